@@ -1,0 +1,78 @@
+#include "bench/Bench.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace kvx::bench {
+namespace {
+
+struct Benchmark {
+    std::string_view name;
+    Work run;
+};
+
+std::vector<Benchmark>& Benchmarks()
+{
+    static std::vector<Benchmark> benchmarks;
+    return benchmarks;
+}
+
+double Seconds(const Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+double TimeRatio(const Work& numerator, const Work& denominator, int rounds)
+{
+    double bestNumerator = std::numeric_limits<double>::max();
+    double bestDenominator = bestNumerator;
+    for (int round = 0; round < rounds; ++round) {
+        bestNumerator = std::min(bestNumerator, Seconds(numerator));
+        bestDenominator = std::min(bestDenominator, Seconds(denominator));
+    }
+    return bestNumerator / bestDenominator;
+}
+
+void Report(std::string_view label, double ratio, Goal goal)
+{
+    const bool atLeast = goal.kind == Goal::Kind::AtLeast;
+    const bool met = atLeast ? ratio >= goal.ratio : ratio <= goal.ratio;
+    std::printf("%-68s %6.2f x  (%s %g)%s\n", std::string(label).c_str(), ratio, atLeast ? "at least" : "at most",
+                goal.ratio, met ? "" : "  MISSED");
+    std::fflush(stdout);
+}
+
+bool Register(std::string_view name, Work benchmark)
+{
+    Benchmarks().push_back({name, std::move(benchmark)});
+    return true;
+}
+
+} // namespace kvx::bench
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const QApplication application(argc, argv);
+    const std::string_view filter = argc > 1 ? argv[1] : "";
+    for (const auto& benchmark : kvx::bench::Benchmarks())
+        if (benchmark.name.find(filter) != std::string_view::npos)
+            benchmark.run();
+}
