@@ -2,4 +2,8 @@
 
 // Every numbered text of the module, in namespace Str.
 
+#include "res/strings/Annotations.h"
 #include "res/strings/Common.h"
+#include "res/strings/Documents.h"
+#include "res/strings/PageFiles.h"
+#include "res/strings/Viewer.h"

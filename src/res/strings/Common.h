@@ -14,6 +14,7 @@ inline constexpr StringId OpenFileTitle{61440, "Open"};
 inline constexpr StringId SaveAsTitle{61441, "Save As"};
 inline constexpr StringId AllFiles{61442, "All Files (*.*)"};
 inline constexpr StringId Untitled{61443, "Untitled"};
+inline constexpr StringId SaveCopyAsTitle{61444, "Save Copy As"};
 inline constexpr StringId FailedToOpenDocument{61697, "The document could not be opened."};
 inline constexpr StringId FailedToSaveDocument{61698, "The document could not be saved."};
 inline constexpr StringId AskToSave{61699, "Save changes to %1?"};
