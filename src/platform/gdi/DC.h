@@ -1,0 +1,203 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Mapping.h"
+#include "platform/gdi/Pen.h"
+#include "platform/gdi/Rgn.h"
+
+#include <QRegion>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+class QGlyphRun;
+class QPainter;
+
+namespace kvx {
+
+namespace gdi {
+class Surface;
+struct Ink;
+struct Placement;
+} // namespace gdi
+
+/// How pens and brushes combine with what is there. Drawing twice with Xor restores the picture.
+enum class MixMode { Copy, Xor };
+
+/// Whether the gaps of styled lines and hatches, and the cell behind text, are painted in the background colour.
+enum class BkMode { Opaque, Transparent };
+
+/// How a bitmap combines with what is there. With And only its black shows.
+enum class RasterOp { Copy, NotCopy, And };
+
+/// A device context: draws in logical units on a bitmap, a window's image or a printer, and needs no widget.
+///
+/// A rectangle's right and bottom edges and a line's end point are left out. Rectangles may be unnormalised.
+/// A picture drawn band by band, by moving an origin, equals the picture drawn in one piece.
+/// A context belongs to one thread at a time and must not outlive what it draws on.
+class CDC {
+public:
+    /// Told of each area, in device pixels, that drawing has changed.
+    using TouchHandler = std::function<void(const QRect&)>;
+
+    /// A context that converts and measures, and draws nowhere.
+    CDC();
+    explicit CDC(CBitmap& bitmap);
+    /// Draws on an image of 32 bits a pixel, within `clip`. Device pixels are the image's, whatever its pixel ratio.
+    CDC(QImage& image, const QRegion& clip, TouchHandler onTouched = {});
+    /// Draws through an active painter on a printer, a PDF writer or any other paint device, in the painter's
+    /// coordinates. Such a device cannot be read: Xor drawing and inverting leave it as it is.
+    explicit CDC(QPainter& painter);
+    CDC(CDC&&) noexcept;
+    CDC& operator=(CDC&&) noexcept;
+    virtual ~CDC();
+
+    /// True for a context that draws through a painter.
+    [[nodiscard]] bool IsPrinting() const;
+    [[nodiscard]] CSize DeviceSize() const;
+
+    // Mapping. An extent that is not positive is ignored.
+
+    void SetWindowOrg(CPoint origin) { m_state.mapping.windowOrg = origin; }
+    void SetViewportOrg(CPoint origin) { m_state.mapping.viewportOrg = origin; }
+    void SetWindowExt(CSize extent);
+    void SetViewportExt(CSize extent);
+    [[nodiscard]] CPoint GetWindowOrg() const { return m_state.mapping.windowOrg; }
+    [[nodiscard]] CPoint GetViewportOrg() const { return m_state.mapping.viewportOrg; }
+    [[nodiscard]] CSize GetWindowExt() const { return m_state.mapping.windowExt; }
+    [[nodiscard]] CSize GetViewportExt() const { return m_state.mapping.viewportExt; }
+    /// Back to one pixel a unit, with both origins at (0, 0).
+    void ResetMapping() { m_state.mapping = {}; }
+    /// From now on `source` is drawn where `target`, in the present logical units, lies. Ignored when either is empty.
+    void MapRectTo(const CRect& source, const CRect& target);
+
+    /// Logical to device. A size is only scaled; a rectangle keeps its orientation.
+    [[nodiscard]] CPoint LPtoDP(CPoint point) const;
+    [[nodiscard]] CSize LPtoDP(CSize size) const;
+    [[nodiscard]] CRect LPtoDP(const CRect& rect) const;
+    /// Device to logical.
+    [[nodiscard]] CPoint DPtoLP(CPoint point) const;
+    [[nodiscard]] CSize DPtoLP(CSize size) const;
+    [[nodiscard]] CRect DPtoLP(const CRect& rect) const;
+
+    // Clipping
+
+    void IntersectClipRect(const CRect& rect);
+    void ExcludeClipRect(const CRect& rect);
+    /// A logical rectangle around everything that can show: exact at 1:1, a pixel larger all round when scaled.
+    [[nodiscard]] CRect GetClipBox() const;
+
+    // Tools. Each setter returns what it replaced.
+
+    CPen SelectPen(const CPen& pen);
+    CBrush SelectBrush(const CBrush& brush);
+    CFont SelectFont(const CFont& font);
+    MixMode SetMixMode(MixMode mode);
+    BkMode SetBkMode(BkMode mode);
+    QRgb SetBkColor(QRgb color);
+    QRgb SetTextColor(QRgb color);
+    [[nodiscard]] const CPen& GetPen() const { return m_state.pen; }
+    [[nodiscard]] const CBrush& GetBrush() const { return m_state.brush; }
+    [[nodiscard]] const CFont& GetFont() const { return m_state.font; }
+
+    // Lines and shapes: outlined with the pen, filled with the brush, combined by the mix mode.
+
+    void MoveTo(CPoint point);
+    /// The dashes of a styled pen run on from one line to the next, until MoveTo.
+    void LineTo(CPoint point);
+    void Polyline(std::span<const CPoint> points);
+    /// Closed, and filled by the even-odd rule.
+    void Polygon(std::span<const CPoint> points);
+    void Rectangle(const CRect& rect);
+    void Ellipse(const CRect& rect);
+    /// Part of the ellipse in `rect`, counter-clockwise from the ray through `start` to the ray through `end`.
+    void Arc(const CRect& rect, CPoint start, CPoint end);
+    /// The same arc, closed by a straight line and filled.
+    void Chord(const CRect& rect, CPoint start, CPoint end);
+
+    // Areas: neither the pen nor the mix mode plays a part.
+
+    void FillRect(const CRect& rect, const CBrush& brush);
+    void FillSolidRect(const CRect& rect, QRgb color) { FillRect(rect, CBrush::Solid(color)); }
+    /// Fills the outermost pixels inside the rectangle.
+    void FrameRect(const CRect& rect, const CBrush& brush);
+    void FillRgn(const CRgn& area, const CBrush& brush);
+    /// Fills what lies in `area` and not in `excluded`.
+    void FillRgn(const CRgn& area, const CRgn& excluded, const CBrush& brush);
+    void InvertRect(const CRect& rect);
+    /// Inverts every other pixel of the rectangle's frame; a second call removes it.
+    void DrawFocusRect(const CRect& rect);
+    void SetPixel(CPoint point, QRgb color);
+
+    // Text, in the text colour
+
+    /// Draws one line in the selected font, with the top left corner of its cell at `point`.
+    void TextOut(CPoint point, const QString& text);
+    /// Draws one line aligned in a rectangle and clipped to it.
+    void DrawText(const QString& text, const CRect& rect, Qt::Alignment alignment);
+    /// Draws glyphs laid out with CFont::ToQFont(), and their underline. `origin` is the layout's logical (0, 0).
+    void DrawGlyphRun(QPointF origin, const QGlyphRun& run);
+    [[nodiscard]] CSize GetTextExtent(const QString& text) const { return m_state.font.Extent(text); }
+    [[nodiscard]] TextMetrics GetTextMetrics() const { return m_state.font.Metrics(); }
+
+    // Bitmaps. Where one is reduced black wins, so no stroke is lost, and bands drawn edge to edge leave no seam.
+    // On a one-bit bitmap every colour but white is copied as black. What lies outside the source is left as it is.
+
+    /// Draws the bitmap from its pixel `from` on into `target`, one pixel to a logical unit.
+    void BitBlt(const CRect& target, const CBitmap& source, CPoint from = {0, 0}, RasterOp op = RasterOp::Copy);
+    void StretchBlt(const CRect& target, const CBitmap& source, const CRect& from, RasterOp op = RasterOp::Copy);
+    /// Draws a picture of any format, with its transparency: averaged where reduced, dithered on a one-bit bitmap.
+    void DrawImage(const CRect& target, const QImage& image);
+    void DrawImage(const CRect& target, const QImage& image, const CRect& from);
+    /// A copy of the device's pixels, whatever the clipping; `outside` where the rectangle passes the device's edge.
+    [[nodiscard]] CBitmap Grab(const CRect& deviceRect, QRgb outside = Color::White) const;
+
+private:
+    friend class SavedDC;
+
+    struct State {
+        Mapping mapping;
+        QRegion clip; ///< In device pixels.
+        CPen pen;
+        CBrush brush;
+        CFont font;
+        MixMode mixMode = MixMode::Copy;
+        BkMode bkMode = BkMode::Opaque;
+        QRgb bkColor = Color::White;
+        QRgb textColor = Color::Black;
+    };
+
+    [[nodiscard]] bool CanDraw() const;
+    [[nodiscard]] gdi::Placement Place() const;
+    [[nodiscard]] std::optional<QRgb> GapColor() const;
+    [[nodiscard]] gdi::Ink BrushInk(const CBrush& brush, MixMode mode) const;
+    /// These take scaled points. Stroke returns how far the dashes have run.
+    std::int64_t Stroke(const QPolygonF& line, std::int64_t dashPhase = 0);
+    void FillAndStroke(QPolygonF outline);
+
+    std::unique_ptr<gdi::Surface> m_surface;
+    State m_state;
+    CPoint m_position{0, 0};
+    std::int64_t m_dashPhase = 0;
+};
+
+/// Puts a context's mapping, clipping, tools, modes and colours back when it goes out of scope.
+class SavedDC {
+public:
+    [[nodiscard]] explicit SavedDC(CDC& dc) : m_dc(dc), m_state(dc.m_state) {}
+    SavedDC(const SavedDC&) = delete;
+    SavedDC& operator=(const SavedDC&) = delete;
+    ~SavedDC() { m_dc.m_state = std::move(m_state); }
+
+private:
+    CDC& m_dc;
+    CDC::State m_state;
+};
+
+} // namespace kvx
