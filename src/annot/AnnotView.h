@@ -40,8 +40,6 @@ public:
     [[nodiscard]] virtual CRect SetupEditExtents() const = 0;
     /// The text, selection or format of the selected text box has changed; the font controls should follow.
     virtual void OnRtfChange() = 0;
-    /// The text being edited needs another extent than before.
-    virtual void OnRtfExtentChange() = 0;
     /// Tab was pressed in a text control. Returns true if the view takes it to go to another field.
     virtual bool OnFieldTab(bool backwards) = 0;
 

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "annot/text/TextBuffer.h"
+#include "annot/text/TextFormat.h"
+#include "annot/text/TextLayout.h"
+#include "platform/Geometry.h"
+
+#include <QBasicTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kvx {
+
+class CDC;
+class IAnnotView;
+
+/// What CRtfCtl::HasStyle can be asked.
+enum class TextStyle { Bold = 1, Italic, Underline, Left, Centre, Right, WhiteText };
+
+/// The window in which the text of a box is edited in place, as a child of the view.
+///
+/// It lays its text out in page units and scales the result, so its lines are those of the box at every zoom.
+/// Positions are offsets in GetText(), where CR, LF and TAB count like any character. The format applies to the
+/// whole text. Changes of text, selection and format are reported to the view's OnRtfChange.
+class CRtfCtl : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Starts hidden.
+    explicit CRtfCtl(IAnnotView& view);
+
+    // Set by the box that owns the control. None of these counts as an edit.
+
+    /// Takes another text and forgets the undo history.
+    void LoadText(const QString& text);
+    void LoadFormat(const TextFormat& format);
+    /// The rectangle, in page units, within which the text is laid out. Only its size matters.
+    void SetFormatRect(const CRect& rect);
+    /// With a `room`, in page units, each edit is followed by ExtentChanged if the text needs another size.
+    void SetBounds(std::optional<CSize> room) { m_room = room; }
+    /// The zoom: left and top are an extent in page units, right and bottom the same in pixels.
+    void SetZoomExtents(const CRect& extents);
+    /// Covers a rectangle of the view's client area, in device pixels.
+    void MoveWindow(const CRect& clientRect);
+
+    // Text and selection
+
+    [[nodiscard]] const QString& GetText() const { return m_buffer.GetText(); }
+    /// The size in page units that the text needs: wrapped at the room's width and no higher than the room, if
+    /// there is one.
+    [[nodiscard]] CSize GetTextExtent() const;
+    [[nodiscard]] TextRange GetSel() const { return m_buffer.GetSelection(); }
+    /// The caret goes to `end`, which stands for the text's end when negative. A negative `start` deselects.
+    void SetSel(int start, int end, bool noScroll = false);
+    /// Cannot be undone, and ends the undo history.
+    void ReplaceSel(const QString& text);
+    /// Puts the caret at a point given in device pixels from the text's top left corner.
+    void PlaceCaret(CPoint point);
+
+    void Cut();
+    void Copy() const;
+    void Paste();
+    /// Deletes the selected text.
+    void Clear();
+    [[nodiscard]] bool CanUndo() const { return m_buffer.CanUndo(); }
+    void Undo();
+
+    // Format
+
+    [[nodiscard]] const TextFormat& GetCharFormat() const { return m_format; }
+    void SetCharFormat(const TextFormat& format);
+    [[nodiscard]] bool HasStyle(TextStyle style) const;
+    [[nodiscard]] const QString& GetFaceName() const { return m_format.faceName; }
+    [[nodiscard]] std::uint16_t GetPointSize() const { return m_format.pointSize; }
+
+    void SetBold() { SetAttribute(&TextFormat::bold, true); }
+    void ClearBold() { SetAttribute(&TextFormat::bold, false); }
+    void SetItalic() { SetAttribute(&TextFormat::italic, true); }
+    void ClearItalic() { SetAttribute(&TextFormat::italic, false); }
+    void SetUnderline() { SetAttribute(&TextFormat::underline, true); }
+    void ClearUnderline() { SetAttribute(&TextFormat::underline, false); }
+    void SetFaceName(const QString& face) { SetAttribute(&TextFormat::faceName, face); }
+    void SetPointSize(std::uint16_t points) { SetAttribute(&TextFormat::pointSize, points); }
+    void AlignLeft() { SetAttribute(&TextFormat::justify, Alignment::Left); }
+    void AlignCenter() { SetAttribute(&TextFormat::justify, Alignment::Centre); }
+    void AlignRight() { SetAttribute(&TextFormat::justify, Alignment::Right); }
+    /// White text is edited on black, and black text on white.
+    void SetWhiteText() { SetAttribute(&TextFormat::color, TextColor::White); }
+    void SetBlackText() { SetAttribute(&TextFormat::color, TextColor::Black); }
+
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+Q_SIGNALS:
+    /// The text or its format has been changed through the control.
+    void Edited();
+    /// GetTextExtent() no longer matches the format rectangle.
+    void ExtentChanged();
+    /// The control has scrolled the view after the caret, and must be placed again.
+    void ViewScrolled();
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    template <typename Value>
+    void SetAttribute(Value TextFormat::*attribute, const Value& value)
+    {
+        TextFormat format = m_format;
+        format.*attribute = value;
+        SetCharFormat(format);
+    }
+
+    // Editing
+    void Replace(TextRange range, const QString& text, CTextBuffer::History history);
+    void Select(int anchor, int caret);
+    void Redo();
+    void OnEdited();
+    void OnCaretMoved();
+    void Relayout();
+
+    // Keys and mouse
+    [[nodiscard]] std::function<void()> ActionOf(const QKeyEvent& key);
+    void Type(const QString& text);
+    void OnTab(bool backwards);
+    void StepCaret(CaretStep step, bool extend);
+    void StepCaretByLine(int direction, bool extend);
+    void DeleteTo(CaretStep step);
+    [[nodiscard]] int PositionAt(const QMouseEvent& mouse) const;
+
+    // Display
+    [[nodiscard]] CPoint GetTextOrigin() const;
+    [[nodiscard]] CDC MapToText(CDC dc, CPoint origin) const;
+    [[nodiscard]] CRect GetCaretDeviceRect() const;
+    [[nodiscard]] QRect GetCaretWidgetRect() const;
+    void ScrollToCaret();
+    void KeepCaretInSight();
+    void RestartBlinking();
+    void DrawSelection(CDC& dc) const;
+
+    IAnnotView& m_view;
+    CTextBuffer m_buffer;
+    TextFormat m_format;
+    CSize m_formatSize;
+    std::optional<CSize> m_room;
+    CTextLayout m_layout;
+
+    CRect m_zoomExtents{1, 1, 1, 1};
+    CRect m_clientRect;
+    int m_scrollTop = 0;          ///< How much of a text too long for its box lies above it, in page units.
+    std::optional<int> m_columnX; ///< Where the caret was when it began moving from line to line.
+    QBasicTimer m_blinkTimer;
+    bool m_caretShown = false;
+};
+
+} // namespace kvx

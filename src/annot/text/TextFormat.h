@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Font.h"
+#include "support/AttributeCodes.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kvx {
+
+/// How the whole text of a box looks: a box has one font, as its record does.
+struct TextFormat {
+    QString faceName; ///< Empty stands for the default face.
+    std::uint16_t pointSize = 14;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Alignment justify = Alignment::Left;
+    TextColor color = TextColor::Black;
+
+    /// The font in page units.
+    [[nodiscard]] CFont PageFont() const;
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+/// White for white text, black for every other code.
+[[nodiscard]] constexpr QRgb TextColorToRGB(TextColor color)
+{
+    return color == TextColor::White ? Color::White : Color::Black;
+}
+
+} // namespace kvx
