@@ -11,7 +11,7 @@ namespace kvx {
 /// Between Begin() and Commit() this is an ordinary file, open for reading and writing. Until Commit() succeeds the
 /// target is untouched, and without it nothing is left behind. The target keeps its permissions, and a symbolic link
 /// stays a link to the new bytes.
-class SafeFile final : public CFile {
+class SafeFile : public CFile {
 public:
     SafeFile() = default;
     ~SafeFile() override;
@@ -23,11 +23,13 @@ public:
     /// Puts the file in place and closes it. Fails when any write has failed, whether or not the writer noticed.
     [[nodiscard]] bool Commit();
 
+protected:
+    /// Closes the file and deletes the draft, if there is one.
+    void Discard();
+
 private:
     using CFile::Attach;
     using CFile::Open;
-
-    void Discard();
 
     QByteArray m_target;
     QByteArray m_draft;
