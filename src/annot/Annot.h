@@ -131,7 +131,8 @@ public:
     [[nodiscard]] CRect GetHandleRect(int handle, CSize handleSize) const;
     /// The first handle at a page point, or 0.
     [[nodiscard]] virtual int HitTestHandle(CPoint point, IAnnotView& view) const;
-    /// One step of dragging a handle: reshapes the object and moves its XOR track in the view.
+    /// One step of dragging a handle: reshapes the object and moves its XOR track in the view. The track is taken
+    /// to be showing, so draw it once before the first step.
     virtual void MoveHandleTo(int handle, CPoint point, IAnnotView& view);
     /// Where a handle goes instead of `point` while Shift is held: boxes stay square.
     [[nodiscard]] virtual CPoint ConstrainHandle(int handle, CPoint point) const;

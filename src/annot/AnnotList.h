@@ -144,6 +144,8 @@ public:
     /// With an empty source they are drawn at their own coordinates.
     void DrawScaled(CDC& dc, const CRect& target, const CRect& source) const;
     void DrawHandles(CDC& dc, const CRect& clip) const;
+    /// Shows the outlines of a drag; a second call removes them.
+    void DrawXorOutlines(CDC& dc) const;
     void SetAllVisible(bool visible);
     void InvalObjs(IAnnotView& view) const;
     /// Repaints the old and the new place of each changed object at once. False if there was none.
@@ -173,7 +175,8 @@ public:
 
     // Moving
 
-    /// One step of a drag: moves the objects and their XOR outlines. Returns whether the view scrolled.
+    /// One step of a drag: moves the objects and their XOR outlines, which are taken to be showing. Returns whether
+    /// the view scrolled.
     bool TrackMove(IAnnotView& view, CSize by, CPoint clientPoint);
     /// An object that would leave the page stays as it is.
     void Align(AlignMode mode, IAnnotView& view, CSize page);

@@ -76,4 +76,11 @@ struct PageTurn {
     [[nodiscard]] CRect Apply(const CRect& rect) const;
 };
 
+/// The least left and top and the greatest right and bottom of two rectangles. Unlike CRect::United it counts one
+/// without an area, such as a horizontal line's.
+[[nodiscard]] CRect Enclosing(const CRect& one, const CRect& other);
+
+/// The black counterpart of a line code; any other code is returned as it is.
+[[nodiscard]] LineCode LineCodeToPenCode(LineCode line);
+
 } // namespace kvx
