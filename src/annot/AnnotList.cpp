@@ -27,7 +27,8 @@ void CAnnotList::AddAllTo(CAnnotList& other) const
 void CAnnotList::AddUnlockedTo(CAnnotList& other) const
 {
     if (&other != this)
-        std::copy_if(begin(), end(), std::back_inserter(other.m_objects), [](const AnnotPtr& object) { return !object->IsLocked(); });
+        std::copy_if(begin(), end(), std::back_inserter(other.m_objects),
+                     [](const AnnotPtr& object) { return !object->IsLocked(); });
 }
 
 void CAnnotList::CopyUnlockedTo(CAnnotList& other) const

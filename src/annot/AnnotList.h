@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -214,11 +215,10 @@ public:
     /// The box being edited in place and its control, or null.
     [[nodiscard]] CTextBox* GetActiveTextBox() const;
     [[nodiscard]] CRtfCtl* GetActiveTextControl() const;
-    /// Readies the controls of the text boxes, those in groups too, for editing in a view.
-    void ShowTextControls(IAnnotView& view);
     /// Ends editing in place.
     void HideTextControls();
-    /// Puts the controls over their boxes again, after these have moved or the view has scrolled or zoomed.
+    /// Puts the controls over their boxes again, after these have moved or the view has scrolled or zoomed. A box gets
+    /// its control when it is first edited.
     void LayoutTextControls(IAnnotView& view);
     /// Has the view refresh its font controls if the list holds a text box.
     void NotifyTextSelected(IAnnotView& view) const;
@@ -233,7 +233,7 @@ public:
     bool SetTextColor(TextColor color);
     /// These three change every text box, edited or not.
     bool SetJustify(Alignment alignment);
-    void SetPointSize(int pointSize);
+    void SetPointSize(std::uint16_t pointSize);
     void SetFaceName(const QString& faceName);
 
     /// False for a list without text boxes.

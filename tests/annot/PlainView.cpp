@@ -94,7 +94,7 @@ void PlainView::Invalidate(const CRect& pageRect)
     constexpr int HandleReach = 5;
     CDC dc;
     Prepare(dc);
-    m_invalid += ToQRect(dc.LPtoDP(pageRect).Inflated(HandleReach, HandleReach));
+    m_invalid += ToQt(dc.LPtoDP(pageRect).Inflated(HandleReach, HandleReach));
 }
 
 } // namespace kvx::test

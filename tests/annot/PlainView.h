@@ -55,7 +55,6 @@ public:
     void ScrollPageBy(CSize pixels) override;
     CRect SetupEditExtents() const override { return {Size.cx * reduction, Size.cy * reduction, Size.cx, Size.cy}; }
     void OnRtfChange() override { events.emplace_back("text changed"); }
-    void OnRtfExtentChange() override { events.emplace_back("text extent changed"); }
     bool OnFieldTab(bool backwards) override;
     void OnTextDeselected() override { events.emplace_back("text deselected"); }
     void OnSelectionEmptied() override { events.emplace_back("selection emptied"); }

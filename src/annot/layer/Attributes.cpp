@@ -66,7 +66,8 @@ void CAnnotList::SummarizeAllowFlags()
     for (bool AllowFlags::*const flag :
          {&AllowFlags::border, &AllowFlags::shade, &AllowFlags::line, &AllowFlags::arrows, &AllowFlags::text,
           &AllowFlags::graphicFile, &AllowFlags::scaling, &AllowFlags::effects}) {
-        m_allow.*flag = std::all_of(begin(), end(), [flag](const AnnotPtr& object) { return object->GetAllowFlags().*flag; });
+        m_allow.*flag =
+            std::all_of(begin(), end(), [flag](const AnnotPtr& object) { return object->GetAllowFlags().*flag; });
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace kvx {
 
-CBox::CBox(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade) : CAnnot(rect, document, line, border, shade)
+CBox::CBox(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade)
+    : CAnnot(rect, document, line, border, shade)
 {
     m_allow.arrows = false;
 }

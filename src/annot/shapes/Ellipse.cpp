@@ -27,7 +27,8 @@ void DrawEllipseShadow(CDC& dc, const CRect& rect, const Shadow& shadow, LineCod
 
 } // namespace
 
-CEllipse::CEllipse(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade) : CAnnot(rect, document, line, border, shade)
+CEllipse::CEllipse(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade)
+    : CAnnot(rect, document, line, border, shade)
 {
     m_allow = {.shade = true, .line = true, .effects = true};
 }

@@ -24,7 +24,8 @@ void TurnPoints(std::vector<CPoint>& points, const PageTurn& turn)
 
 } // namespace
 
-CFreeHand::CFreeHand(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade) : CAnnot(rect, document, line, border, shade)
+CFreeHand::CFreeHand(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade)
+    : CAnnot(rect, document, line, border, shade)
 {
     m_allow = {.line = true};
 }

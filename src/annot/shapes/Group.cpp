@@ -6,7 +6,10 @@
 
 namespace kvx {
 
-CGroup::CGroup(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade) : CBox(rect, document, line, border, shade), m_members(document) {}
+CGroup::CGroup(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade)
+    : CBox(rect, document, line, border, shade), m_members(document)
+{
+}
 
 void CGroup::SetDocument(IAnnotDocument* document)
 {

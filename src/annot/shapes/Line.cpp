@@ -25,7 +25,8 @@ CRect TurnEnds(const CRect& ends, const PageTurn& turn)
 
 } // namespace
 
-CLine::CLine(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade) : CAnnot(rect, document, line, border, shade)
+CLine::CLine(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade)
+    : CAnnot(rect, document, line, border, shade)
 {
     m_allow = {.line = true, .arrows = true};
 }

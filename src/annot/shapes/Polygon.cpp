@@ -22,7 +22,8 @@ void DrawCornerXor(CDC& dc, CPoint from, CPoint corner, CPoint to, bool bothEdge
 
 } // namespace
 
-CPolygon::CPolygon(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade) : CFreeHand(rect, document, line, border, shade)
+CPolygon::CPolygon(const CRect& rect, IAnnotDocument* document, LineCode line, Border border, Shade shade)
+    : CFreeHand(rect, document, line, border, shade)
 {
     m_allow.shade = true;
 }
@@ -88,7 +89,8 @@ void CPolygon::DrawVertexXor(CDC& dc, int index) const
 {
     const int count = GetPointCount();
     if (index >= 0 && index < count)
-        DrawCornerXor(dc, GetPoint((index + count - 1) % count), GetPoint(index), GetPoint((index + 1) % count), count > 1);
+        DrawCornerXor(dc, GetPoint((index + count - 1) % count), GetPoint(index), GetPoint((index + 1) % count),
+                      count > 1);
 }
 
 void CPolygon::DrawLastSegment(IAnnotView& view) const
