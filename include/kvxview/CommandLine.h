@@ -3,9 +3,7 @@
 
 #include <kvxview/Types.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+KVX_BEGIN_C
 
 /** The codes of the switches. What they mean is up to the host. */
 enum KvxSwitch {
@@ -28,6 +26,4 @@ enum KvxSwitch {
  *  TRUE when `*list` holds a new file-set list, which the caller frees with FSHandleDelete. */
 KVX_API BOOL ProcessCommandLine(const char* text, int* switchCode, HGLOBAL* list);
 
-#ifdef __cplusplus
-}
-#endif
+KVX_END_C

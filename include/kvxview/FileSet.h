@@ -3,9 +3,7 @@
 
 #include <kvxview/Types.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+KVX_BEGIN_C
 
 /* The block holds 'T', a tab, the total size and the item count; then for each item its type, the length of its name
  * and the name without a terminating zero. Numbers are 16 bits, little-endian. A list holds at most 65,535 bytes and a
@@ -26,6 +24,4 @@ KVX_API WORD FSHandleGetCount(HGLOBAL list);
 /** Copies out item `n`, counted from 1. `name` must hold KVX_MAX_PATH bytes. */
 KVX_API BOOL FSHandleGetNth(HGLOBAL list, WORD n, WORD* type, char* name);
 
-#ifdef __cplusplus
-}
-#endif
+KVX_END_C

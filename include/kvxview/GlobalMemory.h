@@ -3,9 +3,7 @@
 
 #include <kvxview/Types.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+KVX_BEGIN_C
 
 /** A new block of `size` zero bytes; 0 when there is no memory for it. */
 KVX_API HGLOBAL KvxGlobalAlloc(size_t size);
@@ -32,6 +30,4 @@ KVX_API size_t KvxGlobalSize(HGLOBAL block);
 /** The block that begins at `bytes`, or 0. */
 KVX_API HGLOBAL KvxGlobalHandle(const void* bytes);
 
-#ifdef __cplusplus
-}
-#endif
+KVX_END_C

@@ -3,9 +3,7 @@
 
 #include <kvxview/Types.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+KVX_BEGIN_C
 
 /** Whether the viewer shows annotations unless told otherwise. */
 KVX_API BOOL IsAnnotationVisibleByDefault(void);
@@ -13,6 +11,4 @@ KVX_API BOOL IsAnnotationVisibleByDefault(void);
 /** Gives the three directory settings a value where they have none yet. A null argument is left out. */
 KVX_API BOOL KvxSeedDirectories(const char* data, const char* cover, const char* program);
 
-#ifdef __cplusplus
-}
-#endif
+KVX_END_C

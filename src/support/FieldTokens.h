@@ -11,7 +11,7 @@ struct FieldToken {
     int width = 0; ///< The most characters that the field holds.
 };
 
-/// The field that the insert command with this number stands for; empty texts and width 0 for any other number.
+/// The field with this id, from 12289 to 12311; empty texts and width 0 for any other.
 FieldToken LookupFieldToken(int id);
 
 } // namespace kvx

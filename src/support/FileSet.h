@@ -37,6 +37,9 @@ using FileSet = std::vector<FileSetItem>;
 /// Whether the bytes begin with the tag of a list, 'T' and a tab.
 bool HasFileSetTag(ByteSpan bytes);
 
+/// The bytes at `start`: a list as far as its header says it reaches, or a path up to its zero.
+ByteSpan PathOrListBytes(const char* start);
+
 /// Nothing when the tag is missing, or an item is damaged or lies outside the list.
 [[nodiscard]] std::optional<FileSet> UnpackFileSet(ByteSpan bytes);
 /// Nothing when a name or the whole list is too long.

@@ -13,7 +13,7 @@ bool HasPathSeparator(QStringView text);
 /// Whether the text holds a '?' or a '*'.
 bool HasWildcard(QStringView text);
 
-/// The path up to and including its last separator; empty when it has none.
+/// The path up to and including its last slash or backslash, or the colon of its drive; empty when it has none.
 QString GetDirectoryPrefix(const QString& path);
 /// The trimmed path before its last slash or backslash; empty when it has none.
 QString GetPathDirectory(const QString& path);
@@ -31,7 +31,8 @@ QString GetFileExtension(const QString& path);
 
 /// Completes a bare name: in the cover directory when the file is there, else beside the file `reference`.
 [[nodiscard]] QString ResolveBasePath(const QString& name, const QString& reference);
-/// The inverse: the bare name of a file in the cover directory or beside `reference`; any other path as it is.
+/// The inverse: the bare name of a file in the cover directory or beside `reference`. A path that
+/// ResolveBasePath() would not find again stays as it is, and so does every path while no cover directory is set.
 [[nodiscard]] QString StripBaseDirectory(const QString& path, const QString& reference);
 
 /// One entry of a file dialog's list of types.

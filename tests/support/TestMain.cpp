@@ -1,3 +1,5 @@
+#include "tests/support/TestFiles.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KVX_TEST_PLATFORM", "offscreen").toLocal8Bit());
 
     testing::InitGoogleMock(&argc, argv);
+    kvx::test::InstallFoldersPerTest();
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -26,7 +26,7 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    /// Opens the file that ResolvePath() finds for `path`, after closing any other.
+    /// Opens the file that ResolvePath() finds, or creates the one that ResolveTargetPath() names. Closes any other.
     [[nodiscard]] bool Open(const QString& path, FileMode mode = FileMode::Read);
     /// Works on the host's descriptor from its present position. Close() lets go of it and leaves it open.
     void Attach(int descriptor);
@@ -67,11 +67,13 @@ public:
 protected:
     /// Takes over a descriptor, to close it in the end.
     void Adopt(int descriptor);
+    int Descriptor() const { return m_descriptor; }
     /// Records the cause and returns false.
     bool Fail(FileError cause);
 
 private:
     bool FailWrite(FileError cause);
+    bool CheckOpened(FileMode mode);
 
     int m_descriptor = -1;
     bool m_owned = false;

@@ -27,6 +27,9 @@ private:
         QString text;
         QString section; ///< The section that the line opens or stands in.
         QString key;     ///< Empty unless the line holds a value.
+
+        bool Holds(const QString& wantedSection, const QString& wantedKey) const;
+        bool IsBlank() const { return text.trimmed().isEmpty(); }
     };
 
     std::vector<Line> m_lines;

@@ -21,6 +21,10 @@ QByteArray PathToNative(QStringView path);
 /// each name that does not exist is matched ignoring case. What matches nothing keeps its spelling.
 QString ResolvePath(const QString& path);
 
+/// The same for a file that is to be made, replaced or deleted: its folder is resolved, but its own name is taken as
+/// spelt, so that saving a.fxs never destroys A.FXS. To replace a file that was opened, keep its ResolvePath().
+QString ResolveTargetPath(const QString& path);
+
 /// Whether ResolvePath() finds a regular file.
 bool FileExists(const QString& path);
 

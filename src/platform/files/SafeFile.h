@@ -16,7 +16,8 @@ public:
     SafeFile() = default;
     ~SafeFile() override;
 
-    /// Starts an empty file that is to become `target`. Fails when the target is read-only or not a regular file.
+    /// Starts an empty file that is to become `target` (see ResolveTargetPath()). Fails when the target is read-only or
+    /// not a regular file.
     [[nodiscard]] bool Begin(const QString& target);
     /// Starts from a copy of the existing `target`, positioned at its start: for changing a few of its bytes.
     [[nodiscard]] bool BeginWithCopy(const QString& target);
@@ -27,9 +28,12 @@ protected:
     /// Closes the file and deletes the draft, if there is one.
     void Discard();
 
-private:
     using CFile::Attach;
+    using CFile::Close;
     using CFile::Open;
+
+private:
+    bool CreateDraft(unsigned permissions);
 
     QByteArray m_target;
     QByteArray m_draft;
