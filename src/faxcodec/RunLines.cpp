@@ -11,11 +11,14 @@ void WriteRunLine(BitWriter& writer, const Row& row)
     BitWriter bits = writer;
     const int width = row.Width();
     const int* change = row.Changes().data();
-    for (int x = 0; x < width; x = change[1], change += 2) {
+    for (int x = 0;; change += 2) {
         PutRun(bits, WhiteRuns, change[0] - x);
         if (change[0] < width)
             PutRun(bits, BlackRuns, change[1] - change[0]);
         bits.Flush();
+        x = change[1];
+        if (x == width)
+            break;
     }
     writer = bits;
 }
