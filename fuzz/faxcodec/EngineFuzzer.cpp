@@ -1,7 +1,5 @@
 #include "tests/support/Coding.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdlib>
 
 // Feeds any bytes to every decoder. Beyond not crashing, the output must not depend on how the bytes are divided,
@@ -11,19 +9,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kvx;
     using enum CodingMode;
     constexpr CodingMode Modes[] = {Group4, Group3, TiffRows, RawRows, Pcx};
-    constexpr int MaxHeight = 200;
+    constexpr std::size_t ChoiceBytes = 9;
 
-    FuzzedDataProvider choices(data, size);
-    const CodingMode from = choices.PickValueInArray(Modes);
-    const CodingMode to = choices.PickValueInArray(Modes);
-    const int width = choices.ConsumeIntegralInRange(1, choices.ConsumeBool() ? 3000 : 70);
-    const int height = choices.ConsumeIntegralInRange(1, MaxHeight);
-    const Scaling scaling = choices.ConsumeBool() ? Scaling::ByFactors : Scaling::None;
-    const auto horizontal = choices.ConsumeIntegralInRange(100U, 2000U);
-    const auto vertical = choices.ConsumeIntegralInRange(100U, 2000U);
-    const auto rotation = static_cast<Rotation>(choices.ConsumeIntegralInRange(0, 3));
-    const auto piece = choices.ConsumeIntegralInRange<std::size_t>(1, 40);
-    const Bytes input = choices.ConsumeRemainingBytes<std::uint8_t>();
+    if (size < ChoiceBytes)
+        return 0;
+    const CodingMode from = Modes[data[0] % std::size(Modes)];
+    const CodingMode to = Modes[data[1] % std::size(Modes)];
+    const int width = 1 + data[2] + data[3] % 12 * 256;
+    const int height = 1 + data[4];
+    const Scaling scaling = data[5] % 2 != 0 ? Scaling::ByFactors : Scaling::None;
+    const auto rotation = static_cast<Rotation>(data[5] / 2 % 4);
+    const std::uint32_t horizontal = 100 + data[6] * 7;
+    const std::uint32_t vertical = 100 + data[7] * 7;
+    const std::size_t piece = 1 + data[8] % 40;
+    const ByteSpan input(data + ChoiceBytes, data + size);
 
     const auto run = [&](std::size_t pieceSize) {
         EngineBlock block = test::BlockFor(from, to, width, height);

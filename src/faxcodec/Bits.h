@@ -57,9 +57,7 @@ public:
     /// How many bits may be looked at or skipped after a refill.
     static constexpr unsigned Window = 56;
 
-    BitReader(const std::uint8_t* data, std::size_t position)
-        : m_data(data)
-        , m_next(data + position / 8)
+    BitReader(const std::uint8_t* data, std::size_t position) : m_data(data), m_next(data + position / 8)
     {
         Refill();
         Skip(position % 8);
@@ -95,10 +93,7 @@ private:
 /// Writes bits, low bit first, into a buffer that has eight bytes to spare.
 class BitWriter {
 public:
-    explicit BitWriter(std::uint8_t* buffer)
-        : m_next(buffer)
-    {
-    }
+    explicit BitWriter(std::uint8_t* buffer) : m_next(buffer) {}
 
     /// At most 56 bits may be put between two flushes.
     void Put(Code code)

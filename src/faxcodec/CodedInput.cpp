@@ -11,11 +11,7 @@ constexpr std::size_t Padding = 32;
 
 } // namespace
 
-CodedInput::CodedInput(BitOrder order)
-    : m_bytes(Padding)
-    , m_order(order)
-{
-}
+CodedInput::CodedInput(BitOrder order) : m_bytes(Padding), m_order(order) {}
 
 void CodedInput::Supply(std::span<const std::uint8_t> bytes)
 {

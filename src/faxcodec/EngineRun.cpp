@@ -20,11 +20,7 @@ constexpr int MaxBytesPerRow = 65535;
 /// Ends a page after its given height, or never if that is 0.
 class HeightLimit final : public RowSource {
 public:
-    HeightLimit(RowSource& source, int height)
-        : m_source(source)
-        , m_height(height)
-    {
-    }
+    HeightLimit(RowSource& source, int height) : m_source(source), m_height(height) {}
 
     Fetch Next() override
     {
@@ -52,31 +48,44 @@ std::unique_ptr<RowReader> MakeReader(const EngineBlock& block)
 {
     const int bytesPerRow = std::max(block.inputBytesPerRow, BytesFor(block.width));
     switch (block.inputCode) {
-    case InputCode::Group4: return std::make_unique<Group4Reader>(block.width);
-    case InputCode::Group3: return std::make_unique<Group3Reader>(block.width);
-    case InputCode::TiffRows: return std::make_unique<TiffRowsReader>(block.width);
-    case InputCode::Pcx: return std::make_unique<PcxReader>(block.width, bytesPerRow);
-    default: return std::make_unique<RawReader>(block.width, bytesPerRow);
+    case InputCode::Group4:
+        return std::make_unique<Group4Reader>(block.width);
+    case InputCode::Group3:
+        return std::make_unique<Group3Reader>(block.width);
+    case InputCode::TiffRows:
+        return std::make_unique<TiffRowsReader>(block.width);
+    case InputCode::Pcx:
+        return std::make_unique<PcxReader>(block.width, bytesPerRow);
+    default:
+        return std::make_unique<RawReader>(block.width, bytesPerRow);
     }
 }
 
 std::unique_ptr<RowWriter> MakeWriter(OutputCode code, int width, int bytesPerRow)
 {
     switch (code) {
-    case OutputCode::Group4: return std::make_unique<Group4Writer>(width);
-    case OutputCode::Group3: return std::make_unique<Group3Writer>(width);
-    case OutputCode::TiffRows: return std::make_unique<TiffRowsWriter>(width);
-    case OutputCode::Pcx: return std::make_unique<PcxWriter>(width, bytesPerRow);
-    default: return std::make_unique<RawWriter>(width, bytesPerRow);
+    case OutputCode::Group4:
+        return std::make_unique<Group4Writer>(width);
+    case OutputCode::Group3:
+        return std::make_unique<Group3Writer>(width);
+    case OutputCode::TiffRows:
+        return std::make_unique<TiffRowsWriter>(width);
+    case OutputCode::Pcx:
+        return std::make_unique<PcxWriter>(width, bytesPerRow);
+    default:
+        return std::make_unique<RawWriter>(width, bytesPerRow);
     }
 }
 
 EngineResult ResultOf(Fetch ending)
 {
     switch (ending) {
-    case Fetch::End: return EngineResult::Done;
-    case Fetch::Damaged: return EngineResult::Damaged;
-    default: return EngineResult::TooManyRows;
+    case Fetch::End:
+        return EngineResult::Done;
+    case Fetch::Damaged:
+        return EngineResult::Damaged;
+    default:
+        return EngineResult::TooManyRows;
     }
 }
 
@@ -89,8 +98,8 @@ bool InRange(int value, int least, int most)
 
 bool EngineRun::Accepts(const EngineBlock& block)
 {
-    if (std::ranges::count(ReadableCodes, block.inputCode) == 0
-        || std::ranges::count(WritableCodes, block.outputCode) == 0)
+    if (std::ranges::count(ReadableCodes, block.inputCode) == 0 ||
+        std::ranges::count(WritableCodes, block.outputCode) == 0)
         return false;
     if (!InRange(block.width, 1, MaxPageWidth) || block.height < 0)
         return false;
@@ -100,18 +109,13 @@ bool EngineRun::Accepts(const EngineBlock& block)
         return false;
     if (block.onePass && block.outputCode != OutputCode::RawRows)
         return false;
-    return block.scaling == Scaling::None
-        || (block.horizontalFactor > 0 && block.verticalFactor > 0
-            && ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth);
+    return block.scaling == Scaling::None || (block.horizontalFactor > 0 && block.verticalFactor > 0 &&
+                                              ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth);
 }
 
 EngineRun::EngineRun(const EngineBlock& block)
-    : m_inputCode(block.inputCode)
-    , m_outputCode(block.outputCode)
-    , m_onePass(block.onePass)
-    , m_width(block.width)
-    , m_bytesPerRow(block.outputBytesPerRow)
-    , m_reader(MakeReader(block))
+    : m_inputCode(block.inputCode), m_outputCode(block.outputCode), m_onePass(block.onePass), m_width(block.width),
+      m_bytesPerRow(block.outputBytesPerRow), m_reader(MakeReader(block))
 {
     m_stages.push_back(std::make_unique<HeightLimit>(*m_reader, block.height));
     if (block.scaling == Scaling::ByFactors) {
@@ -148,8 +152,8 @@ EngineResult EngineRun::Continue(EngineBlock& block)
 void EngineRun::TakeInput(const EngineBlock& block)
 {
     const bool knowsMarker = m_inputCode == InputCode::Group3 || m_inputCode == InputCode::TiffRows;
-    const bool ended
-        = block.inputCode == InputCode::EndOfInput || (knowsMarker && std::ranges::equal(block.input, EndMarker));
+    const bool ended =
+        block.inputCode == InputCode::EndOfInput || (knowsMarker && std::ranges::equal(block.input, EndMarker));
     m_reader->Supply(ended ? std::span<const std::uint8_t>() : block.input);
 }
 

@@ -14,11 +14,7 @@ constexpr int EolsTakenAsEnd = 4;
 
 } // namespace
 
-Group3Reader::Group3Reader(int width)
-    : m_row(width)
-    , m_attempt(width)
-{
-}
+Group3Reader::Group3Reader(int width) : m_row(width), m_attempt(width) {}
 
 Fetch Group3Reader::Next()
 {
@@ -60,11 +56,7 @@ Fetch Group3Reader::ReadLine()
     return Fetch::Row;
 }
 
-Group3Writer::Group3Writer(int width)
-    : m_buffer(CodedLineCapacity(width))
-    , m_bits(m_buffer.data())
-{
-}
+Group3Writer::Group3Writer(int width) : m_buffer(CodedLineCapacity(width)), m_bits(m_buffer.data()) {}
 
 std::span<const std::uint8_t> Group3Writer::Write(const Row& row)
 {

@@ -150,11 +150,7 @@ void WriteLine(BitWriter& writer, const Row& rowAbove, const Row& row)
 
 } // namespace
 
-Group4Reader::Group4Reader(int width)
-    : m_row(width)
-    , m_attempt(width)
-{
-}
+Group4Reader::Group4Reader(int width) : m_row(width), m_attempt(width) {}
 
 Fetch Group4Reader::Next()
 {
@@ -171,12 +167,7 @@ Fetch Group4Reader::Next()
     return Fetch::Row;
 }
 
-Group4Writer::Group4Writer(int width)
-    : m_buffer(CodedLineCapacity(width))
-    , m_bits(m_buffer.data())
-    , m_above(width)
-{
-}
+Group4Writer::Group4Writer(int width) : m_buffer(CodedLineCapacity(width)), m_bits(m_buffer.data()), m_above(width) {}
 
 std::span<const std::uint8_t> Group4Writer::Write(const Row& row)
 {

@@ -13,9 +13,7 @@ constexpr int PcxLongestRun = 0x3F;
 } // namespace
 
 PixelReader::PixelReader(int width, int bytesPerRow)
-    : m_pixels(static_cast<std::size_t>(bytesPerRow))
-    , m_room(m_pixels)
-    , m_row(width)
+    : m_pixels(static_cast<std::size_t>(bytesPerRow)), m_room(m_pixels), m_row(width)
 {
 }
 
@@ -66,14 +64,10 @@ void PcxReader::Unpack(std::span<const std::uint8_t>& input, std::span<std::uint
     }
 }
 
-RawWriter::RawWriter(int width, int bytesPerRow)
-    : m_painter(width, bytesPerRow)
-{
-}
+RawWriter::RawWriter(int width, int bytesPerRow) : m_painter(width, bytesPerRow) {}
 
 PcxWriter::PcxWriter(int width, int bytesPerRow)
-    : m_painter(width, bytesPerRow)
-    , m_buffer(static_cast<std::size_t>(bytesPerRow) * 2)
+    : m_painter(width, bytesPerRow), m_buffer(static_cast<std::size_t>(bytesPerRow) * 2)
 {
 }
 

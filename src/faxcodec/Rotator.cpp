@@ -14,11 +14,8 @@ constexpr int BytePixels = 8;
 } // namespace
 
 Rotator::Rotator(RowSource& source, int sourceWidth, Rotation rotation)
-    : m_source(source)
-    , m_rotation(rotation)
-    , m_width(sourceWidth)
-    , m_painter(sourceWidth, BytesFor(sourceWidth))
-    , m_upright(sourceWidth)
+    : m_source(source), m_rotation(rotation), m_width(sourceWidth), m_painter(sourceWidth, BytesFor(sourceWidth)),
+      m_upright(sourceWidth)
 {
 }
 

@@ -35,9 +35,7 @@ void AppendChanges(RowBuilder& row, int left, std::uint64_t changes)
 
 } // namespace
 
-Row::Row(int width)
-    : m_slots(GuardsBefore + static_cast<std::size_t>(width) + GuardsAfter, width)
-    , m_width(width)
+Row::Row(int width) : m_slots(GuardsBefore + static_cast<std::size_t>(width) + GuardsAfter, width), m_width(width)
 {
     m_slots.front() = -1;
 }
@@ -70,9 +68,9 @@ void Row::AssignPixels(const std::uint8_t* pixels)
 }
 
 RowPainter::RowPainter(int width, int bytesPerRow)
-    : m_flips(static_cast<std::size_t>(width / WordPixels + 1))
-    , m_pixels(std::max(m_flips.size() * WordBytes, static_cast<std::size_t>(bytesPerRow)), WhiteByte)
-    , m_bytesPerRow(static_cast<std::size_t>(bytesPerRow))
+    : m_flips(static_cast<std::size_t>(width / WordPixels + 1)),
+      m_pixels(std::max(m_flips.size() * WordBytes, static_cast<std::size_t>(bytesPerRow)), WhiteByte),
+      m_bytesPerRow(static_cast<std::size_t>(bytesPerRow))
 {
 }
 

@@ -42,11 +42,7 @@ private:
 /// Fills a row anew from left to right. The row is not to be used until Finish.
 class RowBuilder {
 public:
-    explicit RowBuilder(Row& row)
-        : m_row(row)
-        , m_end(row.m_slots.data() + 1)
-    {
-    }
+    explicit RowBuilder(Row& row) : m_row(row), m_end(row.m_slots.data() + 1) {}
 
     /// Adds a change right of the last one and within the row.
     void Append(int x) { *m_end++ = x; }

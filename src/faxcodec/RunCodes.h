@@ -56,10 +56,12 @@ extern const RunTables BlackRuns;
 /// Puts at most 25 unflushed bits.
 inline void PutRun(BitWriter& bits, const RunTables& colour, int run)
 {
-    for (; run >= LongestMakeup + MakeupStep; run -= LongestMakeup) [[unlikely]] {
-        bits.Put(colour.longestMakeup);
-        bits.Flush();
-    }
+    for (; run >= LongestMakeup + MakeupStep; run -= LongestMakeup)
+        [[unlikely]]
+        {
+            bits.Put(colour.longestMakeup);
+            bits.Flush();
+        }
     bits.Put(colour.encode[static_cast<std::size_t>(run)]);
 }
 

@@ -49,12 +49,8 @@ int ScaledEnd(int end, std::uint32_t factor)
 }
 
 Scaler::Scaler(RowSource& source, int sourceWidth, std::uint32_t horizontalFactor, std::uint32_t verticalFactor)
-    : m_source(source)
-    , m_horizontalFactor(horizontalFactor)
-    , m_verticalFactor(verticalFactor)
-    , m_row(ScaledEnd(sourceWidth, horizontalFactor))
-    , m_scaled(m_row.Width())
-    , m_merged(m_row.Width())
+    : m_source(source), m_horizontalFactor(horizontalFactor), m_verticalFactor(verticalFactor),
+      m_row(ScaledEnd(sourceWidth, horizontalFactor)), m_scaled(m_row.Width()), m_merged(m_row.Width())
 {
 }
 

@@ -5,10 +5,7 @@
 
 namespace kvx::codec {
 
-TiffRowsReader::TiffRowsReader(int width)
-    : m_row(width)
-{
-}
+TiffRowsReader::TiffRowsReader(int width) : m_row(width) {}
 
 Fetch TiffRowsReader::Next()
 {
@@ -22,10 +19,7 @@ Fetch TiffRowsReader::Next()
     return Fetch::Row;
 }
 
-TiffRowsWriter::TiffRowsWriter(int width)
-    : m_buffer(CodedLineCapacity(width))
-{
-}
+TiffRowsWriter::TiffRowsWriter(int width) : m_buffer(CodedLineCapacity(width)) {}
 
 std::span<const std::uint8_t> TiffRowsWriter::Write(const Row& row)
 {

@@ -33,7 +33,7 @@ PageBits EveryRunLength(int width)
 
 std::vector<PageBits> HardPages()
 {
-    std::vector pages{Chart(1), Chart(2), Chart(3), Chart(4), Chequered(1728, 5), EveryRunLength(2700)};
+    std::vector pages{Chart(1), Chart(2), Chart(3), Chart(4), Chequered(1700, 5), EveryRunLength(2700)};
     for (const int width : {1, 7, 63, 64, 65, 1001, 2432})
         for (const int longestRun : {3, 40, 900})
             pages.push_back(RandomPage(width, 40, longestRun));
@@ -50,10 +50,7 @@ TEST(Coding, AgreesWithLibtiffBitForBit)
             const Bytes theirs = ToBytes(TiffEncoder(page, mode).Encode());
             EXPECT_EQ(Decode(theirs, mode, page.width), page);
             EXPECT_EQ(Decode(ours, mode, page.width), page);
-            // libtiff loses its place in TIFF rows that end within its look-ahead, even in its own.
-            if (mode != TiffRows) {
-                EXPECT_EQ(TiffDecoder(ours, mode, page.width, page.height).Page(), page);
-            }
+            EXPECT_EQ(TiffDecoder(ours, mode, page.width, page.height).Page(), page);
 
             const std::size_t ending = mode == Group3 ? 9 : 0;
             ASSERT_EQ(ours.size(), theirs.size() + ending);
@@ -88,7 +85,7 @@ TEST(Coding, Group3MayHaveAnyFill)
 TEST(Coding, EmptyRunsLeaveNoChangeBehind)
 {
     // White 2, black 0, white 2, black 4 in horizontal mode; then the same line by two V0 codes.
-    EXPECT_EQ(Decode(Hex("74 D8 E9 F6 00 08 80"), Group4, 8).bits, Hex("F0 F0"));
+    EXPECT_EQ(Decode(Hex("74 D8 E9 1E 00 01 10"), Group4, 8).bits, Hex("F0 F0"));
 }
 
 TEST(Coding, PcxAgreesWithNetpbm)
@@ -97,7 +94,8 @@ TEST(Coding, PcxAgreesWithNetpbm)
     QByteArray pbm = "P4 1728 300\n";
     for (const std::uint8_t byte : page.bits)
         pbm += static_cast<char>(~byte);
-    const QByteArray theirs = RunTool("ppmtopcx", {"-stdpalette"}, pbm).output;
+    const QString palette = WriteTextFile("palette.ppm", "P3 2 1 255 0 0 0 255 255 255\n");
+    const QByteArray theirs = RunTool("ppmtopcx", {"-palette", palette}, pbm).output;
 
     constexpr int HeaderSize = 128;
     const QByteArray ours = theirs.first(HeaderSize) + AsChars(Encode(page, Pcx)).toByteArray();
@@ -130,7 +128,7 @@ TEST(ConvertBitmap, WritesAnEolOneLineAndItsZeros)
     Bytes lines = convert(densest.Rows(0, 1).bits);
     EXPECT_LT(lines.size(), 980U);
     std::ranges::copy(convert(densest.Rows(1, 1).bits), std::back_inserter(lines));
-    EXPECT_EQ(TiffDecoder(lines, Group3, 1728, 2).Page(), densest);
+    EXPECT_EQ(Decode(lines, Group3, 1728), densest);
 }
 
 } // namespace

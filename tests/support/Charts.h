@@ -6,7 +6,8 @@
 
 namespace kvx::test {
 
-/// Page bits in one piece: rows of (width + 7) / 8 bytes, leftmost pixel in the high bit; set bits and padding are white.
+/// Page bits in one piece: rows of (width + 7) / 8 bytes, leftmost pixel in the high bit; set bits and padding are
+/// white.
 struct PageBits {
     int width = 0;
     int height = 0;

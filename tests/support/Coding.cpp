@@ -24,8 +24,8 @@ EngineOutput RunEngine(EngineBlock block, ByteSpan input, std::size_t inputPiece
         }
         output.result = HS_RUN_DE_COMPRESSOR(block);
         output.bytes.insert(output.bytes.end(), buffer.data(), buffer.data() + block.outputReady);
-        block.command
-            = output.result == EngineResult::NeedInput ? EngineCommand::InputSupplied : EngineCommand::OutputTaken;
+        block.command =
+            output.result == EngineResult::NeedInput ? EngineCommand::InputSupplied : EngineCommand::OutputTaken;
     }
     output.rows = block.totalRows;
     return output;

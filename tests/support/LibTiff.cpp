@@ -112,8 +112,7 @@ Bytes Inverted(Bytes bits)
 } // namespace
 
 TiffEncoder::TiffEncoder(const PageBits& page, CodingMode mode, bool fill)
-    : m_file(std::make_unique<MemoryTiff>(mode, page.width, page.height))
-    , m_inverted(Inverted(page.bits))
+    : m_file(std::make_unique<MemoryTiff>(mode, page.width, page.height)), m_inverted(Inverted(page.bits))
 {
     if (fill)
         TIFFSetField(m_file->Handle(), TIFFTAG_GROUP3OPTIONS, GROUP3OPT_FILLBITS);
@@ -128,8 +127,9 @@ ByteSpan TiffEncoder::Encode()
 }
 
 TiffDecoder::TiffDecoder(ByteSpan coded, CodingMode mode, int width, int height)
-    : m_file(std::make_unique<MemoryTiff>(mode, width, height))
-    , m_inverted{width, height, Inverted(PageBits::White(width, height).bits)}
+    : m_file(std::make_unique<MemoryTiff>(mode, width, height)), m_inverted{
+                                                                     width, height,
+                                                                     Inverted(PageBits::White(width, height).bits)}
 {
     Bytes strip = ToBytes(coded);
     m_file->Check(TIFFWriteRawStrip(m_file->Handle(), 0, strip.data(), std::ssize(strip)) > 0);
