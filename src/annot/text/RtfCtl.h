@@ -127,30 +127,36 @@ private:
 
     // Editing
     void Replace(TextRange range, const QString& text, CTextBuffer::History history);
-    void Select(int anchor, int caret);
     void Redo();
     void OnEdited();
     void OnCaretMoved();
     void Relayout();
 
     // Keys and mouse
-    [[nodiscard]] std::function<void()> ActionOf(const QKeyEvent& key);
+    using KeyAction = std::function<void()>;
+    /// What the control does for a key; null for a key that it leaves to the view.
+    [[nodiscard]] KeyAction ActionOf(const QKeyEvent& key);
+    [[nodiscard]] KeyAction PlainActionOf(const QKeyEvent& key);
     void Type(const QString& text);
-    void OnTab(bool backwards);
     void StepCaret(CaretStep step, bool extend);
     void StepCaretByLine(int direction, bool extend);
     void DeleteTo(CaretStep step);
+    void MoveCaret(int position, bool extend);
+    [[nodiscard]] int PositionAt(CPoint pixel) const;
     [[nodiscard]] int PositionAt(const QMouseEvent& mouse) const;
 
     // Display
-    [[nodiscard]] CPoint GetTextOrigin() const;
-    [[nodiscard]] CDC MapToText(CDC dc, CPoint origin) const;
-    [[nodiscard]] CRect GetCaretDeviceRect() const;
+    /// Makes the context's logical units those of the layout; `corner` is the device's pixel at the text's top left.
+    void MapToLayout(CDC& dc, CPoint corner = {}) const;
+    /// The pixel of this window at the text's top left corner, which may lie between two of the widget's points.
+    [[nodiscard]] CPoint GetTextCorner() const;
+    /// In pixels from the text's top left corner.
+    [[nodiscard]] CRect GetCaretPixels() const;
     [[nodiscard]] QRect GetCaretWidgetRect() const;
     void ScrollToCaret();
     void KeepCaretInSight();
     void RestartBlinking();
-    void DrawSelection(CDC& dc) const;
+    void DrawContents(CDC& dc) const;
 
     IAnnotView& m_view;
     CTextBuffer m_buffer;
@@ -163,6 +169,7 @@ private:
     CRect m_clientRect;
     int m_scrollTop = 0;          ///< How much of a text too long for its box lies above it, in page units.
     std::optional<int> m_columnX; ///< Where the caret was when it began moving from line to line.
+    bool m_wordPicked = false;    ///< The button is still down from a double click.
     QBasicTimer m_blinkTimer;
     bool m_caretShown = false;
 };

@@ -104,6 +104,8 @@ private:
         SetFormat(format);
     }
 
+    static constexpr CSize BothMargins{2 * TextMargin, 2 * TextMargin};
+
     [[nodiscard]] CRect GetTextRect() const;
     [[nodiscard]] bool HasControlIn(const QWidget* window) const;
     [[nodiscard]] std::optional<CSize> GetRoomForText() const;

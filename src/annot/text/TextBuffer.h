@@ -11,7 +11,7 @@ namespace kvx {
 /// The most characters that typing and pasting put in a box: an archive counts them, and their terminator, in 16 bits.
 inline constexpr int MaxTextLength = 0xFFFE;
 
-/// `text` as a box stores it: lines end in CR LF, control characters other than the tab are dropped, and a
+/// `text` as a box stores it: lines end in CR LF, invisible characters other than the tab are dropped, and a
 /// character that the stored character set lacks becomes "?". So the editor shows only what a save will keep.
 [[nodiscard]] QString ToStorableText(const QString& text);
 
@@ -40,8 +40,9 @@ public:
     [[nodiscard]] bool Replace(TextRange range, const QString& text, History history);
 
     [[nodiscard]] bool CanUndo() const { return !m_done.empty(); }
-    void Undo() { Revert(m_done, m_undone); }
-    void Redo() { Revert(m_undone, m_done); }
+    /// Both select the text that comes back, and return false when there is no step to take.
+    bool Undo() { return Revert(m_done, m_undone); }
+    bool Redo() { return Revert(m_undone, m_done); }
 
 private:
     /// `range` of the present text took the place of `replaced`.
@@ -53,7 +54,7 @@ private:
     [[nodiscard]] int ValidPosition(int position) const;
     Change Apply(TextRange range, const QString& text);
     void Record(Change change, History history);
-    void Revert(std::vector<Change>& from, std::vector<Change>& to);
+    bool Revert(std::vector<Change>& from, std::vector<Change>& to);
 
     QString m_text;
     int m_anchor = 0;
