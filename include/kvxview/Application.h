@@ -1,0 +1,49 @@
+#pragma once
+
+#include <kvxview/Export.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kvx {
+
+/// The commands in the module's menus that only a host can answer.
+namespace HostCommand {
+inline constexpr std::uint32_t About = 57664;
+inline constexpr std::uint32_t HelpTopics = 42004;
+inline constexpr std::uint32_t HelpFinder = 40003;
+} // namespace HostCommand
+
+/// The host's application object. A host makes exactly one, after its QApplication and before `InitJNView`, and
+/// destroys it before the QApplication. That closes whatever windows the module still has, without asking the user.
+class KVX_API CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    /// Names the host's main window. While there is none, the next frame that the module opens takes its place.
+    void SetMainWindow(QWidget* window);
+    [[nodiscard]] QWidget* GetMainWindow() const;
+
+    /// Has `handler` run for a command that none of the module's windows handles, which also enables it.
+    void AnswerCommand(std::uint32_t command, std::function<void()> handler);
+
+    /// Told of every file that the user opens or saves under a new name, for a host that lists recent files.
+    virtual void AddToRecentFileList(const QString& path);
+
+    /// Where `MAPIPreviewFax` leaves the user's decision when its window closes: 0xABCD0000 | the decision word.
+    std::uint32_t m_nNumPreviewPages = 0;
+
+private:
+    struct Private;
+    const std::unique_ptr<Private> m_private;
+};
+
+} // namespace kvx

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <kvxview/Export.h>
+
+#include <QEvent>
+
+#include <cstdint>
+
+namespace kvx {
+
+/// The numbers of the messages that the module addresses to a host's windows.
+namespace HostMessage {
+/// A command; `wParam` is its id. The embedded viewer reports a double click so.
+inline constexpr std::uint32_t Command = 0x0111;
+/// A right-button press in the embedded viewer. `wParam` holds the HostKey bits; `lParam` holds the point, in device
+/// pixels of the window that was pressed: x in the low 16 bits and y in the next 16.
+inline constexpr std::uint32_t RightButtonDown = 0x0204;
+} // namespace HostMessage
+
+/// The buttons and keys that were down when a mouse message arose.
+namespace HostKey {
+inline constexpr std::uint32_t LeftButton = 0x01;
+inline constexpr std::uint32_t RightButton = 0x02;
+inline constexpr std::uint32_t Shift = 0x04;
+inline constexpr std::uint32_t Control = 0x08;
+} // namespace HostKey
+
+/// The one event by which a message reaches a host's widget, always on the user-interface thread:
+///
+///     void customEvent(QEvent* event) override
+///     {
+///         if (const auto* message = kvx::CHostMessageEvent::From(event))
+///             Handle(message->message, message->wParam, message->lParam);
+///     }
+class KVX_API CHostMessageEvent : public QEvent {
+public:
+    CHostMessageEvent(std::uint32_t number, std::uintptr_t first, std::intptr_t second);
+
+    /// `event` as a message, or null when it is any other event.
+    [[nodiscard]] static const CHostMessageEvent* From(const QEvent* event);
+
+    const std::uint32_t message;
+    const std::uintptr_t wParam;
+    const std::intptr_t lParam;
+};
+
+} // namespace kvx

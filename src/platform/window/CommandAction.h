@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/window/Command.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace kvx {
+
+/// Where actions find their texts and pictures.
+struct CommandTable {
+    std::function<const CommandInfo*(CommandId)> find; ///< Null for an id that is not in the table.
+    std::function<QIcon(const char* name)> loadIcon;
+};
+
+/// Hands the module's one table to the layer, before any action is made.
+void SetCommandTable(CommandTable table);
+
+/// A menu item or button that posts a command. Its text, prompt, tip and icon come from the command table, and its
+/// state from the update handlers: a menu refreshes its items when it opens, a frame all other actions in it on idle.
+class CCommandAction : public QAction {
+    Q_OBJECT
+
+public:
+    /// The command goes to CommandTargetOf(owner). `owner`, a menu or a bar, also owns the action.
+    CCommandAction(CommandId id, QWidget* owner);
+
+    [[nodiscard]] CommandId Id() const { return m_id; }
+
+    /// Takes over the state that the command's update handler gives.
+    void Refresh();
+
+private:
+    CommandId m_id;
+};
+
+} // namespace kvx
