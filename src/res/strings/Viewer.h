@@ -46,6 +46,25 @@ inline constexpr StringId DrawingToolbar{1225, "Kelvox Drawing Toolbar"};
 inline constexpr StringId FontToolbar{1230, "Kelvox Font Toolbar"};
 inline constexpr StringId ExitToolbar{1300, "OCR Exit Toolbar"};
 
+// The names under which a toolbar layout is stored.
+inline constexpr StringId LayoutNumToolbars{24593, "NumToolbars"};
+inline constexpr StringId LayoutStyle{24611, "Style"};
+inline constexpr StringId LayoutVisible{24621, "Visible"};
+inline constexpr StringId LayoutToolbar{24595, "Toolbar"};
+inline constexpr StringId LayoutToolbarId{24613, "ToolbarID"};
+inline constexpr StringId LayoutName{24597, "Name"};
+inline constexpr StringId LayoutNumIds{24601, "NumIDs"};
+inline constexpr StringId LayoutIntIds{24603, "IntIDs"};
+inline constexpr StringId LayoutNumCurData{24605, "NumCurData"};
+inline constexpr StringId LayoutCurData{24607, "CurData"};
+inline constexpr StringId LayoutFloat{24615, "Float"};
+inline constexpr StringId LayoutDockedTo{24606, "DockedTo"};
+inline constexpr StringId LayoutReadOnly{24623, "ReadOnly"};
+inline constexpr StringId LayoutType{24670, "Type"};
+inline constexpr StringId LayoutHFixSize{1186, "HFixSize"};
+inline constexpr StringId LayoutNonRemovable{24675, "NonRemovable"};
+inline constexpr StringId LayoutPoint{24617, "Point"};
+
 // The kinds of region on the region-type toolbar.
 inline constexpr StringId RegionGeneral{34, "General"};
 inline constexpr StringId RegionNumber{35, "Number"};
