@@ -1,5 +1,8 @@
 #include "res/Commands.h"
 
+#include "platform/window/CommandAction.h"
+#include "res/Icons.h"
+
 #include <algorithm>
 
 namespace kvx {
@@ -282,6 +285,11 @@ const CommandInfo* FindCommand(CommandId id)
 std::span<const CommandId> ToolbarCommands()
 {
     return OnToolbars;
+}
+
+void InstallCommandTable()
+{
+    SetCommandTable({FindCommand, LoadIcon});
 }
 
 } // namespace kvx

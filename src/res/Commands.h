@@ -15,6 +15,9 @@ namespace kvx {
 /// The commands that can be put on a toolbar, in the order in which they are offered.
 [[nodiscard]] std::span<const CommandId> ToolbarCommands();
 
+/// Gives menu items and buttons their texts and icons. Called before the first of them is made.
+void InstallCommandTable();
+
 } // namespace kvx
 
 /// The numbers reach hosts and saved toolbar layouts, so they never change.
