@@ -18,6 +18,9 @@ class CFrameWnd;
 /// test and is cancelled; one that was announced and never opens fails it too. This holds in every test.
 namespace kvx::test {
 
+/// Sets that up, once for the test program.
+void WatchDialogs();
+
 /// The next thing to open is a message box whose text contains `text`; it is given `answer`.
 void ExpectMessageBox(const QString& text, BoxAnswer answer = BoxAnswer::Ok);
 

@@ -145,7 +145,8 @@ public:
 protected:
     using Route = std::vector<CCmdTarget*>;
 
-    /// Who is offered a command given to this target, in order; nulls are skipped. By default only the target itself.
+    /// Who is offered a command given to this target, in order; nulls are skipped.
+    /// By default the target itself and, for a widget, the route of the nearest target that holds it.
     [[nodiscard]] virtual Route CommandRoute();
 
     void MarkDestroyed() { m_destroyed = true; }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QTabWidget;
 
@@ -42,11 +43,14 @@ protected:
 private:
     CPropertyPage& AppendPage(std::unique_ptr<CPropertyPage> page);
     void ChangePage(int index);
+    [[nodiscard]] bool ApplyPages();
     void ApplyNow();
     void UpdateApplyButton();
 
     QTabWidget* m_tabs;
+    std::vector<CPropertyPage*> m_pages;
     int m_activePage;
+    bool m_changingPage = false;
 };
 
 } // namespace kvx
