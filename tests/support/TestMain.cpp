@@ -1,3 +1,4 @@
+#include "tests/support/Dialogs.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 
     testing::InitGoogleMock(&argc, argv);
     kvx::test::InstallFoldersPerTest();
+    kvx::test::WatchDialogs();
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -37,7 +37,7 @@ void CDocument::SetPathName(const QString& path, bool addToRecent)
 void CDocument::UpdateAllViews(CView* sender, const std::any& hint)
 {
     // An update may add or destroy views.
-    for (const std::vector<CView*> views = m_views; CView* view : views) {
+    for (const std::vector<CView*> views = m_views; CView * view : views) {
         if (view != sender && std::ranges::count(m_views, view) != 0)
             view->OnUpdate(sender, hint);
     }

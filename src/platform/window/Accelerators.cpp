@@ -23,7 +23,7 @@ public:
 
 void SetAccelerators(QWidget& window, std::span<const Accelerator> table)
 {
-    for (const QObjectList children = window.children(); QObject* child : children)
+    for (const QObjectList children = window.children(); QObject * child : children)
         delete dynamic_cast<CommandShortcut*>(child);
     for (const Accelerator& accelerator : table)
         new CommandShortcut(accelerator, window);

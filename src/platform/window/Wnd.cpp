@@ -105,18 +105,19 @@ void CWnd::UpdateWindow()
 void CWnd::ScrollWindow(CSize by)
 {
     const QRect client = ToQt(GetClientRect());
-    ShiftPixels(FitImage(), ToQt(by));
-    m_invalid = m_invalid.translated(ToQt(by)) & client;
-    for (const QRect& uncovered : QRegion(client) - client.translated(ToQt(by)))
+    const QPoint shift(by.cx, by.cy);
+    ShiftPixels(FitImage(), shift);
+    m_invalid = m_invalid.translated(shift) & client;
+    for (const QRect& uncovered : QRegion(client) - client.translated(shift))
         InvalidateRect(FromQt(uncovered));
     ShowArea(client);
-    ScrollChildren(by);
+    ScrollChildren(shift);
 }
 
-void CWnd::ScrollChildren(CSize by)
+void CWnd::ScrollChildren(QPoint by)
 {
     // Widgets sit on Qt's coarser pixels; what does not make a whole one is carried over, or they would drift.
-    m_childScrollRemainder += QPointF(ToQt(by)) / devicePixelRatio();
+    m_childScrollRemainder += QPointF(by) / devicePixelRatio();
     const QPoint step = m_childScrollRemainder.toPoint();
     m_childScrollRemainder -= step;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

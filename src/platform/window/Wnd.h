@@ -96,7 +96,7 @@ private:
 
     QImage& FitImage();
     void ShowArea(const QRect& area);
-    void ScrollChildren(CSize by);
+    void ScrollChildren(QPoint by);
     void HandleResize();
     bool HandleMouse(const QMouseEvent& event);
 
