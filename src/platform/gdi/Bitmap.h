@@ -26,6 +26,8 @@ public:
     [[nodiscard]] static CBitmap OverBits(const std::uint8_t* bits, CSize size, int stride);
     /// A black and white picture gives a one-bit bitmap; any other gives colour, laid over white.
     [[nodiscard]] static CBitmap FromImage(const QImage& image);
+    /// True for a one-bit picture whose two colours are opaque black and white.
+    [[nodiscard]] static bool IsBlackAndWhite(const QImage& image);
 
     [[nodiscard]] CBitmap Clone() const;
     /// A one-bit copy in which white stays white and every other colour is black.

@@ -18,6 +18,7 @@
 
 class QGlyphRun;
 class QPainter;
+class QPolygonF;
 
 namespace kvx {
 
@@ -25,6 +26,7 @@ namespace gdi {
 class Surface;
 struct Ink;
 struct Placement;
+struct Shape;
 } // namespace gdi
 
 /// How pens and brushes combine with what is there. Drawing twice with Xor restores the picture.
@@ -173,6 +175,8 @@ private:
         QRgb textColor = Color::Black;
     };
 
+    explicit CDC(std::unique_ptr<gdi::Surface> surface);
+
     [[nodiscard]] bool CanDraw() const;
     [[nodiscard]] gdi::Placement Place() const;
     [[nodiscard]] std::optional<QRgb> GapColor() const;
@@ -180,6 +184,8 @@ private:
     /// These take scaled points. Stroke returns how far the dashes have run.
     std::int64_t Stroke(const QPolygonF& line, std::int64_t dashPhase = 0);
     void FillAndStroke(QPolygonF outline);
+    void Fill(const gdi::Shape& shape, const CBrush& brush, MixMode mode);
+    void FillFrame(const CRect& rect, const gdi::Ink& ink);
 
     std::unique_ptr<gdi::Surface> m_surface;
     State m_state;

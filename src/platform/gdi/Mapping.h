@@ -19,8 +19,8 @@ struct Mapping {
     [[nodiscard]] CPoint Scale(CPoint logical) const;
     [[nodiscard]] CRect Scale(const CRect& logical) const;
     [[nodiscard]] CPoint Unscale(CPoint scaled) const;
-    /// Where the logical point (0, 0) lies on the device.
-    [[nodiscard]] CPoint Shift() const;
+    /// What is added to a scaled point to place it on the device.
+    [[nodiscard]] CSize Shift() const;
 
     [[nodiscard]] CPoint ToDevice(CPoint logical) const;
     [[nodiscard]] CPoint ToLogical(CPoint device) const;
