@@ -22,8 +22,8 @@ TEST(IniFile, ValuesOverrideDefaultsAndLandInTheSettingsFile)
 
 TEST(IniFile, BadValuesGiveTheDefaultAndLongOnesAreCut)
 {
-    const CIniFile settings(WriteTextFile(
-        "a.ini", "[Viewer]\nZoom=wide\nWidth=99999999999\nExport Type=\nFaceName=" + QByteArray(2000, 'x')));
+    const CIniFile settings(WriteTextFile("a.ini", "[Viewer]\nZoom=wide\nWidth=99999999999\nExport Type=\nFaceName=" +
+                                                       QByteArray(2000, 'x')));
     EXPECT_EQ(settings.GetInt(IniSection::Viewer, IniKey::Zoom, 104), 104);
     EXPECT_EQ(settings.GetInt(IniSection::Viewer, IniKey::Width, 640), 640);
     EXPECT_EQ(settings.GetString(IniSection::Viewer, IniKey::ExportType, "TIF"), "");

@@ -1,5 +1,5 @@
-#include "support/IniFile.h"
 #include "support/PathUtilities.h"
+#include "support/IniFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST(PathUtilities, AStrippedNameLeadsBackToTheSameFile)
         EXPECT_EQ(stored, bare ? bare : path) << name;
         EXPECT_EQ(ResolveBasePath(stored, reference), path) << name;
     }
-    EXPECT_EQ(StripBaseDirectory(ScratchPath("Cover\\logo.bmp"), reference), "logo.bmp");
+    EXPECT_EQ(StripBaseDirectory(ScratchPath("cover\\logo.bmp"), reference), "logo.bmp");
 }
 
 TEST(PathUtilities, WithoutACoverDirectoryNothingIsStripped)

@@ -1,6 +1,6 @@
+#include "support/TextUtilities.h"
 #include "support/FieldTokens.h"
 #include "support/RunLength.h"
-#include "support/TextUtilities.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -9,12 +9,27 @@
 #include <mutex>
 #include <optional>
 
+#include <unistd.h>
+
 namespace kvx {
+namespace {
+
+/// A temporary folder that only the process that made it removes: a child that the host forks exits with a copy.
+class OwnFolder : public QTemporaryDir {
+public:
+    using QTemporaryDir::QTemporaryDir;
+    ~OwnFolder() { setAutoRemove(::getpid() == m_maker); }
+
+private:
+    pid_t m_maker = ::getpid();
+};
+
+} // namespace
 
 QString PrivateTempFolder()
 {
     static std::mutex mutex;
-    static std::optional<QTemporaryDir> folder;
+    static std::optional<OwnFolder> folder;
 
     const std::scoped_lock lock(mutex);
     // The system's cleaner may take the folder away from a host that runs for weeks.

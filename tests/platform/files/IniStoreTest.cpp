@@ -25,7 +25,8 @@ TEST(IniStore, ChangesOnlyTheLinesItMust)
 
 TEST(IniStore, AnyValueComesBackAndNoneCanAddALine)
 {
-    for (const QString value : {" padded ", "\"quoted\"", "a=b;c#d", "100%0A", " %0A%25", "x\n[Other]\r\nKey=1", "Жé"}) {
+    for (const QString value :
+         {" padded ", "\"quoted\"", "a=b;c#d", "100%0A", " %0A%25", "x\n[Other]\r\nKey=1", "Жé"}) {
         IniText text;
         text.Set("Section", "Key", value);
         const IniText reread(text.ToBytes());

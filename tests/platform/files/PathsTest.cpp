@@ -16,9 +16,8 @@ TEST(Paths, TheExactNameWinsThenCaseAndBackslashesAreForgiven)
         WriteTextFile(name, "");
 
     const std::pair<const char*, const char*> cases[] = {
-        {"Faxes/one.fxs", "Faxes/one.fxs"},     {"faxes\\one.fxs", "Faxes/one.fxs"},
-        {"FAXES\\TWO.FXS", "Faxes/Two.fxs"},    {"faxes/New.fxs", "Faxes/New.fxs"},
-        {"odd\\name/three", "odd\\name/Three"}, {"none\\a", "none/a"},
+        {"Faxes/one.fxs", "Faxes/one.fxs"}, {"faxes\\one.fxs", "Faxes/one.fxs"},    {"FAXES\\TWO.FXS", "Faxes/Two.fxs"},
+        {"faxes/New.fxs", "Faxes/New.fxs"}, {"odd\\name/three", "odd\\name/Three"}, {"none\\a", "none/a"},
     };
     for (const auto& [given, found] : cases)
         EXPECT_EQ(ResolvePath(ScratchPath(given)), ScratchPath(found)) << given;
@@ -47,6 +46,7 @@ TEST(Paths, NativeBytesSurviveEvenWhenTheyAreNotUtf8)
     const QByteArray latin = ScratchPath().toUtf8() + "/caf\xE9";
     ASSERT_TRUE(WriteWholeFile(PathFromNative(latin), {}));
     EXPECT_EQ(::access(latin.constData(), F_OK), 0);
+    EXPECT_TRUE(RemoveFile(PathFromNative(latin)));
 }
 
 TEST(Paths, APathTooLongForItsBufferIsRefusedNotCut)
