@@ -47,9 +47,8 @@ CSize CRtfCtl::GetTextExtent() const
 
     // However little text or room there is, one letter fits.
     const int letterWidth = m_format.PageFont().height;
-    const CTextLayout layout(GetText(), m_format, std::max(m_room->cx, letterWidth));
-    const int lineHeight = layout.GetCaretRect(0).Height();
-    const CSize needed = layout.GetExtent();
+    const int lineHeight = m_layout.GetCaretRect(0).Height();
+    const CSize needed = CTextLayout::Measure(GetText(), m_format, std::max(m_room->cx, letterWidth));
     return {std::max(needed.cx, letterWidth), std::min(needed.cy, std::max(m_room->cy, lineHeight))};
 }
 

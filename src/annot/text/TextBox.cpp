@@ -34,7 +34,7 @@ void CTextBox::SetText(const QString& text)
 
 CSize CTextBox::MeasureText(const QString& text) const
 {
-    return CTextLayout(text, m_format, CTextLayout::Unlimited).GetExtent() + BothMargins;
+    return CTextLayout::Measure(text, m_format) + BothMargins;
 }
 
 void CTextBox::SetFormat(const TextFormat& format)

@@ -70,6 +70,18 @@ CTextLayout::CTextLayout(const QString& text, const TextFormat& format, int widt
     }
 }
 
+CSize CTextLayout::Measure(const QString& text, const TextFormat& format, int maxWidth)
+{
+    const CTextLayout roomy(text, format, maxWidth);
+    // A letter that leans out of its cell can ask for more than its line's width, so the fit is tried out.
+    for (int slack = 0; roomy.m_extent.cx + slack < maxWidth; slack = 2 * slack + 1) {
+        const CTextLayout tight(text, format, roomy.m_extent.cx + slack);
+        if (std::ranges::equal(tight.m_lines, roomy.m_lines, {}, &Line::range, &Line::range))
+            return roomy.m_extent + CSize{slack, 0};
+    }
+    return {maxWidth, roomy.m_extent.cy};
+}
+
 void CTextLayout::AddParagraph(std::unique_ptr<QTextLayout> paragraph, TextRange range, CSize limit)
 {
     paragraph->beginLayout();

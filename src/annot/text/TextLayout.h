@@ -37,7 +37,10 @@ public:
     /// Lines that would begin below `height` are left out.
     CTextLayout(const QString& text, const TextFormat& format, int width, int height = Unlimited);
 
-    /// The smallest size that shows these same lines, with the blanks at their ends.
+    /// The size to give `text` so that it has the lines that it would have at `maxWidth`, with no room to spare.
+    [[nodiscard]] static CSize Measure(const QString& text, const TextFormat& format, int maxWidth = Unlimited);
+
+    /// The width of the longest line, with the blanks at its end, and the height of all lines.
     [[nodiscard]] CSize GetExtent() const { return m_extent; }
 
     /// Draws in the context's text colour, with the layout's top left corner at `origin`.

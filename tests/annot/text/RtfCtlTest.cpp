@@ -104,7 +104,7 @@ TEST_F(RtfCtl, LookingAtATextChangesNothing)
 TEST_F(RtfCtl, ItsKeysComeBeforeTheAcceleratorsOfTheFrame)
 {
     QStringList fired;
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_A), QKeySequence("Ctrl+S")})
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_A), QKeySequence("Ctrl+S")})
         view.window.addAction({}, key, [&fired, key] { fired << key.toString(); });
     Edit("xy");
     Press({Qt::Key_Delete, Qt::Key_A, Qt::CTRL | Qt::Key_S});

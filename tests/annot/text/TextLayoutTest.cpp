@@ -43,7 +43,7 @@ TEST(TextLayout, BreaksAtBlanksThenWithinWordsAndAtEveryKindOfLineEnd)
     EXPECT_THAT(LineStarts(CTextLayout("abc", Typewriter, -7)), ElementsAre(0, 1, 2));
 }
 
-TEST(TextLayout, ItsExtentIsEnoughForTheSameLines)
+TEST(TextLayout, AMeasuredSizeIsJustEnoughForTheSameLines)
 {
     const QString text = "Affix off the fjord, Wolf:\tpay $1,250.00 by Friday if fit f f\r\n  Yours, Jeff ";
     for (const char* face : {"Arial", "Liberation Serif", "Z003"}) {
@@ -51,8 +51,9 @@ TEST(TextLayout, ItsExtentIsEnoughForTheSameLines)
             const TextFormat format{.faceName = face, .italic = true, .justify = justify};
             for (int width = 120; width < 1200; width += 13) {
                 const CTextLayout wide(text, format, width);
-                const CTextLayout tight(text, format, wide.GetExtent().cx);
-                ASSERT_EQ(LineStarts(tight), LineStarts(wide)) << face << " at " << width;
+                const int needed = CTextLayout::Measure(text, format, width).cx;
+                ASSERT_EQ(LineStarts(CTextLayout(text, format, needed)), LineStarts(wide)) << face << " at " << width;
+                ASSERT_LE(needed, std::min(width, wide.GetExtent().cx + 20));
             }
         }
     }
