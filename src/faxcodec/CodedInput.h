@@ -33,6 +33,7 @@ public:
     /// Moves behind the next EOL, over whatever comes first. False when none has been supplied yet.
     [[nodiscard]] bool SkipPastEol();
 
+    std::size_t UnusedBits() const { return m_size * 8 - m_position; }
     bool Ended() const { return m_ended; }
 
     /// What a reader answers when the bits have run out.
