@@ -16,7 +16,6 @@ CRtfCtl::CRtfCtl(IAnnotView& view) : QWidget(view.GetPageWindow()), m_view(view)
 {
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setInputMethodHints(Qt::ImhMultiLine);
     setCursor(Qt::IBeamCursor);
     hide();

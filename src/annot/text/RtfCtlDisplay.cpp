@@ -132,8 +132,13 @@ void CRtfCtl::timerEvent(QTimerEvent*)
 
 void CRtfCtl::paintEvent(QPaintEvent* event)
 {
+    // On a dense screen the window may be a pixel larger than the text, and there the box's border shows through.
+    const QRect textArea = ToQt(CRect::FromSize(GetTextCorner(), m_clientRect.Size()));
+    const QRect pixels = ScaledOutward(event->rect(), devicePixelRatio()) & textArea;
+    if (pixels.isEmpty())
+        return;
+
     // Drawn in device pixels by the same means as the page, so the text looks no different while it is edited.
-    const QRect pixels = ScaledOutward(event->rect(), devicePixelRatio());
     QImage image(pixels.size(), QImage::Format_RGB32);
     image.fill(HasStyle(TextStyle::WhiteText) ? Color::Black : Color::White);
     {
