@@ -45,6 +45,7 @@ void Dismiss(QWidget& window)
 
 void Answer(const QPointer<QWidget>& window)
 {
+    ProcessEvents(); // Lets the window become active, so that the focus is where a user finds it.
     if (!window || !window->isVisible())
         return;
     if (expectations.empty()) {

@@ -6,6 +6,20 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
+/// Keeps the offscreen platform's remarks on what it cannot do out of the tests' output.
+void QuietenOffscreenPlatform()
+{
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(u"This plugin does not support"))
+                print(type, context, text);
+        });
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // No test may reach the user's own settings or need a display.
@@ -15,6 +29,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KVX_TEST_PLATFORM", "offscreen").toLocal8Bit());
 
+    QuietenOffscreenPlatform();
     testing::InitGoogleMock(&argc, argv);
     kvx::test::InstallFoldersPerTest();
     kvx::test::WatchDialogs();

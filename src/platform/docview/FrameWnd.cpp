@@ -74,7 +74,7 @@ CFrameWnd::~CFrameWnd()
 bool CFrameWnd::LoadFrame(const QString& title, std::unique_ptr<CView> view, CDocument& document, QWidget* parent)
 {
     if (parent)
-        setParent(parent, windowFlags());
+        setParent(parent, IsEmbedded() ? Qt::Widget : windowFlags());
     m_title = title;
     setWindowTitle(title);
     AddView(std::move(view), document);

@@ -26,7 +26,7 @@ public:
     ~CFrameWnd() override;
 
     /// Gives the frame its title and its first view, then runs OnCreate. With a parent the frame floats above that
-    /// window, unless its constructor has set the window flags to Qt::Widget, which makes it a child inside it.
+    /// window, or lies inside it if IsEmbedded says so.
     /// Returns false, with the frame destroyed and the document as it was, when OnCreate fails.
     [[nodiscard]] bool LoadFrame(const QString& title, std::unique_ptr<CView> view, CDocument& document,
                                  QWidget* parent = nullptr);
@@ -74,6 +74,8 @@ signals:
     void Closed();
 
 protected:
+    /// Whether the frame is a child widget inside its parent, and not a window of its own.
+    [[nodiscard]] virtual bool IsEmbedded() const { return false; }
     /// Builds the menus and bars. The first view exists but is not active yet. Returns whether it could.
     [[nodiscard]] virtual bool OnCreate() { return true; }
     /// The user or WM_CLOSE asks to close. By default the frame is destroyed if its document's SaveModified agrees.

@@ -172,22 +172,23 @@ void CScrollView::ConnectBar(Qt::Orientation axis)
 
 void CScrollView::LayOutOwnBars()
 {
-    const auto thickness = [this](Qt::Orientation axis) {
-        const Bar& bar = BarOf(axis);
-        if (bar.driven != bar.own || ScrollLimit(axis) == 0)
-            return 0;
-        return axis == Qt::Horizontal ? bar.own->sizeHint().height() : bar.own->sizeHint().width();
+    const auto needed = [this](QSize margins) {
+        const auto thickness = [&](Qt::Orientation axis) {
+            const Bar& bar = BarOf(axis);
+            if (bar.driven != bar.own || Along(axis, m_total - ClientSizeWith(margins)) <= 0)
+                return 0;
+            return axis == Qt::Horizontal ? bar.own->sizeHint().height() : bar.own->sizeHint().width();
+        };
+        return margins.expandedTo({thickness(Qt::Vertical), thickness(Qt::Horizontal)});
     };
-    const auto needed = [&] { return QSize(thickness(Qt::Vertical), thickness(Qt::Horizontal)); };
 
     // One bar can make the other necessary. None is taken away again in the same go: a picture that is fitted to the
     // client area may need a bar just when it has none, and the two would chase each other for ever.
-    QSize margins = needed();
-    SetClientMargins(margins);
-    while (margins.expandedTo(needed()) != margins) {
-        margins = margins.expandedTo(needed());
+    QSize margins(0, 0);
+    do {
+        margins = needed(margins);
         SetClientMargins(margins);
-    }
+    } while (needed(margins) != margins);
 
     const QSize client = size() - margins;
     const auto place = [](QScrollBar* bar, const QRect& rect) {

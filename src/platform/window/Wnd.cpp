@@ -45,8 +45,13 @@ CWnd::CWnd(QWidget* parent) : QWidget(parent)
 
 CRect CWnd::GetClientRect() const
 {
-    const QSize client = (size() - m_margins).expandedTo({0, 0});
-    return {0, 0, qCeil(client.width() * devicePixelRatio()), qCeil(client.height() * devicePixelRatio())};
+    return CRect::FromSize({}, ClientSizeWith(m_margins));
+}
+
+CSize CWnd::ClientSizeWith(QSize margins) const
+{
+    const QSize client = (size() - margins).expandedTo({0, 0});
+    return {qCeil(client.width() * devicePixelRatio()), qCeil(client.height() * devicePixelRatio())};
 }
 
 int CWnd::ToDevice(int length) const
@@ -92,12 +97,13 @@ void CWnd::UpdateWindow()
     if (m_painting || !IsWindow(this))
         return;
     HandleResize();
+    QImage& image = FitImage();
     const QRegion region = std::exchange(m_invalid, {}) & ToQt(GetClientRect());
     if (region.isEmpty())
         return;
 
     const QScopedValueRollback painting(m_painting, true);
-    CDC dc(FitImage(), region);
+    CDC dc(image, region);
     dc.FillSolidRect(FromQt(region.boundingRect()), Color::White);
     OnPaint(dc);
 }
@@ -134,7 +140,7 @@ const QImage& CWnd::GetImage()
 QImage& CWnd::FitImage()
 {
     const QSize size = ToQt(GetClientRect().Size()).expandedTo({1, 1});
-    if (m_image.size() != size && (!m_painting || m_image.isNull())) {
+    if (m_image.size() != size && !m_painting) {
         m_image = QImage(size, QImage::Format_RGB32);
         m_image.fill(Color::White);
         m_invalid = m_image.rect();

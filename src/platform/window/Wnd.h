@@ -85,6 +85,8 @@ protected:
 
     /// Keeps strips at the right and the bottom, in Qt's pixels, out of the client area, for children that stay put.
     void SetClientMargins(QSize margins);
+    /// The size that the client area would have with those margins.
+    [[nodiscard]] CSize ClientSizeWith(QSize margins) const;
     /// Whether ScrollWindow moves `child` with the picture.
     [[nodiscard]] virtual bool ScrollsWithClient(const QWidget&) const { return true; }
 

@@ -10,8 +10,7 @@ namespace kvx::test {
 namespace {
 
 class EmbeddedFrame : public CFrameWnd {
-public:
-    EmbeddedFrame() { setWindowFlags(Qt::Widget); }
+    bool IsEmbedded() const override { return true; }
 };
 
 class FailingFrame : public CFrameWnd {
