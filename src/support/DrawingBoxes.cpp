@@ -146,14 +146,15 @@ void DrawRoundBorder(CDC& dc, const CRect& rect, std::uint8_t sides)
 void FillRoundBox(CDC& dc, const CRect& rect, std::uint8_t sides)
 {
     const CRect box = rect.Normalized();
-    const auto [l, t, r, b] = box;
-    const auto [rx, ry] = CornerRadius(box);
+    const CSize radius = CornerRadius(box);
     const auto fillBand = [&](int left, int right, bool roundTop, bool roundBottom) {
-        dc.FillRect({left, roundTop ? t + ry : t + 1, right, roundBottom ? b - ry : b + 1}, dc.GetBrush());
+        dc.FillRect({left, roundTop ? box.top + radius.cy : box.top + 1, right,
+                     roundBottom ? box.bottom - radius.cy : box.bottom + 1},
+                    dc.GetBrush());
     };
-    fillBand(l + rx, r - rx, false, false);
-    fillBand(l + 1, l + rx + 1, sides & BorderSide::TopLeft, sides & BorderSide::BottomLeft);
-    fillBand(r - rx - 1, r, sides & BorderSide::TopRight, sides & BorderSide::BottomRight);
+    fillBand(box.left + radius.cx, box.right - radius.cx, false, false);
+    fillBand(box.left + 1, box.left + radius.cx + 1, sides & BorderSide::TopLeft, sides & BorderSide::BottomLeft);
+    fillBand(box.right - radius.cx - 1, box.right, sides & BorderSide::TopRight, sides & BorderSide::BottomRight);
 
     const auto corners = Corners(box);
     const auto joints = CornerJoints(box);
