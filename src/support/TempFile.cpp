@@ -1,5 +1,6 @@
 #include "support/TempFile.h"
 
+#include "platform/files/File.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TempFolder.h"
 #include "res/Strings.h"
@@ -21,6 +22,12 @@ TempFile::~TempFile()
 {
     if (!m_path.isEmpty())
         RemoveFile(m_path);
+}
+
+bool TempFile::Write(ByteSpan bytes) const
+{
+    CFile file;
+    return file.Open(m_path, FileMode::Create) && file.Write(bytes) && file.Close();
 }
 
 } // namespace kvx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/memory/Bytes.h"
+
 #include <QString>
 
 #include <utility>
@@ -26,6 +28,8 @@ public:
 
     const QString& Path() const { return m_path; }
     explicit operator bool() const { return !m_path.isEmpty(); }
+    /// Makes `bytes` all that the file holds.
+    [[nodiscard]] bool Write(ByteSpan bytes) const;
     /// Keeps the file and gives its path.
     QString Release() { return std::exchange(m_path, {}); }
 

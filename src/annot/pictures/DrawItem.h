@@ -85,9 +85,11 @@ public:
 private:
     [[nodiscard]] const CGrphImage& Image() const;
     [[nodiscard]] bool Create(ItemKind kind, std::optional<Bytes> data, const QString& linkPath = {});
-    [[nodiscard]] bool TakePicture(std::optional<Bytes> data);
-    [[nodiscard]] bool TakeChanges(const QString& path);
+    bool TakePicture(std::optional<Bytes> data);
+    /// Follows a file that may hold a new picture. False when it holds none.
+    bool TakeChanges(const QString& path);
     [[nodiscard]] bool StartEdit();
+    void KeepExtent();
     void OnChange();
 
     CDrawOleObj& m_owner;

@@ -39,6 +39,8 @@ public:
 
 protected:
     [[nodiscard]] int GetPropertyStartPage() const override { return 3; }
+    /// Leaves the file to be opened again when it is next needed.
+    void CloseGraphic();
 
 private:
     void ApplyShade() const;

@@ -14,7 +14,13 @@
 namespace kvx {
 
 /// No picture is read whose file, or whose pixels, take more bytes than this.
-inline constexpr std::int64_t MaxPictureBytes = 256 * 1024 * 1024;
+inline constexpr std::int64_t MaxPictureBytes = std::int64_t{256} * 1024 * 1024;
+
+/// Whether so many pixels, in full colour, keep within that limit.
+[[nodiscard]] constexpr bool IsPictureSizeAllowed(QSize size)
+{
+    return std::int64_t{size.width()} * size.height() <= MaxPictureBytes / std::int64_t{sizeof(QRgb)};
+}
 
 /// A kind of picture file.
 struct PictureFormat {
