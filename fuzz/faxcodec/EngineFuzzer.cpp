@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return test::RunEngine(std::move(block), input, pieceSize, pieceSize);
     };
     // A piece that happens to be the end marker rightly ends the input.
-    if (std::ranges::search(input, EndMarker).empty() && run(piece) != run(size + 1))
+    if (!AsChars(input).contains(AsChars(EndMarker)) && run(piece) != run(size + 1))
         std::abort();
 
     const test::EngineOutput rows = test::RunEngine(test::BlockFor(from, RawRows, width, height), input);

@@ -46,7 +46,7 @@ bool IsOlderFaxFile(const QString& path)
     if (start.size() < HeaderSize)
         return false;
     return std::ranges::any_of(Tags, [&](const char* tag) { return AsChars(start).startsWith(tag); }) ||
-           !std::ranges::search(start.subspan(HeaderSize), WhiteLine).empty();
+           AsChars(start.subspan(HeaderSize)).contains(AsChars(WhiteLine));
 }
 
 PageResult ConvertOlderFaxFile(const QString& path, int fine)
