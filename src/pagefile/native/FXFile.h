@@ -4,6 +4,7 @@
 #include "pagefile/PageContent.h"
 #include "pagefile/coding/PageIcon.h"
 #include "pagefile/native/FaxPageHeader.h"
+#include "pagefile/native/PageChain.h"
 
 namespace kvx {
 
@@ -100,12 +101,16 @@ public:
     [[nodiscard]] bool ToGroup3() { return ConvertCoding(CodingMode::Group3); }
 
 private:
-    struct PageRewrite;
-
+    bool ReadNativeHeaderAt(std::int64_t offset, CFaxPageHeader& header);
+    bool FindCurrentPage();
     const CFaxPageHeader& LoadedHeader();
+    /// Opens the file and reads the current page's header, converting a file of the older form on the way.
     PageResult OpenNativePage();
+    /// Writes the file anew, with page `index` as `rewrite` makes it.
+    PageResult RewritePage(int index, const QString& target, const PageRewriter& rewrite);
     PageResult ReplaceRecords(const IAnnotLayer* layer, const QString& target);
-    PageResult Rewrite(const QString& target, const PageRewrite& rewrite);
+    /// Closes the file, and reads the page's header again if the file has been replaced.
+    PageResult EndChange(PageResult result);
 
     CFaxPageHeader m_pageHeader;
     CFaxPageHeader m_fileHeader;

@@ -17,6 +17,8 @@ class CFaxPageHeader {
 public:
     static constexpr int Size = 128;
     static constexpr int MaxDescriptionLength = 79;
+    static constexpr int MaxPageCount = 65535;
+    static constexpr std::int64_t MaxOffset = INT32_MAX;
     /// Annotation records carry their extension under this version and no other.
     static constexpr int CurrentVersion = 200;
     static constexpr int OlderVersion = 100;
