@@ -38,8 +38,11 @@ void CBaseFile::ForgetPage()
 bool CBaseFile::Open()
 {
     Close();
-    if (!CFile::Open(m_path, FileMode::Read))
+    const QString found = ResolvePath(m_path);
+    if (!CFile::Open(found, FileMode::Read))
         return SetError(FileErrorCode::OpenFailed);
+    // A replacement must take the name that the file really has, however the path was spelt.
+    m_path = found;
     ForgetPage();
     return true;
 }

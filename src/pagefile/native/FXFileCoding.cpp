@@ -9,7 +9,7 @@ namespace kvx {
 
 namespace {
 
-PageResult ConvertPage(CFile& source, const StoredPage& page, CodingMode toMode, CFile& out)
+PageResult ConvertPage(CFile& source, const ChainedPage& page, CodingMode toMode, CFile& out)
 {
     const CFaxPageHeader& old = page.header;
     if (old.GetCodingMode() == toMode)
@@ -32,7 +32,7 @@ PageResult ConvertPage(CFile& source, const StoredPage& page, CodingMode toMode,
     return writer.Finish() ? PageResult::Ok : PageResult::WriteFailed;
 }
 
-bool IsWholeFile(const std::vector<StoredPage>& pages)
+bool IsWholeFile(const std::vector<ChainedPage>& pages)
 {
     return !pages.empty() && std::ssize(pages) >= pages.front().header.GetPageCount() && !pages.back().IsCutShort();
 }
@@ -54,9 +54,9 @@ bool FXFile::ConvertCoding(CodingMode toMode)
 {
     if ((toMode != CodingMode::Group3 && toMode != CodingMode::Group4) || !Open())
         return false;
-    const std::vector<StoredPage> pages = ListPages(*this);
-    const auto isConverted = [toMode](const StoredPage& page) { return page.header.GetCodingMode() == toMode; };
-    const auto convert = [&](const StoredPage& page, CFile& out) { return ConvertPage(*this, page, toMode, out); };
+    const std::vector<ChainedPage> pages = ListPages(*this);
+    const auto isConverted = [toMode](const ChainedPage& page) { return page.header.GetCodingMode() == toMode; };
+    const auto convert = [&](const ChainedPage& page, CFile& out) { return ConvertPage(*this, page, toMode, out); };
 
     PageResult result = IsWholeFile(pages) ? PageResult::Ok : PageResult::InvalidData;
     if (result == PageResult::Ok && !std::ranges::all_of(pages, isConverted))

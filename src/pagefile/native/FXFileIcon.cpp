@@ -40,7 +40,7 @@ PageResult FXFile::AppendPageIcon()
         return EndChange(reduced.result);
 
     // The records are carried over as they are, so the version that tells their layout stays too.
-    return RewritePage(GetCurrentPage(), {}, [&](const StoredPage& page, CFile& out) {
+    return RewritePage(GetCurrentPage(), {}, [&](const ChainedPage& page, CFile& out) {
         CFaxPageHeader header = page.header;
         header.SetLines(reduced.lines);
         PageWriter writer(out, header);

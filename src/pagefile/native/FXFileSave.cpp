@@ -3,6 +3,7 @@
 #include "pagefile/coding/PageCoding.h"
 #include "pagefile/native/PageWriter.h"
 #include "platform/files/Paths.h"
+#include "platform/window/WaitCursor.h"
 #include "support/TempFile.h"
 
 namespace kvx {
@@ -42,7 +43,8 @@ PageResult FXFile::SavePage(const PageContent& page, const QString& path)
     if (page.codingMode != CodingMode::Group3 && page.codingMode != CodingMode::Group4)
         return PageResult::SetUpFailed;
 
-    CFaxPageHeader header = ForNewRecords(LoadedHeader().IsValid() ? m_pageHeader : CFaxPageHeader(), page.HasRecords());
+    CFaxPageHeader header =
+        ForNewRecords(LoadedHeader().IsValid() ? m_pageHeader : CFaxPageHeader(), page.HasRecords());
     header.SetPageCount(1);
     header.SetWidth(page.image.GetWidth());
     header.SetLines(page.image.GetHeight());
@@ -62,14 +64,16 @@ PageResult FXFile::SavePage(const PageContent& page, const QString& path)
 
 PageResult FXFile::SavePageViaTemp(const PageContent& page, const QString& target)
 {
+    const CWaitCursor wait;
     const bool inPlace = target.isEmpty() || IsSameFile(target, GetFileName());
     if (inPlace && GetPageCount() > 1)
-        return ReplacePageViaTemp(page);
-    return EndChange(AsWriteFailure(SavePage(page, inPlace ? GetFileName() : target)));
+        return ReplacePageViaTemp(page, target);
+    return EndChange(AsWriteFailure(SavePage(page, target.isEmpty() ? GetFileName() : target)));
 }
 
 PageResult FXFile::ReplacePageViaTemp(const PageContent& page, const QString& target)
 {
+    const CWaitCursor wait;
     const TempFile single = TempFile::Create();
     PageResult result = SavePage(page, single.Path());
     if (result == PageResult::Ok && !ReplacePage(single.Path(), GetCurrentPage(), target))
@@ -82,12 +86,12 @@ bool FXFile::ReplacePage(const QString& pagePath, int index, const QString& targ
     CFile single;
     if (!single.Open(pagePath))
         return false;
-    const std::vector<StoredPage> pages = ListPages(single);
+    const std::vector<ChainedPage> pages = ListPages(single);
     if (pages.empty() || pages.front().IsCutShort())
         return false;
 
-    const auto splice = [&](const StoredPage& old, CFile& out) {
-        StoredPage page = pages.front();
+    const auto splice = [&](const ChainedPage& old, CFile& out) {
+        ChainedPage page = pages.front();
         page.header.SetPageCount(index == 0 ? old.header.GetPageCount() : 1);
         page.header.UpdateCRC();
         return CopyPage(single, page, out);
@@ -107,7 +111,7 @@ PageResult FXFile::RemoveAnnotations()
 
 PageResult FXFile::ReplaceRecords(const IAnnotLayer* layer, const QString& target)
 {
-    return RewritePage(GetCurrentPage(), target, [&](const StoredPage& page, CFile& out) {
+    return RewritePage(GetCurrentPage(), target, [&](const ChainedPage& page, CFile& out) {
         PageWriter writer(out, ForNewRecords(page.header, layer != nullptr));
         if (!CopyPageData(*this, page, out))
             return PageResult::WriteFailed;
@@ -121,14 +125,14 @@ PageResult FXFile::RewritePage(int index, const QString& target, const PageRewri
 {
     if (!Open())
         return PageResult::OpenFailed;
-    const std::vector<StoredPage> pages = ListPages(*this);
+    const std::vector<ChainedPage> pages = ListPages(*this);
     if (index < 0 || index >= std::ssize(pages))
         return EndChange(PageResult::ReadFailed);
     // A page that seems to reach beyond the end of the file may have the missing ones inside it.
     if (pages[index].IsCutShort() && index + 1 < pages.front().header.GetPageCount())
         return EndChange(PageResult::InvalidData);
 
-    const auto rewriteOrCopy = [&](const StoredPage& page, CFile& out) {
+    const auto rewriteOrCopy = [&](const ChainedPage& page, CFile& out) {
         return page.index == index ? rewrite(page, out) : CopyPage(*this, page, out);
     };
     const auto write = [&](CFile& out) { return RewritePages(*this, pages, out, rewriteOrCopy); };

@@ -20,11 +20,11 @@ bool CopyRange(CFile& source, std::int64_t offset, std::int64_t length, CFile& o
 
 } // namespace
 
-std::vector<StoredPage> ListPages(CFile& file)
+std::vector<ChainedPage> ListPages(CFile& file)
 {
     const std::int64_t length = file.GetLength();
-    std::vector<StoredPage> pages;
-    for (StoredPage page; page.index < CFaxPageHeader::MaxPageCount; ++page.index, page.start = page.end) {
+    std::vector<ChainedPage> pages;
+    for (ChainedPage page; page.index < CFaxPageHeader::MaxPageCount; ++page.index, page.start = page.end) {
         if (!file.Seek(page.start) || !page.header.ReadFrom(file) || !page.header.IsValid() ||
             page.header.GetDataOffset() != page.start + CFaxPageHeader::Size)
             break;
@@ -34,9 +34,9 @@ std::vector<StoredPage> ListPages(CFile& file)
     return pages;
 }
 
-PageResult RewritePages(CFile& source, const std::vector<StoredPage>& pages, CFile& out, const PageRewriter& rewrite)
+PageResult RewritePages(CFile& source, const std::vector<ChainedPage>& pages, CFile& out, const PageRewriter& rewrite)
 {
-    for (const StoredPage& page : pages) {
+    for (const ChainedPage& page : pages) {
         if (const PageResult result = rewrite(page, out); result != PageResult::Ok)
             return result;
     }
@@ -45,7 +45,7 @@ PageResult RewritePages(CFile& source, const std::vector<StoredPage>& pages, CFi
     return written && out.GetPosition() <= CFaxPageHeader::MaxOffset ? PageResult::Ok : PageResult::WriteFailed;
 }
 
-PageResult CopyPage(CFile& source, const StoredPage& page, CFile& out)
+PageResult CopyPage(CFile& source, const ChainedPage& page, CFile& out)
 {
     CFaxPageHeader header = page.header;
     if (const std::int64_t distance = out.GetPosition() - page.start) {
@@ -57,12 +57,12 @@ PageResult CopyPage(CFile& source, const StoredPage& page, CFile& out)
     return written ? PageResult::Ok : PageResult::WriteFailed;
 }
 
-bool CopyPageData(CFile& source, const StoredPage& page, CFile& out)
+bool CopyPageData(CFile& source, const ChainedPage& page, CFile& out)
 {
     return CopyRange(source, page.header.GetDataOffset(), page.header.GetDataLength(), out);
 }
 
-bool CopyPageRecords(CFile& source, const StoredPage& page, CFile& out)
+bool CopyPageRecords(CFile& source, const ChainedPage& page, CFile& out)
 {
     const CFaxPageHeader& header = page.header;
     if (StoredRecordCount(header) == 0)

@@ -14,7 +14,7 @@
 namespace kvx {
 
 /// A page as it lies in a file.
-struct StoredPage {
+struct ChainedPage {
     int index = 0;
     CFaxPageHeader header;
     std::int64_t start = 0;
@@ -25,20 +25,20 @@ struct StoredPage {
 };
 
 /// Writes what is to take a page's place, at the position of the new file.
-using PageRewriter = std::function<PageResult(const StoredPage& page, CFile& out)>;
+using PageRewriter = std::function<PageResult(const ChainedPage& page, CFile& out)>;
 
 /// The pages of an open file, as far as sound headers lead. Reads only the headers.
-[[nodiscard]] std::vector<StoredPage> ListPages(CFile& file);
+[[nodiscard]] std::vector<ChainedPage> ListPages(CFile& file);
 
 /// Writes each of `pages` through `rewrite`. Whatever follows them in `source` is kept as it is.
-PageResult RewritePages(CFile& source, const std::vector<StoredPage>& pages, CFile& out, const PageRewriter& rewrite);
+PageResult RewritePages(CFile& source, const std::vector<ChainedPage>& pages, CFile& out, const PageRewriter& rewrite);
 
 /// Writes the page unchanged but for the offsets and check values that its new place asks for.
-PageResult CopyPage(CFile& source, const StoredPage& page, CFile& out);
+PageResult CopyPage(CFile& source, const ChainedPage& page, CFile& out);
 
 /// These copy one part of a page to the position of `out`, and fail when it does not lie within the page.
-[[nodiscard]] bool CopyPageData(CFile& source, const StoredPage& page, CFile& out);
-[[nodiscard]] bool CopyPageRecords(CFile& source, const StoredPage& page, CFile& out);
+[[nodiscard]] bool CopyPageData(CFile& source, const ChainedPage& page, CFile& out);
+[[nodiscard]] bool CopyPageRecords(CFile& source, const ChainedPage& page, CFile& out);
 
 /// The top-level records that a header announces; 0 when it gives them no place.
 [[nodiscard]] int StoredRecordCount(const CFaxPageHeader& header);
