@@ -1,7 +1,8 @@
 #include "support/CursorCache.h"
 
+#include "platform/window/Wnd.h"
+
 #include <QVariant>
-#include <QWidget>
 
 namespace kvx {
 namespace {
@@ -17,16 +18,19 @@ constexpr const char* LoadedCursorProperty = "kvxLoadedCursor";
 
 } // namespace
 
-void oCursors::SetCursor(QWidget& window, CursorId id)
+void oCursors::SetCursor(CursorId id)
 {
-    auto loaded = window.property(LoadedCursorProperty).value<LoadedCursor>();
-    const qreal pixelRatio = window.devicePixelRatioF();
+    CWnd* window = CWnd::GetMouseWindow();
+    if (!window)
+        return;
+    auto loaded = window->property(LoadedCursorProperty).value<LoadedCursor>();
+    const qreal pixelRatio = window->devicePixelRatioF();
     if (loaded.id != id || loaded.pixelRatio != pixelRatio) {
         loaded = {id, pixelRatio, LoadCursor(id, pixelRatio)};
-        window.setProperty(LoadedCursorProperty, QVariant::fromValue(loaded));
+        window->setProperty(LoadedCursorProperty, QVariant::fromValue(loaded));
     }
-    if (!window.testAttribute(Qt::WA_SetCursor) || window.cursor() != loaded.cursor)
-        window.setCursor(loaded.cursor);
+    if (window->cursor() != loaded.cursor)
+        CWnd::SetMouseCursor(loaded.cursor);
 }
 
 } // namespace kvx

@@ -231,6 +231,9 @@ void DrawDropShadow(CDC& dc, const CRect& box, DropShadow shadow, bool rounded, 
         cast.bottom -= ShadowSetback(caster.Height());
     else
         cast.top += ShadowSetback(caster.Height());
+    // The far arcs of a round border lie a unit inside its sides; no paper may show between them and the shadow.
+    if (rounded && allowance != 0)
+        caster = CRect::FromSize(caster.TopLeft(), caster.Size() - CSize{1, 1});
     dc.FillRgn(CRgn::RoundRect(cast, corner), CRgn::RoundRect(caster, corner), CBrush::Solid(Color::Black));
 }
 

@@ -16,7 +16,7 @@ struct Shape {
     std::vector<QPolygonF> outlines;
     Qt::FillRule rule = Qt::OddEvenFill;
     QPolygonF hole = {};   ///< Left out of the area.
-    bool keepThin = false; ///< A stem that passes between two pixels' centres still shows, as letters need.
+    bool keepThin = false; ///< A stroke that passes between two pixels' centres still shows, as letters need.
 };
 
 /// The ellipse in `bounds`, from the ray through `start` counter-clockwise to the ray through `end`.

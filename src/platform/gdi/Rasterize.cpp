@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace kvx::gdi {
@@ -43,32 +44,67 @@ void AddEdges(std::vector<Edge>& edges, const QPolygonF& outline, bool ofHole, c
     }
 }
 
+/// Takes the exact ends of a stretch of a row that lies in the shape.
+using RunSink = std::function<void(int y, double start, double end)>;
+
 /// `crossings` are the edges that cross row `y`, from left to right.
-void ScanRow(const Shape& shape, const std::vector<Edge>& crossings, int y, const CRect& visible, const SpanSink& sink)
+void ScanRow(Qt::FillRule rule, const std::vector<Edge>& crossings, int y, const RunSink& sink)
 {
     int winding = 0;
     bool inHole = false;
-    bool inside = false;
-    double start = 0;
+    std::optional<double> start;
     for (const Edge& edge : crossings) {
         if (edge.ofHole)
             inHole = !inHole;
         else
             winding += edge.winding;
-        const bool now = !inHole && (shape.rule == Qt::WindingFill ? winding != 0 : winding % 2 != 0);
-        if (now == std::exchange(inside, now))
-            continue;
-        if (now) {
+        const bool inside = !inHole && (rule == Qt::WindingFill ? winding != 0 : winding % 2 != 0);
+        if (inside && !start)
             start = edge.x;
-            continue;
-        }
-        double end = edge.x;
-        if (shape.keepThin && start < end && std::ceil(start) == std::ceil(end)) {
-            start = std::floor((start + end) / 2 + 0.5);
-            end = start + 1;
-        }
-        sink(y, CeilWithin(start, visible.left, visible.right), CeilWithin(end, visible.left, visible.right));
+        else if (!inside && start)
+            sink(y, *std::exchange(start, std::nullopt), edge.x);
     }
+}
+
+void ScanRows(const Shape& shape, const CRect& visible, const RunSink& sink)
+{
+    std::vector<Edge> edges;
+    for (const QPolygonF& outline : shape.outlines)
+        AddEdges(edges, outline, false, visible);
+    AddEdges(edges, shape.hole, true, visible);
+    std::ranges::sort(edges, {}, &Edge::firstRow);
+
+    std::vector<Edge> crossings;
+    auto next = edges.begin();
+    for (int y = 0; next != edges.end() || !crossings.empty(); ++y) {
+        if (crossings.empty())
+            y = next->firstRow;
+        for (; next != edges.end() && next->firstRow == y; ++next)
+            crossings.push_back(*next);
+        for (Edge& edge : crossings)
+            edge.x = edge.top.x() + (y - edge.top.y()) * edge.run.x() / edge.run.y();
+        // Ties are broken by winding, so that the order does not depend on the row at which the scan began.
+        std::ranges::sort(crossings, {}, [](const Edge& edge) { return std::pair(edge.x, edge.winding); });
+        ScanRow(shape.rule, crossings, y, sink);
+        std::erase_if(crossings, [y](const Edge& edge) { return edge.endRow == y + 1; });
+    }
+}
+
+/// For a stretch that passes between two pixels' centres, the nearer of them.
+std::optional<int> MissedPixel(double start, double end, int low, int high)
+{
+    const double middle = (start + end) / 2;
+    if (start == end || std::ceil(start) != std::ceil(end) || middle < low - 1 || middle > high)
+        return std::nullopt;
+    return Nearest(middle);
+}
+
+Shape Transposed(Shape shape)
+{
+    for (QPolygonF& outline : shape.outlines)
+        std::ranges::transform(outline, outline.begin(), &QPointF::transposed);
+    std::ranges::transform(shape.hole, shape.hole.begin(), &QPointF::transposed);
+    return shape;
 }
 
 /// Traces a stretch that runs at least as far along x as along y. Returns its number of pixels.
@@ -96,26 +132,20 @@ int TraceAlongX(QPointF from, QPointF to, int visibleBegin, int visibleEnd, cons
 
 void ScanShape(const Shape& shape, const CRect& visible, const SpanSink& sink)
 {
-    std::vector<Edge> edges;
-    for (const QPolygonF& outline : shape.outlines)
-        AddEdges(edges, outline, false, visible);
-    AddEdges(edges, shape.hole, true, visible);
-    std::ranges::sort(edges, {}, &Edge::firstRow);
-
-    std::vector<Edge> crossings;
-    auto next = edges.begin();
-    for (int y = 0; next != edges.end() || !crossings.empty(); ++y) {
-        if (crossings.empty())
-            y = next->firstRow;
-        for (; next != edges.end() && next->firstRow == y; ++next)
-            crossings.push_back(*next);
-        for (Edge& edge : crossings)
-            edge.x = edge.top.x() + (y - edge.top.y()) * edge.run.x() / edge.run.y();
-        // Ties are broken by winding, so that the order does not depend on the row at which the scan began.
-        std::ranges::sort(crossings, {}, [](const Edge& edge) { return std::pair(edge.x, edge.winding); });
-        ScanRow(shape, crossings, y, visible, sink);
-        std::erase_if(crossings, [y](const Edge& edge) { return edge.endRow == y + 1; });
-    }
+    ScanRows(shape, visible, [&](int y, double start, double end) {
+        if (const auto x = MissedPixel(start, end, visible.left, visible.right); x && shape.keepThin)
+            sink(y, *x, *x + 1);
+        else
+            sink(y, CeilWithin(start, visible.left, visible.right), CeilWithin(end, visible.left, visible.right));
+    });
+    if (!shape.keepThin)
+        return;
+    // A thin level stroke passes between two rows, so only a scan down the columns meets it.
+    const CRect columns{visible.top, visible.left, visible.bottom, visible.right};
+    ScanRows(Transposed(shape), columns, [&](int x, double start, double end) {
+        if (const auto y = MissedPixel(start, end, visible.top, visible.bottom))
+            sink(*y, x, x + 1);
+    });
 }
 
 std::int64_t TraceLine(const QPolygonF& line, const CRect& visible, std::int64_t firstStep, const PixelSink& sink)

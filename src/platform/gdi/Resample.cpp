@@ -31,7 +31,7 @@ struct Axis {
 struct Samples {
     int first = 0;
     std::vector<Range> ranges;
-    bool collapsed = false; ///< The target is thinner than a pixel, and has borrowed its neighbour's.
+    bool collapsed = false; ///< The target is thinner than a pixel, and has borrowed the one before it.
 };
 
 Samples Sample(Axis axis)
