@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace kvx::test {
@@ -45,7 +47,10 @@ void Dismiss(QWidget& window)
 
 void Answer(const QPointer<QWidget>& window)
 {
-    ProcessEvents(); // Lets the window become active, so that the focus is where a user finds it.
+    // Only in an active dialog is the focus where a user finds it.
+    constexpr int ActivationMilliseconds = 500;
+    std::ignore = QTest::qWaitFor([&] { return !window || !window->isModal() || window->isActiveWindow(); },
+                                  ActivationMilliseconds);
     if (!window || !window->isVisible())
         return;
     if (expectations.empty()) {

@@ -85,6 +85,7 @@ void ProcessEvents()
 void Activate(QWidget& widget)
 {
     widget.window()->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.window()));
     widget.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(widget.window()));
     widget.setFocus();
