@@ -76,20 +76,20 @@ public:
     [[nodiscard]] const QString& GetFaceName() const { return m_format.faceName; }
     [[nodiscard]] std::uint16_t GetPointSize() const { return m_format.pointSize; }
 
-    void SetBold() { SetAttribute(&TextFormat::bold, true); }
-    void ClearBold() { SetAttribute(&TextFormat::bold, false); }
-    void SetItalic() { SetAttribute(&TextFormat::italic, true); }
-    void ClearItalic() { SetAttribute(&TextFormat::italic, false); }
-    void SetUnderline() { SetAttribute(&TextFormat::underline, true); }
-    void ClearUnderline() { SetAttribute(&TextFormat::underline, false); }
-    void SetFaceName(const QString& face) { SetAttribute(&TextFormat::faceName, face); }
-    void SetPointSize(std::uint16_t points) { SetAttribute(&TextFormat::pointSize, points); }
-    void AlignLeft() { SetAttribute(&TextFormat::justify, Alignment::Left); }
-    void AlignCenter() { SetAttribute(&TextFormat::justify, Alignment::Centre); }
-    void AlignRight() { SetAttribute(&TextFormat::justify, Alignment::Right); }
+    void SetBold() { SetCharFormat(m_format.With(&TextFormat::bold, true)); }
+    void ClearBold() { SetCharFormat(m_format.With(&TextFormat::bold, false)); }
+    void SetItalic() { SetCharFormat(m_format.With(&TextFormat::italic, true)); }
+    void ClearItalic() { SetCharFormat(m_format.With(&TextFormat::italic, false)); }
+    void SetUnderline() { SetCharFormat(m_format.With(&TextFormat::underline, true)); }
+    void ClearUnderline() { SetCharFormat(m_format.With(&TextFormat::underline, false)); }
+    void SetFaceName(const QString& face) { SetCharFormat(m_format.With(&TextFormat::faceName, face)); }
+    void SetPointSize(std::uint16_t points) { SetCharFormat(m_format.With(&TextFormat::pointSize, points)); }
+    void AlignLeft() { SetCharFormat(m_format.With(&TextFormat::justify, Alignment::Left)); }
+    void AlignCenter() { SetCharFormat(m_format.With(&TextFormat::justify, Alignment::Centre)); }
+    void AlignRight() { SetCharFormat(m_format.With(&TextFormat::justify, Alignment::Right)); }
     /// White text is edited on black, and black text on white.
-    void SetWhiteText() { SetAttribute(&TextFormat::color, TextColor::White); }
-    void SetBlackText() { SetAttribute(&TextFormat::color, TextColor::Black); }
+    void SetWhiteText() { SetCharFormat(m_format.With(&TextFormat::color, TextColor::White)); }
+    void SetBlackText() { SetCharFormat(m_format.With(&TextFormat::color, TextColor::Black)); }
 
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -117,14 +117,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <typename Value>
-    void SetAttribute(Value TextFormat::*attribute, const Value& value)
-    {
-        TextFormat format = m_format;
-        format.*attribute = value;
-        SetCharFormat(format);
-    }
-
     // Editing
     void Replace(TextRange range, const QString& text, CTextBuffer::History history);
     void Redo();

@@ -45,19 +45,19 @@ public:
     void SetFormat(const TextFormat& format);
 
     [[nodiscard]] bool GetBold() const { return m_format.bold; }
-    void SetBold(bool bold) { SetAttribute(&TextFormat::bold, bold); }
+    void SetBold(bool bold) { SetFormat(m_format.With(&TextFormat::bold, bold)); }
     [[nodiscard]] bool GetItalic() const { return m_format.italic; }
-    void SetItalic(bool italic) { SetAttribute(&TextFormat::italic, italic); }
+    void SetItalic(bool italic) { SetFormat(m_format.With(&TextFormat::italic, italic)); }
     [[nodiscard]] bool GetUnderline() const { return m_format.underline; }
-    void SetUnderline(bool underline) { SetAttribute(&TextFormat::underline, underline); }
+    void SetUnderline(bool underline) { SetFormat(m_format.With(&TextFormat::underline, underline)); }
     [[nodiscard]] Alignment GetJustify() const { return m_format.justify; }
-    void SetJustify(Alignment justify) { SetAttribute(&TextFormat::justify, justify); }
+    void SetJustify(Alignment justify) { SetFormat(m_format.With(&TextFormat::justify, justify)); }
     [[nodiscard]] std::uint16_t GetPtSize() const { return m_format.pointSize; }
-    void SetPtSize(std::uint16_t points) { SetAttribute(&TextFormat::pointSize, points); }
+    void SetPtSize(std::uint16_t points) { SetFormat(m_format.With(&TextFormat::pointSize, points)); }
     [[nodiscard]] TextColor GetTextColor() const { return m_format.color; }
-    void SetTextColor(TextColor color) { SetAttribute(&TextFormat::color, color); }
+    void SetTextColor(TextColor color) { SetFormat(m_format.With(&TextFormat::color, color)); }
     [[nodiscard]] const QString& GetFaceName() const { return m_format.faceName; }
-    void SetFaceName(const QString& face) { SetAttribute(&TextFormat::faceName, face); }
+    void SetFaceName(const QString& face) { SetFormat(m_format.With(&TextFormat::faceName, face)); }
 
     // Drawing
 
@@ -96,14 +96,6 @@ protected:
     [[nodiscard]] int GetPropertyStartPage() const override { return 3; }
 
 private:
-    template <typename Value>
-    void SetAttribute(Value TextFormat::*attribute, const Value& value)
-    {
-        TextFormat format = m_format;
-        format.*attribute = value;
-        SetFormat(format);
-    }
-
     static constexpr CSize BothMargins{2 * TextMargin, 2 * TextMargin};
 
     [[nodiscard]] CRect GetTextRect() const;

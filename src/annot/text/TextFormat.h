@@ -23,6 +23,15 @@ struct TextFormat {
     /// The font in page units.
     [[nodiscard]] CFont PageFont() const;
 
+    /// A copy in which one attribute has another value.
+    template <typename Value>
+    [[nodiscard]] TextFormat With(Value TextFormat::*attribute, const Value& value) const
+    {
+        TextFormat changed = *this;
+        changed.*attribute = value;
+        return changed;
+    }
+
     bool operator==(const TextFormat&) const = default;
 };
 
