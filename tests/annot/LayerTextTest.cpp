@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace kvx::test {
 namespace {
 
@@ -41,12 +43,12 @@ TEST_F(LayerText, AStyleGoesOnUntilAllHaveItAndThenOff)
     };
     for (const auto& [toggle, isAll] : styles) {
         AddShape<CTextBox>(list, {});
-        (list.*toggle)();
+        std::invoke(toggle, list);
         AddField("A");
-        EXPECT_FALSE((list.*isAll)() || list.IsAllNormal());
-        (list.*toggle)();
-        EXPECT_TRUE((list.*isAll)());
-        (list.*toggle)();
+        EXPECT_FALSE(std::invoke(isAll, list) || list.IsAllNormal());
+        std::invoke(toggle, list);
+        EXPECT_TRUE(std::invoke(isAll, list));
+        std::invoke(toggle, list);
         EXPECT_TRUE(list.IsAllNormal());
     }
     EXPECT_TRUE(document.modified);

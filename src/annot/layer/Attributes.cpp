@@ -1,5 +1,7 @@
 #include "annot/AnnotList.h"
 
+#include <functional>
+
 namespace kvx {
 
 namespace {
@@ -8,7 +10,7 @@ template <class Code>
 void SetOnAll(CAnnotList& list, void (CAnnot::*set)(Code), Code code)
 {
     for (const AnnotPtr& object : list) {
-        (*object.*set)(code);
+        std::invoke(set, object, code);
         object->NotifyModified();
     }
     list.SummarizeAttributes();
