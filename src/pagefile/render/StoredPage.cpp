@@ -2,9 +2,10 @@
 
 #include "pagefile/image/PageBits.h"
 #include "pagefile/native/FXFile.h"
-#include "platform/memory/ByteReader.h"
+#include "pagefile/pcx/PcxHeader.h"
 #include "support/PathUtilities.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kvx {
@@ -12,12 +13,6 @@ namespace kvx {
 namespace {
 
 constexpr std::array<std::uint8_t, 2> NativeMagic{0x0B, 0x23};
-constexpr std::uint8_t PcxMagic = 0x0A;
-
-constexpr std::size_t PcxHeaderSize = 128;
-constexpr std::size_t PcxBitsPerPixelAt = 3;
-constexpr std::size_t PcxWindowEndAt = 8;
-constexpr std::size_t PcxPlanesAt = 65;
 
 ImageFileType TypeByExtension(const QString& path)
 {
@@ -46,22 +41,17 @@ std::optional<StoredPage> ReadNativePage(const QString& path, int index)
 std::optional<StoredPage> ReadPcxPage(const QString& path)
 {
     CFile file;
-    std::array<std::uint8_t, PcxHeaderSize> header{};
-    if (!file.Open(path) || !file.ReadExact(header) || header[0] != PcxMagic)
+    std::array<std::uint8_t, PcxHeader::Size> start{};
+    const auto header = file.Open(path) && file.ReadExact(start) ? PcxHeader::Parse(start) : std::nullopt;
+    if (!header || header->manufacturer != PcxHeader::Manufacturer || header->bitsPerPixel > 1 || header->planes > 1)
         return std::nullopt;
 
-    ByteReader fields(header);
-    fields.Seek(PcxWindowEndAt);
-    const int width = fields.U16() + 1;
-    const int lines = fields.U16() + 1;
-    fields.Seek(PcxPlanesAt);
-    const bool coloured = fields.U8() > 1 || header[PcxBitsPerPixelAt] > 1;
-    const int bytesPerRow = std::max<int>(fields.U16(), BytesPerRow(width));
-
-    std::optional<Bytes> data = coloured ? std::nullopt : file.ReadBytes(file.GetRemaining());
+    const int width = header->right + 1;
+    const int bytesPerRow = std::max<int>(header->bytesPerLine, BytesPerRow(width));
+    std::optional<Bytes> data = file.ReadBytes(file.GetRemaining());
     if (!data)
         return std::nullopt;
-    return StoredPage{{std::move(*data), CodingMode::Pcx, width, lines, bytesPerRow}};
+    return StoredPage{{std::move(*data), CodingMode::Pcx, width, header->bottom + 1, bytesPerRow}};
 }
 
 } // namespace
@@ -78,7 +68,7 @@ ImageFileType GetImageFileType(const QString& path)
         return ImageFileType::Native;
     if (const ImageFileType type = TypeByExtension(path); type != ImageFileType::None)
         return type;
-    if (start[0] == PcxMagic)
+    if (start[0] == PcxHeader::Manufacturer)
         return ImageFileType::Pcx;
     return text.startsWith("BM") ? ImageFileType::Bmp : ImageFileType::None;
 }
