@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "tests/support/Charts.h"
 #include "tests/support/Coding.h"
 #include "tests/support/LibTiff.h"
 
@@ -14,15 +15,15 @@ constexpr std::array ChartNumbers{1, 2, 3, 4};
 constexpr int Rounds = 100;
 
 /// One whole run of the engine, from set-up to finish, between two buffers that are already there.
-void Convert(const PageBits& chart, CodingMode from, CodingMode to, ByteSpan input, Bytes& output)
+void Convert(const PagePixels& chart, CodingMode from, CodingMode to, ByteSpan input, Bytes& output)
 {
-    EngineBlock block = BlockFor(from, to, chart.width, chart.height);
+    EngineBlock block = BlockFor(from, to, chart.Width(), chart.Height());
     block.command = EngineCommand::SetUp;
     HS_RUN_DE_COMPRESSOR(block);
     block.input = input;
     block.output = output;
     block.command = EngineCommand::Run;
-    if (HS_RUN_DE_COMPRESSOR(block) != EngineResult::Done || block.totalRows != chart.height)
+    if (HS_RUN_DE_COMPRESSOR(block) != EngineResult::Done || block.totalRows != chart.Height())
         throw std::runtime_error("The engine did not get through a chart");
 }
 
@@ -32,11 +33,11 @@ double DecodingSpeed(CodingMode mode)
     std::deque<TiffDecoder> decoders;
     for (const int number : ChartNumbers) {
         coded[number] = Encode(Chart(number), mode);
-        decoders.emplace_back(coded[number], mode, Chart(number).width, Chart(number).height);
+        decoders.emplace_back(coded[number], mode, Chart(number).Width(), Chart(number).Height());
     }
     std::map<int, Bytes> output;
     for (const int number : ChartNumbers)
-        output[number].resize(Chart(number).bits.size() + 1);
+        output[number].resize(Chart(number).Bits().size() + 1);
 
     return TimeRatio([&] { std::ranges::for_each(decoders, &TiffDecoder::DecodeStrip); },
                      [&] {
@@ -51,12 +52,12 @@ double EncodingSpeed(CodingMode mode)
     std::deque<TiffEncoder> encoders;
     for (const int number : ChartNumbers)
         encoders.emplace_back(Chart(number), mode);
-    Bytes output(Chart(1).bits.size());
+    Bytes output(Chart(1).Bits().size());
 
     return TimeRatio([&] { std::ranges::for_each(encoders, &TiffEncoder::Encode); },
                      [&] {
                          for (const int number : ChartNumbers)
-                             Convert(Chart(number), CodingMode::RawRows, mode, Chart(number).bits, output);
+                             Convert(Chart(number), CodingMode::RawRows, mode, Chart(number).Bits(), output);
                      },
                      Rounds);
 }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const test::EngineOutput rows = test::RunEngine(test::BlockFor(from, RawRows, width, height), input);
     const test::EngineOutput coded = test::RunEngine(test::BlockFor(from, to, width, height), input);
-    if (test::Decode(coded.bytes, to, width).bits != rows.bytes)
+    if (test::Decode(coded.bytes, to, width).Bits() != rows.bytes)
         std::abort();
     return 0;
 }

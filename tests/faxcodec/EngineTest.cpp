@@ -1,3 +1,4 @@
+#include "tests/support/Charts.h"
 #include "tests/support/Coding.h"
 #include "tests/support/TestFiles.h"
 
@@ -29,13 +30,13 @@ EngineResult Start(EngineBlock& block, ByteSpan input, Bytes& output)
 
 TEST(Engine, TranscodesBetweenAllModesHoweverTheBytesAreDivided)
 {
-    const PageBits page = RandomPage(333, 30, 70);
+    const PagePixels page = RandomPage(333, 30, 70);
     const std::pair<std::size_t, std::size_t> pieces[] = {{1, 1}, {2, 7}, {13, 3}, {9999, 42}};
     for (const CodingMode from : AllModes) {
         for (const CodingMode to : AllModes) {
-            const EngineOutput expected{EngineResult::Done, Encode(page, to), page.height};
+            const EngineOutput expected{EngineResult::Done, Encode(page, to), page.Height()};
             for (const auto& [in, out] : pieces)
-                EXPECT_EQ(RunEngine(BlockFor(from, to, page.width), Encode(page, from), in, out), expected)
+                EXPECT_EQ(RunEngine(BlockFor(from, to, page.Width()), Encode(page, from), in, out), expected)
                     << static_cast<int>(from) << " to " << static_cast<int>(to) << " in pieces of " << in;
         }
     }
@@ -43,7 +44,7 @@ TEST(Engine, TranscodesBetweenAllModesHoweverTheBytesAreDivided)
 
 TEST(Engine, StreamsFullBuffersToWhereverTheCallerPointsThenTheRest)
 {
-    const PageBits page = RandomPage(16, 5, 5);
+    const PagePixels page = RandomPage(16, 5, 5);
     const Bytes coded = Encode(page, Group4);
     std::array<Bytes, 3> buffers{Bytes(4), Bytes(4), Bytes(4)};
     EngineBlock block = BlockFor(Group4, RawRows, 16);
@@ -56,7 +57,7 @@ TEST(Engine, StreamsFullBuffersToWhereverTheCallerPointsThenTheRest)
     EXPECT_EQ(Command(block, EngineCommand::OutputTaken), EngineResult::Done);
     EXPECT_EQ(block.outputRows, 1);
     buffers[2].resize(block.outputReady);
-    EXPECT_EQ(buffers, (std::array{page.Rows(0, 2).bits, page.Rows(2, 2).bits, page.Rows(4, 1).bits}));
+    EXPECT_EQ(buffers, (std::array{page.Rows(0, 2).Bits(), page.Rows(2, 2).Bits(), page.Rows(4, 1).Bits()}));
 
     EXPECT_EQ(Command(block, EngineCommand::Run), EngineResult::Done);
     EXPECT_EQ(block.outputReady, 0U);
@@ -66,16 +67,16 @@ TEST(Engine, StreamsFullBuffersToWhereverTheCallerPointsThenTheRest)
 
 TEST(Engine, EveryWayToEndTheInputKeepsTheWholeRowsOfDataCutAnywhere)
 {
-    const PageBits page = RandomPage(200, 12, 30);
+    const PagePixels page = RandomPage(200, 12, 30);
     for (const CodingMode mode : AllModes) {
         const Bytes coded = Encode(page, mode);
         for (std::size_t size = 1; size < coded.size(); ++size) {
             const ByteSpan cut = ByteSpan(coded).first(size);
-            const EngineOutput byEmptySupply = RunEngine(BlockFor(mode, RawRows, page.width), cut);
+            const EngineOutput byEmptySupply = RunEngine(BlockFor(mode, RawRows, page.Width()), cut);
             ASSERT_EQ(byEmptySupply.result, EngineResult::Done);
-            ASSERT_EQ(byEmptySupply.bytes, page.Rows(0, byEmptySupply.rows).bits);
+            ASSERT_EQ(byEmptySupply.bytes, page.Rows(0, byEmptySupply.rows).Bits());
 
-            EngineBlock block = BlockFor(mode, RawRows, page.width);
+            EngineBlock block = BlockFor(mode, RawRows, page.Width());
             Bytes output(1000);
             if (Start(block, cut, output) != EngineResult::NeedInput)
                 continue;
@@ -91,19 +92,19 @@ TEST(Engine, EveryWayToEndTheInputKeepsTheWholeRowsOfDataCutAnywhere)
 
 TEST(Engine, AGivenHeightEndsThePageWithoutAskingForMore)
 {
-    const PageBits page = RandomPage(64, 9, 10);
+    const PagePixels page = RandomPage(64, 9, 10);
     EngineBlock block = BlockFor(RawRows, Group4, 64, 6);
     Bytes output(1000);
-    ASSERT_EQ(Start(block, page.bits, output), EngineResult::Done);
+    ASSERT_EQ(Start(block, page.Bits(), output), EngineResult::Done);
     output.resize(block.outputReady);
     EXPECT_EQ(output, Encode(page.Rows(0, 6), Group4));
 }
 
 TEST(Engine, DamagedGroup3RepeatsTheLineBeforeAndGoesOn)
 {
-    const PageBits page = Chart(4).Rows(600, 9);
-    PageBits expected = page;
-    std::ranges::copy(page.Rows(3, 1).bits, expected.bits.begin() + 4 * page.BytesPerRow());
+    const PagePixels page = Chart(4).Rows(600, 9);
+    Bytes repeated = page.Bits();
+    std::ranges::copy(page.Rows(3, 1).Bits(), repeated.begin() + 4 * page.Stride());
 
     const auto endOfLine = [&](int y) { return Encode(page.Rows(0, y + 1), Group3).size() - 9; };
     Bytes overwritten = Encode(page, Group3);
@@ -112,17 +113,17 @@ TEST(Engine, DamagedGroup3RepeatsTheLineBeforeAndGoesOn)
     shortened.erase(shortened.begin() + endOfLine(3) + 10, shortened.begin() + endOfLine(4) - 2);
     for (const Bytes& coded : {overwritten, shortened})
         EXPECT_EQ(RunEngine(BlockFor(Group3, RawRows, 1728), coded),
-                  (EngineOutput{EngineResult::Done, expected.bits, 9}));
+                  (EngineOutput{EngineResult::Done, repeated, 9}));
 }
 
 TEST(Engine, DamagedGroup4AndTiffRowsStopWithTheRowsSoFar)
 {
-    const PageBits page = Chart(4).Rows(600, 9);
+    const PagePixels page = Chart(4).Rows(600, 9);
     for (const CodingMode mode : {Group4, TiffRows}) {
         Bytes coded = Encode(page, mode);
         std::fill_n(coded.begin() + Encode(page.Rows(0, 4), mode).size() + 2, 4, 0);
         EXPECT_EQ(RunEngine(BlockFor(mode, RawRows, 1728), coded),
-                  (EngineOutput{EngineResult::Damaged, page.Rows(0, 4).bits, 4}));
+                  (EngineOutput{EngineResult::Damaged, page.Rows(0, 4).Bits(), 4}));
     }
 }
 
@@ -160,33 +161,33 @@ TEST(Engine, RefusesWhatItCannotDo)
 }
 
 /// Pixel by pixel: every black source pixel blackens all that it covers, and it covers at least one.
-PageBits Scaled(const PageBits& page, int horizontal, int vertical)
+PagePixels Scaled(const PagePixels& page, int horizontal, int vertical)
 {
     const auto start = [](int i, int factor) { return i * 256 / factor; };
     const auto end = [&](int i, int factor) { return std::max(start(i + 1, factor), start(i, factor) + 1); };
-    PageBits scaled = PageBits::White(end(page.width - 1, horizontal), end(page.height - 1, vertical));
-    for (int y = 0; y < page.height; ++y)
-        for (int x = 0; x < page.width; ++x)
+    PagePixels scaled(end(page.Width() - 1, horizontal), end(page.Height() - 1, vertical));
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
             for (int row = start(y, vertical); page.IsBlack(x, y) && row < end(y, vertical); ++row)
                 for (int column = start(x, horizontal); column < end(x, horizontal); ++column)
-                    scaled.SetBlack(column, row);
+                    scaled.Set(column, row);
     return scaled;
 }
 
 TEST(Engine, ScalesAlongTheSourcesAxesThenTurnsClockwise)
 {
-    const PageBits page = RandomPage(203, 37, 25);
+    const PagePixels page = RandomPage(203, 37, 25);
     const std::pair<int, int> factors[] = {{256, 256}, {256, 128}, {512, 768}, {100, 333}, {700, 90}, {99999, 99999}};
     for (const auto& [horizontal, vertical] : factors) {
         for (int quarters = 0; quarters < 4; ++quarters) {
-            EngineBlock block = BlockFor(Group3, RawRows, page.width);
+            EngineBlock block = BlockFor(Group3, RawRows, page.Width());
             block.scaling = Scaling::ByFactors;
             block.horizontalFactor = horizontal;
             block.verticalFactor = vertical;
             block.rotation = static_cast<Rotation>(quarters);
-            const PageBits expected = Scaled(page, horizontal, vertical).Turned(quarters);
+            const PagePixels expected = Scaled(page, horizontal, vertical).Turned(quarters);
             EXPECT_EQ(RunEngine(std::move(block), Encode(page, Group3), 50, 33),
-                      (EngineOutput{EngineResult::Done, expected.bits, expected.height}))
+                      (EngineOutput{EngineResult::Done, expected.Bits(), expected.Height()}))
                 << horizontal << ", " << vertical << ", " << quarters;
         }
     }
@@ -194,7 +195,7 @@ TEST(Engine, ScalesAlongTheSourcesAxesThenTurnsClockwise)
 
 TEST(Engine, OnePassClipsToItsBufferAndLeavesTheRestWhite)
 {
-    const Bytes coded = Encode({12, 2, Hex("12 3F 45 6F")}, Group4);
+    const Bytes coded = Encode({12, Hex("12 3F 45 6F")}, Group4);
     const std::pair<int, Bytes> cases[] = {
         {2, Hex("12 3F 45 6F")},
         {1, Hex("12")},
@@ -210,8 +211,8 @@ TEST(Engine, OnePassClipsToItsBufferAndLeavesTheRestWhite)
 
 TEST(Engine, BlocksRunSideBySideOnTwoThreads)
 {
-    const auto roundTrip = [](const PageBits& page) { return Decode(Encode(page, Group4), Group4, page.width); };
-    const PageBits& first = Chart(2);
+    const auto roundTrip = [](const PagePixels& page) { return Decode(Encode(page, Group4), Group4, page.Width()); };
+    const PagePixels& first = Chart(2);
     auto second = std::async(std::launch::async, roundTrip, Chart(4));
     EXPECT_EQ(roundTrip(first), first);
     EXPECT_EQ(second.get(), Chart(4));

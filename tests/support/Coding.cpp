@@ -31,15 +31,15 @@ EngineOutput RunEngine(EngineBlock block, ByteSpan input, std::size_t inputPiece
     return output;
 }
 
-Bytes Encode(const PageBits& page, CodingMode mode)
+Bytes Encode(const PagePixels& page, CodingMode mode)
 {
-    return RunEngine(BlockFor(CodingMode::RawRows, mode, page.width), page.bits).bytes;
+    return RunEngine(BlockFor(CodingMode::RawRows, mode, page.Width()), page.Bits()).bytes;
 }
 
-PageBits Decode(ByteSpan coded, CodingMode mode, int width)
+PagePixels Decode(ByteSpan coded, CodingMode mode, int width)
 {
     EngineOutput output = RunEngine(BlockFor(mode, CodingMode::RawRows, width), coded);
-    return {width, output.rows, std::move(output.bytes)};
+    return {width, std::move(output.bytes)};
 }
 
 } // namespace kvx::test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "faxcodec/Engine.h"
-#include "tests/support/Charts.h"
+#include "tests/support/PagePixels.h"
 
 namespace kvx::test {
 
@@ -21,9 +21,9 @@ EngineOutput RunEngine(EngineBlock block, ByteSpan input, std::size_t inputPiece
                        std::size_t outputPiece = 20000);
 
 /// The page in `mode`, as the engine codes it.
-Bytes Encode(const PageBits& page, CodingMode mode);
+Bytes Encode(const PagePixels& page, CodingMode mode);
 
 /// The rows that the engine gets out of `coded`.
-PageBits Decode(ByteSpan coded, CodingMode mode, int width);
+PagePixels Decode(ByteSpan coded, CodingMode mode, int width);
 
 } // namespace kvx::test

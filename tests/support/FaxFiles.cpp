@@ -85,11 +85,6 @@ void PrintTo(const FaxPage& page, std::ostream* out)
          << " bytes, icon " << page.icon.bytesPerRow << " x " << page.icon.Rows();
 }
 
-Bytes Encode(const PagePixels& pixels, CodingMode coding)
-{
-    return RunEngine(BlockFor(CodingMode::RawRows, coding, pixels.Width(), pixels.Height()), pixels.Bits()).bytes;
-}
-
 Bytes BuildFax(const std::vector<FaxPage>& pages)
 {
     ByteWriter file;

@@ -4,7 +4,7 @@
 #include "pagefile/AnnotLayer.h"
 #include "pagefile/coding/PageIcon.h"
 #include "pagefile/native/FaxPageHeader.h"
-#include "tests/support/PagePixels.h"
+#include "tests/support/Coding.h"
 
 #include <vector>
 
@@ -26,9 +26,6 @@ struct FaxPage {
 };
 
 void PrintTo(const FaxPage& page, std::ostream* out);
-
-/// The pixels in a coding.
-Bytes Encode(const PagePixels& pixels, CodingMode coding);
 
 /// The bytes of a native file of these pages, laid out without the help of the file classes.
 Bytes BuildFax(const std::vector<FaxPage>& pages);

@@ -111,8 +111,8 @@ Bytes Inverted(Bytes bits)
 
 } // namespace
 
-TiffEncoder::TiffEncoder(const PageBits& page, CodingMode mode, bool fill)
-    : m_file(std::make_unique<MemoryTiff>(mode, page.width, page.height)), m_inverted(Inverted(page.bits))
+TiffEncoder::TiffEncoder(const PagePixels& page, CodingMode mode, bool fill)
+    : m_file(std::make_unique<MemoryTiff>(mode, page.Width(), page.Height())), m_inverted(Inverted(page.Bits()))
 {
     if (fill)
         TIFFSetField(m_file->Handle(), TIFFTAG_GROUP3OPTIONS, GROUP3OPT_FILLBITS);
@@ -127,9 +127,7 @@ ByteSpan TiffEncoder::Encode()
 }
 
 TiffDecoder::TiffDecoder(ByteSpan coded, CodingMode mode, int width, int height)
-    : m_file(std::make_unique<MemoryTiff>(mode, width, height)), m_inverted{
-                                                                     width, height,
-                                                                     Inverted(PageBits::White(width, height).bits)}
+    : m_file(std::make_unique<MemoryTiff>(mode, width, height)), m_width(width), m_inverted(static_cast<std::size_t>((width + 7) / 8) * height)
 {
     Bytes strip = ToBytes(coded);
     m_file->Check(TIFFWriteRawStrip(m_file->Handle(), 0, strip.data(), std::ssize(strip)) > 0);
@@ -140,14 +138,14 @@ TiffDecoder::~TiffDecoder() = default;
 
 void TiffDecoder::DecodeStrip()
 {
-    const tmsize_t size = std::ssize(m_inverted.bits);
-    m_file->Check(TIFFReadEncodedStrip(m_file->Handle(), 0, m_inverted.bits.data(), size) == size);
+    const tmsize_t size = std::ssize(m_inverted);
+    m_file->Check(TIFFReadEncodedStrip(m_file->Handle(), 0, m_inverted.data(), size) == size);
 }
 
-PageBits TiffDecoder::Page()
+PagePixels TiffDecoder::Page()
 {
     DecodeStrip();
-    return {m_inverted.width, m_inverted.height, Inverted(m_inverted.bits)};
+    return {m_width, Inverted(m_inverted)};
 }
 
 } // namespace kvx::test

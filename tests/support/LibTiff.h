@@ -1,7 +1,7 @@
 #pragma once
 
 #include "faxcodec/CodingMode.h"
-#include "tests/support/Charts.h"
+#include "tests/support/PagePixels.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class MemoryTiff;
 class TiffEncoder {
 public:
     /// With `fill`, Group 3 gets fill bits so that every EOL ends on a byte.
-    TiffEncoder(const PageBits& page, CodingMode mode, bool fill = false);
+    TiffEncoder(const PagePixels& page, CodingMode mode, bool fill = false);
     ~TiffEncoder();
 
     /// The coded strip, which lasts until the next call. Group 3 has no EOLs at its end.
@@ -33,11 +33,12 @@ public:
     /// Throws when libtiff has anything to complain about.
     void DecodeStrip();
     /// Decodes the strip into page bits.
-    PageBits Page();
+    PagePixels Page();
 
 private:
     std::unique_ptr<MemoryTiff> m_file;
-    PageBits m_inverted;
+    int m_width;
+    Bytes m_inverted;
 };
 
 } // namespace kvx::test

@@ -109,6 +109,23 @@ PagePixels PagePixels::Doubled() const
     return {m_width, std::move(bits)};
 }
 
+PagePixels PagePixels::Rows(int first, int count) const
+{
+    return {m_width, ToBytes(ByteSpan(m_bits).subspan(first * Stride(), count * Stride()))};
+}
+
+PagePixels PagePixels::Turned(int quarters) const
+{
+    if (quarters == 0)
+        return *this;
+    PagePixels turned(Height(), Width());
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < Width(); ++x)
+            turned.Set(Height() - 1 - y, x, IsBlack(x, y));
+    }
+    return turned.Turned(quarters - 1);
+}
+
 CDLImageList PagePixels::ToBands(CBlockList& pool) const
 {
     CDLImageList image;

@@ -46,6 +46,10 @@ public:
 
     /// With every line twice, as a page of standard resolution is shown.
     PagePixels Doubled() const;
+    /// `count` rows from `first` on.
+    PagePixels Rows(int first, int count) const;
+    /// Turned a quarter clockwise `quarters` times, pixel by pixel.
+    PagePixels Turned(int quarters) const;
     CDLImageList ToBands(CBlockList& pool) const;
     /// To look at: `ToImage().save("page.png")`.
     QImage ToImage() const;

@@ -1,7 +1,8 @@
 #include "pagefile/render/PageImage.h"
 
 #include "pagefile/image/PageBits.h"
-#include "pagefile/render/PackedDib.h"
+#include "pagefile/graphic/Dib.h"
+#include "platform/memory/GlobalBlock.h"
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
@@ -65,6 +66,12 @@ BufferInfo GetTargetSize(PageScale scale, const StoredPage& page, CSize target, 
 }
 
 } // namespace
+
+HGLOBAL DDBToDIB(const CBitmap& bitmap)
+{
+    CDib dib;
+    return dib.CreateFromBitmap(bitmap) ? MakeGlobalBlock(dib.GetBlock()) : 0;
+}
 
 void CPageImage::SetFile(const QString& path, int page)
 {

@@ -21,6 +21,9 @@ enum class PageScale {
     Double = 12,
 };
 
+/// The bitmap as a packed DIB in a new block of global memory, which the caller frees; 0 on failure.
+[[nodiscard]] HGLOBAL DDBToDIB(const CBitmap& bitmap);
+
 /// Makes a one-bit bitmap of a page straight from its file, scaled and turned, and keeps it for the next drawing.
 /// It serves printing and recognition, for pages that no viewer has open. Failures are not reported to the user.
 class CPageImage {
