@@ -21,7 +21,8 @@ void ReadLines(const QString& path, int width, bool fine)
         std::abort();
     Bytes rows(MaxRows * (width / 8));
     KVXReadFaxData(file.handle(), 0, nullptr, 0, FALSE, TRUE);
-    while (KVXReadFaxData(file.handle(), MaxRows, rows.data(), width, fine, FALSE) > 0) { }
+    while (KVXReadFaxData(file.handle(), MaxRows, rows.data(), width, fine, FALSE) > 0) {
+    }
 }
 
 } // namespace

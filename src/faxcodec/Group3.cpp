@@ -14,6 +14,23 @@ constexpr int EolsTakenAsEnd = 4;
 
 } // namespace
 
+Fetch ReadGroup3Line(CodedInput& input, Row& row)
+{
+    BitReader bits = input.Bits();
+    const bool complete = ReadRunLine(bits, row) && input.Holds(bits);
+    const bool lastBits = !input.Holds(bits, LongestRunCode);
+    if (lastBits && !(complete && input.Ended()))
+        return input.Exhausted();
+
+    // Damage can add up to the width by chance, but then no EOL follows. A damaged line may have eaten
+    // into its EOL, so the search for that has to start where the line did.
+    bits.Refill();
+    if (!complete || (!lastBits && bits.Peek(EolZeros) != 0))
+        return Fetch::Damaged;
+    input.UseUpTo(bits.Position());
+    return Fetch::Row;
+}
+
 Group3Reader::Group3Reader(int width) : m_row(width), m_attempt(width) {}
 
 Fetch Group3Reader::Next()
@@ -37,19 +54,11 @@ Fetch Group3Reader::Next()
 
 Fetch Group3Reader::ReadLine()
 {
-    BitReader bits = m_input.Bits();
-    const bool complete = ReadRunLine(bits, m_attempt) && m_input.Holds(bits);
-    const bool lastBits = !m_input.Holds(bits, LongestRunCode);
-    if (lastBits && !(complete && m_input.Ended()))
-        return m_input.Exhausted();
-
-    // Damage can add up to the width by chance, but then no EOL follows. A damaged line may have eaten
-    // into its EOL, so the search for that starts where the line did.
-    bits.Refill();
-    if (complete && (lastBits || bits.Peek(EolZeros) == 0)) {
-        m_input.UseUpTo(bits.Position());
+    const Fetch fetch = ReadGroup3Line(m_input, m_attempt);
+    if (fetch == Fetch::Row)
         std::swap(m_row, m_attempt);
-    }
+    else if (fetch != Fetch::Damaged)
+        return fetch;
     m_afterEol = false;
     m_pageBegun = true;
     m_eolsInARow = 0;

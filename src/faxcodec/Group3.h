@@ -5,6 +5,10 @@
 
 namespace kvx::codec {
 
+/// Reads the line that starts at the input's position, and uses it up only if it is sound.
+/// Gives Row, Damaged, or what CodedInput::Exhausted() does; `row` is unusable after any but the first.
+[[nodiscard]] Fetch ReadGroup3Line(CodedInput& input, Row& row);
+
 /// Reads T.4 one-dimensional lines with any fill. A damaged line is replaced by the one before it,
 /// and reading goes on at the next EOL.
 class Group3Reader final : public RowReader {

@@ -1,5 +1,5 @@
-#include "tests/support/Charts.h"
 #include "tests/support/Coding.h"
+#include "tests/support/Charts.h"
 #include "tests/support/LibTiff.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"

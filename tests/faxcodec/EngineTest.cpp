@@ -112,8 +112,7 @@ TEST(Engine, DamagedGroup3RepeatsTheLineBeforeAndGoesOn)
     std::fill_n(overwritten.begin() + endOfLine(3) + 10, 4, 0xFF);
     shortened.erase(shortened.begin() + endOfLine(3) + 10, shortened.begin() + endOfLine(4) - 2);
     for (const Bytes& coded : {overwritten, shortened})
-        EXPECT_EQ(RunEngine(BlockFor(Group3, RawRows, 1728), coded),
-                  (EngineOutput{EngineResult::Done, repeated, 9}));
+        EXPECT_EQ(RunEngine(BlockFor(Group3, RawRows, 1728), coded), (EngineOutput{EngineResult::Done, repeated, 9}));
 }
 
 TEST(Engine, DamagedGroup4AndTiffRowsStopWithTheRowsSoFar)

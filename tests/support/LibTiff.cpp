@@ -127,7 +127,8 @@ ByteSpan TiffEncoder::Encode()
 }
 
 TiffDecoder::TiffDecoder(ByteSpan coded, CodingMode mode, int width, int height)
-    : m_file(std::make_unique<MemoryTiff>(mode, width, height)), m_width(width), m_inverted(static_cast<std::size_t>((width + 7) / 8) * height)
+    : m_file(std::make_unique<MemoryTiff>(mode, width, height)), m_width(width),
+      m_inverted(static_cast<std::size_t>((width + 7) / 8) * height)
 {
     Bytes strip = ToBytes(coded);
     m_file->Check(TIFFWriteRawStrip(m_file->Handle(), 0, strip.data(), std::ssize(strip)) > 0);

@@ -1,7 +1,6 @@
-#include "faxcodec/CodedInput.h"
 #include "faxcodec/Engine.h"
+#include "faxcodec/Group3.h"
 #include "faxcodec/RunCodes.h"
-#include "faxcodec/RunLines.h"
 #include "platform/files/File.h"
 
 #include <kvxview/OlderFaxFile.h>
@@ -42,8 +41,9 @@ public:
                 eols = 1;
                 break;
             case LineStatus::OutOfData:
-                if (!Refill())
+                if (m_input.Ended())
                     return rows;
+                Refill();
                 break;
             case LineStatus::RowComplete:
                 eols = 0;
@@ -75,16 +75,12 @@ private:
 
     LineStatus DecodeFaxLine()
     {
-        codec::BitReader bits = m_input.Bits();
-        if (bits.Peek(codec::EolZeros) == 0)
+        if (m_input.Bits().Peek(codec::EolZeros) == 0)
             return m_input.SkipPastEol() ? LineStatus::Eol : LineStatus::OutOfData;
-        const bool complete = codec::ReadRunLine(bits, m_row);
-        if (!m_input.Holds(bits, complete ? 0 : codec::LongestRunCode))
-            return LineStatus::OutOfData;
-        if (!complete)
-            return LineStatus::CodingError;
-        m_input.UseUpTo(bits.Position());
-        return LineStatus::RowComplete;
+        const codec::Fetch fetch = codec::ReadGroup3Line(m_input, m_row);
+        if (fetch == codec::Fetch::Row)
+            return LineStatus::RowComplete;
+        return fetch == codec::Fetch::Damaged ? LineStatus::CodingError : LineStatus::OutOfData;
     }
 
     /// Moves behind the next EOL. False when the file has none.

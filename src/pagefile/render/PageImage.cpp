@@ -1,9 +1,9 @@
 #include "pagefile/render/PageImage.h"
 
-#include "pagefile/image/PageBits.h"
 #include "pagefile/graphic/Dib.h"
-#include "platform/memory/GlobalBlock.h"
+#include "pagefile/image/PageBits.h"
 #include "platform/gdi/DC.h"
+#include "platform/memory/GlobalBlock.h"
 
 #include <algorithm>
 #include <cstdlib>
