@@ -21,7 +21,9 @@ enum class [[nodiscard]] PageResult{
     NoLines = -26,
     NotNative = -27,
     NoData = -28,
-    PcxWidth = -29, ///< A PCX page that is not 1728 pixels wide.
+    PcxWidth = -29,           ///< A PCX page that is not 1728 pixels wide.
+    ObjectsNotStorable = -30, ///< A save in a format that holds no objects, of a page that has some.
+    PcxSaveWidth = -31,       ///< A save as PCX or DCX of a page that is not 1728 pixels wide.
 };
 
 } // namespace kvx
