@@ -171,8 +171,8 @@ TEST(PageImage, FileTypeGoesByNativeMarkThenExtensionThenOtherMarks)
         {"a.PCX", "42 4D", Pcx},    {"a.x", "0A", Pcx},         {"b.x", "42 4D", Bmp},      {"c.x", "42 00", None},
     };
     for (const auto& [name, start, type] : cases)
-        EXPECT_EQ(GetImageFileType(WriteFile(name, Hex(start))), type) << name;
-    EXPECT_EQ(GetImageFileType(ScratchPath("missing.fxs")), None);
+        EXPECT_EQ(GetFileType(WriteFile(name, Hex(start))), type) << name;
+    EXPECT_EQ(GetFileType(ScratchPath("missing.fxs")), None);
 }
 
 TEST(PageImage, GivesNoBitmapOfWhatItCannotRead)

@@ -1,6 +1,6 @@
 #include "tests/support/PagePixels.h"
 
-#include "pagefile/image/DLImageList.h"
+#include "pagefile/image/PageBits.h"
 
 #include <QHash>
 
@@ -38,20 +38,6 @@ PagePixels PagePixels::Noise(int seed, int width, int height)
             page.Set(x, y, random() % 2 != 0);
     }
     return page;
-}
-
-PagePixels PagePixels::Of(const CDLImageList& image)
-{
-    Bytes bits;
-    Bytes scratch;
-    for (int band = 0; band < image.GetBandCount(); ++band) {
-        const ByteSpan rows = image.GetBand(band).ReadBits(image.GetWidth(), scratch);
-        EXPECT_FALSE(rows.empty()) << "band " << band << " has no bits";
-        EXPECT_TRUE(band + 1 == image.GetBandCount() || image.GetBand(band).GetLines() == BandLines)
-            << "band " << band << " is short and not the last";
-        bits.insert(bits.end(), rows.begin(), rows.end());
-    }
-    return {image.IsEmpty() ? FaxWidth : image.GetWidth(), std::move(bits)};
 }
 
 PagePixels PagePixels::Of(const QImage& image)
@@ -124,21 +110,6 @@ PagePixels PagePixels::Turned(int quarters) const
             turned.Set(Height() - 1 - y, x, IsBlack(x, y));
     }
     return turned.Turned(quarters - 1);
-}
-
-CDLImageList PagePixels::ToBands(CBlockList& pool) const
-{
-    CDLImageList image;
-    image.SetWidth(m_width);
-    for (int y = 0; y < Height(); y += BandLines) {
-        CImage& band = image.AddBand();
-        band.SetLines(std::min(BandLines, Height() - y));
-        CBlock* block = band.GetBlock(pool, image.GetWidth());
-        if (!block)
-            throw std::bad_alloc();
-        std::copy_n(&m_bits[y * Stride()], band.GetLines() * Stride(), block->GetBits());
-    }
-    return image;
 }
 
 QImage PagePixels::ToImage() const

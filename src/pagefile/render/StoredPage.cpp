@@ -56,7 +56,7 @@ std::optional<StoredPage> ReadPcxPage(const QString& path)
 
 } // namespace
 
-ImageFileType GetImageFileType(const QString& path)
+ImageFileType GetFileType(const QString& path)
 {
     CFile file;
     if (!file.Open(path))
@@ -75,7 +75,7 @@ ImageFileType GetImageFileType(const QString& path)
 
 std::optional<StoredPage> ReadStoredPage(const QString& path, int index)
 {
-    switch (GetImageFileType(path)) {
+    switch (GetFileType(path)) {
     case ImageFileType::Native:
         return ReadNativePage(path, index);
     case ImageFileType::Pcx:

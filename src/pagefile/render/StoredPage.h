@@ -10,7 +10,7 @@ namespace kvx {
 enum class ImageFileType { None = 0, Bmp = 1, Native = 2, Pcx = 3 };
 
 /// Goes by the file's first bytes and its extension. None for a file that cannot be opened.
-[[nodiscard]] ImageFileType GetImageFileType(const QString& path);
+[[nodiscard]] ImageFileType GetFileType(const QString& path);
 
 /// A page as its file holds it.
 struct StoredPage {
