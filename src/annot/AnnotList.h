@@ -1,6 +1,8 @@
 #pragma once
 
 #include "annot/Annot.h"
+#include "pagefile/AnnotLayer.h"
+#include "pagefile/PageResult.h"
 
 #include <QString>
 
@@ -11,6 +13,8 @@
 
 namespace kvx {
 
+class CBaseFile;
+class CCVPFile;
 class CFillBox;
 class CRtfCtl;
 class CTextBox;
@@ -104,6 +108,26 @@ public:
     bool MoveToTail(const CAnnot& object);
     bool MoveToHead(const CAnnot& object);
     void Exchange(int index, int otherIndex);
+
+    // Records. The readers take the current page of a fax file or a cover, and open a closed file for the while.
+    // Covers store line codes 3 lower than objects hold them; both directions allow for that by themselves.
+
+    /// Appends the page's objects. False when the records cannot be read or are damaged; the objects before the damage
+    /// stay. Follow it with UpdateOleItemExtents().
+    [[nodiscard]] bool LoadRecords(CBaseFile& file);
+    /// Appends only the text boxes, the fill boxes and, with all their members, the groups. Returns whether there was
+    /// such a box outside the groups.
+    [[nodiscard]] bool LoadTextRecords(CBaseFile& file, bool fillBoxesOnly = false);
+    [[nodiscard]] bool LoadFillBoxRecords(CBaseFile& file) { return LoadTextRecords(file, true); }
+    /// These two build no objects, and look into groups.
+    [[nodiscard]] static int CountFillFields(CBaseFile& file);
+    [[nodiscard]] static bool FileHasFieldTokens(CBaseFile& file);
+
+    /// Writes the records of a fax page at the file's position. Also fails when an object cannot be stored whole.
+    [[nodiscard]] bool SaveRecords(CFile& file) const;
+    /// Makes the cover's file anew, or the one at `target`: header, records and icon, all or nothing. The description
+    /// and the host's fields come from the file object's header. Gives Ok, SaveCreateFailed or WriteFailed.
+    PageResult SaveCover(CCVPFile& file, CSize page, const QString& target = {}) const;
 
     // Queries. None of them looks into groups.
 
