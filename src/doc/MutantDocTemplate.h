@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/docview/DocTemplate.h"
+#include "res/StringId.h"
+#include "support/PathOrList.h"
+
+#include <kvxview/Templates.h>
+
+#include <QPointer>
+
+namespace kvx {
+
+class CBaseDoc;
+
+/// How well a file suits a template.
+enum class DocMatch { AttemptForeign = 3, AttemptNative = 4, AlreadyOpen = 5 };
+
+/// The template of each of the module's editors. It has one document in one frame, and reuses both for whatever it
+/// opens next. <kvxview/Templates.h> finds the five.
+class CMutantDocTemplate : public CDocTemplate {
+public:
+    /// `resource` is one of Str::ViewerTemplate and its four siblings. It decides on the accelerators, on whether
+    /// the frame takes dropped files, and on the extensions.
+    CMutantDocTemplate(StringId resource, DocClasses classes);
+
+    /// Opens `source`, or without one makes a new document, after asking about unsaved changes.
+    /// Null when the user cancels or it fails.
+    CBaseDoc* OpenDocumentFile(const std::optional<PathOrList>& source, bool makeVisible = true);
+
+    /// `document` is set to the one that has the file open, else to null.
+    [[nodiscard]] DocMatch MatchDocType(const QString& path, CDocument*& document) const;
+
+    /// The kept frame; null before the first open and from the moment that it closes.
+    [[nodiscard]] CFrameWnd* GetFrameWnd() const;
+    /// Makes a hidden frame for a document of this template, with its accelerators, and keeps it.
+    /// When that fails the user is told and the document deleted.
+    [[nodiscard]] CFrameWnd* CreateKeptFrame(CDocument& document);
+    /// A hidden frame that floats above `parent`, and is not kept.
+    [[nodiscard]] CFrameWnd* CreateNewChildFrame(CDocument& document, QWidget* parent) const
+    {
+        return CreateNewFrame(document, parent);
+    }
+    /// Gives the kept frame the focus.
+    void FocusMe() const;
+
+    /// These two give the command to the kept frame of a fax document. They return whether it ran.
+    bool PrintDocumentFile() const;
+    bool OcrDocumentFile() const;
+
+private:
+    [[nodiscard]] bool LoadContents(CBaseDoc& document, const std::optional<PathOrList>& source, bool isNew) const;
+    [[nodiscard]] bool MakeUntitled(CBaseDoc& document) const;
+    bool SendToFaxFrame(CommandId id) const;
+
+    StringId m_resource;
+    QPointer<CFrameWnd> m_pFrameWnd;
+};
+
+} // namespace kvx

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/window/CmdTarget.h"
+#include "platform/window/Message.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the documents need of their frames, and of the dialogs that only a frame can reach. A frame derives from these
+// beside its CFrameWnd, where a document finds them by a cast. A command whose interface is missing is disabled.
+namespace kvx {
+
+/// To a frame's status bar: which page of how many is selected, such as "2 / 5".
+inline constexpr Message<QString> WM_SHOWSELECTIONTOSTATBAR{WM_USER + 13242};
+
+/// The notifications by which a frame learns that the page has a selection, or has none any more.
+namespace SelectionNotice {
+inline constexpr CommandId ObjectSelected{1030};
+inline constexpr CommandId NothingSelected{1031};
+inline constexpr NotifyCode Code{50};
+} // namespace SelectionNotice
+
+/// The frame of any editor.
+class IPageFrame {
+public:
+    /// Selects the tab of that page, counted from 0, without changing the document's page.
+    virtual void UpdateCurPageNumber(int index) = 0;
+    /// Runs the Go To Page dialog, which shows `information`. Pages are counted from 1; nothing means cancelled.
+    [[nodiscard]] virtual std::optional<int> RunGoToPageDialog(int currentPage, const QString& information) = 0;
+    /// Runs the preferences sheet of the cover and filler editors for the active view.
+    virtual void ShowCoverPreferences() = 0;
+
+protected:
+    ~IPageFrame() = default;
+};
+
+/// The frame of a fax document.
+class IFaxFrame {
+public:
+    /// Hides the annotation layer, if it is shown, for a file that cannot hold one.
+    virtual void OnFrameAnnotHide() = 0;
+    /// Hides the annotation layer for a page that the converter made.
+    virtual void PreviewHideAnnot() = 0;
+
+protected:
+    ~IFaxFrame() = default;
+};
+
+/// The frame of the cover page designer.
+class ICoverFrame {
+public:
+    /// Asks for the length of a new cover page, in lines; nothing means cancelled.
+    [[nodiscard]] virtual std::optional<int> RunNewCoverDialog() = 0;
+
+protected:
+    ~ICoverFrame() = default;
+};
+
+/// The view in which a frame shows a text file.
+class ITextPane {
+public:
+    /// Makes the pane's editor if it has none yet. Returns whether it has one.
+    [[nodiscard]] virtual bool EnsureEditControl() = 0;
+    /// Replaces the whole text and repaints.
+    virtual void SetText(const QString& text) = 0;
+
+protected:
+    ~ITextPane() = default;
+};
+
+/// A frame that can show a text pane in the place of the page view.
+class ITextPaneFrame {
+public:
+    [[nodiscard]] virtual ITextPane* GetTextPane() = 0;
+    /// Hides the image's toolbars and scroll bars and makes the text pane the active view.
+    virtual void ShowTextPane() = 0;
+    /// Undoes that.
+    virtual void ShowImagePane() = 0;
+
+protected:
+    ~ITextPaneFrame() = default;
+};
+
+} // namespace kvx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/TempFile.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kvx {
+
+/// Turns the items of a file-set list that are neither page files nor texts into pages.
+class IItemConverter {
+public:
+    virtual ~IItemConverter() = default;
+
+    /// Fresh page files of one page each, in order; none for an item that cannot be converted. They get deleted, so
+    /// the item itself is never among them. `prefix` is the list's latest converter argument, if any.
+    [[nodiscard]] virtual std::vector<TempFile> Convert(const QString& prefix, const QString& item,
+                                                        const QString& dataDirectory) = 0;
+};
+
+/// Converts page files and pictures. A bare name that is not found is looked for in the data directory.
+class CPictureConverter : public IItemConverter {
+public:
+    [[nodiscard]] std::vector<TempFile> Convert(const QString& prefix, const QString& item,
+                                                const QString& dataDirectory) override;
+};
+
+} // namespace kvx
