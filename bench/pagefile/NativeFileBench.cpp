@@ -27,11 +27,6 @@ void Require(bool holds)
         throw std::runtime_error("a step of the benchmark failed");
 }
 
-PagePixels ChartPixels(int index)
-{
-    return {FaxWidth, ToBytes(test::Chart(1 + index % 4).bits)};
-}
-
 /// Decodes from memory into one buffer that is there already.
 void BareDecode(ByteSpan coded, CodingMode mode, Bytes& page)
 {
@@ -72,7 +67,8 @@ void WriteTiff(const QString& path, const std::vector<FaxPage>& pages)
                                          {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE},
                                          {TIFFTAG_FILLORDER, FILLORDER_LSB2MSB}})
             TIFFSetField(tiff.get(), tag, value);
-        Require(TIFFWriteRawStrip(tiff.get(), 0, coded.data(), std::ssize(coded)) > 0 && TIFFWriteDirectory(tiff.get()));
+        Require(TIFFWriteRawStrip(tiff.get(), 0, coded.data(), std::ssize(coded)) > 0 &&
+                TIFFWriteDirectory(tiff.get()));
     }
 }
 
@@ -83,7 +79,7 @@ KVX_BENCHMARK(LoadAndTurnAPage)
         std::vector<FaxPage> pages;
         std::vector<Bytes> coded;
         for (int i = 0; i < 4; ++i) {
-            pages.push_back({.pixels = ChartPixels(i), .coding = mode});
+            pages.push_back({.pixels = test::Chart(1 + i % 4), .coding = mode});
             coded.push_back(test::Encode(pages.back().pixels, mode));
         }
         FXFile file(folder.filePath("charts.fxs"));
@@ -135,7 +131,7 @@ KVX_BENCHMARK(ConvertAHundredPages)
     const QTemporaryDir folder;
     std::vector<FaxPage> pages;
     for (int i = 0; i < 100; ++i)
-        pages.push_back({.pixels = ChartPixels(i)});
+        pages.push_back({.pixels = test::Chart(1 + i % 4)});
     WriteTiff(folder.filePath("g3.tif"), pages);
 
     // A conversion changes its file, so each run has one of its own.

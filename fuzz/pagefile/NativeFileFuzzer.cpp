@@ -1,6 +1,6 @@
 #include "pagefile/native/FXFile.h"
-#include "support/TempFile.h"
 #include "platform/files/TempFolder.h"
+#include "support/TempFile.h"
 #include "tests/support/PagePixels.h"
 
 #include <cstdlib>
