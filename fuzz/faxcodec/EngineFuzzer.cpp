@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CodingMode to = Modes[data[1] % std::size(Modes)];
     const int width = 1 + data[2] + data[3] % 12 * 256;
     const int height = 1 + data[4];
-    const Scaling scaling = data[5] % 2 != 0 ? Scaling::ByFactors : Scaling::None;
+    const EngineScaling scaling = data[5] % 2 != 0 ? EngineScaling::ByFactors : EngineScaling::None;
     const auto rotation = static_cast<Rotation>(data[5] / 2 % 4);
     const std::uint32_t horizontal = 100 + data[6] * 7;
     const std::uint32_t vertical = 100 + data[7] * 7;

@@ -45,7 +45,7 @@ enum class SetUpResult {
     NoMemory = 26,
 };
 
-enum class Scaling { None = 0, ByFactors = 2 };
+enum class EngineScaling { None = 0, ByFactors = 2 };
 
 /// Clockwise.
 enum class Rotation { None = 0, Quarter = 1, Half = 2, ThreeQuarters = 3 };
@@ -74,7 +74,7 @@ struct EngineBlock {
     int height = 0;            ///< Source lines after which the page ends; 0 to go by the data.
     int inputBytesPerRow = 0;  ///< Raw and PCX input; 0 for (width + 7) / 8.
     int outputBytesPerRow = 0; ///< Raw and PCX output, cut or padded with white; 0 for just enough.
-    Scaling scaling = Scaling::None;
+    EngineScaling scaling = EngineScaling::None;
     std::uint32_t horizontalFactor = UnitScale; ///< Along the source's rows. Black wins when reducing.
     std::uint32_t verticalFactor = UnitScale;
     Rotation rotation = Rotation::None;

@@ -109,7 +109,7 @@ bool EngineRun::Accepts(const EngineBlock& block)
         return false;
     if (block.onePass && block.outputCode != OutputCode::RawRows)
         return false;
-    return block.scaling == Scaling::None || (block.horizontalFactor > 0 && block.verticalFactor > 0 &&
+    return block.scaling == EngineScaling::None || (block.horizontalFactor > 0 && block.verticalFactor > 0 &&
                                               ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth);
 }
 
@@ -118,7 +118,7 @@ EngineRun::EngineRun(const EngineBlock& block)
       m_bytesPerRow(block.outputBytesPerRow), m_reader(MakeReader(block))
 {
     m_stages.push_back(std::make_unique<HeightLimit>(*m_reader, block.height));
-    if (block.scaling == Scaling::ByFactors) {
+    if (block.scaling == EngineScaling::ByFactors) {
         m_stages.push_back(
             std::make_unique<Scaler>(*m_stages.back(), m_width, block.horizontalFactor, block.verticalFactor));
         m_width = ScaledEnd(m_width, block.horizontalFactor);

@@ -23,7 +23,7 @@ struct DropShadow {
 };
 
 /// The look of a box.
-struct BoxStyle {
+struct ShadedBoxStyle {
     Shade shade = Shade::Transparent;
     Border border = Border::Square;
     LineCode line = LineCode::Single;
@@ -41,7 +41,7 @@ void DrawRoundBorder(CDC& dc, const CRect& rect, std::uint8_t sides);
 void FillRoundBox(CDC& dc, const CRect& rect, std::uint8_t sides);
 
 /// Draws fill, border and shadow, which together take up the rectangle. The context's tools are left as they were.
-void DrawShadedBox(CDC& dc, const CRect& rect, const BoxStyle& style);
+void DrawShadedBox(CDC& dc, const CRect& rect, const ShadedBoxStyle& style);
 
 /// Draws the shadow outside a box whose border is drawn with `line`.
 void DrawDropShadow(CDC& dc, const CRect& box, DropShadow shadow, bool rounded, LineCode line);

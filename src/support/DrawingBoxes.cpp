@@ -168,7 +168,7 @@ void FillRoundBox(CDC& dc, const CRect& rect, std::uint8_t sides)
     }
 }
 
-void DrawShadedBox(CDC& dc, const CRect& rect, const BoxStyle& style)
+void DrawShadedBox(CDC& dc, const CRect& rect, const ShadedBoxStyle& style)
 {
     const CRect box = style.shadow ? WithoutShadow(rect.Normalized(), *style.shadow) : rect;
     const SavedDC saved(dc);

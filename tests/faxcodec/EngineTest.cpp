@@ -149,8 +149,8 @@ TEST(Engine, RefusesWhatItCannotDo)
         BlockFor(Group3, RawRows, 0),
         BlockFor(Group3, RawRows, MaxPageWidth + 1),
         {.inputCode = InputCode::RawRows, .width = 17, .inputBytesPerRow = 2},
-        {.width = 8, .scaling = Scaling::ByFactors, .verticalFactor = 0},
-        {.width = 1728, .scaling = Scaling::ByFactors, .horizontalFactor = 1},
+        {.width = 8, .scaling = EngineScaling::ByFactors, .verticalFactor = 0},
+        {.width = 1728, .scaling = EngineScaling::ByFactors, .horizontalFactor = 1},
     };
     for (EngineBlock& block : blocks) {
         EXPECT_EQ(Command(block, EngineCommand::SetUp), EngineResult::Failed);
@@ -180,7 +180,7 @@ TEST(Engine, ScalesAlongTheSourcesAxesThenTurnsClockwise)
     for (const auto& [horizontal, vertical] : factors) {
         for (int quarters = 0; quarters < 4; ++quarters) {
             EngineBlock block = BlockFor(Group3, RawRows, page.Width());
-            block.scaling = Scaling::ByFactors;
+            block.scaling = EngineScaling::ByFactors;
             block.horizontalFactor = horizontal;
             block.verticalFactor = vertical;
             block.rotation = static_cast<Rotation>(quarters);

@@ -12,7 +12,7 @@
 namespace kvx::test {
 namespace {
 
-CBitmap Box(CSize size, const CRect& rect, const BoxStyle& style)
+CBitmap Box(CSize size, const CRect& rect, const ShadedBoxStyle& style)
 {
     CBitmap bitmap = CBitmap::Colored(size);
     CDC dc(bitmap);
@@ -69,7 +69,7 @@ TEST(Drawing, BoxAndShadowTogetherFillTheRectangle)
 TEST(Drawing, NoPaperShowsBetweenARoundBorderAndItsShadow)
 {
     for (const LineCode line : {LineCode::Single, LineCode::Double, LineCode::Triple, LineCode::Quadruple}) {
-        const BoxStyle style{Shade::Black, Border::Round, line, BorderSide::All, DropShadow{6}};
+        const ShadedBoxStyle style{Shade::Black, Border::Round, line, BorderSide::All, DropShadow{6}};
         for (const std::string& row : SketchOf(Box({120, 90}, {10, 10, 110, 80}, style)))
             EXPECT_THAT(row, testing::MatchesRegex("[.]*#*[.]*")) << static_cast<int>(line);
     }

@@ -17,7 +17,7 @@ void CBox::Draw(CDC& dc, const QWidget*, DrawFlags) const
 
 void CBox::DrawBox(CDC& dc, Shade shade) const
 {
-    BoxStyle style{.shade = shade, .border = GetBorder(), .line = GetPenCode(), .sides = GetBorderSides()};
+    ShadedBoxStyle style{.shade = shade, .border = GetBorder(), .line = GetPenCode(), .sides = GetBorderSides()};
     if (const Shadow& shadow = GetShadow(); shadow.enabled)
         style.shadow = DropShadow{shadow.depth, shadow.direction};
     DrawShadedBox(dc, GetRect(), style);

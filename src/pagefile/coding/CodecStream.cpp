@@ -31,7 +31,7 @@ bool CCodecStream::SetUp(const CodedFormat& format, CodingMode inMode, CodingMod
     m_block.width = format.width;
     m_block.height = format.height;
     if (format.doubleRows) {
-        m_block.scaling = Scaling::ByFactors;
+        m_block.scaling = EngineScaling::ByFactors;
         m_block.verticalFactor = UnitScale / 2;
     }
     m_block.command = EngineCommand::SetUp;

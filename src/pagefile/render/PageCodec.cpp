@@ -40,7 +40,7 @@ bool CPageCodec::IsSideways() const
 
 void CPageCodec::SetScale(std::uint32_t x, std::uint32_t y)
 {
-    m_scaling = Scaling::ByFactors;
+    m_scaling = EngineScaling::ByFactors;
     m_horizontalFactor = x;
     m_verticalFactor = y != 0 ? y : x;
 }

@@ -53,7 +53,7 @@ public:
 private:
     BufferInfo m_output;
     Rotation m_rotation = Rotation::None;
-    Scaling m_scaling = Scaling::None;
+    EngineScaling m_scaling = EngineScaling::None;
     std::uint32_t m_horizontalFactor = UnitScale;
     std::uint32_t m_verticalFactor = UnitScale;
 };
