@@ -31,7 +31,7 @@ enum class EngineCommand {
 };
 
 enum class EngineResult {
-    Done = 0,        ///< The page, its given height or the input has ended.
+    Done = 0, ///< The page, its given height or the input has ended.
     OutputFull = 1,
     NeedInput = 2,
     Damaged = 3,     ///< Group 4 or TIFF data that cannot be followed further; the rows so far stand.

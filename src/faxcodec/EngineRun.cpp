@@ -110,7 +110,7 @@ bool EngineRun::Accepts(const EngineBlock& block)
     if (block.onePass && block.outputCode != OutputCode::RawRows)
         return false;
     return block.scaling == EngineScaling::None || (block.horizontalFactor > 0 && block.verticalFactor > 0 &&
-                                              ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth);
+                                                    ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth);
 }
 
 EngineRun::EngineRun(const EngineBlock& block)

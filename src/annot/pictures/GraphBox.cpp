@@ -33,7 +33,12 @@ QString CGraphBox::GetStoredName() const
     // The name may be good on the machine that the page came from.
     if (!m_storedName.isEmpty() && !FileExists(m_fileName))
         return m_storedName;
-    return StripBaseDirectory(m_fileName, GetDocument() ? GetDocument()->GetDocumentPath() : QString());
+    return StripBaseDirectory(m_fileName, GetNameReference());
+}
+
+QString CGraphBox::GetNameReference() const
+{
+    return GetDocument() ? GetDocument()->GetDocumentPath() : QString();
 }
 
 std::optional<Bytes> CGraphBox::ReadPictureData() const

@@ -39,6 +39,8 @@ public:
 
 protected:
     [[nodiscard]] int GetPropertyStartPage() const override { return 3; }
+    /// The file beside which a bare name will be looked for again; empty for none.
+    [[nodiscard]] virtual QString GetNameReference() const;
     /// Leaves the file to be opened again when it is next needed.
     void CloseGraphic();
 

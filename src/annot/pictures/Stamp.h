@@ -15,6 +15,10 @@ public:
     }
 
     [[nodiscard]] AnnotType GetType() const override { return AnnotType::Stamp; }
+
+protected:
+    /// A stamp's bare name is looked for in the cover directory only, so one beside the document keeps its path.
+    [[nodiscard]] QString GetNameReference() const override { return {}; }
 };
 
 } // namespace kvx

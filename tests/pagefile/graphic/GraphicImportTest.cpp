@@ -1,0 +1,178 @@
+#include "pagefile/graphic/GrphImage.h"
+#include "pagefile/graphic/ImagingLink.h"
+#include "pagefile/pcx/PcxHeader.h"
+#include "platform/gdi/DC.h"
+#include "platform/memory/ByteWriter.h"
+#include "support/PathUtilities.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/PrintGeometry.h"
+#include "tests/support/RunTool.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace kvx::test {
+namespace {
+
+CGrphImage Opened(const QImage& image)
+{
+    CGrphImage graphic;
+    EXPECT_TRUE(graphic.OpenData(PictureBytes(image)));
+    return graphic;
+}
+
+Bytes PcxByNetpbm(const QImage& image, const QStringList& options = {})
+{
+    return ToBytes(AsBytes(RunTool("ppmtopcx", options, AsChars(PictureBytes(image, "ppm")).toByteArray()).output));
+}
+
+TEST(GraphicImport, TellsFormatsByContent)
+{
+    const QImage picture = MottledPicture({37, 21}, 200);
+    for (const char* extension : {"bmp", "png", "tif", "jpg"}) {
+        CGrphImage graphic;
+        ASSERT_TRUE(graphic.Open(WriteFile("misnamed.gif", PictureBytes(picture, extension)))) << extension;
+        EXPECT_EQ(graphic.GetSize(), (CSize{37, 21}));
+        EXPECT_EQ(graphic.GetImageType().extensions.front(), extension);
+        EXPECT_TRUE(SameColors(graphic.GetImage(), picture) || graphic.GetImageType().name == "JPEG") << extension;
+    }
+
+    CGrphImage drawing;
+    EXPECT_TRUE(drawing.OpenData(AsBytes("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'/>")));
+    EXPECT_EQ(drawing.GetSize(), (CSize{30, 20}));
+}
+
+TEST(GraphicImport, ReadsEveryKindOfPcxThatNetpbmWrites)
+{
+    const std::pair<int, QStringList> cases[] = {
+        {2, {}},   {4, {}},           {4, {"-packed"}},
+        {8, {}},   {16, {}},          {16, {"-packed"}},
+        {200, {}}, {700, {"-24bit"}}, {200, {"-xpos=5", "-ypos=9"}},
+    };
+    for (const auto& [colors, options] : cases) {
+        SCOPED_TRACE(std::to_string(colors) + options.join(' ').toStdString());
+        const QImage picture = MottledPicture({43, 29}, colors);
+        Bytes file = PcxByNetpbm(picture, options);
+        CGrphImage graphic;
+        ASSERT_TRUE(graphic.OpenData(file));
+        EXPECT_TRUE(SameColors(graphic.GetImage(), picture));
+
+        file.resize(140);
+        EXPECT_FALSE(graphic.OpenData(file));
+    }
+}
+
+TEST(GraphicImport, ShowsTheFirstPageOfAFaxFile)
+{
+    const PagePixels page = PagePixels::Sample(3, 1728, 300);
+    const QString path = WriteFax("two.fxs", {{.pixels = page, .fine = false}, {}});
+    CGrphImage graphic;
+    ASSERT_TRUE(graphic.Open(path));
+    EXPECT_TRUE(SamePixels(PagePixels::Of(graphic.GetImage()), page.Doubled()));
+
+    // A fax page's PCX header names no colours: a set bit is white.
+    ByteWriter dcx;
+    dcx.Write(Hex("B1 68 DE 3A  0C 00 00 00  00 00 00 00"));
+    dcx.Write(PcxHeader{.right = 1727, .bottom = 299, .bytesPerLine = 216}.ToBytes());
+    dcx.Write(Encode(page, CodingMode::Pcx));
+    ASSERT_TRUE(graphic.OpenData(dcx.Data()));
+    EXPECT_TRUE(SamePixels(PagePixels::Of(graphic.GetImage()), page));
+}
+
+TEST(GraphicImport, RefusesWhatIsNoPicture)
+{
+    Bytes huge = PictureBytes(PlainPicture({8, 8}, Color::Red), "bmp");
+    huge[19] = huge[23] = 0x3F;
+    ASSERT_EQ(mkfifo(qPrintable(ScratchPath("pipe.png")), 0600), 0);
+
+    for (const QString& path :
+         {ScratchPath("missing.png"), ScratchPath(), ScratchPath("pipe.png"), QString("/dev/zero"),
+          WriteFile("empty.png", {}), WriteFile("huge.bmp", huge),
+          WriteFile("logo.wmf", Hex("D7 CD C6 9A 00 00 00 00 00 00 10 00 10 00 60 00 00 00 00 00 71 57"))}) {
+        CGrphImage graphic = Opened(PlainPicture({8, 8}, Color::Red));
+        EXPECT_FALSE(graphic.Open(path)) << qPrintable(path);
+        EXPECT_EQ(graphic.GetSize(), CSize{});
+    }
+}
+
+TEST(GraphicImport, SharesPixelsUntilTheLastUserClosesTheLink)
+{
+    const Bytes file = PictureBytes(MottledPicture({20, 20}, 9));
+    CImagingLink link;
+    const auto shares = [&] { return link.OpenImage(file).image.cacheKey() == link.OpenImage(file).image.cacheKey(); };
+
+    link.Close();
+    link.Open();
+    link.Open();
+    link.Close();
+    EXPECT_TRUE(link.IsConnected());
+    EXPECT_TRUE(shares());
+    link.Close();
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_FALSE(shares());
+}
+
+TEST(GraphicImport, FilterHasAnEntryForAllFormatsAndOneForEach)
+{
+    const QString text = CImagingLink::GetFileFilter();
+    const std::vector<FileFilter> filters = SplitFilterString(text);
+    for (const QString extension : {"BMP", "PCX", "DCX", "FXS", "PNG", "JPG", "GIF", "TIF", "SVG"}) {
+        EXPECT_EQ(text.count("|*." + extension + '|') + text.count("|*." + extension + ';'), 1);
+        EXPECT_TRUE(filters.front().Matches("a." + extension));
+    }
+    EXPECT_FALSE(filters.front().Matches("a.txt"));
+}
+
+TEST(GraphicImport, PreviewIsFittedAndCentred)
+{
+    const std::pair<CSize, CRect> cases[] = {
+        {{400, 100}, {0, 75, 200, 125}}, {{100, 400}, {75, 0, 125, 200}}, {{1000, 1}, {0, 99, 200, 100}}};
+    for (const auto& [size, expected] : cases) {
+        CBitmap window = CBitmap::Colored({200, 200});
+        CDC dc(window);
+        Opened(PlainPicture(size, Color::Red)).DrawPreview(dc, {0, 0, 200, 200});
+        EXPECT_EQ(BoundsOfColor(window, Color::Red), expected);
+    }
+}
+
+TEST(GraphicImport, TransparentDrawingShowsWhatLiesBeneathTheBackground)
+{
+    QImage picture = PlainPicture({3, 1}, qRgba(0, 0, 0, 0));
+    picture.setPixel(0, 0, Color::White);
+    picture.setPixel(1, 0, Color::Red);
+
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_Indexed8}) {
+        CGrphImage graphic = Opened(picture.convertToFormat(format));
+        const auto drawn = [&] {
+            CBitmap page = CBitmap::Colored({3, 1});
+            CDC dc(page);
+            dc.FillSolidRect({0, 0, 3, 1}, Color::Green);
+            graphic.Draw(dc, {0, 0, 3, 1}, Scaling::None);
+            return std::array{page.Pixel(0, 0), page.Pixel(1, 0), page.Pixel(2, 0)};
+        };
+        graphic.SetTransparent(true);
+        EXPECT_EQ(drawn(), (std::array{Color::Green, Color::Red, Color::Green}));
+        graphic.SetTransparent(false);
+        graphic.SetBackColor(Color::Black);
+        EXPECT_EQ(drawn(), (std::array{Color::White, Color::Red, Color::Black}));
+    }
+}
+
+TEST(GraphicImport, TonesSurviveOnPageBits)
+{
+    constexpr int Patch = 64;
+    const QRgb colors[] = {Color::Black, qRgb(20, 40, 160), Color::Red, Color::Grey, qRgb(250, 220, 90), Color::White};
+    for (const QRgb color : colors) {
+        CBitmap page = CBitmap::Mono({Patch, Patch});
+        CDC dc(page);
+        Opened(PlainPicture({150, 150}, color)).Draw(dc, {0, 0, Patch, Patch}, Scaling::Fit);
+        const double black = PagePixels::Of(page.ToImage()).CountBlack() / double{Patch * Patch};
+        EXPECT_NEAR(black, 1 - qGray(color) / 255.0, 0.06) << std::hex << color;
+    }
+}
+
+} // namespace
+} // namespace kvx::test
