@@ -55,12 +55,12 @@ struct AttributeSummary {
 /// events without keeping it alive holds its weak_from_this().
 ///
 /// The editing operations report each object that they change to its document (CAnnot::NotifyModified).
-class CAnnotList {
+class CAnnotList final : public IAnnotLayer {
 public:
     explicit CAnnotList(IAnnotDocument* document = nullptr) : m_document(document) {}
     CAnnotList(CAnnotList&&) = default;
     CAnnotList& operator=(CAnnotList&&) = default;
-    ~CAnnotList() = default;
+    ~CAnnotList() override = default;
 
     /// The document for the objects that the list loads or adopts.
     [[nodiscard]] IAnnotDocument* GetDocument() const { return m_document; }
@@ -72,7 +72,7 @@ public:
 
     [[nodiscard]] auto begin() const { return m_objects.begin(); }
     [[nodiscard]] auto end() const { return m_objects.end(); }
-    [[nodiscard]] int GetCount() const { return static_cast<int>(m_objects.size()); }
+    [[nodiscard]] int GetCount() const override { return static_cast<int>(m_objects.size()); }
     [[nodiscard]] bool IsEmpty() const { return m_objects.empty(); }
     [[nodiscard]] CAnnot& GetAt(int index) const { return *m_objects.at(static_cast<std::size_t>(index)); }
     /// Null for an empty list.
@@ -124,7 +124,7 @@ public:
     [[nodiscard]] static bool FileHasFieldTokens(CBaseFile& file);
 
     /// Writes the records of a fax page at the file's position. Also fails when an object cannot be stored whole.
-    [[nodiscard]] bool SaveRecords(CFile& file) const;
+    [[nodiscard]] bool SaveRecords(CFile& file) const override;
     /// Makes the cover's file anew, or the one at `target`: header, records and icon, all or nothing. The description
     /// and the host's fields come from the file object's header. Gives Ok, SaveCreateFailed or WriteFailed.
     PageResult SaveCover(CCVPFile& file, CSize page, const QString& target = {}) const;
@@ -165,6 +165,7 @@ public:
 
     /// Draws the visible objects that reach into `clip`. `window` is null unless a view is being painted.
     void Draw(CDC& dc, const CRect& clip, const QWidget* window = nullptr, DrawFlags flags = {}) const;
+    void DrawOnPage(CDC& dc, const CRect& clip) const override { Draw(dc, clip, nullptr, {.output = true}); }
     /// Draws the objects for output so that `source`, in page units, fills `target`, in the context's logical units.
     /// With an empty source they are drawn at their own coordinates.
     void DrawScaled(CDC& dc, const CRect& target, const CRect& source) const;

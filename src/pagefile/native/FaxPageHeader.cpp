@@ -1,20 +1,16 @@
 #include "pagefile/native/FaxPageHeader.h"
 
 #include "pagefile/Crc16.h"
+#include "pagefile/HeaderFields.h"
 #include "platform/files/File.h"
-#include "platform/memory/ByteReader.h"
-#include "platform/memory/ByteWriter.h"
 
 #include <algorithm>
 
 namespace kvx {
 
-namespace {
+using namespace fields;
 
-struct Field {
-    std::size_t offset;
-    std::size_t size;
-};
+namespace {
 
 constexpr Field Magic{0, 2};
 constexpr Field Version{2, 1};
@@ -37,32 +33,6 @@ constexpr Field CheckMark{122, 1};
 constexpr Field SecondCheck{126, 2};
 
 constexpr int MagicValue = 0x230B;
-
-std::uint32_t Get(ByteSpan header, Field field)
-{
-    ByteReader reader(header.subspan(field.offset, field.size));
-    return field.size == 1 ? reader.U8() : field.size == 2 ? reader.U16() : reader.U32();
-}
-
-/// For the fields of one or two bytes.
-int GetSmall(ByteSpan header, Field field)
-{
-    return static_cast<int>(Get(header, field));
-}
-
-/// Keeps as many of the value's low bytes as the field has.
-void Set(MutableByteSpan header, Field field, std::int64_t value)
-{
-    ByteWriter writer;
-    writer.U32(static_cast<std::uint32_t>(value));
-    std::copy_n(writer.Data().begin(), field.size, header.subspan(field.offset).begin());
-}
-
-/// An offset is read as a signed number here: a part is present when that is above 0.
-bool IsPresent(ByteSpan header, Field offset)
-{
-    return static_cast<std::int32_t>(Get(header, offset)) > 0;
-}
 
 } // namespace
 
@@ -226,14 +196,12 @@ void CFaxPageHeader::SetG4(bool group4)
 
 QString CFaxPageHeader::GetDescription() const
 {
-    return ByteReader(GetBytes().subspan(Description.offset)).Text(MaxDescriptionLength);
+    return GetText(m_bytes, Description);
 }
 
 void CFaxPageHeader::SetDescription(QStringView description)
 {
-    ByteWriter writer;
-    writer.Text(description, Description.size);
-    std::ranges::copy(writer.Data(), m_bytes.begin() + Description.offset);
+    SetText(m_bytes, Description, description);
 }
 
 bool CFaxPageHeader::HasAnnotations() const
