@@ -40,6 +40,9 @@ void DrawRoundBorder(CDC& dc, const CRect& rect, std::uint8_t sides);
 /// Fills the inside of a round border with the selected brush.
 void FillRoundBox(CDC& dc, const CRect& rect, std::uint8_t sides);
 
+/// What a shadow leaves of a normalised rectangle for the box itself.
+[[nodiscard]] CRect WithoutShadow(CRect box, DropShadow shadow);
+
 /// Draws fill, border and shadow, which together take up the rectangle. The context's tools are left as they were.
 void DrawShadedBox(CDC& dc, const CRect& rect, const ShadedBoxStyle& style);
 

@@ -95,6 +95,8 @@ std::uint8_t FacingCorner(ShadowDirection direction)
     return 0;
 }
 
+} // namespace
+
 CRect WithoutShadow(CRect box, DropShadow shadow)
 {
     if (FallsLeft(shadow.direction))
@@ -107,8 +109,6 @@ CRect WithoutShadow(CRect box, DropShadow shadow)
         box.bottom -= shadow.depth;
     return box;
 }
-
-} // namespace
 
 void DrawSquareBorder(CDC& dc, const CRect& rect, std::uint8_t sides)
 {

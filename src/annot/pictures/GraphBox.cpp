@@ -4,6 +4,7 @@
 #include "annot/pictures/Placeholder.h"
 #include "platform/files/File.h"
 #include "platform/files/Paths.h"
+#include "support/Drawing.h"
 #include "support/PathUtilities.h"
 
 namespace kvx {
@@ -68,15 +69,25 @@ void CGraphBox::CloseGraphic()
 void CGraphBox::Draw(CDC& dc, const QWidget* window, DrawFlags flags) const
 {
     CBox::Draw(dc, window, flags);
+    DrawGraphic(dc, flags);
+    // The border lies on top of the picture.
+    DrawBox(dc, Shade::Transparent);
+}
+
+void CGraphBox::DrawGraphic(CDC& dc, DrawFlags flags) const
+{
+    const SavedDC saved(dc);
     const CRect rect = GetRect().Normalized();
+    // A shadow is set back from two corners, where the picture would show outside the border.
+    if (const Shadow& shadow = GetShadow(); shadow.enabled)
+        dc.IntersectClipRect(WithoutShadow(rect, {shadow.depth, shadow.direction}));
+
     if (LoadGraphic() && !flags.fastGraphics) {
         ApplyShade();
         m_image.Draw(dc, rect.Inflated(-1, -1), m_scaling);
     } else {
         DrawPlaceholder(dc, rect);
     }
-    // The border lies on top of the picture.
-    DrawBox(dc, Shade::Transparent);
 }
 
 void CGraphBox::ApplyShade() const

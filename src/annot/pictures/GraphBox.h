@@ -45,6 +45,7 @@ protected:
     void CloseGraphic();
 
 private:
+    void DrawGraphic(CDC& dc, DrawFlags flags) const;
     void ApplyShade() const;
 
     Scaling m_scaling = Scaling::None;

@@ -48,6 +48,15 @@ TEST(GraphBox, ScalesItsPictureInsideTheBorder)
     }
 }
 
+TEST(GraphBox, KeepsItsPictureOutOfTheCornersOfAShadow)
+{
+    CGraphBox box(Place, nullptr, LineCode::Single, Border::Square, Shade::White);
+    box.SetScaling(Scaling::Fit);
+    box.SetShadow({.enabled = true, .depth = 10});
+    box.SetFileName(WritePicture("a.png", PlainPicture({9, 9}, Color::Green)));
+    EXPECT_EQ(BoundsOfColor(Drawn(box), Color::Green), (CRect{11, 21, 101, 61}));
+}
+
 TEST(GraphBox, ShowsAHatchInPlaceOfAPictureThatIsMissingOrSlow)
 {
     CGraphBox box(Place, nullptr, LineCode::Single, Border::None, Shade::White);
