@@ -11,14 +11,15 @@ namespace {
 constexpr std::array TemplateStrings{Str::ViewerTemplate, Str::CoverTemplate, Str::FillerTemplate,
                                      Str::MiniatureTemplate, Str::PreviewTemplate};
 
-/// The first of the application's templates whose window title occurs in the wanted document string. A host's
-/// template with a title that happens to be part of one is taken too, as hosts have always relied on.
+/// The first of the module's templates whose window title occurs in the wanted document string, which a part of a
+/// title does too. The host's own templates are passed over: they are not the module's to hand out.
 CMutantDocTemplate* FindDocTemplate(std::size_t index)
 {
     const QString wanted = TemplateStrings.at(index).Text();
     for (const auto& docTemplate : GetDocTemplates()) {
-        if (wanted.contains(docTemplate->GetDocString(DocString::WindowTitle)))
-            return dynamic_cast<CMutantDocTemplate*>(docTemplate.get());
+        auto* found = dynamic_cast<CMutantDocTemplate*>(docTemplate.get());
+        if (found && wanted.contains(docTemplate->GetDocString(DocString::WindowTitle)))
+            return found;
     }
     return nullptr;
 }
