@@ -50,7 +50,8 @@ QImage DrawPage(const QList<Line>& lines, int pageNumber)
     QFont small("Liberation Mono");
     small.setPixelSize(static_cast<int>(8 * DotsPerPoint));
     painter.setFont(small);
-    painter.drawText(60, 40, QString("12/03/2026 09:41  +44 1632 960 431  HARBOUR SUPPLIES LTD   P.%1/3").arg(pageNumber));
+    painter.drawText(60, 40,
+                     QString("12/03/2026 09:41  +44 1632 960 431  HARBOUR SUPPLIES LTD   P.%1/3").arg(pageNumber));
 
     int y = 180;
     for (const Line& line : lines) {
@@ -150,8 +151,9 @@ std::vector<Page> OrderPages()
          [](CAnnotList& layer) {
              AddNote(layer, {1100, 760, 1620, 880}, "Code discontinued - offer NS-9925?");
              AddArrow(layer, {1100, 880, 900, 940});
-             layer.Emplace<CBox>(CRect{120, 1180, 1600, 1260}, nullptr, LineCode::Single, Border::Square,
-                                 Shade::Transparent)
+             layer
+                 .Emplace<CBox>(CRect{120, 1180, 1600, 1260}, nullptr, LineCode::Single, Border::Square,
+                                Shade::Transparent)
                  .SaveOrigRect();
          }},
         {{{14, true, "TERMS"},
@@ -160,7 +162,9 @@ std::vector<Page> OrderPages()
           {11, false, "on the delivery note and on the invoice."},
           {11, false, ""},
           {11, false, "Signed: ____________________     Date: 11 March 2026"}},
-         [](CAnnotList& layer) { AddNote(layer, {900, 560, 1600, 680}, "Checked against quotation - OK"); }},
+         [](CAnnotList& layer) {
+             AddNote(layer, {900, 560, 1600, 680}, "Checked against quotation - OK");
+         }},
     };
 }
 

@@ -2,9 +2,9 @@
 #include "doc/fax/Group3Doc.h"
 #include "module/OpenFiles.h"
 #include "module/ViewerWindows.h"
+#include "platform/docview/Application.h"
 #include "platform/window/CmdTarget.h"
 #include "res/Commands.h"
-#include "platform/docview/Application.h"
 #include "res/Strings.h"
 
 #include <kvxview/Viewer.h>

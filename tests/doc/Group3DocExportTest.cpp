@@ -35,8 +35,12 @@ class FaxExportTest : public FaxDocTest {
 protected:
     ExportRequest Request(int first, int last) const
     {
-        return {.directory = ScratchPath("out"), .prefix = "PAGE", .extension = "TIF", .format = FileKind::Tiff,
-                .firstPage = first, .lastPage = last};
+        return {.directory = ScratchPath("out"),
+                .prefix = "PAGE",
+                .extension = "TIF",
+                .format = FileKind::Tiff,
+                .firstPage = first,
+                .lastPage = last};
     }
 
     FaxExportTest() { QDir().mkpath(ScratchPath("out")); }

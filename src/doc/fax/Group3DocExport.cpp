@@ -29,8 +29,8 @@ CodingMode CodingModeOf(FileKind format)
 
 QString ExportPath(const ExportRequest& request, int counter)
 {
-    return QDir(request.directory).filePath(request.prefix + QString::asprintf("%03d", counter) + '.' +
-                                            request.extension);
+    return QDir(request.directory)
+        .filePath(request.prefix + QString::asprintf("%03d", counter) + '.' + request.extension);
 }
 
 } // namespace

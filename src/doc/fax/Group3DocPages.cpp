@@ -14,10 +14,14 @@ void CGroup3Doc::MapPageCommands()
 {
     const auto notFirst = [this] { return GetCurrentPageNumber() > 0; };
     const auto notLast = [this] { return GetCurrentPageNumber() < GetTotalPages() - 1; };
-    MapCommand(Cmd::PageNext, [this] { ChangeToPage(GetCurrentPageNumber() + 1); }, notLast);
-    MapCommand(Cmd::PageLast, [this] { ChangeToPage(GetTotalPages() - 1); }, notLast);
-    MapCommand(Cmd::PagePrevious, [this] { ChangeToPage(GetCurrentPageNumber() - 1); }, notFirst);
-    MapCommand(Cmd::PageFirst, [this] { ChangeToPage(0); }, notFirst);
+    MapCommand(
+        Cmd::PageNext, [this] { ChangeToPage(GetCurrentPageNumber() + 1); }, notLast);
+    MapCommand(
+        Cmd::PageLast, [this] { ChangeToPage(GetTotalPages() - 1); }, notLast);
+    MapCommand(
+        Cmd::PagePrevious, [this] { ChangeToPage(GetCurrentPageNumber() - 1); }, notFirst);
+    MapCommand(
+        Cmd::PageFirst, [this] { ChangeToPage(0); }, notFirst);
     MapCommand(Cmd::PageGoTo, &CGroup3Doc::OnPageGotopage, [this] { return GetTotalPages() > 1; });
     MapCommand(Cmd::FileRevert, &CGroup3Doc::OnFileRevert, [this] {
         const CPage* page = GetCurrentPage();
@@ -38,9 +42,11 @@ void CGroup3Doc::MapRotateCommands()
                                                {Cmd::RotateAll180, Angle::Half},
                                                {Cmd::RotateAllLeft, Angle::ThreeQuarters}};
     for (const auto& [id, angle] : current)
-        MapCommand(id, [this, angle] { RotateCurrentPage(angle); }, canTurn);
+        MapCommand(
+            id, [this, angle] { RotateCurrentPage(angle); }, canTurn);
     for (const auto& [id, angle] : all)
-        MapCommand(id, [this, angle] { OnOptionsRotateAll(angle); }, canTurn);
+        MapCommand(
+            id, [this, angle] { OnOptionsRotateAll(angle); }, canTurn);
 }
 
 // Changing pages
