@@ -57,8 +57,8 @@ Bytes BmpHeader::ToBytes() const
 bool BmpHeader::IsPage() const
 {
     const int lines = GetLines();
-    return HasKnownInfoSize() && signature == Signature && planes == 1 && bitsPerPixel == 1 && compression == 0 && width >= 1 &&
-           width <= MaxSide && lines >= 1 && lines <= MaxSide && rowsOffset >= GetColorTableOffset();
+    return HasKnownInfoSize() && signature == Signature && planes == 1 && bitsPerPixel == 1 && compression == 0 &&
+           width >= 1 && width <= MaxSide && lines >= 1 && lines <= MaxSide && rowsOffset >= GetColorTableOffset();
 }
 
 bool BmpHeader::IsInverted() const

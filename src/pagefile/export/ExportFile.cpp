@@ -104,10 +104,14 @@ private:
     [[nodiscard]] std::size_t HeaderSize() const
     {
         switch (m_kind) {
-        case FileKind::Native: return CFaxPageHeader::Size;
-        case FileKind::Pcx: return PcxHeader::Size;
-        case FileKind::Bmp: return BmpHeader::Size;
-        default: return TiffHeader::Size;
+        case FileKind::Native:
+            return CFaxPageHeader::Size;
+        case FileKind::Pcx:
+            return PcxHeader::Size;
+        case FileKind::Bmp:
+            return BmpHeader::Size;
+        default:
+            return TiffHeader::Size;
         }
     }
 
@@ -172,12 +176,13 @@ PageResult ExportArea(const QString& path, FileKind kind, CRect area, const CDLI
 {
     if (kind != FileKind::Native && kind != FileKind::Pcx && kind != FileKind::Bmp && kind != FileKind::Tiff)
         return PageResult::SetUpFailed;
-    area = area.Normalized();
+    const CRect asked = area.Normalized();
     const CRect bounds = image.GetBounds();
-    area = {std::clamp(area.left, 0, bounds.right), std::clamp(area.top, 0, bounds.bottom),
-            std::clamp(area.right, 0, bounds.right), std::clamp(area.bottom, 0, bounds.bottom)};
+    area = {std::clamp(asked.left, 0, bounds.right), std::clamp(asked.top, 0, bounds.bottom),
+            std::clamp(asked.right, 0, bounds.right), std::clamp(asked.bottom, 0, bounds.bottom)};
     const ExportByteSpan span = GetExportByteSpan(area.left, area.right, BytesPerRow(bounds.right));
-    if (span.bytesPerRow <= 0 || area.Height() <= 0)
+    const bool beside = asked.Width() > 0 && area.Width() == 0;
+    if (span.bytesPerRow <= 0 || area.Height() <= 0 || beside)
         return PageResult::NothingToDo;
     if (FileExistsNoOverwrite(path, true))
         return PageResult::Declined;

@@ -34,8 +34,8 @@ Bytes CodeHeaderRows(const BYTE* rows, int count, bool twice)
 
 } // namespace
 
-BOOL KVXVIEWConvertFXStoDCX(const char* nativePath, const char* dcxPath, int pageNumber, int,
-                            const BYTE* headerRows, int headerRowCount)
+BOOL KVXVIEWConvertFXStoDCX(const char* nativePath, const char* dcxPath, int pageNumber, int, const BYTE* headerRows,
+                            int headerRowCount)
 {
     if (!nativePath || !dcxPath || pageNumber < 1 || pageNumber > DcxTable::MaxPages)
         return FALSE;

@@ -9,8 +9,8 @@ namespace kvx::test {
 
 Bytes PbmOf(const PagePixels& page)
 {
-    const QByteArray head = QByteArray("P4\n") + QByteArray::number(page.Width()) + ' ' +
-                            QByteArray::number(page.Height()) + '\n';
+    const QByteArray head =
+        QByteArray("P4\n") + QByteArray::number(page.Width()) + ' ' + QByteArray::number(page.Height()) + '\n';
     Bytes bytes(head.begin(), head.end());
     // In a portable bitmap a set bit is black.
     for (const std::uint8_t byte : page.Bits())

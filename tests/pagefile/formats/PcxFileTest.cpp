@@ -1,5 +1,5 @@
-#include "pagefile/PageFileFactory.h"
 #include "pagefile/pcx/PCXFile.h"
+#include "pagefile/PageFileFactory.h"
 #include "tests/pagefile/BoxLayer.h"
 #include "tests/pagefile/formats/ForeignFiles.h"
 #include "tests/support/FileFault.h"
@@ -103,8 +103,7 @@ TEST(PcxFile, SaveKeepsTheFileWhenThePageCannotBeStored)
 
     // Merged, the objects are in the bits.
     ASSERT_EQ(file.SavePageViaTemp({image, &layer, true}), PageResult::Ok);
-    EXPECT_TRUE(SamePixels(ReadWithNetpbm("pcxtoppm", path),
-                           PagePixels::Sample(2, 1728, 300).Fill({0, 0, 100, 100})));
+    EXPECT_TRUE(SamePixels(ReadWithNetpbm("pcxtoppm", path), PagePixels::Sample(2, 1728, 300).Fill({0, 0, 100, 100})));
 }
 
 TEST(PcxFile, RowsAreCodedInRunsOfAtMost63)

@@ -31,10 +31,18 @@ std::uint32_t TagValue(const Bytes& file, std::uint16_t tag)
 Bytes WithEntry(Bytes file, int index, std::uint16_t tag, std::uint16_t type, std::uint32_t value)
 {
     const std::size_t at = 10 + 12 * static_cast<std::size_t>(index);
-    const std::uint8_t entry[] = {static_cast<std::uint8_t>(tag), static_cast<std::uint8_t>(tag >> 8),
-                                  static_cast<std::uint8_t>(type), 0, 1, 0, 0, 0,
-                                  static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                  static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    const std::uint8_t entry[] = {static_cast<std::uint8_t>(tag),
+                                  static_cast<std::uint8_t>(tag >> 8),
+                                  static_cast<std::uint8_t>(type),
+                                  0,
+                                  1,
+                                  0,
+                                  0,
+                                  0,
+                                  static_cast<std::uint8_t>(value),
+                                  static_cast<std::uint8_t>(value >> 8),
+                                  static_cast<std::uint8_t>(value >> 16),
+                                  static_cast<std::uint8_t>(value >> 24)};
     std::ranges::copy(entry, file.begin() + static_cast<std::ptrdiff_t>(at));
     return file;
 }
