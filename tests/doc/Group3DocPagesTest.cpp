@@ -37,8 +37,9 @@ TEST_F(FaxDocTest, LeavingAChangedPageDoesWhatTheUserAnswers)
         ASSERT_EQ(pages.size(), 3u);
         EXPECT_EQ(pages[0].recordCount, item.recordsInFile);
         EXPECT_EQ(pages[1].pixels, PagePixels::Sample(1));
-        if (item.pageAfter == 1)
+        if (item.pageAfter == 1) {
             EXPECT_EQ(PagePixels::Of(document.GetCurrentPage()->GetImageList()), PagePixels::Sample(1));
+        }
     }
 }
 
