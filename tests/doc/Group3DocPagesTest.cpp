@@ -99,7 +99,6 @@ TEST_F(FaxDocTest, SaveAsOfAChangedPageWritesTheWholeFaxThere)
     EXPECT_FALSE(document.IsModified());
 
     // The pages belong to the copy now: the next change goes there.
-    ExpectMessageBox(Str::AskSaveAnnotation, BoxAnswer::Yes);
     document.ChangeToPage(2);
     Draw(document);
     EXPECT_TRUE(document.SavePageToDisk());
@@ -136,7 +135,7 @@ TEST_F(FaxDocTest, AReadOnlyFileOpensButIsNotOverwritten)
     CGroup3Doc& document = Open(path);
     EXPECT_FALSE(document.IsEmpty());
     Draw(document);
-    ExpectMessageBox(Str::CannotCreateDataFile);
+    ExpectMessageBox(Str::ErrorWritingFile);
     EXPECT_FALSE(document.SavePageToDisk());
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(ReadFile(path), original);

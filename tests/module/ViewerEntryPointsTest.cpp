@@ -140,7 +140,7 @@ TEST_F(ViewerEntryPoints, TheOpenDialogOpensTheChosenFilesAsOneDocument)
     ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
         dialog.setDirectory(ScratchPath());
         dialog.findChild<QLineEdit*>()->setText(R"("first.fxs" "second.fxs")");
-        dialog.accept();
+        QMetaObject::invokeMethod(&dialog, "accept");
     });
     EXPECT_TRUE(DoOpenKVXFile());
     EXPECT_EQ(Document().GetTotalPages(), 3);
