@@ -37,6 +37,7 @@ struct Line {
     int points;
     bool bold;
     QString text;
+    bool table = false; ///< In a typewriter face, so that the columns line up.
 };
 
 QImage DrawPage(const QList<Line>& lines, int pageNumber)
@@ -55,7 +56,7 @@ QImage DrawPage(const QList<Line>& lines, int pageNumber)
 
     int y = 180;
     for (const Line& line : lines) {
-        QFont font("Liberation Serif");
+        QFont font(line.table ? "Liberation Mono" : "Liberation Serif");
         font.setPixelSize(static_cast<int>(line.points * DotsPerPoint));
         font.setBold(line.bold);
         painter.setFont(font);
@@ -139,15 +140,15 @@ std::vector<Page> OrderPages()
          }},
         {{{14, true, "ORDER 2026-0318 - ITEMS"},
           {11, false, ""},
-          {11, false, "Qty   Code      Description                      Price"},
-          {11, false, "40    NS-2210   A4 copier paper, 80 g, ream       3.95"},
-          {11, false, "12    NS-4105   Box files, foolscap, blue         2.40"},
+          {11, false, "Qty   Code      Description                      Price", true},
+          {11, false, "40    NS-2210   A4 copier paper, 80 g, ream       3.95", true},
+          {11, false, "12    NS-4105   Box files, foolscap, blue         2.40", true},
           {6, false, ""},
-          {11, false, "25    NS-0730   Ballpoint pens, black, box of 50  6.10"},
-          {11, false, "8     NS-9921   Toner cartridge, type 44A        48.00"},
-          {11, false, "100   NS-1188   Envelopes, C4, window             0.12"},
+          {11, false, "25    NS-0730   Ballpoint pens, black, box of 50  6.10", true},
+          {11, false, "8     NS-9921   Toner cartridge, type 44A        48.00", true},
+          {11, false, "100   NS-1188   Envelopes, C4, window             0.12", true},
           {11, false, ""},
-          {11, true, "Total before tax                              690.40"}},
+          {11, true, "Total before tax                                690.40", true}},
          [](CAnnotList& layer) {
              AddNote(layer, {1100, 760, 1620, 880}, "Code discontinued - offer NS-9925?");
              AddArrow(layer, {1100, 880, 900, 940});
