@@ -49,8 +49,7 @@ TEST_F(FaxPanesTest, EachPageShowsItsOwnPane)
     QByteArray scrambled("Call back.\r\n");
     UnscrambleText(std::span(reinterpret_cast<std::uint8_t*>(scrambled.data()), scrambled.size()));
     const QString text = WriteTextFile("notes.txt", scrambled);
-    CGroup3Doc& document =
-        Open(FileSet{{FileSetType::Fax, WriteSampleFax("fax.fxs", 1)}, {FileSetType::Text13, text}});
+    CGroup3Doc& document = Open(FileSet{{FileSetType::Fax, WriteSampleFax("fax.fxs", 1)}, {FileSetType::Text13, text}});
 
     // The list ends with the text, but the first page is the fax.
     EXPECT_EQ(document.GetTextView(), nullptr);
@@ -77,8 +76,7 @@ TEST_F(FaxPanesTest, GoToPageAsksTheFrameAndStaysOnCancel)
     Frame().goTo.reset();
     EXPECT_TRUE(document.SendCommand(Cmd::PageGoTo));
     EXPECT_EQ(document.GetCurrentPageNumber(), 3);
-    EXPECT_THAT(Frame().log,
-                ElementsAre("go to from 1, Total pages: 5", "tab 3", "go to from 4, Total pages: 5"));
+    EXPECT_THAT(Frame().log, ElementsAre("go to from 1, Total pages: 5", "tab 3", "go to from 4, Total pages: 5"));
 }
 
 TEST_F(FaxPanesTest, ACancelledPageChangePutsTheTabBack)

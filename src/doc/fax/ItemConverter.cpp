@@ -7,6 +7,8 @@
 #include "platform/files/Paths.h"
 #include "support/PathUtilities.h"
 
+#include <QImageReader>
+
 namespace kvx {
 namespace {
 
@@ -45,6 +47,33 @@ std::optional<TempFile> CopyPage(FileKind kind, const QString& source, int index
     return copy;
 }
 
+/// The picture as a page of fax width, in black and white, or nothing when it cannot be read or is too long.
+std::optional<TempFile> PictureToPage(const QString& path)
+{
+    constexpr int FaxWidth = 1728;
+    // Fine resolution has a little fewer lines than dots to the inch.
+    constexpr double LinesPerDot = 196.0 / 204.0;
+    constexpr int MostLines = 65535;
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    const double lines = picture.height() * (double(FaxWidth) / picture.width()) * LinesPerDot;
+    if (lines < 1 || lines > MostLines)
+        return std::nullopt;
+    const QImage page =
+        picture.scaled(FaxWidth, static_cast<int>(lines), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
+
+    // A one-bit bitmap is a page file already; the native copy is made from that.
+    TempFile bitmap = TempFile::Create();
+    if (!bitmap || !page.save(bitmap.Path(), "BMP") || GetFileKind(bitmap.Path()) != FileKind::Bmp)
+        return std::nullopt;
+    return CopyPage(FileKind::Bmp, bitmap.Path(), 0);
+}
+
 } // namespace
 
 std::vector<TempFile> CPictureConverter::Convert(const QString&, const QString& item, const QString& dataDirectory)
@@ -53,8 +82,12 @@ std::vector<TempFile> CPictureConverter::Convert(const QString&, const QString& 
     if (!FileExists(path) && !HasPathSeparator(path) && !dataDirectory.isEmpty())
         path = PrependDirectory(item, dataDirectory);
     const FileKind kind = GetFileKind(path);
-    if (!HoldsPages(kind))
-        return {};
+    if (!HoldsPages(kind)) {
+        std::vector<TempFile> pages;
+        if (std::optional<TempFile> page = PictureToPage(path))
+            pages.push_back(std::move(*page));
+        return pages;
+    }
 
     const auto file = MakePageFile(kind, path);
     const int count = file ? file->GetPageCount() : 0;
