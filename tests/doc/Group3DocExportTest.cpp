@@ -59,6 +59,21 @@ TEST_F(FaxExportTest, WritesTheRangeNumberedFromOne)
     EXPECT_EQ(document.GetCurrentPageNumber(), 0);
 }
 
+TEST_F(FaxExportTest, AnAreaOfTheCurrentPageIsWrittenAlone)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("three.fxs", 3));
+    document.ChangeToPage(2);
+    ExportRequest request = Request(0, 2);
+    request.area = CRect{0, 100, 800, 500};
+    ASSERT_TRUE(document.Export(request));
+
+    EXPECT_THAT(ListFolder(ScratchPath("out")), ElementsAre("PAGE001.TIF"));
+    const PagePixels area = ReadTiffPage(ScratchPath("out/PAGE001.TIF"));
+    EXPECT_GE(area.Width(), 800);
+    EXPECT_EQ(area.Height(), 400);
+    EXPECT_EQ(area.CountBlack({0, 0, 800, 400}), PagePixels::Sample(2).CountBlack({0, 100, 800, 500}));
+}
+
 TEST_F(FaxExportTest, AFileThatTheUserKeepsIsSkipped)
 {
     CGroup3Doc& document = Open(WriteSampleFax("three.fxs", 3));

@@ -61,6 +61,38 @@ TEST_F(FaxDocTest, PagesAreClampedAndKeptInMemoryOnceRead)
     EXPECT_EQ(document.GetCurrentPageNumber(), 1);
 }
 
+TEST_F(FaxDocTest, SwitchingPagesDropsChangesWithoutAsking)
+{
+    const QString path = WriteSampleFax("three.fxs", 3);
+    const Bytes original = ReadFile(path);
+    CGroup3Doc& document = Open(path);
+    Draw(document);
+
+    document.SwitchToPage(3);
+    EXPECT_EQ(document.GetCurrentPageNumber(), 2);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(document.GetPage(0)->HasImage());
+    document.SwitchToPage(1);
+    EXPECT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 0);
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(FaxDocTest, ATurnedPageAsksAboutItsImage)
+{
+    const QString path = WriteSampleFax("two.fxs", 2);
+    CGroup3Doc& document = Open(path);
+    EXPECT_TRUE(document.SendCommand(Cmd::RotateRight));
+    EXPECT_EQ(document.GetCurrentPageSize(), (CSize{2176, 1728}));
+    ExpectMessageBox(Str::AskSaveImage, BoxAnswer::Yes);
+    document.ChangeToPage(1);
+
+    const std::vector<FaxPage> pages = ReadFax(path);
+    // The turned page is as wide as whole words of bits allow; turned back, that is one white line at the top.
+    ASSERT_EQ(pages[0].pixels.Width(), 2176);
+    EXPECT_EQ(pages[0].pixels.Turned(3).Rows(1, 2175), PagePixels::Sample(0));
+    EXPECT_EQ(pages[1].pixels, PagePixels::Sample(1));
+}
+
 TEST_F(FaxDocTest, SaveAsOfAnUnchangedFaxGivesTheSameBytes)
 {
     const QString path = WriteSampleFax("three.fxs", 3);

@@ -1,4 +1,5 @@
 #include "doc/PageFrame.h"
+#include "doc/fax/Miniature.h"
 #include "support/TextUtilities.h"
 #include "tests/doc/Group3DocTest.h"
 
@@ -10,6 +11,11 @@ using testing::ElementsAre;
 /// A frame with a text pane, which notes what the document asks of it.
 class PaneFrame : public CFrameWnd, public ITextPaneFrame, public IPageFrame, public IFaxFrame, public ITextPane {
 public:
+    PaneFrame()
+    {
+        MapMessage(WM_SHOWSELECTIONTOSTATBAR, [this](const QString& text) { log.append("status " + text); });
+    }
+
     ITextPane* GetTextPane() override { return this; }
     void ShowTextPane() override { log.append("text pane"); }
     void ShowImagePane() override { log.append("image pane"); }
@@ -97,6 +103,57 @@ TEST_F(FaxPanesTest, AConvertedPageHasItsObjectsHiddenAndCannotBeTurned)
     document.ChangeToPage(1);
     EXPECT_THAT(Frame().log, ElementsAre("tab 1", "hide converted objects"));
     EXPECT_FALSE(document.QueryCommand(Cmd::RotateRight).IsEnabled());
+}
+
+TEST_F(FaxPanesTest, TheSelectionGoesToTheStatusBar)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    Frame().log.clear();
+    document.ShowSelectionToStatBar(5, 2);
+    EXPECT_THAT(Frame().log, ElementsAre("status 2 / 5"));
+}
+
+/// The miniature's document and frame, which note what the fax document tells them.
+class MiniDoc : public CDocument, public IMiniDoc {
+public:
+    void SetMainDoc(CGroup3Doc* document) override { mainDoc = document; }
+    CGroup3Doc* mainDoc = nullptr;
+};
+
+class MiniFrame : public CFrameWnd, public IMiniFrame {
+public:
+    void PlaceWindow(CPoint position, CSize pageSize) override
+    {
+        log.append(
+            QString("placed at %1, %2 for %3 by %4").arg(position.x).arg(position.y).arg(pageSize.cx).arg(pageSize.cy));
+    }
+    void RedrawMiniView() override { log.append("redraw"); }
+    void UpdateVisibleRect() override { log.append("visible part"); }
+    QStringList log;
+};
+
+TEST_F(FaxPanesTest, TheMiniatureFollowsThePages)
+{
+    AddDocTemplate(
+        std::make_unique<CMutantDocTemplate>(Str::MiniatureTemplate, DocClasses::Of<MiniDoc, MiniFrame, PlainView>()));
+    CGroup3Doc& document = Open(WriteSampleFax("two.fxs", 2));
+    EXPECT_FALSE(document.MiniViewVisible());
+    document.AddMiniView(100, 120);
+    ASSERT_TRUE(document.MiniViewVisible());
+
+    MiniFrame* frame = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = dynamic_cast<MiniFrame*>(widget); found && !found->IsDestroyed())
+            frame = found;
+    }
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(dynamic_cast<MiniDoc&>(*frame->GetActiveDocument()).mainDoc, &document);
+    EXPECT_TRUE(frame->isVisible());
+    document.ChangeToPage(1);
+    document.UpdateMiniFrame();
+    document.HideMiniature();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_THAT(frame->log, ElementsAre("placed at 100, 120 for 1728 by 2175", "redraw", "visible part"));
 }
 
 } // namespace

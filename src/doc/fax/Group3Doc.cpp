@@ -41,6 +41,7 @@ bool CGroup3Doc::OnNewDocument()
     AppendPage(std::make_unique<CPage>(*this, 0));
     SetCurrentPage(0);
     m_source = {};
+    GoToBitView();
     SetEmpty(true);
     ShowPageCount(0);
     UpdateAllViews();
