@@ -114,8 +114,8 @@ TEST(DCShapes, ADottedXorOutlineShowsOnLightAndDarkAndOnlyOnItsEdge)
             for (int x = 0; x < after.width(); ++x) {
                 if (after.pixel(x, y) == before.pixel(x, y))
                     continue;
-                const bool onEdge = rect.Contains({x, y}) && (x == rect.left || x == rect.right - 1 ||
-                                                              y == rect.top || y == rect.bottom - 1);
+                const bool onEdge = rect.Contains({x, y}) &&
+                                    (x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1);
                 EXPECT_TRUE(onEdge) << x << "," << y;
                 ++(dark.Contains({x, y}) ? onDark : onLight);
             }
