@@ -10,8 +10,8 @@
 #include "tests/support/TestFiles.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <gmock/gmock.h>
 

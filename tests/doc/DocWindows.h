@@ -96,8 +96,8 @@ class CoverDesigner : public testing::Test {
 protected:
     CoverDesigner()
     {
-        auto owned = std::make_unique<CMutantDocTemplate>(Str::CoverTemplate,
-                                                          DocClasses::Of<CBaseDoc, DocFrame, DocView>());
+        auto owned =
+            std::make_unique<CMutantDocTemplate>(Str::CoverTemplate, DocClasses::Of<CBaseDoc, DocFrame, DocView>());
         docTemplate = owned.get();
         AddDocTemplate(std::move(owned));
     }
