@@ -125,6 +125,32 @@ TEST_F(FaxPageTest, AFailedSaveIsToldAndChangesNeitherThePageNorItsFile)
     EXPECT_EQ(ListFolder(), QStringList{"three.fxs"});
 }
 
+TEST(FaxPage, AFileOfOnePageIsMadeAnewOnlyWhenAllOfItHasBeenWritten)
+{
+    const QString path = WriteSampleFax("one.fxs");
+    const Bytes stored = ReadFile(path);
+    CBaseDoc document;
+    CBlockList pool;
+    CPage page(document, path, 0, FileKind::Native);
+    ASSERT_TRUE(page.LoadPage(pool, true));
+    page.GetAnnotList().Emplace<CBox>(CRect{10, 10, 90, 90}, &document);
+    page.SetAnnotModified(true);
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Flush, FileOperation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        const FileFault fault(operation);
+        ExpectMessageBox("Error writing file to disk.");
+        EXPECT_FALSE(page.SaveImageAndLayer());
+        EXPECT_EQ(ReadFile(path), stored);
+        EXPECT_TRUE(page.IsAnnotModified());
+    }
+    ASSERT_TRUE(page.SaveImageAndLayer());
+    const std::vector<FaxPage> saved = ReadFax(path);
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].recordCount, 1);
+    EXPECT_EQ(saved[0].pixels, PagePixels::Sample(0));
+    EXPECT_EQ(ListFolder(), QStringList{"one.fxs"});
+}
+
 TEST_F(FaxPageTest, ASwappedOutPageComesBackWithTheSameBits)
 {
     page.SwapOut();
