@@ -1,17 +1,34 @@
 #include "pagefile/PageFileFactory.h"
 
+#include "pagefile/bmp/BMPFile.h"
+#include "pagefile/pcx/DCXFile.h"
+#include "pagefile/tiff/TIFFile.h"
+
 namespace kvx {
 
-// Until the classes of the other formats are in, only native files have an object.
 std::unique_ptr<FXFile> MakePageFile(FileKind kind, const QString& path)
 {
     switch (kind) {
+    case FileKind::Pcx:
+        return std::make_unique<PCXFile>(path);
+    case FileKind::Dcx:
+        return std::make_unique<DCXFile>(path);
+    case FileKind::Bmp:
+        return std::make_unique<BMPFile>(path);
+    case FileKind::Tiff:
+        return std::make_unique<TIFFile>(path);
+    // The native class also tells an encoded file, and converts one of the older form, which has no kind of its own.
     case FileKind::Native:
     case FileKind::NativeMultiPage:
+    case FileKind::EncodedBft:
+    case FileKind::Unknown:
         return std::make_unique<FXFile>(path);
-    default:
-        return nullptr;
+    case FileKind::None:
+    case FileKind::Cover:
+    case FileKind::Text:
+        break;
     }
+    return nullptr;
 }
 
 } // namespace kvx
