@@ -246,6 +246,23 @@ TEST_F(CoverDesigner, InsertedFieldsGoBelowTheTextBoxesAndMarkThePage)
     EXPECT_EQ(document.GetCurrentPage()->GetSelectionList().GetHead(), &layer.GetAt(1));
 }
 
+TEST(BaseDocCommands, ADocumentWithoutAPageBearsEveryCommand)
+{
+    CBaseDoc document;
+    ASSERT_EQ(document.GetCurrentPage(), nullptr);
+    EXPECT_EQ(document.GetDocSize(), DefaultPageSize);
+    for (const CommandId id : {Cmd::FileSave, Cmd::FileSaveAs, Cmd::FileNew, Cmd::SetupPreferences, Cmd::BorderNone,
+                               Cmd::ShadeBlack, Cmd::LineDashed, Cmd::ArrowBoth, Cmd::ScalingFit, Cmd::TextWhite,
+                               Cmd::TextLeft, Cmd::TextBold, Cmd::TextNormal, Cmd::BringToFront, Cmd::SendToBack,
+                               Cmd::EditSelectAll, Cmd::FormatGraphic, Cmd::FieldDate}) {
+        SCOPED_TRACE(id.Value());
+        const bool enabled = document.QueryCommand(id).IsEnabled();
+        EXPECT_EQ(document.SendCommand(id), enabled);
+    }
+    EXPECT_EQ(document.GetCurrentPage(), nullptr);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST(BaseDocSettings, TheTextDefaultsComeFromTheSettings)
 {
     struct Case {
