@@ -24,8 +24,7 @@ void MendTable(Bytes& bytes, int pages)
     bytes.insert(bytes.begin(), DcxTable::Size, 0);
     DcxTable table;
     const std::size_t step = std::max<std::size_t>((bytes.size() - DcxTable::Size) / pages, PcxHeader::Size);
-    for (std::size_t offset = DcxTable::Size; offset + PcxHeader::Size <= bytes.size() && pages-- > 0;
-         offset += step) {
+    for (std::size_t offset = DcxTable::Size; offset + PcxHeader::Size <= bytes.size() && pages-- > 0; offset += step) {
         PcxHeader header;
         header.SetWidth(FaxWidth);
         header.SetLines(bytes[offset] + 1);

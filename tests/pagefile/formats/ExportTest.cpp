@@ -28,9 +28,8 @@ TEST(ExportByteSpan, TakesTheByteBeforeAndCutsAtTheRowsEnd)
         int left, right;
         ExportByteSpan span;
     } cases[] = {
-        {16, 40, {1, 5}},      {13, 40, {1, 5}},        {10, 40, {2, 4}},     {0, 21, {0, 4}},
-        {16, 45, {1, 6}},      {1600, 1728, {199, 17}}, {1700, 1727, {213, 3}}, {1, 2, {1, 0}},
-        {1728, 1728, {215, 1}}, {16, 16, {1, 2}},
+        {16, 40, {1, 5}},        {13, 40, {1, 5}},       {10, 40, {2, 4}}, {0, 21, {0, 4}},        {16, 45, {1, 6}},
+        {1600, 1728, {199, 17}}, {1700, 1727, {213, 3}}, {1, 2, {1, 0}},   {1728, 1728, {215, 1}}, {16, 16, {1, 2}},
     };
     for (const auto& [left, right, span] : cases) {
         const ExportByteSpan found = GetExportByteSpan(left, right, 216);
@@ -74,8 +73,8 @@ TEST_F(Export, EachFormatHoldsTheAreaAcrossBands)
 TEST_F(Export, AnEmptyAreaOrADeclinedOverwriteChangesNothing)
 {
     const QString path = WriteFile("old.bmp", Hex("42 4D 00"));
-    for (const CRect& area : {CRect{100, 100, 100, 100}, CRect{1, 0, 2, 50}, CRect{0, 30, 800, 30},
-                              CRect{2000, 0, 2100, 50}}) {
+    for (const CRect& area :
+         {CRect{100, 100, 100, 100}, CRect{1, 0, 2, 50}, CRect{0, 30, 800, 30}, CRect{2000, 0, 2100, 50}}) {
         EXPECT_EQ(ExportArea(path, FileKind::Bmp, area, image), PageResult::NothingToDo);
     }
     ExpectMessageBox("Specified file exists. Overwrite?", BoxAnswer::No);
