@@ -3,6 +3,8 @@
 #include "support/TextUtilities.h"
 #include "tests/doc/Group3DocTest.h"
 
+#include <kvxview/DcxConversion.h>
+
 namespace kvx::test {
 namespace {
 
@@ -103,6 +105,27 @@ TEST_F(FaxPanesTest, AConvertedPageHasItsObjectsHiddenAndCannotBeTurned)
     document.ChangeToPage(1);
     EXPECT_THAT(Frame().log, ElementsAre("tab 1", "hide converted objects"));
     EXPECT_FALSE(document.QueryCommand(Cmd::RotateRight).IsEnabled());
+}
+
+TEST_F(FaxPanesTest, ADcxFileHidesTheObjectsAndTakesItsTurnedPagesBack)
+{
+    const QString dcx = ScratchPath("three.dcx");
+    for (int index = 0; index < 3; ++index) {
+        const QString page = WriteFax(QString("page%1.fxs").arg(index), {{.pixels = PagePixels::Sample(index)}});
+        ASSERT_TRUE(KVXVIEWConvertFXStoDCX(qPrintable(page), qPrintable(dcx), index + 1, 0, nullptr, 0));
+    }
+    CGroup3Doc& document = Open(dcx);
+    ASSERT_EQ(document.GetTotalPages(), 3);
+    EXPECT_THAT(Frame().log, testing::Contains("hide objects"));
+
+    EXPECT_TRUE(document.SendCommand(Cmd::RotateAll180));
+    // Opened again, the pages are read from the file.
+    CGroup3Doc& reopened = Open(dcx);
+    for (int index = 0; index < 3; ++index) {
+        reopened.ChangeToPage(index);
+        EXPECT_EQ(PagePixels::Of(reopened.GetCurrentPage()->GetImageList()), PagePixels::Sample(index).Turned(2))
+            << index;
+    }
 }
 
 TEST_F(FaxPanesTest, TheSelectionGoesToTheStatusBar)
