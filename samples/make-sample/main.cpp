@@ -1,4 +1,4 @@
-// Makes samples/order.fxs: a three-page fax order, as a supplier might receive it, with notes drawn on it.
+// Makes samples/sample.fxs: a three-page fax order, as a supplier might receive it, with notes drawn on it.
 //
 //     make-sample OUTPUT
 //
