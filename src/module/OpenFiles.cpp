@@ -13,11 +13,29 @@
 namespace kvx {
 namespace {
 
+/// A pattern that matches names in any case, such as "*.[fF][xX][sS]" for "*.fxs".
+QString CaseBlind(const QString& pattern)
+{
+    QString blind;
+    for (const QChar c : pattern) {
+        if (c.isLetter())
+            blind += QString("[%1%2]").arg(c.toLower(), c.toUpper());
+        else
+            blind += c;
+    }
+    return blind;
+}
+
+/// The filters as the dialog takes them. Their patterns stay out of sight, since the descriptions name them.
 QStringList QtFilters(const std::vector<FileFilter>& filters)
 {
     QStringList result;
-    for (const FileFilter& filter : filters)
-        result.append(filter.description + " (" + filter.patterns.join(' ') + ')');
+    for (const FileFilter& filter : filters) {
+        QStringList patterns;
+        for (const QString& pattern : filter.patterns)
+            patterns.append(CaseBlind(pattern));
+        result.append(filter.description + " (" + patterns.join(' ') + ')');
+    }
     return result;
 }
 
@@ -33,7 +51,7 @@ bool OpenFaxFilesDialog(CMutantDocTemplate& docTemplate)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = QtFilters(SplitFilterString(Str::FaxFilesFilter));
     dialog.setNameFilters(filters);
-    dialog.setOption(QFileDialog::HideNameFilterDetails, false);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
 
     const QString directory = g_IniFile.GetString(IniSection::Viewer, IniKey::DialogDirectory);
     if (!directory.isEmpty())

@@ -11,6 +11,8 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QTest>
 
 namespace kvx::test {
 namespace {
@@ -131,15 +133,19 @@ TEST_F(ViewerEntryPoints, AFileThatCannotBeReadLeavesABlankViewer)
 TEST_F(ViewerEntryPoints, TheOpenDialogOpensTheChosenFilesAsOneDocument)
 {
     const QString first = WriteSampleFax("first.fxs", 1);
-    const QString second = WriteSampleFax("second.fxs", 2);
+    const QString second = WriteSampleFax("SECOND.FXS", 2);
 
     ExpectDialog<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(DoOpenKVXFile());
     EXPECT_EQ(Viewer().GetFirstDocument(), nullptr);
 
     ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Open File for Viewing");
         dialog.setDirectory(ScratchPath());
-        dialog.findChild<QLineEdit*>()->setText(R"("first.fxs" "second.fxs")");
+        // Names are listed in any case.
+        const QListView& list = *dialog.findChild<QListView*>("listView");
+        QTRY_COMPARE(list.model()->rowCount(list.rootIndex()), 2);
+        dialog.findChild<QLineEdit*>()->setText(R"("first.fxs" "SECOND.FXS")");
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     EXPECT_TRUE(DoOpenKVXFile());
