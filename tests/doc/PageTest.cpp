@@ -1,6 +1,7 @@
 #include "doc/pages/Page.h"
 #include "annot/shapes/Box.h"
 #include "doc/BaseDoc.h"
+#include "pagefile/PageFileFactory.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileFault.h"
@@ -171,6 +172,34 @@ TEST_F(FaxPageTest, AMergeBurnsTheObjectsIntoThePage)
     EXPECT_TRUE(objects.empty());
     EXPECT_EQ(PagePixels::Of(page.GetImageList()), pixels);
     EXPECT_EQ(pixels.CountBlack({110, 60, 290, 110}), 180 * 50);
+}
+
+TEST(FaxPage, APageOfAFormatWithoutRecordsIsSavedOnlyWithoutObjects)
+{
+    CBaseDoc document;
+    CBlockList pool;
+    const PagePixels pixels = PagePixels::Sample(3, 1728, 480);
+    const QString path = ScratchPath("page.pcx");
+    {
+        const CDLImageList bands = pixels.ToBands(pool);
+        ASSERT_EQ(MakePageFile(FileKind::Pcx, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+    }
+    const Bytes stored = ReadFile(path);
+    CPage page(document, path, 0, FileKind::Pcx);
+    ASSERT_TRUE(page.LoadPage(pool, true));
+    ASSERT_TRUE(page.Rotate(pool, Angle::Half));
+    page.GetAnnotList().Emplace<CBox>(CRect{10, 10, 90, 90}, &document);
+
+    ExpectMessageBox("This file format cannot hold annotations.");
+    EXPECT_FALSE(page.SaveImageAndLayer());
+    EXPECT_EQ(ReadFile(path), stored);
+    EXPECT_TRUE(page.IsImageModified());
+
+    page.GetAnnotList().RemoveAll();
+    ASSERT_TRUE(page.SaveImageAndLayer());
+    CPage fresh(document, path, 0, FileKind::Pcx);
+    ASSERT_TRUE(fresh.LoadPage(pool, true));
+    EXPECT_EQ(PagePixels::Of(fresh.GetImageList()), pixels.Turned(2));
 }
 
 TEST(FaxPage, APageWithoutAFileOrAnImageHasNothingToDo)
