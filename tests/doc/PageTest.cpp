@@ -1,6 +1,8 @@
 #include "doc/pages/Page.h"
 #include "annot/shapes/Box.h"
+#include "annot/text/FillBox.h"
 #include "doc/BaseDoc.h"
+#include "doc/pages/FillerPage.h"
 #include "pagefile/PageFileFactory.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
@@ -231,6 +233,20 @@ TEST(FaxPage, AFileThatCannotBeReadIsToldAndLeavesNoImage)
     ExpectMessageBox("Error reading image file.");
     EXPECT_FALSE(foreign.LoadPage(pool, true));
     EXPECT_FALSE(foreign.HasImage());
+}
+
+TEST(FillerPage, TheCurrentFieldIsForgottenOnceItLeavesThePage)
+{
+    CBaseDoc document;
+    CFillerPage quickCover(document);
+    EXPECT_TRUE(quickCover.GetFileName().isEmpty());
+    EXPECT_EQ(quickCover.GetPageSize(), DefaultPageSize);
+
+    CFillBox& field = quickCover.GetAnnotList().Emplace<CFillBox>(CRect{10, 10, 90, 40}, &document);
+    quickCover.SetCurrentFillBox(&field);
+    EXPECT_EQ(quickCover.GetCurrentFillBox(), &field);
+    const AnnotPtr kept = quickCover.GetAnnotList().Remove(field);
+    EXPECT_EQ(quickCover.GetCurrentFillBox(), nullptr);
 }
 
 } // namespace
