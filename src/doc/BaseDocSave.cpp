@@ -148,15 +148,11 @@ bool CBaseDoc::DoSave(const QString& path, bool replace)
     }
 
     const CWaitCursor wait;
-    const CBasePage* page = GetCurrentPage();
-    const QString oldName = page ? page->GetFileName() : QString();
     // A failed save has left every file as it was, so there is nothing to clean up.
     if (!OnSaveDocument(name))
         return false;
     if (replace)
         SetPathName(name);
-    else if (CBasePage* saved = GetCurrentPage())
-        saved->SetFileName(oldName);
     return true;
 }
 
