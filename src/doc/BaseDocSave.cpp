@@ -28,7 +28,6 @@ void CBaseDoc::MapFileCommands()
         // The text pane edits plain text, which has no preferences of its own.
         return FindFrame<IPageFrame>() && !dynamic_cast<ITextPane*>(frame->GetActiveView());
     });
-    MapTokenCommands();
 }
 
 // Contents
