@@ -11,7 +11,7 @@ namespace kvx::Str {
 inline constexpr StringId ViewerTemplate{
     3500, "Corvane Kelvox ZUL Viewer\nNo Images Open\nViewer2 Document\nFX? Files(*.fx?)\n.fxs\n.fxs\nViewer_Document"};
 inline constexpr StringId CoverTemplate{
-    3501, "Corvane Kelvox ZUL Cover Page Designer\nUntitled\nCover Pages (*.cvp)\n.cvp\n.cvp\nCover_Document"};
+    3501, "Corvane Kelvox ZUL Cover Page Designer\nUntitled\n\nCover Pages (*.cvp)\n.cvp\n.cvp\nCover_Document"};
 inline constexpr StringId FillerTemplate{
     3502, "Corvane Kelvox ZUL Filler\nUntitled\nFiller Document\n\n\nFiller.Document\nFiller_Document"};
 inline constexpr StringId MiniatureTemplate{3503, "Miniature View\nUntitled\n\n\nMini.Document\nMini_Document"};
