@@ -16,6 +16,7 @@ CBaseDoc::CBaseDoc(IniSection ownSection, IniSection defaultsSection)
     MapShapeCommands();
     MapTextCommands();
     MapObjectCommands();
+    MapTokenCommands();
 }
 
 CBaseDoc::~CBaseDoc()

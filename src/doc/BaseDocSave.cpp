@@ -28,7 +28,6 @@ void CBaseDoc::MapFileCommands()
         // The text pane edits plain text, which has no preferences of its own.
         return FindFrame<IPageFrame>() && !dynamic_cast<ITextPane*>(frame->GetActiveView());
     });
-    MapTokenCommands();
 }
 
 // Contents
@@ -148,15 +147,11 @@ bool CBaseDoc::DoSave(const QString& path, bool replace)
     }
 
     const CWaitCursor wait;
-    const CBasePage* page = GetCurrentPage();
-    const QString oldName = page ? page->GetFileName() : QString();
     // A failed save has left every file as it was, so there is nothing to clean up.
     if (!OnSaveDocument(name))
         return false;
     if (replace)
         SetPathName(name);
-    else if (CBasePage* saved = GetCurrentPage())
-        saved->SetFileName(oldName);
     return true;
 }
 

@@ -106,6 +106,28 @@ TEST_F(EditedCover, AFailedSaveAsCreatesNothingAndKeepsTheOldName)
     EXPECT_EQ(ReadFile(path), saved);
 }
 
+TEST_F(EditedCover, ACoverThatCannotBeReadIsToldAndOpensAsFarAsItCan)
+{
+    ASSERT_TRUE(document->SavePageToDisk());
+    // The first record's head no longer matches its check value.
+    Bytes damaged = ReadFile(path);
+    damaged.at(128 + 2) ^= 0xFF;
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const Case& c : {Case{ScratchPath("missing.cvp"), "Error opening file.\nFile not found."},
+                          Case{WriteTextFile("foreign.cvp", "no cover at all"), "Error reading file header."},
+                          Case{WriteFile("damaged.cvp", damaged), "Error reading annotation."}}) {
+        SCOPED_TRACE(c.message);
+        ExpectMessageBox(c.message);
+        CBaseDoc& opened = Open(PathOrList(c.path));
+        EXPECT_EQ(opened.GetPathName(), c.path);
+        EXPECT_TRUE(opened.GetCurrentPage()->GetAnnotList().IsEmpty());
+        EXPECT_FALSE(opened.IsModified());
+    }
+}
+
 TEST_F(CoverDesigner, ANewCoverIsSavedUnderTheNameChosenAndOpensAgain)
 {
     CBaseDoc& document = Open();

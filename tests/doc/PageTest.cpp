@@ -1,6 +1,9 @@
 #include "doc/pages/Page.h"
 #include "annot/shapes/Box.h"
+#include "annot/text/FillBox.h"
 #include "doc/BaseDoc.h"
+#include "doc/pages/FillerPage.h"
+#include "pagefile/PageFileFactory.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileFault.h"
@@ -173,6 +176,34 @@ TEST_F(FaxPageTest, AMergeBurnsTheObjectsIntoThePage)
     EXPECT_EQ(pixels.CountBlack({110, 60, 290, 110}), 180 * 50);
 }
 
+TEST(FaxPage, APageOfAFormatWithoutRecordsIsSavedOnlyWithoutObjects)
+{
+    CBaseDoc document;
+    CBlockList pool;
+    const PagePixels pixels = PagePixels::Sample(3, 1728, 480);
+    const QString path = ScratchPath("page.pcx");
+    {
+        const CDLImageList bands = pixels.ToBands(pool);
+        ASSERT_EQ(MakePageFile(FileKind::Pcx, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+    }
+    const Bytes stored = ReadFile(path);
+    CPage page(document, path, 0, FileKind::Pcx);
+    ASSERT_TRUE(page.LoadPage(pool, true));
+    ASSERT_TRUE(page.Rotate(pool, Angle::Half));
+    page.GetAnnotList().Emplace<CBox>(CRect{10, 10, 90, 90}, &document);
+
+    ExpectMessageBox("This file format cannot hold annotations.");
+    EXPECT_FALSE(page.SaveImageAndLayer());
+    EXPECT_EQ(ReadFile(path), stored);
+    EXPECT_TRUE(page.IsImageModified());
+
+    page.GetAnnotList().RemoveAll();
+    ASSERT_TRUE(page.SaveImageAndLayer());
+    CPage fresh(document, path, 0, FileKind::Pcx);
+    ASSERT_TRUE(fresh.LoadPage(pool, true));
+    EXPECT_EQ(PagePixels::Of(fresh.GetImageList()), pixels.Turned(2));
+}
+
 TEST(FaxPage, APageWithoutAFileOrAnImageHasNothingToDo)
 {
     CBaseDoc document;
@@ -202,6 +233,20 @@ TEST(FaxPage, AFileThatCannotBeReadIsToldAndLeavesNoImage)
     ExpectMessageBox("Error reading image file.");
     EXPECT_FALSE(foreign.LoadPage(pool, true));
     EXPECT_FALSE(foreign.HasImage());
+}
+
+TEST(FillerPage, TheCurrentFieldIsForgottenOnceItLeavesThePage)
+{
+    CBaseDoc document;
+    CFillerPage quickCover(document);
+    EXPECT_TRUE(quickCover.GetFileName().isEmpty());
+    EXPECT_EQ(quickCover.GetPageSize(), DefaultPageSize);
+
+    CFillBox& field = quickCover.GetAnnotList().Emplace<CFillBox>(CRect{10, 10, 90, 40}, &document);
+    quickCover.SetCurrentFillBox(&field);
+    EXPECT_EQ(quickCover.GetCurrentFillBox(), &field);
+    const AnnotPtr kept = quickCover.GetAnnotList().Remove(field);
+    EXPECT_EQ(quickCover.GetCurrentFillBox(), nullptr);
 }
 
 } // namespace
