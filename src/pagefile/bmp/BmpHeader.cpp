@@ -59,7 +59,8 @@ bool BmpHeader::IsPage() const
 {
     const int lines = GetLines();
     return HasKnownInfoSize() && signature == Signature && planes == 1 && bitsPerPixel == 1 && compression == 0 &&
-           width >= 1 && width <= MaxPageWidth && lines >= 1 && lines <= MaxPageRows && rowsOffset >= GetColorTableOffset();
+           width >= 1 && width <= MaxPageWidth && lines >= 1 && lines <= MaxPageRows &&
+           rowsOffset >= GetColorTableOffset();
 }
 
 bool BmpHeader::IsInverted() const
