@@ -15,8 +15,8 @@ namespace kvx::test {
 
 namespace {
 
-constexpr LineCode Styles[] = {LineCode::Single,    LineCode::Double, LineCode::Triple, LineCode::Quadruple,
-                               LineCode::Dashed,    LineCode::Dotted, LineCode::DashDot};
+constexpr LineCode Styles[] = {LineCode::Single, LineCode::Double, LineCode::Triple, LineCode::Quadruple,
+                               LineCode::Dashed, LineCode::Dotted, LineCode::DashDot};
 constexpr Shade Shades[] = {Shade::Transparent, Shade::Grey, Shade::White, Shade::Black};
 
 std::string Digest(ByteSpan bytes)
@@ -61,7 +61,8 @@ void AddEveryKind(CAnnotList& layer)
             if (shape->GetAllowFlags().shade)
                 shape->SetShade(Shades[row % 4]);
             if (shape->GetAllowFlags().effects)
-                shape->SetShadow({row % 3 != 2, static_cast<std::uint16_t>(4 + row), ShadowDirection{std::uint16_t(row % 4)}, Shade::Grey});
+                shape->SetShadow({row % 3 != 2, static_cast<std::uint16_t>(4 + row),
+                                  ShadowDirection{std::uint16_t(row % 4)}, Shade::Grey});
         }
         shapes.AddAllTo(layer);
     }
@@ -130,8 +131,8 @@ std::string DescribeStored(const CAnnot& object, bool archived)
         const CRect& orig = object.GetOrigRect();
         out << " was " << orig.left << ',' << orig.top << ',' << orig.right << ',' << orig.bottom << " state "
             << int(object.GetEditState()) << " several " << object.IsOneOfSeveral() << " allow " << allowed.border
-            << allowed.shade << allowed.line << allowed.arrows << allowed.text << allowed.graphicFile
-            << allowed.scaling << allowed.effects;
+            << allowed.shade << allowed.line << allowed.arrows << allowed.text << allowed.graphicFile << allowed.scaling
+            << allowed.effects;
     }
 
     if (const auto* stroke = dynamic_cast<const CFreeHand*>(&object)) {

@@ -1,6 +1,6 @@
+#include "annot/records/Archive.h"
 #include "annot/pictures/DrawOleObj.h"
 #include "annot/pictures/PastedBitmap.h"
-#include "annot/records/Archive.h"
 #include "annot/text/TextBox.h"
 #include "platform/files/Paths.h"
 #include "platform/memory/ByteWriter.h"

@@ -224,8 +224,7 @@ TEST_F(Records, OfOlderFilesHaveNoExtensionAndGroupsThatClaimAllThatFollows)
     const CAnnotList& members = dynamic_cast<const CGroup&>(loaded.GetAt(0)).GetMemberList();
     ASSERT_EQ(members.GetCount(), 3);
     EXPECT_EQ(members.GetAt(0).GetBorderSides(), BorderSide::All);
-    EXPECT_EQ(dynamic_cast<const CPolygon&>(members.GetAt(1)).GetPoints(),
-              (std::vector<CPoint>{{1, 2}, {5, 6}}));
+    EXPECT_EQ(dynamic_cast<const CPolygon&>(members.GetAt(1)).GetPoints(), (std::vector<CPoint>{{1, 2}, {5, 6}}));
     EXPECT_EQ(members.GetAt(2).GetLine(), LineCode{633});
 }
 
@@ -258,8 +257,7 @@ TEST_F(Records, DamageEndsTheLoadWithFalseAndKeepsWhatCameBefore)
         {"length below the head", Raw({{}, {.type = AnnotType{4}, .length = 100}}), 2, 1},
         {"length past the end", Raw({{}, {.type = AnnotType::TextBox, .length = 300, .classData = text}}), 2, 1},
         {"text length below the head", Raw({{}, {.type = AnnotType::TextBox, .length = 118}}), 2, 1},
-        {"points past the end", Raw({{}, {.type = AnnotType::FreeHand, .length = 123, .classData = manyPoints}}), 2,
-         1},
+        {"points past the end", Raw({{}, {.type = AnnotType::FreeHand, .length = 123, .classData = manyPoints}}), 2, 1},
         {"graphic cut short", Raw({{}, {.type = AnnotType::GraphBox, .length = 253, .classData = text}}), 2, 1},
         {"pasted picture past the end",
          Raw({{}, {.type = AnnotType::PastedBitmap, .length = 130, .classData = Hex("00 00 ff ff ff 00")}}), 2, 1},
@@ -271,9 +269,8 @@ TEST_F(Records, DamageEndsTheLoadWithFalseAndKeepsWhatCameBefore)
     }
 
     // A text that has no zero of its own ends with its record.
-    const CAnnotList loaded = LoadFromFax(Raw({{.type = AnnotType::TextBox, .length = 122, .classData = unterminated},
-                                               {.type = AnnotType::Ellipse}}),
-                                          2);
+    const CAnnotList loaded = LoadFromFax(
+        Raw({{.type = AnnotType::TextBox, .length = 122, .classData = unterminated}, {.type = AnnotType::Ellipse}}), 2);
     EXPECT_TRUE(loadedWhole);
     ASSERT_EQ(loaded.GetCount(), 2);
     EXPECT_EQ(dynamic_cast<const CTextBox&>(loaded.GetAt(0)).GetText(), "Hi!");
