@@ -1,12 +1,15 @@
+#include "annot/pictures/PastedBitmap.h"
 #include "annot/records/RecordWriter.h"
 #include "annot/text/FillBox.h"
 #include "pagefile/Crc16.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/native/FXFile.h"
+#include "platform/files/Paths.h"
 #include "tests/annot/PlainView.h"
 #include "tests/annot/Sampler.h"
 #include "tests/annot/Shapes.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +341,54 @@ TEST_F(Records, ScannersCountFieldsAndFindTokensInGroups)
     dynamic_cast<CTextBox&>(dynamic_cast<CGroup&>(layer.GetAt(1)).GetMemberList().GetAt(0)).SetText("To @name");
     ASSERT_EQ(layer.SaveCover(cover, {100, 100}), PageResult::Ok);
     EXPECT_TRUE(CAnnotList::FileHasFieldTokens(cover));
+}
+
+TEST_F(Records, KeepEveryPictureWholeOrAreNotWritten)
+{
+    // Bytes that show nothing come back as they were.
+    for (const Bytes& bytes : {Bytes{}, Hex("01 02 03")}) {
+        layer.RemoveAll();
+        ASSERT_TRUE(AddShape<CPastedBitmap>(layer, {1, 1, 9, 9}).SetPictureData(bytes));
+        const CAnnotList loaded = LoadFromFax(layer);
+        ASSERT_TRUE(loadedWhole);
+        EXPECT_EQ(dynamic_cast<const CPastedBitmap&>(loaded.GetAt(0)).ReadPictureData(), bytes);
+    }
+    RemoveFile(dynamic_cast<CPastedBitmap&>(layer.GetAt(0)).GetFileName());
+    EXPECT_EQ(WriteRecords(layer), std::nullopt);
+    CCVPFile cover(ScratchPath("page.cvp"));
+    EXPECT_EQ(layer.SaveCover(cover, {100, 100}), PageResult::WriteFailed);
+
+    // A name too long for its field takes the picture along instead.
+    layer.RemoveAll();
+    const QString deep = WritePicture(QString(140, 'd') + "/a.png", PlainPicture({3, 3}, Color::Green));
+    auto& graphic = AddShape<CGraphBox>(layer, {1, 1, 9, 9});
+    graphic.SetScaling(Scaling::Fit);
+    graphic.SetFileName(deep);
+    const CAnnotList loaded = LoadFromFax(layer);
+    ASSERT_TRUE(loadedWhole);
+    ASSERT_EQ(loaded.GetAt(0).GetType(), AnnotType::PastedBitmap);
+    EXPECT_EQ(loaded.GetAt(0).GetScaling(), Scaling::Fit);
+    EXPECT_EQ(dynamic_cast<const CPastedBitmap&>(loaded.GetAt(0)).ReadPictureData(), ReadFile(deep));
+}
+
+TEST_F(Records, WriteBackAnItemOfAnotherFormAndNamesThatCannotBeFound)
+{
+    const Bytes item = Hex("de ad be ef 00 01");
+    Bytes graphic = Hex("02 00");
+    const QByteArray name = "lost/picture.bmp";
+    graphic.insert(graphic.end(), name.begin(), name.end());
+    graphic.resize(134, 0);
+    const Bytes records = Raw({{.type = AnnotType::OleObject, .length = 119 + 6, .classData = item},
+                               {.type = AnnotType::GraphBox, .length = 119 + 134, .classData = graphic}});
+    const CAnnotList loaded = LoadFromFax(records, 2);
+    ASSERT_TRUE(loadedWhole);
+    ASSERT_EQ(loaded.GetCount(), 2);
+    const Bytes written = RecordsOf(loaded);
+    ASSERT_EQ(written.size(), records.size());
+    const auto classData = [](const Bytes& both) {
+        return std::pair(Bytes(both.begin() + 119, both.begin() + 125), Bytes(both.begin() + 125 + 119, both.end()));
+    };
+    EXPECT_EQ(classData(written), classData(records));
 }
 
 TEST_F(Records, AnEmptyLayerWritesNothing)
