@@ -4,8 +4,10 @@
 #include "pagefile/native/FXFile.h"
 #include "platform/files/Paths.h"
 #include "platform/gdi/DC.h"
+#include "platform/window/Wnd.h"
 #include "tests/pagefile/BoxLayer.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/Input.h"
 #include "tests/support/TestFiles.h"
 
 #include <kvxview/PageFiles.h>
@@ -153,6 +155,46 @@ TEST(FileIcons, HostQueriesTellTheKindsOfFileApart)
     EXPECT_EQ(make_file_icon(fax.constData()), TRUE);
     EXPECT_NE(get_file_icon_size(fax.constData(), FALSE), 0u);
     EXPECT_EQ(get_file_icon_size(cover.constData(), FALSE), 0u);
+}
+
+class HostWindow : public CWnd {
+public:
+    HostWindow()
+    {
+        resize(Window.cx, Window.cy);
+        Activate(*this);
+    }
+
+protected:
+    void OnPaint(CDC&) override {}
+};
+
+TEST(FileIcons, TheHostDrawsIntoItsWindowInEitherOrderOfArguments)
+{
+    const QByteArray fax = Native(WriteSampleFax("a.fxs"));
+    CCVPFile cover(ScratchPath("a.cvp"));
+    ASSERT_EQ(cover.Save({}, BoxLayer({BoxLayer::Box{{0, 0, 864, 1000}}})), PageResult::Ok);
+    const QByteArray coverPath = Native(cover.GetFileName());
+    const auto [left, top, right, bottom] = Place;
+
+    for (const bool thumbnail : {true, false}) {
+        HostWindow one;
+        HostWindow other;
+        EXPECT_EQ(DisplayFileIcon(&one, fax.constData(), left, top, right, bottom, thumbnail),
+                  thumbnail ? 135 : IconPlaceholderHeight);
+        EXPECT_EQ(display_file_icon(&other, fax.constData(), thumbnail, left, top, right, bottom),
+                  thumbnail ? 135 : IconPlaceholderHeight);
+        EXPECT_EQ(one.GetImage(), other.GetImage());
+        EXPECT_EQ(one.GetImage().pixel(left + 50, thumbnail ? top : top + 4), Color::Black) << "the frame";
+    }
+
+    HostWindow one;
+    HostWindow other;
+    EXPECT_EQ(DisplayCoverIcon(&one, coverPath.constData(), left, top, right, bottom, TRUE), 135);
+    EXPECT_EQ(display_cover_icon(&other, coverPath.constData(), left, top, right, bottom), 135);
+    EXPECT_EQ(one.GetImage(), other.GetImage());
+    EXPECT_EQ(DisplayCoverIcon(nullptr, coverPath.constData(), left, top, right, bottom, TRUE), 135)
+        << "without a window only the height";
 }
 
 } // namespace
