@@ -63,7 +63,8 @@ QImage DrawPage(const QList<Line>& lines, int pageNumber)
         painter.drawText(140, y, line.text);
         y += static_cast<int>(line.points * DotsPerPoint * 1.5);
     }
-    painter.drawLine(140, 150, Width - 140, 150);
+    // A rule under the letterhead.
+    painter.drawLine(140, 205, Width - 140, 205);
     return picture;
 }
 
