@@ -108,5 +108,22 @@ TEST_F(FaxExportTest, MergingBurnsTheObjectsInWithoutChangingThePage)
     EXPECT_EQ(PagePixels::Of(document.GetCurrentPage()->GetImageList()), PagePixels::Sample(0));
 }
 
+TEST_F(FaxExportTest, APageThatIsNotShownIsExportedWithItsObjects)
+{
+    CAnnotList layer;
+    layer.Emplace<CBox>(CRect{200, 200, 600, 500}, nullptr, LineCode::Single, Border::Square, Shade::Black);
+    const FaxPage white{.pixels = PagePixels()};
+    FaxPage boxed = white;
+    boxed.recordCount = 1;
+    boxed.records = RecordsOf(layer);
+    CGroup3Doc& document = Open(WriteFax("boxed.fxs", {white, boxed}));
+
+    ExportRequest request = Request(1, 1);
+    request.merge = true;
+    ASSERT_TRUE(document.Export(request));
+    EXPECT_GT(ReadTiffPage(ScratchPath("out/PAGE001.TIF")).CountBlack({250, 250, 550, 450}), 50000);
+    EXPECT_FALSE(document.GetPage(1)->HasImage());
+}
+
 } // namespace
 } // namespace kvx::test
