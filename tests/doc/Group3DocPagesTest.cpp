@@ -185,6 +185,29 @@ TEST_F(FaxDocTest, ASaveCannotGoOverAnotherFileOfTheDocument)
     EXPECT_EQ(ReadFile(second), secondBytes);
 }
 
+TEST_F(FaxDocTest, MergingBurnsTheObjectsIntoTheFileOrChangesNothing)
+{
+    const QString path = WriteSampleFax("two.fxs", 2);
+    const Bytes original = ReadFile(path);
+    CGroup3Doc& document = Open(path);
+    document.AddObject(
+        std::make_shared<CBox>(CRect{100, 100, 400, 300}, &document, LineCode::Single, Border::Square, Shade::Black));
+    {
+        const FileFault fault(FileOperation::Rename);
+        EXPECT_FALSE(document.MergeCurrentPage());
+    }
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 1);
+
+    ASSERT_TRUE(document.MergeCurrentPage());
+    EXPECT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 0);
+    EXPECT_FALSE(document.IsModified());
+    const std::vector<FaxPage> pages = ReadFax(path);
+    EXPECT_EQ(pages[0].recordCount, 0);
+    EXPECT_EQ(pages[0].pixels.CountBlack({120, 120, 380, 280}), 260 * 160);
+    EXPECT_EQ(pages[1].pixels, PagePixels::Sample(1));
+}
+
 TEST_F(FaxDocTest, RevertDropsTheChangesWhenTheUserAgrees)
 {
     CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
