@@ -1,5 +1,7 @@
 #include "pagefile/ForeignPageFile.h"
 
+#include <tuple>
+
 namespace kvx {
 
 void ForeignPageFile::InitFileHeader(int lines, int width, int, std::int64_t, QStringView)
@@ -13,7 +15,13 @@ PageResult ForeignPageFile::SavePage(const PageContent& page, const QString& pat
     if (page.HasRecords())
         return PageResult::ObjectsNotStorable;
     Close();
-    return WriteReplacement(path, [&](CFile& out) { return WriteOnlyPage(page, out); });
+    const PageResult result = WriteReplacement(path, [&](CFile& out) { return WriteOnlyPage(page, out); });
+    // The header in memory is again the one of the page that stays.
+    if (result != PageResult::Ok && Open()) {
+        std::ignore = ReadPageHeader();
+        Close();
+    }
+    return result;
 }
 
 PageResult ForeignPageFile::WritePageImage(const PageContent& page)

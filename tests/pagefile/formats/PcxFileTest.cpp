@@ -87,23 +87,25 @@ TEST(PcxFile, SaveKeepsTheFileWhenThePageCannotBeStored)
     const Bytes before = ReadFile(path);
     CBlockList pool;
     const CDLImageList wide = PagePixels::Sample(2, 2176, 1728).ToBands(pool);
-    const CDLImageList image = PagePixels::Sample(2, 1728, 300).ToBands(pool);
+    const CDLImageList image = PagePixels::Sample(2, 1728, 400).ToBands(pool);
     const BoxLayer layer{{{{0, 0, 100, 100}}}};
 
     PCXFile file(path);
+    ASSERT_EQ(LoadResult(file), PageResult::Ok);
     // A quarter-turned page could never be opened again.
     EXPECT_EQ(file.SavePageViaTemp({wide}), PageResult::PcxSaveWidth);
     EXPECT_EQ(file.SavePageViaTemp({image, &layer}), PageResult::ObjectsNotStorable);
-    {
-        const FileFault full(FileOperation::Write);
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Flush, FileOperation::Rename}) {
+        const FileFault fault(operation);
         EXPECT_EQ(file.SavePageViaTemp({image}), PageResult::WriteFailed);
     }
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(ListFolder(), QStringList{"page.pcx"});
+    EXPECT_EQ(file.GetLineCount(), 300);
 
     // Merged, the objects are in the bits.
     ASSERT_EQ(file.SavePageViaTemp({image, &layer, true}), PageResult::Ok);
-    EXPECT_TRUE(SamePixels(ReadWithNetpbm("pcxtoppm", path), PagePixels::Sample(2, 1728, 300).Fill({0, 0, 100, 100})));
+    EXPECT_TRUE(SamePixels(ReadWithNetpbm("pcxtoppm", path), PagePixels::Sample(2, 1728, 400).Fill({0, 0, 100, 100})));
 }
 
 TEST(PcxFile, RowsAreCodedInRunsOfAtMost63)
