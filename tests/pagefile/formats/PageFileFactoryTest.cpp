@@ -14,13 +14,15 @@ TEST(PageFileFactory, GivesTheClassOfEachKindThatHoldsPages)
         EXPECT_EQ(file->GetFileKind(), kind);
         EXPECT_EQ(file->GetFineResolution(), 1);
     }
-    for (const FileKind kind : {FileKind::Native, FileKind::NativeMultiPage, FileKind::EncodedBft, FileKind::Unknown}) {
+    for (const FileKind kind : {FileKind::Native, FileKind::NativeMultiPage}) {
         const std::unique_ptr<FXFile> file = MakePageFile(kind, "page");
         ASSERT_TRUE(file) << static_cast<int>(kind);
         const FXFile& native = *file;
         EXPECT_EQ(typeid(native), typeid(FXFile)) << static_cast<int>(kind);
     }
-    for (const FileKind kind : {FileKind::None, FileKind::Cover, FileKind::Text})
+    // A file of no known kind is opened by the document as a native one, under that kind.
+    for (const FileKind kind :
+         {FileKind::None, FileKind::Cover, FileKind::EncodedBft, FileKind::Text, FileKind::Unknown})
         EXPECT_FALSE(MakePageFile(kind, "page")) << static_cast<int>(kind);
 }
 
