@@ -20,8 +20,9 @@ TEST(PageFileFactory, GivesTheClassOfEachKindThatHoldsPages)
         const FXFile& native = *file;
         EXPECT_EQ(typeid(native), typeid(FXFile)) << static_cast<int>(kind);
     }
+    // A file of no known kind is opened by the document as a native one, under that kind.
     for (const FileKind kind :
-         {FileKind::None, FileKind::Cover, FileKind::Text, FileKind::EncodedBft, FileKind::Unknown})
+         {FileKind::None, FileKind::Cover, FileKind::EncodedBft, FileKind::Text, FileKind::Unknown})
         EXPECT_FALSE(MakePageFile(kind, "page")) << static_cast<int>(kind);
 }
 
