@@ -79,8 +79,8 @@ PageResult PCXFile::DecodeOpenPage(CBlockList& pool, CDLImageList& image)
     if (length == 0)
         return PageResult::NoData;
     // The file stands behind the header.
-    const PageResult result =
-        DecodePage(*this, {CodingMode::Pcx, FaxWidth, GetLineCount(), false}, length, pool, image);
+    const CodedFormat format{CodingMode::Pcx, FaxWidth, GetLineCount(), false, m_header.GetRowBytes()};
+    const PageResult result = DecodePage(*this, format, length, pool, image);
     return result == PageResult::Ok ? result : PageResult::NoLines;
 }
 

@@ -176,6 +176,25 @@ TEST_F(DcxConversion, FullTableTakesNoMorePages)
     EXPECT_EQ(DCXFile(dcx).GetPageCount(), 1);
 }
 
+TEST(DcxFile, PaddedPagesAreReadAndConvertedAtTheirRowLength)
+{
+    const std::vector<PagePixels> pixels{PagePixels::Sample(2, 1728, 150), PagePixels::Sample(3, 1728, 200)};
+    const QString path = WriteFile("padded.dcx", DcxAround({PaddedPcx(pixels[0], 4), PaddedPcx(pixels[1], 2)}));
+    const int descriptor = ::open(PathToNative(path).constData(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    for (int page = 0; page < 2; ++page) {
+        const PagePixels& expected = pixels[static_cast<std::size_t>(page)];
+        PageResult result{};
+        EXPECT_TRUE(SamePixels(DcxPage(path, page, result), expected)) << page;
+        const QString native = ScratchPath(QString("page%1.fxs").arg(page));
+        ASSERT_TRUE(KVXVIEWConvertDCXtoFXS(descriptor, PathToNative(native).constData(), page + 1, 0));
+        const std::vector<FaxPage> converted = ReadFax(native);
+        ASSERT_EQ(converted.size(), 1u);
+        EXPECT_TRUE(SamePixels(converted[0].pixels, expected)) << page;
+    }
+    ::close(descriptor);
+}
+
 TEST(DcxFile, ReadsNetpbmPagesAndSavesOneInTheirMidst)
 {
     const std::vector<PagePixels> pixels{PagePixels::Sample(6, 1728, 120), PagePixels::Sample(7, 1728, 250),

@@ -1,5 +1,6 @@
 #include "tests/pagefile/formats/ForeignFiles.h"
 
+#include "pagefile/pcx/PCXFile.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
 
@@ -33,6 +34,23 @@ QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QS
     const ToolResult result = RunTool(program, {}, QByteArray(AsChars(pbm).data(), std::ssize(pbm)));
     EXPECT_EQ(result.exitCode, 0) << program.toStdString() << ": " << result.errors.toStdString();
     return WriteFile(path, AsBytes(result.output));
+}
+
+Bytes PaddedPcx(const PagePixels& page, int pad)
+{
+    PcxHeader header;
+    header.SetWidth(page.Width());
+    header.SetLines(page.Height());
+    header.bytesPerLine = static_cast<std::uint16_t>(page.Stride() + pad);
+    Bytes file = header.ToBytes();
+    Bytes row;
+    for (int y = 0; y < page.Height(); ++y) {
+        const auto start = page.Bits().begin() + static_cast<std::ptrdiff_t>(y) * page.Stride();
+        row.assign(start, start + page.Stride());
+        row.resize(row.size() + static_cast<std::size_t>(pad), BlackByte);
+        PcxEncodeRow(row, file);
+    }
+    return file;
 }
 
 namespace {

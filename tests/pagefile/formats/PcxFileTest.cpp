@@ -80,6 +80,17 @@ TEST(PcxFile, RefusesWhatIsNotABlackAndWhitePageOfFaxWidth)
     EXPECT_EQ(result, PageResult::Ok);
 }
 
+TEST(PcxFile, PaddedRowsAreReadAtTheLengthThatTheHeaderGives)
+{
+    const PagePixels page = PagePixels::Sample(4, 1728, 300);
+    const QString path = WriteFile("padded.pcx", PaddedPcx(page, 2));
+    ASSERT_TRUE(SamePixels(ReadWithNetpbm("pcxtoppm", path), page));
+    PCXFile file(path);
+    PageResult result{};
+    EXPECT_TRUE(SamePixels(LoadPage(file, result), page));
+    EXPECT_EQ(result, PageResult::Ok);
+}
+
 TEST(PcxFile, SaveKeepsTheFileWhenThePageCannotBeStored)
 {
     const PagePixels old = PagePixels::Sample(1, 1728, 300);
