@@ -154,6 +154,27 @@ TEST_F(DcxConversion, PagesAreAppendedWhateverTheirNumber)
                                         PathToNative(ScratchPath("broken.dcx")).constData(), 2, 0, nullptr, 0));
 }
 
+TEST_F(DcxConversion, RefusesNullPathsAndDescriptorsOfNoDcxFile)
+{
+    const PagePixels page = PagePixels::Sample(1, 1728, 60);
+    const QString native = WriteFax("page.fxs", {{.pixels = page}});
+    const QByteArray nativePath = PathToNative(native);
+    const QByteArray back = PathToNative(ScratchPath("back.fxs"));
+    EXPECT_FALSE(KVXVIEWConvertFXStoDCX(nullptr, PathToNative(dcx).constData(), 1, 0, nullptr, 0));
+    EXPECT_FALSE(KVXVIEWConvertFXStoDCX(nativePath.constData(), nullptr, 1, 0, nullptr, 0));
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(-1, back.constData(), 1, 0));
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, nullptr, 1, 0));
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, back.constData(), 1, 0));
+    ::close(descriptor);
+    EXPECT_EQ(ListFolder(), QStringList{"page.fxs"});
+
+    // A count without rows puts nothing above the page.
+    ASSERT_TRUE(KVXVIEWConvertFXStoDCX(nativePath.constData(), PathToNative(dcx).constData(), 1, 0, nullptr, 20));
+    EXPECT_TRUE(SamePixels(NetpbmPages(dcx).at(0), page));
+}
+
 TEST_F(DcxConversion, FullTableTakesNoMorePages)
 {
     const QString native = WriteFax("page.fxs", {{.pixels = PagePixels::Sample(1, 1728, 50)}});
