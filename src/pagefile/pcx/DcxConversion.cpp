@@ -102,8 +102,8 @@ BOOL KVXVIEWConvertDCXtoFXS(HFILE dcxFile, const char* nativePath, int pageNumbe
         return FALSE;
     const PcxHeader& header = dcx.GetHeader();
     const int width = dcx.GetWidth();
-    if (header.manufacturer != PcxHeader::Manufacturer || header.bitsPerPixel != 1 || header.planes != 1 ||
-        width > MaxImageWidth)
+    if (header.manufacturer != PcxHeader::Manufacturer || header.encoding != PcxHeader::RunLengthEncoding ||
+        header.bitsPerPixel != 1 || header.planes != 1 || width > MaxImageWidth)
         return FALSE;
     // The file stands at the page's rows, which may be padded.
     const std::int64_t length = dcx.GetPageDataSize();

@@ -89,6 +89,7 @@ TEST(BmpFile, RefusesWhatIsNotAPlainOneBitPage)
         {"no width", BmpWith(path, 18, {0, 0}), PageResult::InvalidData},
         {"too wide", BmpWith(path, 18, {0, 0, 1}), PageResult::InvalidData},
         {"too long", BmpWith(path, 22, {0, 0, 1}), PageResult::InvalidData},
+        {"no positive height", BmpWith(path, 22, {0, 0, 0, 0x80}), PageResult::InvalidData},
         {"older header", BmpWith(path, 14, {12}), PageResult::InvalidData},
         {"truncated", truncated, PageResult::InvalidData},
         {"short header", shortHeader, PageResult::ReadFailed},

@@ -64,6 +64,7 @@ TEST(PcxFile, RefusesWhatIsNotABlackAndWhitePageOfFaxWidth)
         {"four bits", PcxWith(page, 3, {4}), PageResult::ColorPcx},
         {"four planes", PcxWith(page, 65, {4}), PageResult::ColorPcx},
         {"foreign", PcxWith(page, 0, {0x0B}), PageResult::NotNative},
+        {"not run-length coded", PcxWith(page, 2, {0}), PageResult::NoData},
         {"header only", Start(ReadFile(page), 128), PageResult::NoData},
         {"short header", Start(ReadFile(page), 100), PageResult::ReadFailed},
     };
