@@ -154,7 +154,7 @@ TEST_F(DcxConversion, PagesAreAppendedWhateverTheirNumber)
                                         PathToNative(ScratchPath("broken.dcx")).constData(), 2, 0, nullptr, 0));
 }
 
-TEST_F(DcxConversion, RefusesNullPathsAndDescriptorsOfNoDcxFile)
+TEST_F(DcxConversion, RefusesNullPathsMissingFilesAndDescriptorsOfNoDcxFile)
 {
     const PagePixels page = PagePixels::Sample(1, 1728, 60);
     const QString native = WriteFax("page.fxs", {{.pixels = page}});
@@ -167,7 +167,11 @@ TEST_F(DcxConversion, RefusesNullPathsAndDescriptorsOfNoDcxFile)
     ASSERT_GE(descriptor, 0);
     EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, nullptr, 1, 0));
     EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, back.constData(), 1, 0));
+    ExpectMessageBox("Error opening the FXS file.");
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, PathToNative(ScratchPath("missing/back.fxs")).constData(), 1, 0));
     ::close(descriptor);
+    ExpectMessageBox("Error opening the DCX file.");
+    EXPECT_FALSE(KVXVIEWConvertFXStoDCX(nativePath.constData(), PathToNative(dcx).constData(), 2, 0, nullptr, 0));
     EXPECT_EQ(ListFolder(), QStringList{"page.fxs"});
 
     // A count without rows puts nothing above the page.
