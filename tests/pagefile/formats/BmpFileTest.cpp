@@ -84,6 +84,9 @@ TEST(BmpFile, RefusesWhatIsNotAPlainOneBitPage)
         PageResult result;
     } cases[] = {
         {"four bits", BmpWith(path, 28, {4}), PageResult::InvalidData},
+        {"colour", ReadFile(WriteColorWithNetpbm("ppmtobmp", "colour.bmp")), PageResult::InvalidData},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", PagePixels::Sample(0, 1728, 40), "page.png")),
+         PageResult::InvalidData},
         {"compressed", BmpWith(path, 30, {1}), PageResult::InvalidData},
         {"two planes", BmpWith(path, 26, {2}), PageResult::InvalidData},
         {"no width", BmpWith(path, 18, {0, 0}), PageResult::InvalidData},

@@ -201,6 +201,34 @@ TEST_F(DcxConversion, FullTableTakesNoMorePages)
     EXPECT_EQ(DCXFile(dcx).GetPageCount(), 1);
 }
 
+TEST(DcxFile, RefusesPagesInColourOrBeyondTheFile)
+{
+    const Bytes colour = ReadFile(WriteColorWithNetpbm("ppmtopcx", "colour.pcx"));
+    const Bytes page = ReadFile(WriteWithNetpbm("ppmtopcx", PagePixels::Sample(1, 1728, 40), "page.pcx"));
+    Bytes beyond = DcxAround({page});
+    beyond[10] = 0x40; // a second page at 4 MB, far behind the end
+    Bytes cut = DcxAround({page, page});
+    cut.resize(DcxTable::Size + page.size() + 100);
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int page;
+        PageResult result;
+    } cases[] = {
+        {"colour", DcxAround({colour, page}), 0, PageResult::ColorPcx},
+        {"after a colour page", DcxAround({colour, page}), 1, PageResult::Ok},
+        {"beyond the end", beyond, 1, PageResult::ReadFailed},
+        {"cut in a header", cut, 1, PageResult::ReadFailed},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", PagePixels::Sample(0, 1728, 40), "page.png")), 0,
+         PageResult::ReadFailed},
+    };
+    for (const auto& [name, bytes, index, expected] : cases) {
+        PageResult result{};
+        DcxPage(WriteFile(QString(name) + ".dcx", bytes), index, result);
+        EXPECT_EQ(result, expected) << name;
+    }
+}
+
 TEST(DcxFile, PaddedPagesAreReadAndConvertedAtTheirRowLength)
 {
     const std::vector<PagePixels> pixels{PagePixels::Sample(2, 1728, 150), PagePixels::Sample(3, 1728, 200)};

@@ -61,6 +61,9 @@ TEST(PcxFile, RefusesWhatIsNotABlackAndWhitePageOfFaxWidth)
         PageResult result;
     } cases[] = {
         {"narrow", ReadFile(narrow), PageResult::PcxWidth},
+        {"colour", ReadFile(WriteColorWithNetpbm("ppmtopcx", "colour.pcx")), PageResult::ColorPcx},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", PagePixels::Sample(0, 1728, 40), "page.png")),
+         PageResult::NotNative},
         {"four bits", PcxWith(page, 3, {4}), PageResult::ColorPcx},
         {"four planes", PcxWith(page, 65, {4}), PageResult::ColorPcx},
         {"foreign", PcxWith(page, 0, {0x0B}), PageResult::NotNative},

@@ -98,6 +98,10 @@ TEST_F(TiffFile, RefusesEveryOtherLayout)
         PageResult result;
     } cases[] = {
         {"big-endian", bigEndian, PageResult::ReadFailed},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", pixels, "page.png")), PageResult::ReadFailed},
+        {"colour", ReadFile(WriteColorWithNetpbm("pnmtotiff", "colour.tif")), PageResult::InvalidData},
+        {"group 3 by libtiff", ReadFile(WriteWithNetpbm("pnmtotiff", pixels, "g3.tif", {"-g3", "-lsb2msb"})),
+         PageResult::InvalidData},
         {"cut in the directory", noDirectory, PageResult::ReadFailed},
         {"directory elsewhere", moved, PageResult::InvalidData},
         {"directory over the rows", longDirectory, PageResult::InvalidData},
