@@ -17,12 +17,12 @@ std::unique_ptr<FXFile> MakePageFile(FileKind kind, const QString& path)
         return std::make_unique<BMPFile>(path);
     case FileKind::Tiff:
         return std::make_unique<TIFFile>(path);
-    // The native class also tells an encoded file, and converts one of the older form, which has no kind of its own.
     case FileKind::Native:
     case FileKind::NativeMultiPage:
+        return std::make_unique<FXFile>(path);
+    // An encoded file cannot be viewed, and what is not recognised is for the caller to try as a native file.
     case FileKind::EncodedBft:
     case FileKind::Unknown:
-        return std::make_unique<FXFile>(path);
     case FileKind::None:
     case FileKind::Cover:
     case FileKind::Text:

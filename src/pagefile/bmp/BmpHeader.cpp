@@ -1,5 +1,6 @@
 #include "pagefile/bmp/BmpHeader.h"
 
+#include "faxcodec/Engine.h"
 #include "platform/memory/ByteReader.h"
 #include "platform/memory/ByteWriter.h"
 
@@ -58,7 +59,7 @@ bool BmpHeader::IsPage() const
 {
     const int lines = GetLines();
     return HasKnownInfoSize() && signature == Signature && planes == 1 && bitsPerPixel == 1 && compression == 0 &&
-           width >= 1 && width <= MaxSide && lines >= 1 && lines <= MaxSide && rowsOffset >= GetColorTableOffset();
+           width >= 1 && width <= MaxPageWidth && lines >= 1 && lines <= MaxPageRows && rowsOffset >= GetColorTableOffset();
 }
 
 bool BmpHeader::IsInverted() const

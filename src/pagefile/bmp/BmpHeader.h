@@ -17,7 +17,6 @@ struct BmpHeader {
     static constexpr int Size = FileHeaderSize + InfoHeaderSize + ColorTableSize;
     /// The largest information header that later versions of the format have.
     static constexpr int MaxInfoHeaderSize = 124;
-    static constexpr int MaxSide = 65535;
 
     std::uint16_t signature = Signature;
     std::uint32_t rowsOffset = Size;

@@ -1,5 +1,6 @@
 #include "pagefile/tiff/TiffHeader.h"
 
+#include "faxcodec/Engine.h"
 #include "platform/memory/ByteReader.h"
 #include "platform/memory/ByteWriter.h"
 
@@ -131,7 +132,7 @@ std::optional<TiffHeader> TiffHeader::Parse(ByteSpan bytes)
     if (!reader.Ok())
         return std::nullopt;
     header.supported = header.supported && width && lines && length && compression && photometric && strip &&
-                       next == 0 && reader.Position() <= XResolutionOffset &&
+                       header.lines <= MaxPageRows && next == 0 && reader.Position() <= XResolutionOffset &&
                        (rowsPerStrip == 0 || rowsPerStrip >= header.lines);
     return header;
 }

@@ -28,6 +28,8 @@ inline constexpr StringId AskSaveImage{14622, "The page image has changed.\n\nSa
 inline constexpr StringId AskSaveCoverPage{14623, "The cover page has changed.\nSave changes before exiting?"};
 inline constexpr StringId AskSaveAnnotationAndImage{
     14624, "The annotation layer and page image have changed.\n\nSave the changes?"};
+inline constexpr StringId FileHoldsOtherPages{
+    14710, "Other pages of this document are in that file.\nPlease choose another name."};
 
 // Dialogs.
 inline constexpr StringId PreferencesTitle{1086, "Preferences"};
