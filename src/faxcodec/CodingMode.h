@@ -40,13 +40,20 @@ enum class OutputCode {
 constexpr InputCode InputCodeOf(CodingMode mode)
 {
     switch (mode) {
-    case CodingMode::Group3: return InputCode::Group3;
-    case CodingMode::Group3TwoDimensional: return InputCode::Group3TwoDimensional;
-    case CodingMode::TiffRows: return InputCode::TiffRows;
-    case CodingMode::BmpRows: return InputCode::BmpRows;
-    case CodingMode::RawRows: return InputCode::RawRows;
-    case CodingMode::Pcx: return InputCode::Pcx;
-    default: return InputCode::Group4;
+    case CodingMode::Group3:
+        return InputCode::Group3;
+    case CodingMode::Group3TwoDimensional:
+        return InputCode::Group3TwoDimensional;
+    case CodingMode::TiffRows:
+        return InputCode::TiffRows;
+    case CodingMode::BmpRows:
+        return InputCode::BmpRows;
+    case CodingMode::RawRows:
+        return InputCode::RawRows;
+    case CodingMode::Pcx:
+        return InputCode::Pcx;
+    default:
+        return InputCode::Group4;
     }
 }
 
@@ -54,12 +61,18 @@ constexpr InputCode InputCodeOf(CodingMode mode)
 constexpr OutputCode OutputCodeOf(CodingMode mode)
 {
     switch (mode) {
-    case CodingMode::Group4: return OutputCode::Group4;
-    case CodingMode::Group3: return OutputCode::Group3;
-    case CodingMode::Group3TwoDimensional: return OutputCode::Group3TwoDimensional;
-    case CodingMode::TiffRows: return OutputCode::TiffRows;
-    case CodingMode::Pcx: return OutputCode::Pcx;
-    default: return OutputCode::RawRows;
+    case CodingMode::Group4:
+        return OutputCode::Group4;
+    case CodingMode::Group3:
+        return OutputCode::Group3;
+    case CodingMode::Group3TwoDimensional:
+        return OutputCode::Group3TwoDimensional;
+    case CodingMode::TiffRows:
+        return OutputCode::TiffRows;
+    case CodingMode::Pcx:
+        return OutputCode::Pcx;
+    default:
+        return OutputCode::RawRows;
     }
 }
 
