@@ -50,14 +50,13 @@ std::vector<MenuItem> ViewMenu(Mode mode)
     if (mode == Mode::Annot)
         items.insert(items.end(),
                      {{}, {Cmd::ViewShowGraphics}, {Cmd::ViewFastDisplay}, {Cmd::ViewGrid}, {Cmd::ViewAllPages}});
-    items.insert(items.end(),
-                 {{},
-                  {.text = "&Page",
-                   .items = {{Cmd::PageNext}, {Cmd::PagePrevious}, {Cmd::PageFirst}, {Cmd::PageLast}, {},
-                             {Cmd::PageGoTo}}},
-                  {.text = "&Rotate Page", .items = {{Cmd::RotateRight}, {Cmd::Rotate180}, {Cmd::RotateLeft}}},
-                  {.text = "R&otate All Pages",
-                   .items = {{Cmd::RotateAllRight}, {Cmd::RotateAll180}, {Cmd::RotateAllLeft}}}});
+    items.insert(
+        items.end(),
+        {{},
+         {.text = "&Page",
+          .items = {{Cmd::PageNext}, {Cmd::PagePrevious}, {Cmd::PageFirst}, {Cmd::PageLast}, {}, {Cmd::PageGoTo}}},
+         {.text = "&Rotate Page", .items = {{Cmd::RotateRight}, {Cmd::Rotate180}, {Cmd::RotateLeft}}},
+         {.text = "R&otate All Pages", .items = {{Cmd::RotateAllRight}, {Cmd::RotateAll180}, {Cmd::RotateAllLeft}}}});
     return items;
 }
 
@@ -89,21 +88,19 @@ std::vector<MenuItem> ToolsMenu(Mode mode)
 
 MenuItem LayoutMenu()
 {
-    return {.text = "&Layout",
-            .items = {{.text = "&Align",
-                       .items = {{Cmd::AlignLeft},
-                                 {Cmd::AlignRight},
-                                 {Cmd::AlignTop},
-                                 {Cmd::AlignBottom},
-                                 {Cmd::AlignCenter}}},
-                      {.text = "Make Same &Size", .items = {{Cmd::SameWidth}, {Cmd::SameHeight}, {Cmd::SameSize}}},
-                      {.text = "Space &Evenly", .items = {{Cmd::SpaceAcross}, {Cmd::SpaceDown}}},
-                      {},
-                      {Cmd::MakeGroup},
-                      {Cmd::BringToFront},
-                      {Cmd::SendToBack},
-                      {},
-                      {Cmd::SnapToGrid}}};
+    return {
+        .text = "&Layout",
+        .items = {
+            {.text = "&Align",
+             .items = {{Cmd::AlignLeft}, {Cmd::AlignRight}, {Cmd::AlignTop}, {Cmd::AlignBottom}, {Cmd::AlignCenter}}},
+            {.text = "Make Same &Size", .items = {{Cmd::SameWidth}, {Cmd::SameHeight}, {Cmd::SameSize}}},
+            {.text = "Space &Evenly", .items = {{Cmd::SpaceAcross}, {Cmd::SpaceDown}}},
+            {},
+            {Cmd::MakeGroup},
+            {Cmd::BringToFront},
+            {Cmd::SendToBack},
+            {},
+            {Cmd::SnapToGrid}}};
 }
 
 std::vector<MenuItem> SetupMenu()
@@ -133,12 +130,12 @@ std::vector<MenuItem> ViewerMenu(Mode mode)
 }
 
 constexpr Accelerator ViewerKeys[] = {
-    {Qt::CTRL | Qt::Key_O, Cmd::FileOpen},   {Qt::CTRL | Qt::Key_S, Cmd::FileSave},
-    {Qt::CTRL | Qt::Key_P, Cmd::FilePrint},  {Qt::CTRL | Qt::Key_Z, Cmd::EditUndo},
-    {Qt::CTRL | Qt::Key_X, Cmd::EditCut},    {Qt::CTRL | Qt::Key_C, Cmd::EditCopy},
-    {Qt::CTRL | Qt::Key_V, Cmd::EditPaste},  {QKeyCombination(Qt::Key_Delete), Cmd::EditClear},
+    {Qt::CTRL | Qt::Key_O, Cmd::FileOpen},      {Qt::CTRL | Qt::Key_S, Cmd::FileSave},
+    {Qt::CTRL | Qt::Key_P, Cmd::FilePrint},     {Qt::CTRL | Qt::Key_Z, Cmd::EditUndo},
+    {Qt::CTRL | Qt::Key_X, Cmd::EditCut},       {Qt::CTRL | Qt::Key_C, Cmd::EditCopy},
+    {Qt::CTRL | Qt::Key_V, Cmd::EditPaste},     {QKeyCombination(Qt::Key_Delete), Cmd::EditClear},
     {Qt::CTRL | Qt::Key_A, Cmd::EditSelectAll}, {Qt::CTRL | Qt::Key_T, Cmd::BringToFront},
-    {Qt::CTRL | Qt::Key_B, Cmd::SendToBack}, {QKeyCombination(Qt::Key_Escape), Cmd::CancelEdit},
+    {Qt::CTRL | Qt::Key_B, Cmd::SendToBack},    {QKeyCombination(Qt::Key_Escape), Cmd::CancelEdit},
 };
 
 } // namespace

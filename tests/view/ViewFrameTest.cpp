@@ -78,8 +78,8 @@ TEST_F(ViewFrameTest, TheToggleSwitchesMenusBarsAndPanesWithTheViewAndLeavesNoPi
     Open();
     ChooseMenuItem(*frame, "View/Annotation");
     EXPECT_TRUE(view->annotations);
-    EXPECT_EQ(MenuTitles(), QStringList({"&File", "&Edit", "&View", "&Insert", "F&ormat", "&Tools", "&Layout",
-                                         "&Setup", "&Help"}));
+    EXPECT_EQ(MenuTitles(),
+              QStringList({"&File", "&Edit", "&View", "&Insert", "F&ormat", "&Tools", "&Layout", "&Setup", "&Help"}));
     EXPECT_EQ(Base(frame).GetStatusBar()->GetLayout(), CViewStatusBar::Layout::Object);
     EXPECT_TRUE(Shown(Base(frame).FindToolBar(Str::DrawingToolbar)));
     QMenu* lines = Submenu(*Submenu(*frame->menuBar(), "F&ormat"), "&Line");
@@ -128,15 +128,16 @@ TEST_F(ViewFrameTest, ThePlaceComesBackAtTheNextStartAndAMaximisedFrameUnmaximis
 {
     Open();
     const QRect area = frame->screen()->availableGeometry();
+    const QSize size = area.size() * 3 / 4;
     frame->move(area.topLeft() + QPoint(40, 30));
-    frame->resize(700, 500);
+    frame->resize(size);
     SendMessage(frame, WM_CLOSE);
     ProcessEvents();
     ASSERT_TRUE(frame.isNull());
 
     Open();
     EXPECT_EQ(frame->pos(), area.topLeft() + QPoint(40, 30));
-    EXPECT_EQ(frame->size(), QSize(700, 500));
+    EXPECT_EQ(frame->size(), size);
 
     frame->showMaximized();
     SendMessage(frame, WM_CLOSE);

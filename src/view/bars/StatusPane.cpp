@@ -66,8 +66,8 @@ void CStatusPane::paintEvent(QPaintEvent*)
         m_marker.paint(&painter, box, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         area.setLeft(box.right() + 1 + Padding);
     }
-    painter.setPen(palette().color(m_dimmed || !isEnabled() ? QPalette::Disabled : QPalette::Active,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(m_dimmed || !isEnabled() ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
     painter.drawText(area, static_cast<int>(m_alignment | Qt::AlignVCenter | Qt::TextSingleLine), m_text);
 }
 

@@ -94,11 +94,8 @@ void CViewStatusBar::SwitchLayout(Layout layout)
     m_selection->setVisible(object);
     m_position->setVisible(object);
     m_size->setVisible(object);
-    // The page count layout keeps the units and tool panes in their places, empty.
-    m_unitsName->setVisible(object || pages);
-    m_tool->setVisible(object || pages);
-    m_unitsName->SetDimmed(pages);
-    m_tool->SetDimmed(pages);
+    m_unitsName->setVisible(object);
+    m_tool->setVisible(object);
     m_pageLabel->setVisible(pages);
     m_pagePosition->setVisible(pages);
 

@@ -114,7 +114,8 @@ void CBaseFrame::LoadFramePosition()
     resize(width, height);
 
     const int units = g_IniFile.GetInt(m_traits.defSection, IniKey::PageUnits, 0);
-    m_nUnits = units >= 0 && units < static_cast<int>(Str::UnitNames.size()) ? static_cast<Units>(units) : Units::Inches;
+    m_nUnits =
+        units >= 0 && units < static_cast<int>(Str::UnitNames.size()) ? static_cast<Units>(units) : Units::Inches;
 }
 
 void CBaseFrame::SaveFramePosition()
@@ -256,8 +257,7 @@ void CBaseFrame::OnViewToolbar()
     const bool show = !ToolbarsWanted();
     for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         // The annotation toolbars come back only in annotation mode.
-        const bool annotBar =
-            bar == FindToolBar(Str::DrawingToolbar) || bar == FindToolBar(Str::FontToolbar);
+        const bool annotBar = bar == FindToolBar(Str::DrawingToolbar) || bar == FindToolBar(Str::FontToolbar);
         bar->setVisible(show && (!annotBar || m_annotMode));
     }
     RecalcLayout();

@@ -11,8 +11,8 @@
 namespace kvx {
 namespace {
 
-constexpr CommandId ZoomButtons[] = {Cmd::ViewZoomIn, Cmd::ViewZoomOut,   Cmd::ViewZoomRect,  Cmd::View100,
-                                     Cmd::View50,     Cmd::View25,        Cmd::ViewWholePage, Cmd::ViewPageWidth};
+constexpr CommandId ZoomButtons[] = {Cmd::ViewZoomIn, Cmd::ViewZoomOut, Cmd::ViewZoomRect,  Cmd::View100,
+                                     Cmd::View50,     Cmd::View25,      Cmd::ViewWholePage, Cmd::ViewPageWidth};
 
 constexpr CTabScrollBar::Style WithTabs =
     CTabScrollBar::TSB_TABS | CTabScrollBar::TSB_PREVNEXT | CTabScrollBar::TSB_SCROLLBAR;

@@ -19,7 +19,6 @@ using Picture = CPickerMenu::Picture;
 /// The pictures are drawn at this size, in Qt's pixels, and as sharp on any screen.
 constexpr QSize PictureSize{58, 12};
 
-
 /// Draws one picture in the palette's colours of the moment, so that it reads in a dark palette too.
 class PictureEngine final : public QIconEngine {
 public:
@@ -148,7 +147,9 @@ public:
         const int left = item->rect.left() + std::max(item->maxIconWidth, 16) + 8;
         const QRect picture(QPoint(left, item->rect.center().y() - size.height() / 2), size);
         item->icon.paint(painter, picture, Qt::AlignCenter,
-                         !enabled ? QIcon::Disabled : selected ? QIcon::Selected : QIcon::Normal);
+                         !enabled   ? QIcon::Disabled
+                         : selected ? QIcon::Selected
+                                    : QIcon::Normal);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -23,17 +23,27 @@ namespace {
 
 const FrameTraits ViewerTraits{IniSection::Viewer, IniSection::DefaultViewer, IniSection::ViewToolbars};
 
-constexpr CommandId CommandBar[] = {Cmd::FileOpen,  Cmd::FileSave,  {}, Cmd::FilePrint, Cmd::Spelling, {},
-                                    Cmd::EditCut,   Cmd::EditCopy,  Cmd::EditPaste,     {}, Cmd::EditUndo,
-                                    {},             Cmd::ContextHelp};
-constexpr CommandId UtilityBar[] = {Cmd::PageMove,   Cmd::PageSelectArea, Cmd::Pencil,      Cmd::Eraser,
-                                    {},              Cmd::RotateLeft,     Cmd::Rotate180,   Cmd::RotateRight,
-                                    {},              Cmd::ViewAllPages};
-constexpr CommandId DrawingBar[] = {Cmd::ToolSelect, Cmd::ToolFlexiText, Cmd::ToolFreehand, Cmd::ToolTextBox,
-                                    Cmd::ToolBox,    Cmd::ToolEllipse,   Cmd::ToolLine,     Cmd::ToolPolygon,
+constexpr CommandId CommandBar[] = {Cmd::FileOpen,
+                                    Cmd::FileSave,
+                                    {},
+                                    Cmd::FilePrint,
+                                    Cmd::Spelling,
+                                    {},
+                                    Cmd::EditCut,
+                                    Cmd::EditCopy,
+                                    Cmd::EditPaste,
+                                    {},
+                                    Cmd::EditUndo,
+                                    {},
+                                    Cmd::ContextHelp};
+constexpr CommandId UtilityBar[] = {
+    Cmd::PageMove,   Cmd::PageSelectArea, Cmd::Pencil,      Cmd::Eraser, {},
+    Cmd::RotateLeft, Cmd::Rotate180,      Cmd::RotateRight, {},          Cmd::ViewAllPages};
+constexpr CommandId DrawingBar[] = {Cmd::ToolSelect,  Cmd::ToolFlexiText, Cmd::ToolFreehand, Cmd::ToolTextBox,
+                                    Cmd::ToolBox,     Cmd::ToolEllipse,   Cmd::ToolLine,     Cmd::ToolPolygon,
                                     Cmd::ToolGraphic, Cmd::ToolStamp};
-constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter,   Cmd::TextRight,
-                                 {},            Cmd::TextBold,     Cmd::TextItalic, Cmd::TextUnderline};
+constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
+                                 Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
 
 /// Whether the annotations of this page can be shown: the files of paint programs hold none.
 bool CanHoldAnnotations(const CDocument* document, const CBaseDoc* pages)
