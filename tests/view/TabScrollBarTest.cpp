@@ -1,6 +1,6 @@
+#include "view/bars/TabScrollBar.h"
 #include "platform/window/CmdTarget.h"
 #include "tests/support/Input.h"
-#include "view/bars/TabScrollBar.h"
 #include "view/frames/FrameMessages.h"
 
 #include <QScrollBar>
@@ -49,10 +49,7 @@ protected:
         EXPECT_FALSE(tab.isEmpty()) << "tab " << index << " is out of sight";
         return At(tab.center());
     }
-    [[nodiscard]] CPoint On(CTabScrollBar::Element element) const
-    {
-        return At(bar->GetElementRect(element).center());
-    }
+    [[nodiscard]] CPoint On(CTabScrollBar::Element element) const { return At(bar->GetElementRect(element).center()); }
 
     Receiver receiver;
     CTabScrollBar* bar = new CTabScrollBar(

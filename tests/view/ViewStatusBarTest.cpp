@@ -1,9 +1,9 @@
+#include "view/bars/ViewStatusBar.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "view/bars/StatusPane.h"
-#include "view/bars/ViewStatusBar.h"
 #include "view/frames/FrameMessages.h"
 
 #include <QProgressBar>

@@ -76,8 +76,10 @@ private:
             line(middle, 1.5, Qt::DashLine);
             break;
         case Picture::Dotted:
-        case Picture::DottedThin:
             line(middle, 1.5, Qt::DotLine);
+            break;
+        case Picture::DottedThin:
+            line(middle, 1, Qt::DotLine);
             break;
         case Picture::DashDot:
             line(middle, 1.5, Qt::DashDotLine);
