@@ -9,6 +9,7 @@
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
+#include "view/frames/HelpWindow.h"
 #include "view/frames/PickerMenu.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -261,6 +263,21 @@ TEST_F(ViewFrameTest, TheTitleNamesAnUntitledDocument)
     EXPECT_EQ(frame->windowTitle(), "Kelvox Viewer - Untitled");
     document->SetPathName("/faxes/in.fxs", false);
     EXPECT_EQ(frame->windowTitle(), "Kelvox Viewer - in.fxs");
+}
+
+TEST_F(ViewFrameTest, ViewerHelpOpensTheUserGuideOnceAndEscapeDoesNot)
+{
+    Open();
+    Activate(*view);
+    PressKey(*view, QKeyCombination(Qt::Key_Escape));
+    EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr);
+
+    ChooseMenuItem(*frame, "Help/Kelvox Viewer Help Topics");
+    ChooseMenuItem(*frame, "Help/Kelvox Viewer Help Topics");
+    const QList<CHelpWindow*> guides = frame->findChildren<CHelpWindow*>();
+    ASSERT_EQ(guides.size(), 1);
+    EXPECT_TRUE(guides.front()->isVisible());
+    EXPECT_TRUE(guides.front()->Browser().toPlainText().contains("Page tabs"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
+#include "view/frames/HelpWindow.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -52,6 +53,7 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.Enable(commandBar != nullptr);
         ui.SetCheck(commandBar && !commandBar->isHidden());
     });
+    MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
 }
 
 void CBaseFrame::MapStatusMessages()
