@@ -15,13 +15,11 @@ TEST(Zoom, EachCodeMapsThePageIntoTheClientArea)
         CRect zoomRect;
         CSize extents;
     };
-    for (const Case& test : {Case{ZoomCode::WholePage, {}, {2933, 2200}},
-                             Case{ZoomCode::PageWidth, {}, {1728, 1296}},
-                             Case{ZoomCode::Full, {}, {800, 600}},
-                             Case{ZoomCode::Half, {}, {1600, 1200}},
-                             Case{ZoomCode::Quarter, {}, {3200, 2400}},
-                             Case{ZoomCode::Rectangle, {100, 100, 500, 400}, {400, 300}},
-                             Case{ZoomCode::Rectangle, {100, 100, 400, 500}, {533, 400}}})
+    for (const Case& test :
+         {Case{ZoomCode::WholePage, {}, {2933, 2200}}, Case{ZoomCode::PageWidth, {}, {1728, 1296}},
+          Case{ZoomCode::Full, {}, {800, 600}}, Case{ZoomCode::Half, {}, {1600, 1200}},
+          Case{ZoomCode::Quarter, {}, {3200, 2400}}, Case{ZoomCode::Rectangle, {100, 100, 500, 400}, {400, 300}},
+          Case{ZoomCode::Rectangle, {100, 100, 400, 500}, {533, 400}}})
         EXPECT_EQ(CalculateExtents(test.code, Letter, Client, test.zoomRect), test.extents)
             << static_cast<int>(test.code);
 
