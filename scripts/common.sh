@@ -21,11 +21,14 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Build and test jobs: all processors unless JOBS says otherwise, as on a machine that others share.
+jobs=${JOBS:-$(nproc)}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     install_packages
     [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset"
-    ninja -C "$root/build/$preset" -j "$(nproc)" "$@"
+    ninja -C "$root/build/$preset" -j "$jobs" "$@"
 }

@@ -80,8 +80,11 @@ QString ResolveBasePath(const QString& name, const QString& reference)
 {
     if (name.isEmpty() || HasPathSeparator(name))
         return name;
-    const QString inCoverDirectory = GetCoverDirectory() + name;
-    return FileExists(inCoverDirectory) ? inCoverDirectory : GetDirectoryPrefix(reference) + name;
+    // Without a cover directory the name alone would be looked up in whatever folder the host happens to be in.
+    const QString coverDirectory = GetCoverDirectory();
+    if (!coverDirectory.isEmpty() && FileExists(coverDirectory + name))
+        return coverDirectory + name;
+    return GetDirectoryPrefix(reference) + name;
 }
 
 QString StripBaseDirectory(const QString& path, const QString& reference)

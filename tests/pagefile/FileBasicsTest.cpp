@@ -1,6 +1,7 @@
 #include <kvxview/FaxHeader.h>
 
 #include "pagefile/Crc16.h"
+#include "pagefile/PageFileFactory.h"
 #include "pagefile/TXTFile.h"
 #include "pagefile/native/FXFile.h"
 #include "tests/support/FaxFiles.h"
@@ -74,6 +75,20 @@ TEST(FileKinds, GoByTheFirstBytes)
     EXPECT_EQ(GetFileKind(WriteSampleFax("two.fxs", 2)), FileKind::NativeMultiPage);
     EXPECT_EQ(GetFileKind(WriteFile("short", Hex("0B 23"))), FileKind::Unknown);
     EXPECT_EQ(GetFileKind(ScratchPath("missing")), FileKind::Unknown);
+}
+
+TEST(FileKinds, ChooseTheClassThatReadsThePages)
+{
+    const QString path = WriteSampleFax("two.fxs", 2);
+    for (const FileKind kind : {FileKind::Native, FileKind::NativeMultiPage}) {
+        const std::unique_ptr<FXFile> file = MakePageFile(kind, path);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->GetFileName(), path);
+        EXPECT_EQ(file->GetPageCount(), 2);
+    }
+    for (const FileKind kind :
+         {FileKind::None, FileKind::Cover, FileKind::EncodedBft, FileKind::Text, FileKind::Unknown})
+        EXPECT_EQ(MakePageFile(kind, path), nullptr) << int(kind);
 }
 
 TEST(BaseFile, ChangesTheFileOnlyOnCommit)

@@ -85,6 +85,19 @@ TEST_F(NativeLoad, ADamagedFileGivesItsResult)
     EXPECT_EQ(Load(WriteFile("empty.fxs", {})), PageResult::ReadFailed);
 }
 
+TEST_F(NativeLoad, StopsAtTheLongestPageThatAHeaderCanCount)
+{
+    // Doubling the lines of a standard page must not take it past the limit either.
+    for (const auto& [lines, fine] : {std::pair{70000, true}, {40000, false}}) {
+        FXFile file(WriteFax("long.fxs", {{.pixels = PagePixels(64, lines), .fine = fine}}));
+        ASSERT_EQ(file.LoadPage(pool, image, coding), PageResult::Ok);
+        EXPECT_EQ(image.GetHeight(), MaxPageRows);
+        EXPECT_EQ(file.GetLineCount(), MaxPageRows);
+        ASSERT_EQ(file.SavePage({image}, file.GetFileName()), PageResult::Ok);
+        EXPECT_EQ(ReadFax(file.GetFileName()).at(0).pixels, PagePixels(64, MaxPageRows));
+    }
+}
+
 TEST_F(NativeLoad, ShowsAPageUpToItsDamage)
 {
     Bytes bytes = BuildFax({{.coding = CodingMode::Group4}});

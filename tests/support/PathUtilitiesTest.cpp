@@ -2,6 +2,9 @@
 #include "support/IniFile.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace kvx::test {
@@ -47,8 +50,13 @@ TEST(PathUtilities, AStrippedNameLeadsBackToTheSameFile)
 TEST(PathUtilities, WithoutACoverDirectoryNothingIsStripped)
 {
     EXPECT_EQ(StripBaseDirectory("/faxes/a.bmp", "/faxes/in.fxs"), "/faxes/a.bmp");
-    EXPECT_EQ(ResolveBasePath("a.bmp", "/faxes/in.fxs"), "/faxes/a.bmp");
     EXPECT_EQ(ResolveBasePath("a.bmp", "in.fxs"), "a.bmp");
+
+    // Nor is a bare name taken from the current folder.
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(WriteTextFile("a.bmp", "")).path()));
+    EXPECT_EQ(ResolveBasePath("a.bmp", "/faxes/in.fxs"), "/faxes/a.bmp");
+    ASSERT_TRUE(QDir::setCurrent(here));
 }
 
 TEST(PathUtilities, FiltersMatchExtensionsIgnoringCase)

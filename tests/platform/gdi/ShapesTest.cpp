@@ -93,6 +93,39 @@ TEST(DCShapes, XorFeedbackShowsAndASecondDrawingRemovesIt)
     }
 }
 
+TEST(DCShapes, ADottedXorOutlineShowsOnLightAndDarkAndOnlyOnItsEdge)
+{
+    const CRect rect{5, 5, 55, 35};
+    const CRect dark{20, 0, 40, 40};
+    for (const auto make : {&CBitmap::Mono, &CBitmap::Colored}) {
+        CBitmap bitmap = make({60, 40});
+        CDC dc(bitmap);
+        dc.FillSolidRect(dark, Color::Black);
+        const QImage before = bitmap.ToImage();
+        dc.SetMixMode(MixMode::Xor);
+        dc.SelectPen({PenStyle::Dot});
+        dc.SelectBrush(CBrush::Solid(Color::Black));
+        dc.Rectangle(rect);
+        const QImage after = bitmap.ToImage();
+
+        int onLight = 0;
+        int onDark = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) == before.pixel(x, y))
+                    continue;
+                const bool onEdge = rect.Contains({x, y}) &&
+                                    (x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1);
+                EXPECT_TRUE(onEdge) << x << "," << y;
+                ++(dark.Contains({x, y}) ? onDark : onLight);
+            }
+        }
+        // About every other pixel of the 120 light and 40 dark ones along the edge.
+        EXPECT_GE(onLight, 50);
+        EXPECT_GE(onDark, 15);
+    }
+}
+
 TEST(DCShapes, GreyIsDitheredToItsLightness)
 {
     for (const auto& [grey, white] : {std::pair{0, 0}, {64, 16}, {128, 32}, {160, 40}, {255, 64}}) {
