@@ -109,8 +109,12 @@ bool EngineRun::Accepts(const EngineBlock& block)
         return false;
     if (block.onePass && block.outputCode != OutputCode::RawRows)
         return false;
-    return block.scaling == EngineScaling::None || (block.horizontalFactor > 0 && block.verticalFactor > 0 &&
-                                                    ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth);
+    if (!InRange(static_cast<int>(block.rotation), 0, static_cast<int>(Rotation::ThreeQuarters)))
+        return false;
+    if (block.scaling == EngineScaling::None)
+        return true;
+    return block.scaling == EngineScaling::ByFactors && block.horizontalFactor > 0 && block.verticalFactor > 0 &&
+           ScaledEnd(block.width, block.horizontalFactor) <= MaxPageWidth;
 }
 
 EngineRun::EngineRun(const EngineBlock& block)

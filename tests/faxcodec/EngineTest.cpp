@@ -151,6 +151,8 @@ TEST(Engine, RefusesWhatItCannotDo)
         {.inputCode = InputCode::RawRows, .width = 17, .inputBytesPerRow = 2},
         {.width = 8, .scaling = EngineScaling::ByFactors, .verticalFactor = 0},
         {.width = 1728, .scaling = EngineScaling::ByFactors, .horizontalFactor = 1},
+        {.width = 8, .scaling = static_cast<EngineScaling>(1)},
+        {.width = 8, .rotation = static_cast<Rotation>(4)},
     };
     for (EngineBlock& block : blocks) {
         EXPECT_EQ(Command(block, EngineCommand::SetUp), EngineResult::Failed);
