@@ -67,13 +67,13 @@ TEST_F(PageViewTest, EnhancedDisplayShowsTheGreysOfTheBlocks)
         int block;
         std::vector<int> greys; ///< For 0, 1, 2, ... black pixels of a block.
     };
-    for (const Case& test : {Case{Cmd::View25, 4, {255, 239, 223, 47, 0, 0, 0}},
-                             Case{Cmd::View50, 2, {255, 191, 127, 0, 0}}}) {
+    for (const Case& test :
+         {Case{Cmd::View25, 4, {255, 239, 223, 47, 0, 0, 0}}, Case{Cmd::View50, 2, {255, 191, 127, 0, 0}}}) {
         SCOPED_TRACE(test.block);
         PagePixels page(FaxPageSize.cx, FaxPageSize.cy);
         // Blocks along a row, block i with the counts below; the last one straddles no band edge.
-        const std::vector<int> counts = test.block == 4 ? std::vector<int>{0, 1, 2, 13, 14, 15, 16}
-                                                         : std::vector<int>{0, 1, 2, 3, 4};
+        const std::vector<int> counts =
+            test.block == 4 ? std::vector<int>{0, 1, 2, 13, 14, 15, 16} : std::vector<int>{0, 1, 2, 3, 4};
         for (std::size_t i = 0; i < counts.size(); ++i) {
             const int left = 64 * static_cast<int>(i + 1);
             for (int n = 0; n < counts[i]; ++n)

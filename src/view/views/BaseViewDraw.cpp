@@ -122,7 +122,8 @@ void CBaseView::OnUpdate(CView* /*sender*/, const std::any& hint)
     case UpdateHint::Kind::CustomZoom: {
         const CSize size = DocSize();
         const auto scaled = [this](int length) {
-            return static_cast<int>(static_cast<std::uint16_t>(static_cast<unsigned>(length) * m_nCustomZoomPerCent / 100));
+            return static_cast<int>(
+                static_cast<std::uint16_t>(static_cast<unsigned>(length) * m_nCustomZoomPerCent / 100));
         };
         m_rectZoom = {0, 0, scaled(size.cx), scaled(size.cy)};
         [[fallthrough]];

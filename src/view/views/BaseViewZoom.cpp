@@ -8,10 +8,12 @@ namespace kvx {
 void CBaseView::MapZoomCommands()
 {
     const auto fixed = [this](CommandId id, ZoomCode code) {
-        MapCommand(id, [this, code] { SetZoomCode(code); }, [this, code](CCmdUI& ui) {
-            ui.Enable(HasPage());
-            ui.SetCheck(m_nResolution == code);
-        });
+        MapCommand(
+            id, [this, code] { SetZoomCode(code); },
+            [this, code](CCmdUI& ui) {
+                ui.Enable(HasPage());
+                ui.SetCheck(m_nResolution == code);
+            });
     };
     fixed(Cmd::View100, ZoomCode::Full);
     fixed(Cmd::View50, ZoomCode::Half);
