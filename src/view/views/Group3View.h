@@ -3,7 +3,9 @@
 #include "view/frames/ViewFrame.h"
 #include "view/views/BaseView.h"
 
-#include <QImage>
+#include "platform/gdi/Bitmap.h"
+
+#include <vector>
 
 namespace kvx {
 
@@ -58,7 +60,9 @@ private:
     void OnViewEnhanceview();
     void OnPageMove();
 
-    QImage m_aliasImage;
+    /// The reduced band, in colour so that it is drawn pixel for pixel where the zoom matches the reduction.
+    CBitmap m_aliasBits;
+    std::vector<std::uint8_t> m_greyRow;
 };
 
 } // namespace kvx

@@ -97,20 +97,23 @@ void CGroup3View::StartupAntiAliasing()
     const CPage* page = CurrentFaxPage();
     const int width = page ? page->GetWidth() : 0;
     // Sized for the finer of the two reductions, so that one buffer serves both.
-    const QSize wanted(width / 2, BandLines / 2);
-    if (width > 0 && m_aliasImage.size() != wanted)
-        m_aliasImage = QImage(wanted, QImage::Format_Grayscale8);
+    const CSize wanted{width / 2, BandLines / 2};
+    if (width > 0 && m_aliasBits.Size() != wanted) {
+        m_aliasBits = CBitmap::Colored(wanted);
+        m_greyRow.resize(static_cast<std::size_t>(wanted.cx));
+    }
 }
 
 void CGroup3View::ShutDownAntiAliasing()
 {
-    m_aliasImage = QImage();
+    m_aliasBits = CBitmap();
+    m_greyRow = {};
 }
 
 int CGroup3View::DisplayBlockAlias(CDC& dc, int y, const CBlock& block, int lines)
 {
     StartupAntiAliasing();
-    if (m_aliasImage.isNull())
+    if (m_aliasBits.IsNull())
         return BandLines;
     const int k = GreyReduction(GetResolution());
     const int width = block.GetWidth();
@@ -133,13 +136,16 @@ int CGroup3View::DisplayBlockAlias(CDC& dc, int y, const CBlock& block, int line
                             bits + static_cast<std::ptrdiff_t>(line) * bytes, static_cast<std::size_t>(bytes));
             source = blank;
         }
-        std::uint8_t* out = m_aliasImage.scanLine(row);
+        std::uint8_t* grey = m_greyRow.data();
         if (k == 4)
-            ReduceRowsTo16Grey(source, bytes, bytes, out);
+            ReduceRowsTo16Grey(source, bytes, bytes, grey);
         else
-            ReduceRowsTo4Grey(source, bytes, bytes, out);
+            ReduceRowsTo4Grey(source, bytes, bytes, grey);
+        auto* out = reinterpret_cast<QRgb*>(m_aliasBits.Row(row));
+        for (int x = 0; x < width / k; ++x)
+            out[x] = qRgb(grey[x], grey[x], grey[x]);
     }
-    dc.DrawImage({0, y, width, y + BandLines}, m_aliasImage, {0, 0, width / k, rows});
+    dc.StretchBlt({0, y, width, y + BandLines}, m_aliasBits, {0, 0, width / k, rows});
     return BandLines;
 }
 
