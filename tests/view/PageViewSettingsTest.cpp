@@ -12,7 +12,7 @@ TEST_F(PageViewTest, GridSpacingsBelowTwoAreReadAsTwenty)
     for (const auto& [stored, used] : std::vector<std::pair<int, int>>{{1, 20}, {0, 20}, {-5, 20}, {2, 2}, {35, 35}}) {
         ASSERT_TRUE(g_IniFile.PutInt(IniSection::Grid, IniKey::XGrid, stored));
         ASSERT_TRUE(g_IniFile.PutInt(IniSection::Grid, IniKey::YGrid, stored));
-        Open(PagePixels(64, 64));
+        Open(PagePixels(64, 64), std::nullopt);
         EXPECT_EQ(view->GetGridSize(), (CSize{used, used})) << stored;
         frame->DestroyWindow();
         ProcessEvents();
@@ -29,10 +29,9 @@ TEST_F(PageViewTest, TheDisplayComesBackFromTheLastSessionOrFromTheDefaults)
         bool alias;
         bool inverted;
     };
-    for (const Case& test : {Case{true, 103, 1, ZoomCode::Quarter, true, false},
-                             Case{true, 1315, 2, ZoomCode::Full, false, true},
-                             Case{true, 632, 3, ZoomCode::PageWidth, false, false},
-                             Case{false, 102, 1, ZoomCode::Half, true, false}}) {
+    for (const Case& test :
+         {Case{true, 103, 1, ZoomCode::Quarter, true, false}, Case{true, 1315, 2, ZoomCode::Full, false, true},
+          Case{true, 632, 3, ZoomCode::PageWidth, false, false}, Case{false, 102, 1, ZoomCode::Half, true, false}}) {
         SCOPED_TRACE(test.zoom);
         ASSERT_TRUE(g_IniFile.PutBool(Defaults, IniKey::UseLastSession, test.useLast));
         const IniSection source = test.useLast ? Own : Defaults;
@@ -45,7 +44,7 @@ TEST_F(PageViewTest, TheDisplayComesBackFromTheLastSessionOrFromTheDefaults)
         ASSERT_TRUE(g_IniFile.PutBool(other, IniKey::AnnotationVisible, false));
         ASSERT_TRUE(g_IniFile.PutBool(Own, IniKey::GridVisible, true));
 
-        Open(PagePixels(1728, 2200));
+        Open(PagePixels(1728, 2200), std::nullopt);
         EXPECT_EQ(view->GetResolution(), test.expectedZoom);
         EXPECT_EQ(view->GetAlias(), test.alias);
         EXPECT_EQ(view->GetInverted(), test.inverted);
