@@ -1,5 +1,7 @@
 #include "platform/gdi/DC.h"
 #include "tests/view/PageViewFixture.h"
+#include "view/bars/TabScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
 
 namespace kvx::test {
 namespace {
@@ -166,6 +168,25 @@ TEST_F(PageViewTest, ZoomingOutFromAZoomRectangleGoesToPageWidth)
     Command(Cmd::ViewZoomOut);
     EXPECT_EQ(view->GetResolution(), ZoomCode::PageWidth);
     g_CurrentDrawShape = DrawShape::Select;
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(PageViewTest, OpeningAFaxGivesATabForEachPageWithTheFirstCurrent)
+{
+    const QString path = WriteSampleFax("three.fax", 3);
+    Open(PagePixels(64, 64));
+    ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
+    const auto* strip = static_cast<CBaseFrame*>(frame.data())->GetDLLScrollBar();
+    ASSERT_NE(strip, nullptr);
+    const CTabScrollBar& tabs = *strip->GetTabScrollBar();
+    EXPECT_EQ(tabs.GetTabCount(), 3);
+    EXPECT_EQ(tabs.GetCurrentTab(), 0);
+    EXPECT_EQ(tabs.GetFirstVisibleTab(), 0);
 }
 
 } // namespace

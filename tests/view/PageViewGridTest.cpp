@@ -14,8 +14,8 @@ TEST_F(PageViewTest, EveryGridDotShowsAfterScrollingAtAnyZoom)
         int scale; ///< Page units per client pixel.
         CSize scroll;
     };
-    for (const Case& test : {Case{Cmd::View100, 1, {510, 707}}, Case{Cmd::View25, 4, {37, 41}},
-                             Case{Cmd::View50, 2, {3, 301}}}) {
+    for (const Case& test :
+         {Case{Cmd::View100, 1, {510, 707}}, Case{Cmd::View25, 4, {37, 41}}, Case{Cmd::View50, 2, {3, 301}}}) {
         SCOPED_TRACE(test.zoom.Value());
         Command(test.zoom);
         view->ScrollToPosition(CPoint{} + test.scroll);
@@ -23,7 +23,8 @@ TEST_F(PageViewTest, EveryGridDotShowsAfterScrollingAtAnyZoom)
         const QImage shown = Snapshot(*view);
         int missing = 0;
         int dots = 0;
-        for (int y = (at.y * test.scale + 19) / 20 * 20; y < 2200 && y / test.scale - at.y < shown.height() - 1; y += 20) {
+        for (int y = (at.y * test.scale + 19) / 20 * 20; y < 2200 && y / test.scale - at.y < shown.height() - 1;
+             y += 20) {
             for (int x = (at.x * test.scale + 19) / 20 * 20; x < 1728 && x / test.scale - at.x < shown.width() - 1;
                  x += 20) {
                 ++dots;
