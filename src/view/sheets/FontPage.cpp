@@ -60,7 +60,9 @@ CTextProp::CTextProp()
 
     auto* preview = new QGroupBox(tr("Preview"));
     auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->addWidget(m_preview, 0, Qt::AlignCenter);
+    // The sample is as large as the page allows, so that big sizes show as much as possible.
+    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    previewLayout->addWidget(m_preview);
 
     auto* color = new QGroupBox(tr("Color"));
     auto* colorLayout = new QHBoxLayout(color);
@@ -77,6 +79,7 @@ CTextProp::CTextProp()
     layout->addWidget(preview, 2, 2);
     layout->addWidget(color, 3, 0, 1, 3);
     layout->setRowStretch(4, 1);
+    layout->setColumnStretch(2, 1);
 
     connect(m_alignmentButtons, &QButtonGroup::idClicked, this, [this](int choice) { m_alignment = choice; });
     connect(m_colorButtons, &QButtonGroup::idClicked, this, [this](int choice) { m_color = choice; });
