@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 namespace kvx {
 namespace {
 
@@ -47,8 +46,8 @@ constexpr std::uint8_t Corners =
 
 CBorderProp::CBorderProp()
     : CObjectPage(tr("Border")), m_buttons(new QButtonGroup(this)),
-      m_preview(new CPreviewBox(
-          [this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_choice, m_sides); }, {51, 30}))
+      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_choice, m_sides); },
+                                {51, 30}))
 {
     auto* options = new QGroupBox(tr("Options"));
     auto* optionsLayout = new QVBoxLayout(options);

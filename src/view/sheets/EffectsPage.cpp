@@ -24,9 +24,7 @@ CEffectsProp::CEffectsProp()
     : CObjectPage(tr("Effects")), m_shadowBox(new QCheckBox(tr("&Drop shadow"))), m_thicknessList(new QComboBox),
       m_directionList(new QComboBox),
       m_preview(new CPreviewBox(
-          [this](CDC& dc, const CRect& client) {
-              DrawPreview(dc, client, m_dropShadow, m_thickness, m_direction);
-          },
+          [this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_dropShadow, m_thickness, m_direction); },
           {51, 30}))
 {
     auto* options = new QGroupBox(tr("Options"));

@@ -41,8 +41,8 @@ CTextProp::CTextProp()
     : CObjectPage(tr("Font")), m_faceList(new QComboBox), m_sizeList(new QComboBox),
       m_boldBox(new QCheckBox(tr("&Bold"))), m_italicBox(new QCheckBox(tr("&Italic"))),
       m_underlineBox(new QCheckBox(tr("&Underline"))),
-      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, PreviewFont()); },
-                                {56, 32}))
+      m_preview(
+          new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, PreviewFont()); }, {56, 32}))
 {
     auto* faceLabel = new QLabel(tr("&Font:"));
     faceLabel->setBuddy(m_faceList);
@@ -83,8 +83,8 @@ CTextProp::CTextProp()
 
     connect(m_alignmentButtons, &QButtonGroup::idClicked, this, [this](int choice) { m_alignment = choice; });
     connect(m_colorButtons, &QButtonGroup::idClicked, this, [this](int choice) { m_color = choice; });
-    for (auto [box, style] : {std::pair{m_boldBox, &m_bold}, std::pair{m_italicBox, &m_italic},
-                              std::pair{m_underlineBox, &m_underline}}) {
+    for (auto [box, style] :
+         {std::pair{m_boldBox, &m_bold}, std::pair{m_italicBox, &m_italic}, std::pair{m_underlineBox, &m_underline}}) {
         connect(box, &QCheckBox::toggled, this, [this, style](bool ticked) {
             *style = ticked;
             m_preview->Redraw();

@@ -42,8 +42,8 @@ void FillPicker(QComboBox& picker, const std::array<Code, Count>& offered, QIcon
 CLineProp::CLineProp()
     : CObjectPage(tr("Line")), m_linePicker(new QComboBox), m_arrowBox(new QCheckBox(tr("A&rrowhead"))),
       m_arrowPicker(new QComboBox),
-      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_line, m_arrow); },
-                                {78, 36}))
+      m_preview(
+          new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_line, m_arrow); }, {78, 36}))
 {
     auto* styleLabel = new QLabel(tr("&Style and weight:"));
     styleLabel->setBuddy(m_linePicker);
@@ -65,9 +65,9 @@ CLineProp::CLineProp()
 
 void CLineProp::OnInitDialog()
 {
-    FillPicker(*m_linePicker, OfferedLines, &LineSampleIcon,
-               {tr("Single"), tr("Double"), tr("Triple"), tr("Quadruple"), tr("Dashed"), tr("Dotted"),
-                tr("Dash and dot")});
+    FillPicker(
+        *m_linePicker, OfferedLines, &LineSampleIcon,
+        {tr("Single"), tr("Double"), tr("Triple"), tr("Quadruple"), tr("Dashed"), tr("Dotted"), tr("Dash and dot")});
     m_linePicker->setCurrentIndex(IndexOf(OfferedLines, m_line));
     FillPicker(*m_arrowPicker, OfferedArrows, &ArrowSampleIcon,
                {tr("No arrowheads"), tr("At the beginning"), tr("At the end"), tr("At both ends")});
@@ -104,7 +104,8 @@ void CLineProp::Load(CAnnot& object)
     if (std::ranges::find(OfferedLines, object.GetLine()) != OfferedLines.end())
         m_line = object.GetLine();
     // Only lines keep arrowheads; the others answer None, which must not wipe what a line has shown.
-    if (object.GetType() == AnnotType::Line && std::ranges::find(OfferedArrows, object.GetArrow()) != OfferedArrows.end())
+    if (object.GetType() == AnnotType::Line &&
+        std::ranges::find(OfferedArrows, object.GetArrow()) != OfferedArrows.end())
         m_arrow = object.GetArrow();
 }
 

@@ -19,7 +19,8 @@ namespace {
 [[nodiscard]] QIcon SampleIcon(QSize size, qreal pixelRatio, const std::function<void(CDC&, const CRect&, QRgb)>& draw)
 {
     QIcon icon;
-    for (const auto& [mode, color] : {std::pair{QIcon::Normal, Color::Black}, std::pair{QIcon::Selected, Color::White}}) {
+    for (const auto& [mode, color] :
+         {std::pair{QIcon::Normal, Color::Black}, std::pair{QIcon::Selected, Color::White}}) {
         QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {

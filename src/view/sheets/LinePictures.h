@@ -13,7 +13,7 @@ namespace kvx {
 class CDC;
 
 /// The line styles that the user chooses from, in the order in which they are offered.
-inline constexpr std::array OfferedLines{LineCode::Single, LineCode::Double,  LineCode::Triple,  LineCode::Quadruple,
+inline constexpr std::array OfferedLines{LineCode::Single, LineCode::Double, LineCode::Triple, LineCode::Quadruple,
                                          LineCode::Dashed, LineCode::Dotted, LineCode::DashDot};
 /// The arrowhead choices, in the order in which they are offered.
 inline constexpr std::array OfferedArrows{Arrow::None, Arrow::Beginning, Arrow::End, Arrow::Both};

@@ -24,8 +24,7 @@ constexpr std::array ShadeOfChoice{Shade::Transparent, Shade::White, Shade::Blac
 
 CShadeProp::CShadeProp()
     : CObjectPage(tr("Shade")), m_buttons(new QButtonGroup(this)),
-      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_choice); },
-                                {51, 30}))
+      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_choice); }, {51, 30}))
 {
     auto* options = new QGroupBox(tr("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
