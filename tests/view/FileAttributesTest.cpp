@@ -29,8 +29,9 @@ void WithAttributes(CBasePage& page, const std::function<void(const RFileAttribu
 
 TEST(FileAttributes, ANativeFileShowsItsHeaderAndItsReadOnlyMark)
 {
-    const QString path = WriteFax("attributes.fxs", {{.pixels = PagePixels::Sample(0, 1728, 200), .fine = false,
-                                                      .description = "From the office"}});
+    const QString path =
+        WriteFax("attributes.fxs",
+                 {{.pixels = PagePixels::Sample(0, 1728, 200), .fine = false, .description = "From the office"}});
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     CBaseDoc document;
     CBlockList pool;

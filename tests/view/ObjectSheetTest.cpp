@@ -151,7 +151,8 @@ TEST_F(ObjectSheet, BorderSidesFollowTheChoiceAndNoBorderStillWritesThem)
         ClickTab(sheet, "Border");
         auto& page = PageOf<CBorderProp>(sheet, PageKind::Border);
         EXPECT_EQ(page.GetChoice(), CBorderProp::Square);
-        for (const std::uint8_t side : {BorderSide::Top, BorderSide::Left, BorderSide::TopLeft, BorderSide::BottomRight}) {
+        for (const std::uint8_t side :
+             {BorderSide::Top, BorderSide::Left, BorderSide::TopLeft, BorderSide::BottomRight}) {
             const bool corner = side >= BorderSide::TopLeft;
             EXPECT_EQ(page.GetToggle(side).isChecked(), !corner);
             EXPECT_EQ(page.GetToggle(side).isEnabled(), !corner);

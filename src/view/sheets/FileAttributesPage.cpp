@@ -83,9 +83,9 @@ RFileAttributes::RFileAttributes(CBasePage& page) : CPropertyPage(tr("File Attri
     auto* top = new QFormLayout;
     AddFields(*top, TopFields);
     layout->addLayout(top);
-    for (const auto& [title, labels] : {std::pair{tr("File attributes"), std::span<const char* const>(FileFields)},
-                                        std::pair{tr("File header information"),
-                                                  std::span<const char* const>(HeaderFields)}}) {
+    for (const auto& [title, labels] :
+         {std::pair{tr("File attributes"), std::span<const char* const>(FileFields)},
+          std::pair{tr("File header information"), std::span<const char* const>(HeaderFields)}}) {
         auto* group = new QGroupBox(title);
         AddFields(*new QFormLayout(group), labels);
         layout->addWidget(group);
@@ -154,7 +154,7 @@ void RFileAttributes::OnInitDialog()
         }
         if (file && native) {
             dataType += Separator + (file->GetCodingType() == CodingMode::Group4 ? Str::CodingGroup4.Text()
-                                                                                  : Str::CodingGroup3.Text());
+                                                                                 : Str::CodingGroup3.Text());
             SetField("Resolution", file->GetPageHeader().GetFine() != 0 ? Str::HighResolution : Str::LowResolution);
         }
     }

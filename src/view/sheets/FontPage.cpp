@@ -227,12 +227,14 @@ void CTextProp::Apply(CAnnot& object)
     const CRtfCtl* control = box->IsEditing() ? box->GetTextControl() : nullptr;
     TextFormat format = control ? control->GetCharFormat() : box->GetFormat();
     format.color = m_color == WhiteText ? TextColor::White : TextColor::Black;
-    format.justify = AlignmentOfChoice.at(static_cast<std::size_t>(std::clamp(m_alignment, 0, 2)));
+    const Alignment justify = AlignmentOfChoice.at(static_cast<std::size_t>(std::clamp(m_alignment, 0, 2)));
 
     const auto pointSize = static_cast<std::uint16_t>(m_pointSize);
     if (control && m_inPlaceFormat) {
         // Only what the user changed on the page; the text keeps what was set in it.
         const TextFormat& shown = *m_inPlaceFormat;
+        if (justify != shown.justify)
+            format.justify = justify;
         if (pointSize != shown.pointSize)
             format.pointSize = pointSize;
         if (m_faceName.compare(shown.faceName, Qt::CaseInsensitive) != 0)
@@ -244,6 +246,7 @@ void CTextProp::Apply(CAnnot& object)
         if (m_underline != shown.underline)
             format.underline = m_underline;
     } else {
+        format.justify = justify;
         format.pointSize = pointSize;
         format.faceName = m_faceName;
         format.bold = m_bold;

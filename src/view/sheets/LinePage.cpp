@@ -132,16 +132,7 @@ void CLineProp::DrawPreview(CDC& dc, const CRect& client, LineCode line, Arrow a
     if (arrow != Arrow::None) {
         dc.SelectPen({PenStyle::Solid, 0, Color::Black});
         dc.SelectBrush(CBrush::Solid(Color::Black));
-        const int left = x1 - width;
-        const int right = x2 + width;
-        if (arrow == Arrow::Beginning || arrow == Arrow::Both) {
-            const std::array head{CPoint{left + m, y - m}, CPoint{left, y}, CPoint{left + m, y + m}};
-            dc.Polygon(head);
-        }
-        if (arrow == Arrow::End || arrow == Arrow::Both) {
-            const std::array head{CPoint{right - m, y - m}, CPoint{right, y}, CPoint{right - m, y + m}};
-            dc.Polygon(head);
-        }
+        DrawSampleHeads(dc, arrow, x1 - width, x2 + width, y, m);
     }
     dc.SelectPen(oldPen);
     dc.SelectBrush(oldBrush);

@@ -75,16 +75,21 @@ void DrawArrowSample(CDC& dc, Arrow arrow, const CRect& rect, int width, QRgb co
     dc.MoveTo({x1, y});
     dc.LineTo({x2, y});
     dc.SelectPen({PenStyle::Solid, 0, color});
+    DrawSampleHeads(dc, arrow, x1, x2, y, m);
+    dc.SelectPen(oldPen);
+    dc.SelectBrush(oldBrush);
+}
+
+void DrawSampleHeads(CDC& dc, Arrow arrow, int left, int right, int y, int size)
+{
     if (arrow == Arrow::Beginning || arrow == Arrow::Both) {
-        const std::array head{CPoint{x1 + m, y - m}, CPoint{x1, y}, CPoint{x1 + m, y + m}};
+        const std::array head{CPoint{left + size, y - size}, CPoint{left, y}, CPoint{left + size, y + size}};
         dc.Polygon(head);
     }
     if (arrow == Arrow::End || arrow == Arrow::Both) {
-        const std::array head{CPoint{x2 - m, y - m}, CPoint{x2, y}, CPoint{x2 - m, y + m}};
+        const std::array head{CPoint{right - size, y - size}, CPoint{right, y}, CPoint{right - size, y + size}};
         dc.Polygon(head);
     }
-    dc.SelectPen(oldPen);
-    dc.SelectBrush(oldBrush);
 }
 
 QIcon LineSampleIcon(LineCode line, QSize size, qreal pixelRatio)

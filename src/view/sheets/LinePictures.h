@@ -29,6 +29,10 @@ void DrawLineSample(CDC& dc, LineCode line, const CRect& rect, QRgb color);
 /// beginning on the left.
 void DrawArrowSample(CDC& dc, Arrow arrow, const CRect& rect, int width, QRgb color);
 
+/// Fills the heads of `arrow` with the selected brush: tips at `left` and `right` on the row `y`, `size` pixels long
+/// and half as high.
+void DrawSampleHeads(CDC& dc, Arrow arrow, int left, int right, int y, int size);
+
 /// The two pictures as icons of `size` Qt pixels: black, and white for a highlighted item.
 [[nodiscard]] QIcon LineSampleIcon(LineCode line, QSize size, qreal pixelRatio);
 [[nodiscard]] QIcon ArrowSampleIcon(Arrow arrow, QSize size, qreal pixelRatio);
