@@ -276,6 +276,21 @@ TEST_F(ObjectSheet, AFaceThatIsNotInstalledStaysChosen)
     EXPECT_EQ(format.color, TextColor::White);
 }
 
+TEST_F(ObjectSheet, FormatEffectsShowsOnePageForOneObject)
+{
+    CBox& box = Add();
+    Add();
+    ExpectSheet([](CObjPropSheet& sheet) {
+        EXPECT_EQ(Tabs(sheet), QStringList{"Effects"});
+        ClickButton(sheet, "Drop shadow");
+        ClickButton(sheet, "OK");
+    });
+    EXPECT_TRUE(EditObjectPage(PageKind::Effects, box, *this));
+    EXPECT_TRUE(box.GetShadow().enabled);
+    EXPECT_FALSE(selection.GetAt(1).GetShadow().enabled);
+    EXPECT_EQ(modifiedCount, 1);
+}
+
 TEST(FontPage, ASizeSnapsToTheNearestListedOneAndTheFirstOfTwoEquallyNear)
 {
     const std::vector<int> sizes{8, 10, 12, 14, 18};
