@@ -2,6 +2,7 @@
 #include "annot/shapes/Box.h"
 #include "annot/shapes/FreeHand.h"
 #include "annot/shapes/Line.h"
+#include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
@@ -289,6 +290,29 @@ TEST_F(ObjectSheet, FormatEffectsShowsOnePageForOneObject)
     EXPECT_TRUE(box.GetShadow().enabled);
     EXPECT_FALSE(selection.GetAt(1).GetShadow().enabled);
     EXPECT_EQ(modifiedCount, 1);
+}
+
+TEST_F(ObjectSheet, ABoxBeingEditedGetsOnlyWhatThePageChanged)
+{
+    auto& box = Add<CTextBox>();
+    box.SetFormat({.faceName = "Arial", .pointSize = 12});
+    box.BeginEdit(*this);
+    ASSERT_TRUE(box.IsEditing());
+    CRtfCtl& control = *box.GetTextControl();
+    control.SetBold();
+    EXPECT_TRUE(Exchange([](CObjPropSheet& sheet) {
+        ClickTab(sheet, "Font");
+        const auto boxes = PageOf<CTextProp>(sheet, PageKind::Font).findChildren<QCheckBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.front()->isChecked()) << "Bold, as the text control has it";
+        ClickButton(sheet, "Italic");
+        ClickButton(sheet, "White");
+        ClickButton(sheet, "OK");
+    }));
+    const TextFormat& format = control.GetCharFormat();
+    EXPECT_TRUE(format.bold) << "set in the text, and left alone";
+    EXPECT_TRUE(format.italic);
+    EXPECT_EQ(format.color, TextColor::White);
 }
 
 TEST(FontPage, ASizeSnapsToTheNearestListedOneAndTheFirstOfTwoEquallyNear)
