@@ -96,7 +96,9 @@ CGridSetupPg::CGridSetupPg(const GridSettings& grid, Units units, bool annotMode
         auto* row = new QHBoxLayout;
         row->addWidget(box, 1);
         row->addWidget(new QLabel(UnitName(units)));
-        spacingLayout->addRow(text, row);
+        auto* label = new QLabel(text);
+        label->setBuddy(box);
+        spacingLayout->addRow(label, row);
     }
 
     auto* range = new QGroupBox(tr("Range"));

@@ -73,7 +73,9 @@ CStampEntryDialog::CStampEntryDialog(const StampEntry& entry, QWidget* owner)
     fileRow->addWidget(browse);
     auto* form = new QFormLayout;
     form->addRow(tr("&Description:"), m_description);
-    form->addRow(tr("&File:"), fileRow);
+    auto* fileLabel = new QLabel(tr("&File:"));
+    fileLabel->setBuddy(m_file);
+    form->addRow(fileLabel, fileRow);
     Content().addLayout(form);
     connect(browse, &QPushButton::clicked, this, &CStampEntryDialog::OnBrowse);
 }
@@ -228,10 +230,10 @@ void CInsertStampDialog::OnRemoveStamp()
     const int row = m_list->currentRow();
     if (row < 0)
         return;
-    if (MessageBox(Str::AskRemoveStamp, {.buttons = BoxButtons::YesNo,
-                                         .icon = BoxIcon::Question,
-                                         .title = Str::RemoveStampTitle,
-                                         .owner = this}) != BoxAnswer::Yes)
+    if (MessageBox(
+            Str::AskRemoveStamp,
+            {.buttons = BoxButtons::YesNo, .icon = BoxIcon::Question, .title = Str::RemoveStampTitle, .owner = this}) !=
+        BoxAnswer::Yes)
         return;
     delete m_list->takeItem(row);
     m_listChanged = true;
