@@ -41,8 +41,8 @@ CTextProp::CTextProp()
     : CObjectPage(tr("Font")), m_faceList(new QComboBox), m_sizeList(new QComboBox),
       m_boldBox(new QCheckBox(tr("&Bold"))), m_italicBox(new QCheckBox(tr("&Italic"))),
       m_underlineBox(new QCheckBox(tr("&Underline"))),
-      m_preview(
-          new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, PreviewFont()); }, {56, 32}))
+      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, CreatePreviewFont()); },
+                                {56, 32}))
 {
     auto* faceLabel = new QLabel(tr("&Font:"));
     faceLabel->setBuddy(m_faceList);
@@ -94,8 +94,8 @@ CTextProp::CTextProp()
 
 void CTextProp::OnInitDialog()
 {
-    FillFaceList();
-    FillSizeList();
+    FillFaceCombo();
+    FillSizeCombo();
     m_boldBox->setChecked(m_bold);
     m_italicBox->setChecked(m_italic);
     m_underlineBox->setChecked(m_underline);
@@ -105,7 +105,7 @@ void CTextProp::OnInitDialog()
     connect(m_sizeList, &QComboBox::currentIndexChanged, this, &CTextProp::OnSizeChange);
 }
 
-void CTextProp::FillFaceList()
+void CTextProp::FillFaceCombo()
 {
     m_fontList.LoadFaceNames();
     QStringList faces;
@@ -140,7 +140,7 @@ int CTextProp::NearestSize(std::span<const int> sizes, int wanted)
     return best;
 }
 
-void CTextProp::FillSizeList()
+void CTextProp::FillSizeCombo()
 {
     const QSignalBlocker quiet(m_sizeList);
     m_sizeList->clear();
@@ -163,7 +163,7 @@ void CTextProp::OnFaceChange(int index)
     if (index < 0)
         return;
     m_faceName = m_faceList->itemText(index);
-    FillSizeList();
+    FillSizeCombo();
     m_preview->Redraw();
 }
 
@@ -175,7 +175,7 @@ void CTextProp::OnSizeChange(int index)
     m_preview->Redraw();
 }
 
-CFont CTextProp::PreviewFont() const
+CFont CTextProp::CreatePreviewFont() const
 {
     return {.face = m_faceName,
             .height = CFont::HeightOfPoints(m_pointSize, m_preview->logicalDpiY()) *

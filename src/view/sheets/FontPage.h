@@ -46,11 +46,11 @@ protected:
     void Apply(CAnnot& object) override;
 
 private:
-    void FillFaceList();
+    void FillFaceCombo();
     /// Lists the sizes of the face and selects the size, or the nearest one, which becomes the point size.
-    void FillSizeList();
+    void FillSizeCombo();
     /// The font of the preview, sized for the screen.
-    [[nodiscard]] CFont PreviewFont() const;
+    [[nodiscard]] CFont CreatePreviewFont() const;
     void OnFaceChange(int index);
     void OnSizeChange(int index);
 

@@ -153,7 +153,7 @@ void CInsertStampDialog::OnInitDialog()
 {
     for (const StampEntry& entry : LoadStampList())
         AddEntry(entry);
-    SelectByText({});
+    SelectStampByText({});
 }
 
 void CInsertStampDialog::AddEntry(const StampEntry& entry)
@@ -177,7 +177,7 @@ void CInsertStampDialog::UpdateButtons()
         m_newButton->setFocus();
 }
 
-void CInsertStampDialog::SelectByText(const QString& description)
+void CInsertStampDialog::SelectStampByText(const QString& description)
 {
     UpdateButtons();
     if (m_list->count() == 0)
@@ -189,7 +189,7 @@ void CInsertStampDialog::SelectByText(const QString& description)
         m_list->setCurrentRow(0);
 }
 
-void CInsertStampDialog::SelectByIndex(int index)
+void CInsertStampDialog::SelectStampByIndex(int index)
 {
     UpdateButtons();
     if (m_list->count() > 0)
@@ -203,7 +203,7 @@ void CInsertStampDialog::OnNewStamp()
         return;
     AddEntry(dialog.GetEntry());
     m_listChanged = true;
-    SelectByText(dialog.GetEntry().description);
+    SelectStampByText(dialog.GetEntry().description);
 }
 
 void CInsertStampDialog::OnModifyStamp()
@@ -222,7 +222,7 @@ void CInsertStampDialog::OnModifyStamp()
     delete item;
     AddEntry(entry);
     m_listChanged = true;
-    SelectByText(entry.description);
+    SelectStampByText(entry.description);
 }
 
 void CInsertStampDialog::OnRemoveStamp()
@@ -237,7 +237,7 @@ void CInsertStampDialog::OnRemoveStamp()
         return;
     delete m_list->takeItem(row);
     m_listChanged = true;
-    SelectByIndex(row);
+    SelectStampByIndex(row);
 }
 
 bool CInsertStampDialog::OnOK()

@@ -70,8 +70,8 @@ protected:
 private:
     void AddEntry(const StampEntry& entry);
     [[nodiscard]] StampEntry EntryOf(const QListWidgetItem& item) const;
-    void SelectByText(const QString& description);
-    void SelectByIndex(int index);
+    void SelectStampByText(const QString& description);
+    void SelectStampByIndex(int index);
     void UpdateButtons();
     void OnNewStamp();
     void OnModifyStamp();
