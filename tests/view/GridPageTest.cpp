@@ -68,7 +68,8 @@ TEST(GridPage, ShowsTheRangeAndTypedLengthsInTheUnits)
         QStringList labels;
         for (const QLabel* label : sheet.findChildren<QLabel*>())
             labels << label->text();
-        EXPECT_TRUE(labels.contains("0.306") && labels.contains("12.245") && labels.contains("picas")) << labels.join('|').toStdString();
+        EXPECT_TRUE(labels.contains("0.306") && labels.contains("12.245") && labels.contains("picas"))
+            << labels.join('|').toStdString();
         EXPECT_FALSE(sheet.findChild<QCheckBox*>()->isEnabled()) << "outside annotation mode";
         CSpacingBox& x = sheet.findChild<CGridSetupPg*>()->GetSpacingBox(Qt::Horizontal);
         x.selectAll();

@@ -6,6 +6,8 @@
 #include "annot/text/TextBox.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TestFiles.h"
 #include "tests/view/SheetFixture.h"
 #include "view/sheets/BorderPage.h"
 #include "view/sheets/EffectsPage.h"
@@ -17,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 
 namespace kvx::test {
@@ -235,6 +238,27 @@ TEST_F(ObjectSheet, OneGraphicOffersItsFileAndRefusesAnEmptyName)
     }));
     EXPECT_EQ(graphic.GetFileName(), "new.png");
     EXPECT_EQ(graphic.GetScaling(), Scaling::Aspect);
+}
+
+TEST_F(ObjectSheet, SelectPicksTheGraphicInTheFileDialogOfItsType)
+{
+    const QString picture = WritePicture("chosen.png", PlainPicture({8, 8}, qRgb(0, 0, 0)));
+    Add<CGraphBox>().SetFileName(ScratchPath("old.png"));
+    EXPECT_TRUE(Exchange([&](CObjPropSheet& sheet) {
+        ClickTab(sheet, "Graphics");
+        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_TRUE(dialog.selectedNameFilter().contains("*.PNG", Qt::CaseInsensitive))
+                << dialog.selectedNameFilter().toStdString();
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(picture);
+            PressKey(*name, Qt::Key_Return);
+        });
+        ClickButton(sheet, "Select...");
+        EXPECT_EQ(PageOf<CGraphProp>(sheet, PageKind::Graphics).GetFileNameBox().text(), picture);
+        ClickButton(sheet, "OK");
+    }));
+    EXPECT_EQ(selection.FindFirstKindOf<CGraphBox>()->GetFileName(), picture);
 }
 
 TEST_F(ObjectSheet, SeveralGraphicsTakeTheScalingButKeepTheirFiles)
