@@ -42,7 +42,7 @@ CTextProp::CTextProp()
       m_boldBox(new QCheckBox(tr("&Bold"))), m_italicBox(new QCheckBox(tr("&Italic"))),
       m_underlineBox(new QCheckBox(tr("&Underline"))),
       m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, CreatePreviewFont()); },
-                                {56, 32}))
+                                {80, 32}))
 {
     auto* faceLabel = new QLabel(tr("&Font:"));
     faceLabel->setBuddy(m_faceList);
