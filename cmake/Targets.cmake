@@ -8,6 +8,20 @@ function(kvx_glob result directory)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# The moc step of Ninja builds does not run again when a glob finds a new header, which then links without its
+# meta-object. So the step is made to run whenever the target's files are not those of the last configuration.
+function(kvx_rerun_automoc_on_new_files target files)
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt)
+    set(previous)
+    if(EXISTS ${list})
+        file(READ ${list} previous)
+    endif()
+    if(NOT previous STREQUAL files)
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        file(WRITE ${list} "${files}")
+    endif()
+endfunction()
+
 # Makes a target that only precompiles the given headers, for others to reuse.
 function(kvx_add_precompiled_headers name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
