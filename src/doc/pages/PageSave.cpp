@@ -21,16 +21,18 @@ PageResult CPage::Write(const CAnnotList& objects, bool merge, const QString& ta
 
 bool CPage::CheckSaved(PageResult result)
 {
-    switch (result) {
-    case PageResult::Ok:
+    if (result == PageResult::Ok)
         return true;
-    case PageResult::SaveCreateFailed:
-        GetDocument().FileErrorMessage(GetFile()->GetError(), Str::CannotCreateDataFile);
-        return false;
-    default:
+    const CBaseFile* file = GetFile();
+    // A replacement that could not even be begun, as beside a read-only file, is told with its cause: no disk is full.
+    const bool notBegun =
+        file && (result == PageResult::SaveCreateFailed ||
+                 (result == PageResult::WriteFailed && file->GetErrorCode() == FileErrorCode::CreateFailed));
+    if (notBegun)
+        GetDocument().FileErrorMessage(file->GetError(), Str::CannotCreateDataFile);
+    else
         GetDocument().VERRErrorMessage(result, GetFileName());
-        return false;
-    }
+    return false;
 }
 
 bool CPage::SaveImageAndLayer(const QString& target)
