@@ -42,9 +42,11 @@ bool CGroup3Doc::Export(const ExportRequest& request)
         return false;
     FinishEdits();
 
+    // Never over a file of the document, which would then hold only what the export writes.
     if (request.area) {
         const QString path = ExportPath(request, 1);
-        return CheckExported(ExportArea(path, request.format, *request.area, current->GetImageList()), path);
+        return CheckNotInUse(path) &&
+               CheckExported(ExportArea(path, request.format, *request.area, current->GetImageList()), path);
     }
 
     const int first = std::clamp(request.firstPage, 0, GetTotalPages() - 1);
@@ -56,6 +58,10 @@ bool CGroup3Doc::Export(const ExportRequest& request)
         if (dynamic_cast<CTextPage*>(&page))
             continue;
         const QString path = ExportPath(request, counter);
+        if (!CheckNotInUse(path)) {
+            exported = false;
+            break;
+        }
         if (FileExistsNoOverwrite(path, true))
             continue;
         exported = ExportPage(page, request, path);
