@@ -79,13 +79,15 @@ public:
     // Saving. The page takes its own place among any others of its file, and is coded as it was read.
 
     /// Writes image and objects. With a `target`, the changed file is written there and the page's own stays as it is;
-    /// the page keeps its name. Either way the page then counts as saved, and as not turned.
+    /// the page keeps its name. Either way the page then counts as saved, and as not turned. Into the page's own file
+    /// only when its objects were all read.
     [[nodiscard]] bool SaveImageAndLayer(const QString& target = {});
     /// Writes the image under the objects that the file already has. Changes to the layer stay unsaved.
     [[nodiscard]] bool SaveImage();
     /// Writes the objects over the image that the file already has.
     [[nodiscard]] bool Save() override;
     /// Writes the image with the objects burnt in and, only when that has worked, makes it the page's. Reports nothing.
+    /// Refused while the layer holds only part of the stored objects.
     [[nodiscard]] bool Merge(CBlockList& pool);
 
 protected:
@@ -99,6 +101,9 @@ private:
     PageResult Write(const CAnnotList& objects, bool merge, const QString& target = {});
     /// Tells the user of a failure. Returns whether there was none.
     bool CheckSaved(PageResult result);
+    /// Whether the stored objects may be replaced by the layer, which holds only part of them when the file's could
+    /// not all be read. Tells the user when not.
+    bool CheckLayerWhole(const QString& target = {});
 
     CDLImageList m_image;
     bool m_imageModified = false;

@@ -1,5 +1,6 @@
 #include "doc/BaseDoc.h"
 #include "doc/pages/Page.h"
+#include "platform/files/Paths.h"
 #include "res/Strings.h"
 
 namespace kvx {
@@ -35,9 +36,18 @@ bool CPage::CheckSaved(PageResult result)
     return false;
 }
 
+bool CPage::CheckLayerWhole(const QString& target)
+{
+    // Records that could not be read are still in the file, and only a copy elsewhere may leave them out.
+    if (!m_layerUnread || (!target.isEmpty() && !IsSameFile(target, GetFileName())))
+        return true;
+    GetDocument().DocMessageBox(Str::LayerNotWhole.Text() + "\n[" + GetFileName() + ']');
+    return false;
+}
+
 bool CPage::SaveImageAndLayer(const QString& target)
 {
-    if (!CheckSaved(Write(GetAnnotList(), false, target)))
+    if (!CheckLayerWhole(target) || !CheckSaved(Write(GetAnnotList(), false, target)))
         return false;
     // What is in memory is now what a file holds, so nothing is turned any more.
     m_turns.clear();
@@ -68,6 +78,8 @@ bool CPage::Save()
     FXFile* file = GetPageFile();
     if (!file)
         return true;
+    if (!CheckLayerWhole())
+        return false;
     // The stored image is not turned, so neither may be the objects that are written over it.
     const std::vector<PageTurn> turns = m_turns;
     UndoTurns();
@@ -82,7 +94,8 @@ bool CPage::Save()
 
 bool CPage::Merge(CBlockList& pool)
 {
-    if (Write(GetAnnotList(), true) != PageResult::Ok)
+    // Burning in what was read would drop the rest of the stored objects.
+    if (m_layerUnread || Write(GetAnnotList(), true) != PageResult::Ok)
         return false;
     // The objects are in the image now, which is read back as it was written.
     RemoveAllObjects();
