@@ -16,9 +16,9 @@ QString WriteDamagedFax()
     boxed.records = RecordsOf(layer);
     FaxPage damaged = boxed;
     const std::size_t second = boxed.records.size() / 3;
-    damaged.records[second] = 0xFF;     // Its length,
+    damaged.records[second] = 0xFF; // Its length,
     damaged.records[second + 1] = 0xFF;
-    damaged.records[second + 6] = 99;   // and a type that no object has, whose data are passed over by that length.
+    damaged.records[second + 6] = 99; // and a type that no object has, whose data are passed over by that length.
     return WriteFax("damaged.fxs", {boxed, damaged});
 }
 

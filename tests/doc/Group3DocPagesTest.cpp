@@ -176,6 +176,17 @@ TEST_F(FaxDocTest, AReadOnlyFileOpensButIsNotOverwritten)
         EXPECT_EQ(ReadFile(path), original);
         document.SetModifiedFlag(false);
     }
+
+    // Nor is it overwritten by a copy of an unchanged fax.
+    const QString kept = ScratchPath("kept2.fxs");
+    const Bytes original = ReadFile(kept);
+    const QString source = WriteSampleFax("source.fxs", 3);
+    CGroup3Doc& document = Open(source);
+    ExpectMessageBox(Str::CannotCreateDataFile.Text() + '\n' + Str::AccessDenied.Text());
+    EXPECT_FALSE(document.DoSave(kept));
+    EXPECT_EQ(ReadFile(kept), original);
+    EXPECT_EQ(document.GetPathName(), source);
+    EXPECT_EQ(document.GetCurrentPage()->GetFileName(), source);
 }
 
 TEST_F(FaxDocTest, ASaveCannotGoOverAnotherFileOfTheDocument)
