@@ -1,3 +1,4 @@
+#include "tests/doc/DocWindows.h"
 #include "tests/doc/Group3DocTest.h"
 
 namespace kvx::test {
@@ -45,6 +46,34 @@ TEST_F(FaxDocTest, APageWhoseObjectsWereNotAllReadIsNotSavedOverThem)
     ASSERT_TRUE(document.DoSave(copy));
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(ReadFax(copy)[1].recordCount, 2);
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(CoverDesigner, ACoverWhoseObjectsWereNotAllReadIsNotSavedOverThem)
+{
+    CBaseDoc& fresh = Open();
+    for (int box = 0; box < 3; ++box)
+        fresh.AddObject(std::make_shared<CBox>(CRect{100 + 100 * box, 100, 180 + 100 * box, 180}, &fresh));
+    const QString saved = ScratchPath("three.cvp");
+    ASSERT_TRUE(fresh.DoSave(saved));
+    // The second record's head no longer matches its check value.
+    Bytes bytes = ReadFile(saved);
+    const std::size_t second = 128 + bytes.at(128) + (std::size_t{bytes.at(129)} << 8);
+    bytes.at(second + 2) ^= 0xFF;
+    const QString path = WriteFile("damaged.cvp", bytes);
+
+    ExpectMessageBox(Str::ErrorReadingAnnotation);
+    CBaseDoc& document = Open(PathOrList(path));
+    ASSERT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 1);
+    document.AddObject(std::make_shared<CBox>(CRect{100, 300, 180, 380}, &document));
+
+    ExpectMessageBox(Str::LayerNotWhole);
+    EXPECT_FALSE(document.SavePageToDisk());
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ReadFile(path), bytes);
+
+    ASSERT_TRUE(document.DoSave(ScratchPath("copy.cvp")));
+    EXPECT_EQ(ReadFile(path), bytes);
     EXPECT_FALSE(document.IsModified());
 }
 

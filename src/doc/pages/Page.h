@@ -38,8 +38,6 @@ public:
     [[nodiscard]] bool LoadPage(CBlockList& pool, bool report) override;
     [[nodiscard]] bool Load() override;
     [[nodiscard]] PageResult GetLoadResult() const { return m_loadResult; }
-    /// Whether the file holds objects that could not be read, and that a save would therefore lose.
-    [[nodiscard]] bool IsLayerUnread() const { return m_layerUnread; }
     /// Lets go of image and objects, with their changes.
     void Unload();
 
@@ -101,13 +99,9 @@ private:
     PageResult Write(const CAnnotList& objects, bool merge, const QString& target = {});
     /// Tells the user of a failure. Returns whether there was none.
     bool CheckSaved(PageResult result);
-    /// Whether the stored objects may be replaced by the layer, which holds only part of them when the file's could
-    /// not all be read. Tells the user when not.
-    bool CheckLayerWhole(const QString& target = {});
 
     CDLImageList m_image;
     bool m_imageModified = false;
-    bool m_layerUnread = false;
     CodingMode m_codingMode = CodingMode::Group3;
     PageResult m_loadResult = PageResult::Ok;
     FileKind m_kind;

@@ -1,6 +1,5 @@
 #include "doc/BaseDoc.h"
 #include "doc/pages/Page.h"
-#include "platform/files/Paths.h"
 #include "res/Strings.h"
 
 namespace kvx {
@@ -36,22 +35,13 @@ bool CPage::CheckSaved(PageResult result)
     return false;
 }
 
-bool CPage::CheckLayerWhole(const QString& target)
-{
-    // Records that could not be read are still in the file, and only a copy elsewhere may leave them out.
-    if (!m_layerUnread || (!target.isEmpty() && !IsSameFile(target, GetFileName())))
-        return true;
-    GetDocument().DocMessageBox(Str::LayerNotWhole.Text() + "\n[" + GetFileName() + ']');
-    return false;
-}
-
 bool CPage::SaveImageAndLayer(const QString& target)
 {
-    if (!CheckLayerWhole(target) || !CheckSaved(Write(GetAnnotList(), false, target)))
+    if (!CheckLayerWhole(target.isEmpty() ? GetFileName() : target) ||
+        !CheckSaved(Write(GetAnnotList(), false, target)))
         return false;
     // What is in memory is now what a file holds, so nothing is turned any more.
     m_turns.clear();
-    m_layerUnread = false;
     m_imageModified = false;
     SetAnnotModified(false);
     return true;
@@ -78,7 +68,7 @@ bool CPage::Save()
     FXFile* file = GetPageFile();
     if (!file)
         return true;
-    if (!CheckLayerWhole())
+    if (!CheckLayerWhole(GetFileName()))
         return false;
     // The stored image is not turned, so neither may be the objects that are written over it.
     const std::vector<PageTurn> turns = m_turns;
@@ -95,12 +85,11 @@ bool CPage::Save()
 bool CPage::Merge(CBlockList& pool)
 {
     // Burning in what was read would drop the rest of the stored objects.
-    if (m_layerUnread || Write(GetAnnotList(), true) != PageResult::Ok)
+    if (IsLayerUnread() || Write(GetAnnotList(), true) != PageResult::Ok)
         return false;
     // The objects are in the image now, which is read back as it was written.
     RemoveAllObjects();
     m_turns.clear();
-    m_layerUnread = false;
     SetAnnotModified(false);
     return LoadPage(pool, false);
 }
