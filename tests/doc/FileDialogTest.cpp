@@ -2,8 +2,8 @@
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
-#include "tests/support/FileDialogs.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileDialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestFiles.h"
@@ -63,10 +63,10 @@ TEST(ImportImageFileDialog, ConvertsPixelsToEachUnitInHundredths)
         Units units;
         Measure expected;
     };
-    for (const Case& c : {Case{392, Units::Inches, {2, 0}}, Case{391, Units::Inches, {1, 99}},
-                          Case{196, Units::Millimetres, {25, 40}}, Case{196, Units::Centimetres, {2, 54}},
-                          Case{17, Units::Pixels, {17, 0}}, Case{98, Units::Picas, {3, 0}},
-                          Case{1, Units::Millimetres, {0, 13}}}) {
+    for (const Case& c :
+         {Case{392, Units::Inches, {2, 0}}, Case{391, Units::Inches, {1, 99}}, Case{196, Units::Millimetres, {25, 40}},
+          Case{196, Units::Centimetres, {2, 54}}, Case{17, Units::Pixels, {17, 0}}, Case{98, Units::Picas, {3, 0}},
+          Case{1, Units::Millimetres, {0, 13}}}) {
         EXPECT_EQ(CImportImageFileDialog::ConvertMeasure(c.pixels, c.units), c.expected)
             << c.pixels << " in units " << static_cast<int>(c.units);
     }
@@ -79,9 +79,9 @@ TEST(ImportImageFileDialog, ShowsTheGraphicAndItsSizeInTheUnitsGiven)
     WritePicture(ScratchPath("wide.png"), wide);
     WriteTextFile(ScratchPath("broken.png"), "no picture");
 
-    for (const auto& [code, text] : {std::pair{0, "width: 2.00  height: 1.00 inches"},
-                                     std::pair{1, "width: 50.80  height: 25.40 mm"},
-                                     std::pair{9, "width: 2.00  height: 1.00 inches"}}) {
+    for (const auto& [code, text] :
+         {std::pair{0, "width: 2.00  height: 1.00 inches"}, std::pair{1, "width: 50.80  height: 25.40 mm"},
+          std::pair{9, "width: 2.00  height: 1.00 inches"}}) {
         CImportImageFileDialog dialog(true, {}, nullptr, "Graphic");
         dialog.SetUnits(code);
         ExpectDialog<CImportImageFileDialog>([&](CImportImageFileDialog& shown) {

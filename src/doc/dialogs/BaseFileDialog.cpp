@@ -5,6 +5,7 @@
 #include "support/PathUtilities.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -115,8 +116,8 @@ bool CBaseFileDialog::IsPreviewOn() const
 
 void CBaseFileDialog::ShowPreviewControls(bool show)
 {
-    for (QWidget* control : {static_cast<QWidget*>(m_picture), static_cast<QWidget*>(m_infoLine),
-                             static_cast<QWidget*>(m_textBox)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_picture), static_cast<QWidget*>(m_infoLine), static_cast<QWidget*>(m_textBox)}) {
         if (control)
             control->setVisible(show);
     }
@@ -135,6 +136,13 @@ void CBaseFileDialog::OnCurrentChanged(const QString& path)
         return;
     m_current = path;
     FileChange();
+}
+
+int CBaseFileDialog::SelectedFilterIndex() const
+{
+    // With the details hidden, the filter that the dialog names is not the one it was given.
+    const auto* types = findChild<const QComboBox*>("fileTypeCombo");
+    return types ? types->currentIndex() : -1;
 }
 
 QString CBaseFileDialog::GetPathName() const
@@ -186,7 +194,7 @@ void CBaseFileDialog::SaveRemembered() const
     if (m_iniDir)
         g_IniFile.PutString(*m_iniSection, *m_iniDir, directory().absolutePath());
     if (m_iniFilter)
-        g_IniFile.PutInt(*m_iniSection, *m_iniFilter, static_cast<int>(nameFilters().indexOf(selectedNameFilter())));
+        g_IniFile.PutInt(*m_iniSection, *m_iniFilter, SelectedFilterIndex());
     if (m_iniPreview && m_previewBox)
         g_IniFile.PutBool(*m_iniSection, *m_iniPreview, m_previewBox->isChecked());
 }

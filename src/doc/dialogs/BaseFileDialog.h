@@ -37,6 +37,8 @@ public:
     /// The first file chosen, and all of them in the order that the dialog gives them.
     [[nodiscard]] QString GetPathName() const;
     [[nodiscard]] QStringList GetPathNames() const { return selectedFiles(); }
+    /// The entry of the filter list in use, counted from 0.
+    [[nodiscard]] int SelectedFilterIndex() const;
 
     /// Has the preview drawn again for the file selected now.
     void FileChange();

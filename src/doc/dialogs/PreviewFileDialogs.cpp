@@ -64,8 +64,7 @@ void CTextFileDialog::DrawFileIcon(const QString& path)
     InfoLine()->show();
 }
 
-CImportImageFileDialog::CImportImageFileDialog(bool open, const QString& filter, QWidget* parent,
-                                               const QString& title)
+CImportImageFileDialog::CImportImageFileDialog(bool open, const QString& filter, QWidget* parent, const QString& title)
     : CBaseFileDialog(open, filter, parent, title)
 {
     AddPreview();
