@@ -25,11 +25,11 @@ TEST(PasteTextFile, TakesTheFileUpToTheLimitLessOnlyAFinalLineEnd)
     };
     const QByteArray many(70000, 'm');
     const QByteArray some = QByteArray(39998, 's') + "\r\n";
-    for (const Case& c : {Case{"crlf", "abcdefgh\r\n", "abcdefgh"}, Case{"lf", "two\nlines\n", "two\nlines"},
-                          Case{"plain", "abcdefghij", "abcdefghij"}, Case{"blank", "\r\n\r\n", "\r\n"},
-                          Case{"high", "caf\xe9", u"caf\u00e9"_qs}, Case{"zero", QByteArray("ab\0cd", 5), "ab"},
-                          Case{"empty", "", ""}, Case{"long", some, some.left(32767)},
-                          Case{"longer", many, many.left(32767)}}) {
+    for (const Case& c :
+         {Case{"crlf", "abcdefgh\r\n", "abcdefgh"}, Case{"lf", "two\nlines\n", "two\nlines"},
+          Case{"plain", "abcdefghij", "abcdefghij"}, Case{"blank", "\r\n\r\n", "\r\n"},
+          Case{"high", "caf\xe9", u"caf\u00e9"_qs}, Case{"zero", QByteArray("ab\0cd", 5), "ab"}, Case{"empty", "", ""},
+          Case{"long", some, some.left(32767)}, Case{"longer", many, many.left(32767)}}) {
         const QString path = WriteTextFile(ScratchPath(c.name), c.bytes);
         EXPECT_EQ(ReadTextFileStart(path, CPasteTextFileDialog::PasteBytes, true), c.expected) << c.name;
     }

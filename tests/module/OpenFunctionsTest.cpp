@@ -40,10 +40,9 @@ TEST_F(OpenFunctions, ThreeFilesChosenBecomeOneDocumentInTheirOrder)
     });
     EXPECT_TRUE(DoOpenKVXFile());
     EXPECT_EQ(Document().GetTotalPages(), 4);
-    EXPECT_EQ(Document().GetOpenedSource().Items(),
-              (FileSet{{FileSetType::Fax, reported.value(0)},
-                       {FileSetType::LaterFax, reported.value(1)},
-                       {FileSetType::LaterFax, reported.value(2)}}));
+    EXPECT_EQ(Document().GetOpenedSource().Items(), (FileSet{{FileSetType::Fax, reported.value(0)},
+                                                             {FileSetType::LaterFax, reported.value(1)},
+                                                             {FileSetType::LaterFax, reported.value(2)}}));
     EXPECT_THAT(reported, testing::UnorderedElementsAre(first, second, third));
 }
 

@@ -99,8 +99,9 @@ TEST_F(Preferences, ReadsOldZoomsAndColoursAndStoresCodes)
         const char* colourShown;
         int colourStored;
     };
-    for (const Case& c : {Case{632, "Page &width", 632, 612, "Blac&k", 612}, Case{3, "Whole &page", 104, 0, "Blac&k", 612},
-                          Case{1, "&50%", 102, 620, "&White", 620}, Case{999, "&100%", 101, 5, "Blac&k", 612}}) {
+    for (const Case& c :
+         {Case{632, "Page &width", 632, 612, "Blac&k", 612}, Case{3, "Whole &page", 104, 0, "Blac&k", 612},
+          Case{1, "&50%", 102, 620, "&White", 620}, Case{999, "&100%", 101, 5, "Blac&k", 612}}) {
         CBaseDoc viewer(IniSection::Viewer, IniSection::DefaultViewer);
         ASSERT_TRUE(g_IniFile.PutInt(IniSection::DefaultViewer, IniKey::Zoom, c.zoom));
         ASSERT_TRUE(g_IniFile.PutInt(IniSection::DefaultViewer, IniKey::TextColor, c.colour));

@@ -110,8 +110,8 @@ void CPrefStartupProp::Load(IniSection section)
     m_fastGraphics = g_IniFile.GetBool(section, IniKey::FastGraphics, true);
     m_showAnnotation = g_IniFile.GetBool(section, IniKey::AnnotationVisible, true);
     const int mode = g_IniFile.GetInt(section, IniKey::ViewMode, 0);
-    m_viewMode = mode >= 0 && mode <= static_cast<int>(ViewMode::Inverted) ? static_cast<ViewMode>(mode)
-                                                                             : ViewMode::Standard;
+    m_viewMode =
+        mode >= 0 && mode <= static_cast<int>(ViewMode::Inverted) ? static_cast<ViewMode>(mode) : ViewMode::Standard;
 }
 
 void CPrefStartupProp::Save(IniSection section) const
@@ -142,9 +142,9 @@ void CPrefStartupProp::OnInitDialog()
 void CPrefStartupProp::EnableChoices()
 {
     const bool choose = !m_lastSession->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(m_zoomGroup), static_cast<QWidget*>(m_viewGroup),
-                             static_cast<QWidget*>(m_graphics), static_cast<QWidget*>(m_fast),
-                             static_cast<QWidget*>(m_annotation)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_zoomGroup), static_cast<QWidget*>(m_viewGroup), static_cast<QWidget*>(m_graphics),
+          static_cast<QWidget*>(m_fast), static_cast<QWidget*>(m_annotation)})
         control->setEnabled(choose);
 }
 
@@ -163,8 +163,7 @@ void CPrefStartupProp::OnApply()
 CPrefTextProp::CPrefTextProp()
     : CPropertyPage(QStringLiteral("Font")), m_fonts(std::make_unique<CFontList>()), m_face(new QComboBox),
       m_size(new QComboBox), m_boldBox(new QCheckBox(QStringLiteral("&Bold"))),
-      m_italicBox(new QCheckBox(QStringLiteral("&Italic"))),
-      m_underlineBox(new QCheckBox(QStringLiteral("&Underline")))
+      m_italicBox(new QCheckBox(QStringLiteral("&Italic"))), m_underlineBox(new QCheckBox(QStringLiteral("&Underline")))
 {
     auto* fontForm = new QFormLayout;
     fontForm->addRow(QStringLiteral("&Font:"), m_face);
