@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,13 @@ QStringList Tabs(CPreferPropSheet& sheet)
     return titles;
 }
 
-const QRadioButton& Radio(QWidget& sheet, const QString& text)
+const QAbstractButton& Button(QWidget& sheet, const QString& text)
 {
-    for (const QRadioButton* radio : sheet.findChildren<QRadioButton*>()) {
-        if (radio->text() == text)
-            return *radio;
+    for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>()) {
+        if (button->text() == text)
+            return *button;
     }
-    throw std::runtime_error("no radio button " + text.toStdString());
+    throw std::runtime_error("no button " + text.toStdString());
 }
 
 class Preferences : public CoverDesigner {
@@ -59,12 +60,18 @@ TEST_F(Preferences, BoldRightAndMillimetresHoldForTheNextTextBoxAndAfterARestart
     ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), "Preferences");
         EXPECT_EQ(Tabs(sheet), (QStringList{"Startup", "Font", "Measure"}));
+        // From the keyboard, by the mnemonics.
         ClickTab(sheet, "Font");
-        ClickButton(sheet, "Bold");
-        ClickButton(sheet, "Right");
+        Activate(sheet);
+        // A mnemonic clicks its button a moment later.
+        PressKey(sheet, Qt::ALT | Qt::Key_B);
+        QTRY_VERIFY(Button(sheet, "&Bold").isChecked());
+        PressKey(sheet, Qt::ALT | Qt::Key_R);
+        QTRY_VERIFY(Button(sheet, "&Right").isChecked());
         ClickTab(sheet, "Measure");
-        ClickButton(sheet, "Millimeters");
-        ClickButton(sheet, "OK");
+        PressKey(sheet, Qt::ALT | Qt::Key_M);
+        QTRY_VERIFY(Button(sheet, "&Millimeters").isChecked());
+        PressKey(sheet, Qt::Key_Return);
     });
     EXPECT_TRUE(ShowCoverPreferences(document, target, nullptr));
     EXPECT_EQ(target.units, Units::Millimetres);
@@ -82,8 +89,8 @@ TEST_F(Preferences, BoldRightAndMillimetresHoldForTheNextTextBoxAndAfterARestart
     EXPECT_TRUE(restarted.GetGlobalBold());
     EXPECT_EQ(g_IniFile.GetInt(IniSection::DefaultCover, IniKey::PageUnits, -1), 1);
     ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
-        EXPECT_TRUE(Radio(sheet, "&Right").isChecked());
-        EXPECT_TRUE(Radio(sheet, "&Millimeters").isChecked());
+        EXPECT_TRUE(Button(sheet, "&Right").isChecked());
+        EXPECT_TRUE(Button(sheet, "&Millimeters").isChecked());
         ClickButton(sheet, "Cancel");
     });
     EXPECT_FALSE(ShowCoverPreferences(restarted, target, nullptr));
@@ -107,8 +114,8 @@ TEST_F(Preferences, ReadsOldZoomsAndColoursAndStoresCodes)
         ASSERT_TRUE(g_IniFile.PutInt(IniSection::DefaultViewer, IniKey::TextColor, c.colour));
         ExpectDialog<CPreferPropSheet>([&](CPreferPropSheet& sheet) {
             EXPECT_EQ(Tabs(sheet), (QStringList{"Font", "Startup", "Measure"}));
-            EXPECT_TRUE(Radio(sheet, c.zoomShown).isChecked()) << c.zoom;
-            EXPECT_TRUE(Radio(sheet, c.colourShown).isChecked()) << c.colour;
+            EXPECT_TRUE(Button(sheet, c.zoomShown).isChecked()) << c.zoom;
+            EXPECT_TRUE(Button(sheet, c.colourShown).isChecked()) << c.colour;
             ClickButton(sheet, "OK");
         });
         EXPECT_TRUE(ShowPreferences(viewer, target, nullptr));
@@ -123,7 +130,7 @@ TEST_F(Preferences, TheFillerHasNoUnitsAndNoViewChoice)
     ASSERT_TRUE(g_IniFile.PutBool(IniSection::Filler, IniKey::ReproducibleArea, true));
     ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
         EXPECT_EQ(Tabs(sheet), (QStringList{"Startup", "Font"}));
-        EXPECT_FALSE(Radio(sheet, "&Inverted").isVisibleTo(&sheet));
+        EXPECT_FALSE(Button(sheet, "&Inverted").isVisibleTo(&sheet));
         ClickButton(sheet, "OK");
     });
     EXPECT_TRUE(ShowCoverPreferences(filler, target, nullptr));
@@ -137,7 +144,7 @@ TEST_F(Preferences, ApplyWritesAtOnceAndCancelWritesNothingMore)
     CBaseDoc viewer(IniSection::Viewer, IniSection::DefaultViewer);
     ExpectDialog<CPreferPropSheet>([&](CPreferPropSheet& sheet) {
         ClickTab(sheet, "Startup");
-        const QRadioButton& width = Radio(sheet, "Page &width");
+        const QAbstractButton& width = Button(sheet, "Page &width");
         EXPECT_FALSE(width.isEnabled()) << "the last session's zoom is used";
         ClickButton(sheet, "Use settings from last session");
         ClickButton(sheet, "Page width");

@@ -80,6 +80,8 @@ void CBaseFileDialog::AddPreview()
     m_previewBox->setChecked(true);
     m_picture = new QLabel;
     m_picture->setMinimumSize(160, 200);
+    // The picture is drawn to the label's size, so its size must not make the label's.
+    m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFrameShape(QFrame::StyledPanel);
     m_infoLine = new QLabel;
