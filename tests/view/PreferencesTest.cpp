@@ -7,7 +7,6 @@
 #include "view/sheets/PreferencesSheet.h"
 
 #include <QComboBox>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
