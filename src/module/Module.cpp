@@ -36,11 +36,13 @@ void InitJNView(void)
         return;
     initialised = true;
     // They follow any templates of the host's own, in the order in which the getters look for them.
-    if (auto viewer = MakeViewerTemplate())
-        AddDocTemplate(std::move(viewer));
+    auto viewer = MakeViewerTemplate();
+    if (!viewer)
+        return;
+    AddDocTemplate(std::move(viewer));
     // The documents stand below the dialogs, so File Open is answered here, after them on the route.
     GetAppCommandTarget()->MapCommand(Cmd::FileOpen, [] {
-        if (CMutantDocTemplate* viewer = GetViewTemplatePtr())
-            OpenFaxFilesDialog(*viewer);
+        if (CMutantDocTemplate* found = GetViewTemplatePtr())
+            OpenFaxFilesDialog(*found);
     });
 }

@@ -1,6 +1,7 @@
 #include "annot/shapes/Box.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
+#include "res/Commands.h"
 #include "res/Strings.h"
 #include "tests/module/ViewerHost.h"
 #include "tests/support/Dialogs.h"
@@ -151,6 +152,14 @@ TEST_F(ViewerEntryPoints, TheOpenDialogOpensTheChosenFilesAsOneDocument)
     EXPECT_TRUE(DoOpenKVXFile());
     EXPECT_EQ(Document().GetTotalPages(), 3);
     EXPECT_EQ(Document().GetPage(2)->GetFileName(), second);
+
+    // The viewer's own File Open brings up the same dialog.
+    ExpectDialog<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Open File for Viewing");
+        dialog.reject();
+    });
+    EXPECT_TRUE(Viewer().GetFrameWnd()->SendCommand(Cmd::FileOpen));
+    EXPECT_EQ(Document().GetTotalPages(), 3);
 }
 
 } // namespace
