@@ -6,6 +6,7 @@
 #include "tests/support/Input.h"
 #include "view/sheets/PreferencesSheet.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
