@@ -2,7 +2,9 @@
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
+#include "tests/doc/Group3DocTest.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
 #include "tests/support/FileDialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
@@ -245,6 +247,31 @@ TEST_F(ExportDialog, TakesTheFormatThatTheSettingsNameAndAnotherExtension)
     EXPECT_EQ(request->format, FileKind::Bmp);
     EXPECT_EQ(request->extension, "DIB");
     EXPECT_TRUE(request->merge);
+}
+
+using DialogExport = FaxDocTest;
+
+TEST_F(DialogExport, PagesChosenInTheDialogAreThoseWritten)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("three.fxs", 3));
+    const QString folder = ScratchPath("out");
+    QDir().mkpath(folder);
+    ExpectDialog<CExportFileDialog>([&](CExportFileDialog& dialog) {
+        dialog.setDirectory(folder);
+        TypeText(*dialog.findChild<QLineEdit*>("prefix"), "PAGE");
+        QLineEdit& from = *dialog.findChild<QLineEdit*>("from");
+        from.selectAll();
+        TypeText(from, "2");
+        QLineEdit& to = *dialog.findChild<QLineEdit*>("to");
+        to.selectAll();
+        TypeText(to, "3");
+        ClickButton(dialog, "Export");
+    });
+    const std::optional<ExportRequest> request =
+        AskForExport(nullptr, document.GetTotalPages(), document.GetCurrentPageNumber(), std::nullopt);
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(document.Export(*request));
+    EXPECT_EQ(ListFolder(folder), (QStringList{"PAGE001.TIF", "PAGE002.TIF"}));
 }
 
 TEST_F(ExportDialog, CancelExportsNothing)
