@@ -164,7 +164,10 @@ TEST_F(ExportDialog, ExportsTheCurrentPageUnlessToldOtherwise)
         EXPECT_EQ(dialog.findChild<QComboBox*>("format")->currentText(), "TIFF (G3 Compressed)");
         EXPECT_EQ(Field(dialog, "extension").text(), "TIF");
         EXPECT_FALSE(dialog.findChild<QLineEdit*>("fileNameEdit")->isVisible());
-        TypeText(Field(dialog, "prefix"), "PAGES");
+        Activate(dialog);
+        PressKey(dialog, Qt::ALT | Qt::Key_P);
+        ASSERT_EQ(dialog.focusWidget(), &Field(dialog, "prefix"));
+        TypeText(*dialog.focusWidget(), "PAGES");
         ClickButton(dialog, "Export");
     });
     ASSERT_TRUE(request);
