@@ -270,10 +270,7 @@ TEST_F(DialogExport, PagesChosenInTheDialogAreThoseWritten)
         TypeText(to, "3");
         ClickButton(dialog, "Export");
     });
-    const std::optional<ExportRequest> request =
-        AskForExport(nullptr, document.GetTotalPages(), document.GetCurrentPageNumber(), std::nullopt);
-    ASSERT_TRUE(request);
-    ASSERT_TRUE(document.Export(*request));
+    ASSERT_TRUE(document.SendCommand(Cmd::FileExport));
     EXPECT_EQ(ListFolder(folder), (QStringList{"PAGE001.TIF", "PAGE002.TIF"}));
 }
 

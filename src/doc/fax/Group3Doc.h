@@ -79,6 +79,8 @@ public:
     /// Burns the objects into the current page and saves it. A failure changes nothing and is the caller's to report.
     [[nodiscard]] bool MergeCurrentPage();
 
+    /// File Export: has the page's changes saved or dropped as the user says, then asks what to export and does it.
+    void OnFileExport();
     /// Asks before it overwrites a file, passes over a page that cannot be read, and stops at the first failure to
     /// write. Tells the user of each; true when every page of the range was written or kept by the user.
     bool Export(const ExportRequest& request);

@@ -1,5 +1,7 @@
 #include "doc/fax/Group3Doc.h"
 
+#include "doc/PageView.h"
+#include "doc/dialogs/ExportFileDialog.h"
 #include "doc/pages/TextPage.h"
 #include "pagefile/PageContent.h"
 #include "pagefile/PageFileFactory.h"
@@ -34,6 +36,20 @@ QString ExportPath(const ExportRequest& request, int counter)
 }
 
 } // namespace
+
+void CGroup3Doc::OnFileExport()
+{
+    // The area is taken before the page is saved, which ends the view's edits.
+    std::optional<CRect> area;
+    if (const auto* view = dynamic_cast<const IFaxView*>(GetBitView()))
+        area = view->GetSelectedArea();
+    if (!UpdatePageBeforeChange())
+        return;
+    const std::optional<ExportRequest> request =
+        AskForExport(GetMyDangFrame(), GetTotalPages(), GetCurrentPageNumber(), area);
+    if (request)
+        Export(*request);
+}
 
 bool CGroup3Doc::Export(const ExportRequest& request)
 {
