@@ -1,10 +1,10 @@
+#include "view/views/BaseView.h"
 #include "doc/DrawShape.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "tests/view/FrameFixture.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
-#include "view/views/BaseView.h"
 
 #include <QScrollBar>
 #include <QToolButton>
@@ -24,7 +24,6 @@ public:
 
 protected:
     [[nodiscard]] CSize GetDocSize() const override { return page; }
-    void OnDraw(CDC& dc) override { dc.FillSolidRect(dc.GetClipBox(), qRgb(255, 255, 255)); }
 };
 
 class BaseView : public testing::Test {
@@ -197,6 +196,92 @@ TEST_F(BaseView, ThePageAttributesFillTheTabs)
     EXPECT_EQ(tabs.GetTabCount(), 3);
     EXPECT_EQ(tabs.GetCurrentTab(), 2);
     EXPECT_EQ(tabs.GetFirstVisibleTab(), 2);
+}
+
+constexpr QRgb White = qRgb(255, 255, 255) & RGB_MASK;
+constexpr QRgb Grey = qRgb(128, 128, 128) & RGB_MASK;
+constexpr QRgb Black = qRgb(0, 0, 0) & RGB_MASK;
+constexpr QRgb Green = qRgb(0, 255, 0) & RGB_MASK;
+
+QRgb PixelAt(LetterView& view, CPoint point)
+{
+    view.Invalidate();
+    view.UpdateWindow();
+    return view.GetImage().pixel(point.x, point.y) & RGB_MASK;
+}
+
+TEST_F(BaseView, GreyMarginsLieBesideThePage)
+{
+    Open();
+    view->page = {1728, 100};
+    ClickZoomButton("View 100%");
+    EXPECT_EQ(PixelAt(*view, {10, 99}), White) << "the page's last row";
+    EXPECT_EQ(PixelAt(*view, {10, 101}), Grey);
+    view->page = {1728, 2200};
+
+    ClickZoomButton("View Whole Page");
+    const CRect client = view->GetClientRect();
+    const int pageRight = 1728 * client.Height() / 2200;
+    EXPECT_EQ(PixelAt(*view, {pageRight - 2, 10}), White);
+    EXPECT_EQ(PixelAt(*view, {pageRight + 2, 10}), Grey);
+}
+
+TEST_F(BaseView, GridDotsStartWhereTheScrolledPageDoes)
+{
+    g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, true);
+    g_IniFile.PutBool(IniSection::Viewer, IniKey::GridVisible, true);
+    Open();
+    // Twice the page's size: a zoom rectangle half as wide as the client area.
+    const CRect client = view->GetClientRect();
+    view->SetZoomRect({0, 0, client.Width() / 2, client.Height() / 2});
+    view->SetResolution(ZoomCode::Rectangle);
+    frame->GetActiveDocument()->UpdateAllViews();
+    view->ScrollToPosition({0, 400});
+    ASSERT_EQ(view->GetScrollPosition(), CPoint(0, 400));
+    const auto inSight = [&](CPoint page) { return view->DocToClient(page) - CSize{0, 400}; };
+    EXPECT_EQ(PixelAt(*view, inSight({20, 200})), Black) << "the first row in sight";
+    EXPECT_EQ(PixelAt(*view, inSight({20, 240})), Black);
+    EXPECT_NE(PixelAt(*view, inSight({20, 210})), Black);
+}
+
+TEST_F(BaseView, TheReproducibleAreaIsMarkedOnWidePagesOnly)
+{
+    g_IniFile.PutBool(IniSection::Viewer, IniKey::ReproducibleArea, true);
+    Open();
+    ClickZoomButton("View 100%");
+    EXPECT_EQ(PixelAt(*view, {77, 20}), Green);
+    view->page = {1574, 2200};
+    EXPECT_NE(PixelAt(*view, {0, 20}), Green);
+}
+
+TEST_F(BaseView, PointsSnapToTheGridOnlyWhileAnnotationsShow)
+{
+    g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, true);
+    Open();
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{29, 20}, {30, 40}, {-15, 0}, {-35, -20}}) {
+        CPoint point{from, from};
+        view->SnapPoint(point);
+        EXPECT_EQ(point, CPoint(to, to)) << from;
+    }
+    Close();
+
+    g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, false);
+    Open();
+    CPoint point{29, 29};
+    view->SnapPoint(point);
+    EXPECT_EQ(point, CPoint(29, 29));
+}
+
+TEST_F(BaseView, TheGridCommandWaitsForAnnotationMode)
+{
+    g_IniFile.PutBool(IniSection::Viewer, IniKey::GridVisible, true);
+    Open();
+    const CCmdUI grid = view->QueryCommand(Cmd::ViewGrid);
+    EXPECT_FALSE(grid.IsEnabled());
+    EXPECT_FALSE(grid.IsChecked()) << "annotations are hidden";
+    EXPECT_TRUE(view->QueryCommand(Cmd::ViewShowGraphics).IsChecked());
+    EXPECT_TRUE(view->SendCommand(Cmd::ViewShowGraphics));
+    EXPECT_EQ(view->GetDisplayFlags(), 2u);
 }
 
 } // namespace

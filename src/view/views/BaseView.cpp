@@ -39,6 +39,7 @@ CBaseView::CBaseView(IniSection section, IniSection defaultSection)
     : m_nIniSection(section), m_nDefaultIniSection(defaultSection)
 {
     MapZoomCommands();
+    MapDisplayCommands();
     LoadViewIniSettings();
 }
 
@@ -138,11 +139,14 @@ void CBaseView::OnSize(CSize size)
         UpdateScrollSizes();
 }
 
-void CBaseView::UpdateScrollSizes()
+void CBaseView::UpdateScrollSizes(bool always)
 {
-    const CSize page = GetDocSize();
-    if (page.cx == 0 && page.cy == 0)
-        return;
+    CSize page = GetDocSize();
+    if (page.cx == 0 && page.cy == 0) {
+        if (!always)
+            return;
+        page = {1, 1};
+    }
     CDC dc;
     SetupWindowDC(dc);
     const CSize shown = dc.LPtoDP(page);

@@ -10,6 +10,7 @@
 
 namespace kvx {
 
+class CAnnot;
 class CBaseDoc;
 
 /// The scroll view of every editor: it shows the current page at one of the zoom codes, maps between page and client
@@ -100,6 +101,17 @@ public:
     /// Fills the frame's page tabs and selects that of the current page.
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
 
+    // Drawing and updates
+
+    /// Has an object's place repainted, with room for its handles. Null is ignored.
+    void InvalObj(const CAnnot* object);
+    /// The same for the place that it had before it was moved or resized.
+    void InvalOrigObj(const CAnnot* object);
+    /// Moves a page point to the nearest grid point, while snapping is on and annotations are shown.
+    void SnapPoint(CPoint& point) const;
+    /// Asks the frame for the grid's property sheet.
+    void OnSetupGrid();
+
     /// A message over the view; the caption is the product's name without one of its own.
     BoxAnswer ViewMessageBox(StringId text, StringId caption = {}, BoxStyle style = {}) const;
 
@@ -115,6 +127,13 @@ protected:
 
     /// The page size in client pixels becomes the scroll size.
     void OnSize(CSize size) override;
+    /// The page, the margins beside it, the guides, the grid and the annotations with the selection's handles.
+    void OnDraw(CDC& dc) override;
+    /// Takes an UpdateHint.
+    void OnUpdate(CView* sender, const std::any& hint) override;
+    /// Both take a context whose window origin is at the scroll position and the page's clip box.
+    void DrawGrid(CDC& dc, const CRect& pageClip);
+    void DrawReproducible(CDC& dc, const CRect& pageClip);
     /// The scroll sizes come with the first update and the first size.
     void OnInitialUpdate() override {}
     /// Saves the settings, once, while the view still has its document.
@@ -133,11 +152,15 @@ protected:
     [[nodiscard]] bool CanZoomCloser(bool apply);
     [[nodiscard]] bool CanZoomOut(bool apply);
 
-    /// The scroll sizes follow the page at the current zoom.
-    void UpdateScrollSizes();
+    /// The scroll sizes follow the page at the current zoom. Without a page they stay, or with `always` take one unit.
+    void UpdateScrollSizes(bool always = false);
 
 private:
     void MapZoomCommands();
+    void MapDisplayCommands();
+    void ToggleDisplay(bool& flag);
+    void DrawMargins(CDC& dc, CSize page, CPoint scrolled);
+    void InvalidatePageRect(const CRect& rect);
     void SetZoomCode(ZoomCode code);
     /// The page's width and the client's, for the zoom steps.
     [[nodiscard]] std::pair<int, int> StepWidths() const;
