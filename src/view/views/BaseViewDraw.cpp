@@ -36,26 +36,31 @@ int FirstOnGrid(int from, int step)
 void CBaseView::MapDisplayCommands()
 {
     const auto enabled = [this] { return HasPage(); };
-    MapCommand(Cmd::ViewGrid, [this] { ToggleDisplay(m_bGridVisible); }, [this](CCmdUI& ui) {
-        const auto* frame = dynamic_cast<const CBaseFrame*>(GetParentFrame());
-        ui.Enable(HasPage() && (!frame || frame->IsAnnotMode()));
-        ui.SetCheck(m_bGridVisible && m_bAnnot);
-    });
-    MapCommand(Cmd::SnapToGrid, [this] { ToggleDisplay(m_bGridActive); },
-               [this, enabled](CCmdUI& ui) {
-                   ui.Enable(enabled());
-                   ui.SetCheck(m_bGridActive);
-               });
-    MapCommand(Cmd::ViewShowGraphics, [this] { ToggleDisplay(m_bShowGraphics); },
-               [this, enabled](CCmdUI& ui) {
-                   ui.Enable(enabled());
-                   ui.SetCheck(m_bShowGraphics);
-               });
-    MapCommand(Cmd::ViewFastDisplay, [this] { ToggleDisplay(m_bFastGraphics); },
-               [this, enabled](CCmdUI& ui) {
-                   ui.Enable(enabled());
-                   ui.SetCheck(m_bFastGraphics);
-               });
+    MapCommand(
+        Cmd::ViewGrid, [this] { ToggleDisplay(m_bGridVisible); },
+        [this](CCmdUI& ui) {
+            const auto* frame = dynamic_cast<const CBaseFrame*>(GetParentFrame());
+            ui.Enable(HasPage() && (!frame || frame->IsAnnotMode()));
+            ui.SetCheck(m_bGridVisible && m_bAnnot);
+        });
+    MapCommand(
+        Cmd::SnapToGrid, [this] { ToggleDisplay(m_bGridActive); },
+        [this, enabled](CCmdUI& ui) {
+            ui.Enable(enabled());
+            ui.SetCheck(m_bGridActive);
+        });
+    MapCommand(
+        Cmd::ViewShowGraphics, [this] { ToggleDisplay(m_bShowGraphics); },
+        [this, enabled](CCmdUI& ui) {
+            ui.Enable(enabled());
+            ui.SetCheck(m_bShowGraphics);
+        });
+    MapCommand(
+        Cmd::ViewFastDisplay, [this] { ToggleDisplay(m_bFastGraphics); },
+        [this, enabled](CCmdUI& ui) {
+            ui.Enable(enabled());
+            ui.SetCheck(m_bFastGraphics);
+        });
 }
 
 void CBaseView::ToggleDisplay(bool& flag)
