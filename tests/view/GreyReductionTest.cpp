@@ -22,7 +22,7 @@ std::vector<std::uint8_t> PageWithBlackInFirstBlock(int width, int lines, int bl
 QRgb GreyOfFirstBlock(int black, int factor)
 {
     const std::vector<std::uint8_t> page = PageWithBlackInFirstBlock(64, 8, black, factor);
-    return ReduceToGrey(page, 64, 8, factor).pixel(0, 0);
+    return ReduceToGrey(page, 64, 8, 8, factor).pixel(0, 0);
 }
 
 TEST(GreyReduction, ABlockIsAsDarkAsItsShareOfBlack)
@@ -37,9 +37,9 @@ TEST(GreyReduction, BlocksKeepTheirPlaces)
 {
     // One black pixel in the second block of the second block row, and one in the last column.
     std::vector<std::uint8_t> page(static_cast<std::size_t>(2 * 8), 0xFF);
-    page[5 * 2 + 0] = 0xF7;  // row 5, pixel 4
-    page[0 * 2 + 1] = 0xFE;  // row 0, pixel 15
-    const QImage grey = ReduceToGrey(page, 16, 8, 4);
+    page[5 * 2 + 0] = 0xF7; // row 5, pixel 4
+    page[0 * 2 + 1] = 0xFE; // row 0, pixel 15
+    const QImage grey = ReduceToGrey(page, 16, 8, 2, 4);
     ASSERT_EQ(grey.size(), QSize(4, 2));
     EXPECT_EQ(grey.pixelIndex(1, 1), 1);
     EXPECT_EQ(grey.pixelIndex(3, 0), 1);
@@ -49,7 +49,7 @@ TEST(GreyReduction, BlocksKeepTheirPlaces)
 TEST(GreyReduction, AShortLastBandCountsAsWhiteBelowItsRows)
 {
     const std::vector<std::uint8_t> page(8 * 3, 0x00);
-    const QImage grey = ReduceToGrey(page, 64, 3, 2);
+    const QImage grey = ReduceToGrey(page, 64, 3, 8, 2);
     ASSERT_EQ(grey.height(), 2);
     EXPECT_EQ(grey.pixelIndex(0, 0), 4);
     EXPECT_EQ(grey.pixelIndex(0, 1), 2) << "one black row of two";
@@ -60,7 +60,7 @@ TEST(GreyReduction, AnyPageWidthFits)
     // Wider than the fixed buffers of old could hold.
     const int width = 9600;
     const std::vector<std::uint8_t> page = PageWithBlackInFirstBlock(width, 96, 16, 4);
-    const QImage grey = ReduceToGrey(page, width, 96, 4);
+    const QImage grey = ReduceToGrey(page, width, 96, width / 8, 4);
     EXPECT_EQ(grey.size(), QSize(2400, 24));
     EXPECT_EQ(grey.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(grey.pixel(2399, 23), qRgb(255, 255, 255));

@@ -70,9 +70,9 @@ const std::array<QRgb, 16>& Grey4Palette()
     return palette;
 }
 
-QImage ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int factor)
+QImage ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int stride, int factor)
 {
-    const int rowBytes = width / 8;
+    const int rowBytes = (width + 7) / 8;
     const int outWidth = width / factor;
     const int outRows = (lines + factor - 1) / factor;
     QImage picture(outWidth, outRows, QImage::Format_Indexed8);
@@ -86,7 +86,14 @@ QImage ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, in
         std::ranges::fill(block, 0xFF);
         const int first = outRow * factor;
         const int count = std::min(factor, lines - first);
-        std::copy_n(bits.begin() + first * rowBytes, count * rowBytes, block.begin());
+        for (int row = 0; row < count; ++row)
+            std::copy_n(bits.begin() + (first + row) * stride, rowBytes, block.begin() + row * rowBytes);
+        // Past the page's right edge all is white.
+        if (const int spare = rowBytes * 8 - width; spare > 0) {
+            for (int row = 0; row < factor; ++row)
+                block[static_cast<std::size_t>(row * rowBytes + rowBytes - 1)] |=
+                    static_cast<std::uint8_t>((1 << spare) - 1);
+        }
         if (factor == 4)
             ReduceBandTo16Grey(reduced, block, rowBytes);
         else

@@ -20,8 +20,9 @@ void ReduceBandTo4Grey(std::span<std::uint8_t> out, std::span<const std::uint8_t
 [[nodiscard]] const std::array<QRgb, 16>& Grey16Palette();
 [[nodiscard]] const std::array<QRgb, 16>& Grey4Palette();
 
-/// The grey picture of `lines` rows of a page `width` pixels wide, reduced by `factor`, 4 or 2. A last block that
-/// the rows do not fill counts its missing rows as white. The picture is as large as the page needs.
-[[nodiscard]] QImage ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int factor);
+/// The grey picture of `lines` rows of `stride` bytes of a page `width` pixels wide, reduced by `factor`, 4 or 2. A
+/// last block that the rows do not fill counts its missing rows as white, and the pixels of a last byte that the
+/// width leaves out do not count. The picture is as large as the page needs.
+[[nodiscard]] QImage ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int stride, int factor);
 
 } // namespace kvx
