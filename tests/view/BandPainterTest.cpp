@@ -1,8 +1,8 @@
+#include "view/views/BandPainter.h"
 #include "pagefile/image/BlockList.h"
 #include "pagefile/image/DLImageList.h"
 #include "platform/gdi/DC.h"
 #include "tests/support/PagePixels.h"
-#include "view/views/BandPainter.h"
 #include "view/views/Zoom.h"
 
 #include <gmock/gmock.h>

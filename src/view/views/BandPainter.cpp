@@ -52,7 +52,7 @@ void DrawPageBands(CDC& dc, CDLImageList& image, CBlockList& pool, CPoint scroll
         const int y = bandTop - scrolled.y;
         if (factor != 0) {
             const std::span<const std::uint8_t> rows(block->GetBits(),
-                                                      static_cast<std::size_t>(block->GetStride() * lines));
+                                                     static_cast<std::size_t>(block->GetStride() * lines));
             const QImage grey = ReduceToGrey(rows, width, lines, block->GetStride(), factor);
             // The grey picture covers whole blocks, which may reach a little below a short last band.
             dc.DrawImage(CRect::FromSize({-scrolled.x, y}, {grey.width() * factor, grey.height() * factor}), grey);

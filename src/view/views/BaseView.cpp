@@ -2,6 +2,8 @@
 
 #include "doc/BaseDoc.h"
 #include "platform/window/ClientDC.h"
+#include "platform/window/Messaging.h"
+#include "res/Commands.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "view/bars/TabScrollBar.h"
@@ -40,6 +42,8 @@ CBaseView::CBaseView(IniSection section, IniSection defaultSection)
 {
     MapZoomCommands();
     MapDisplayCommands();
+    // The frame decides what follows.
+    MapCommand(Cmd::FileExit, [this] { PostMessage(GetParentFrame(), WM_CLOSE); });
     LoadViewIniSettings();
 }
 

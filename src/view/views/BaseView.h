@@ -154,6 +154,15 @@ protected:
 
     /// The scroll sizes follow the page at the current zoom. Without a page they stay, or with `always` take one unit.
     void UpdateScrollSizes(bool always = false);
+    /// The grid, the current page's objects and the selection's handles, for a context whose window origin is at the
+    /// scroll position in page units.
+    void DrawAnnotationLayer(CDC& dc, const CRect& pageClip);
+    /// Whether there is a page to show: a document of another kind counts as one.
+    [[nodiscard]] bool HasPage() const;
+
+    void SetAnnotationVisible(bool visible) { m_bAnnot = visible; }
+    void SetInverted(bool inverted) { m_bInverted = inverted; }
+    void SetAlias(bool alias) { m_bAlias = alias; }
 
 private:
     void MapZoomCommands();
@@ -164,7 +173,6 @@ private:
     void SetZoomCode(ZoomCode code);
     /// The page's width and the client's, for the zoom steps.
     [[nodiscard]] std::pair<int, int> StepWidths() const;
-    [[nodiscard]] bool HasPage() const;
 
     ZoomCode m_nResolution = ZoomCode::PageWidth;
     CSize m_sizeImageDisplay;

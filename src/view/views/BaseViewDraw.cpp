@@ -90,8 +90,12 @@ void CBaseView::OnDraw(CDC& dc)
     const CRect pageClip = clip + CSize{scrolled.x, scrolled.y};
     if (m_bReproducible)
         DrawReproducible(dc, pageClip);
-    if (!AnnotationIsVisible())
-        return;
+    if (AnnotationIsVisible())
+        DrawAnnotationLayer(dc, pageClip);
+}
+
+void CBaseView::DrawAnnotationLayer(CDC& dc, const CRect& pageClip)
+{
     if (m_bGridVisible)
         DrawGrid(dc, pageClip);
     const CBaseDoc* document = GetPageDocument();
