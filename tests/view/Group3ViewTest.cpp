@@ -1,6 +1,6 @@
+#include "view/views/Group3View.h"
 #include "support/IniFile.h"
 #include "tests/view/FrameFixture.h"
-#include "view/views/Group3View.h"
 
 #include <QMenuBar>
 
