@@ -12,6 +12,7 @@
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/DocumentKinds.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
 
@@ -267,9 +268,7 @@ void CBaseFrame::OnViewToolbar()
 
 CBaseDoc* CBaseFrame::GetActivePageDocument() const
 {
-    // By name, so that frames also work, and are tested, with documents of other kinds alone.
-    CDocument* document = GetActiveDocument();
-    return document && document->inherits("kvx::CBaseDoc") ? static_cast<CBaseDoc*>(document) : nullptr;
+    return AsPageDocument(GetActiveDocument());
 }
 
 // The page tabs

@@ -9,6 +9,7 @@
 #include "view/bars/TabScrollBar.h"
 #include "view/frames/BaseFrame.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/DocumentKinds.h"
 
 #include <cstdlib>
 
@@ -51,9 +52,7 @@ CBaseView::~CBaseView() = default;
 
 CBaseDoc* CBaseView::GetPageDocument() const
 {
-    // By name, so that the view also works, and is tested, with documents of other kinds.
-    CDocument* document = GetDocument();
-    return document && document->inherits("kvx::CBaseDoc") ? static_cast<CBaseDoc*>(document) : nullptr;
+    return AsPageDocument(GetDocument());
 }
 
 bool CBaseView::HasPage() const

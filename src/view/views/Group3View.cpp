@@ -7,6 +7,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
+#include "view/frames/DocumentKinds.h"
 #include "view/views/BandPainter.h"
 
 namespace kvx {
@@ -24,9 +25,7 @@ CGroup3View::CGroup3View() : CBaseView(IniSection::Viewer, IniSection::DefaultVi
 
 CGroup3Doc* CGroup3View::GetFaxDocument() const
 {
-    // By name, so that the view also works, and is tested, with documents of other kinds.
-    CDocument* document = GetDocument();
-    return document && document->inherits("kvx::CGroup3Doc") ? static_cast<CGroup3Doc*>(document) : nullptr;
+    return AsFaxDocument(GetDocument());
 }
 
 void CGroup3View::MapDisplayCommands()
