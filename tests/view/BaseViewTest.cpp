@@ -185,6 +185,29 @@ TEST_F(BaseView, APointOffTheClientAreaIsScrolledIntoSight)
     EXPECT_EQ(view->GetScrollPosition(), CPoint(10, 20));
 }
 
+TEST_F(BaseView, TheKeysScrollThePage)
+{
+    Open();
+    ClickZoomButton("View 100%");
+    Activate(*view);
+    const CSize end = view->GetTotalSize() - view->GetClientRect().Size();
+    PressKey(*view, QKeyCombination(Qt::Key_End));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(end.cx, end.cy));
+    PressKey(*view, QKeyCombination(Qt::Key_Up));
+    PressKey(*view, QKeyCombination(Qt::Key_Left));
+    const CPoint stepped = view->GetScrollPosition();
+    EXPECT_LT(stepped.x, end.cx);
+    EXPECT_LT(stepped.y, end.cy);
+    PressKey(*view, QKeyCombination(Qt::Key_PageUp));
+    EXPECT_LT(view->GetScrollPosition().y, stepped.y - 10);
+    PressKey(*view, QKeyCombination(Qt::Key_Home));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+    PressKey(*view, QKeyCombination(Qt::Key_Down));
+    PressKey(*view, QKeyCombination(Qt::Key_Right));
+    EXPECT_GT(view->GetScrollPosition().x, 0);
+    EXPECT_GT(view->GetScrollPosition().y, 0);
+}
+
 TEST_F(BaseView, ThePageAttributesFillTheTabs)
 {
     Open();

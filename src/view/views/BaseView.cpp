@@ -164,6 +164,42 @@ bool CBaseView::OnScroll(Qt::Orientation axis, ScrollCode code, int position)
     return scrolled;
 }
 
+bool CBaseView::OnKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return CScrollView::OnKeyDown(key, modifiers);
+    switch (key) {
+    case Qt::Key_PageUp:
+        OnScroll(Qt::Vertical, ScrollCode::PageUp);
+        return true;
+    case Qt::Key_PageDown:
+        OnScroll(Qt::Vertical, ScrollCode::PageDown);
+        return true;
+    case Qt::Key_End:
+        OnScroll(Qt::Vertical, ScrollCode::Bottom);
+        OnScroll(Qt::Horizontal, ScrollCode::Bottom);
+        return true;
+    case Qt::Key_Home:
+        OnScroll(Qt::Vertical, ScrollCode::Top);
+        OnScroll(Qt::Horizontal, ScrollCode::Top);
+        return true;
+    case Qt::Key_Left:
+        OnScroll(Qt::Horizontal, ScrollCode::LineUp);
+        return true;
+    case Qt::Key_Up:
+        OnScroll(Qt::Vertical, ScrollCode::LineUp);
+        return true;
+    case Qt::Key_Right:
+        OnScroll(Qt::Horizontal, ScrollCode::LineDown);
+        return true;
+    case Qt::Key_Down:
+        OnScroll(Qt::Vertical, ScrollCode::LineDown);
+        return true;
+    default:
+        return CScrollView::OnKeyDown(key, modifiers);
+    }
+}
+
 unsigned CBaseView::IsPointVisible(CPoint point) const
 {
     const CRect client = GetClientRect();

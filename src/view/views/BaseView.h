@@ -138,6 +138,8 @@ protected:
     void OnInitialUpdate() override {}
     /// Saves the settings, once, while the view still has its document.
     void OnDestroy() override;
+    /// The arrows scroll by a line, Page Up and Page Down by a page, Home and End to the page's corners.
+    bool OnKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 
     // The zoom commands, and the steps of Zoom In and Zoom Out.
     void OnView100() { SetZoomCode(ZoomCode::Full); }
