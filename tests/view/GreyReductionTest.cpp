@@ -22,7 +22,7 @@ std::vector<std::uint8_t> PageWithBlackInFirstBlock(int width, int lines, int bl
 QRgb GreyOfFirstBlock(int black, int factor)
 {
     const std::vector<std::uint8_t> page = PageWithBlackInFirstBlock(64, 8, black, factor);
-    return ReduceToGrey(page, 64, 8, 8, factor).pixel(0, 0);
+    return ReduceToGrey(page, 64, 8, 8, factor).Pixel(0, 0);
 }
 
 TEST(GreyReduction, ABlockIsAsDarkAsItsShareOfBlack)
@@ -39,20 +39,32 @@ TEST(GreyReduction, BlocksKeepTheirPlaces)
     std::vector<std::uint8_t> page(static_cast<std::size_t>(2 * 8), 0xFF);
     page[5 * 2 + 0] = 0xF7; // row 5, pixel 4
     page[0 * 2 + 1] = 0xFE; // row 0, pixel 15
-    const QImage grey = ReduceToGrey(page, 16, 8, 2, 4);
-    ASSERT_EQ(grey.size(), QSize(4, 2));
-    EXPECT_EQ(grey.pixelIndex(1, 1), 1);
-    EXPECT_EQ(grey.pixelIndex(3, 0), 1);
-    EXPECT_EQ(grey.pixelIndex(0, 0) + grey.pixelIndex(1, 0) + grey.pixelIndex(2, 0) + grey.pixelIndex(0, 1), 0);
+    const CBitmap grey = ReduceToGrey(page, 16, 8, 2, 4);
+    ASSERT_EQ(grey.Size(), CSize(4, 2));
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb oneBlack = qRgb(239, 239, 239);
+    EXPECT_EQ(grey.Pixel(1, 1), oneBlack);
+    EXPECT_EQ(grey.Pixel(3, 0), oneBlack);
+    for (const QPoint blank : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1)})
+        EXPECT_EQ(grey.Pixel(blank.x(), blank.y()), white);
 }
 
 TEST(GreyReduction, AShortLastBandCountsAsWhiteBelowItsRows)
 {
     const std::vector<std::uint8_t> page(8 * 3, 0x00);
-    const QImage grey = ReduceToGrey(page, 64, 3, 8, 2);
-    ASSERT_EQ(grey.height(), 2);
-    EXPECT_EQ(grey.pixelIndex(0, 0), 4);
-    EXPECT_EQ(grey.pixelIndex(0, 1), 2) << "one black row of two";
+    const CBitmap grey = ReduceToGrey(page, 64, 3, 8, 2);
+    ASSERT_EQ(grey.Height(), 2);
+    EXPECT_EQ(grey.Pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(grey.Pixel(0, 1), qRgb(127, 127, 127)) << "one black row of two";
+}
+
+TEST(GreyReduction, ThePixelsBeyondTheWidthDoNotCount)
+{
+    const std::vector<std::uint8_t> page(2 * 4, 0xF0); // The right half of each byte is black.
+    const CBitmap grey = ReduceToGrey(page, 12, 4, 2, 4);
+    ASSERT_EQ(grey.Width(), 3);
+    EXPECT_EQ(grey.Pixel(1, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(grey.Pixel(2, 0), qRgb(255, 255, 255)) << "pixels 8 to 11 are white";
 }
 
 TEST(GreyReduction, AnyPageWidthFits)
@@ -60,10 +72,10 @@ TEST(GreyReduction, AnyPageWidthFits)
     // Wider than the fixed buffers of old could hold.
     const int width = 9600;
     const std::vector<std::uint8_t> page = PageWithBlackInFirstBlock(width, 96, 16, 4);
-    const QImage grey = ReduceToGrey(page, width, 96, width / 8, 4);
-    EXPECT_EQ(grey.size(), QSize(2400, 24));
-    EXPECT_EQ(grey.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_EQ(grey.pixel(2399, 23), qRgb(255, 255, 255));
+    const CBitmap grey = ReduceToGrey(page, width, 96, width / 8, 4);
+    EXPECT_EQ(grey.Size(), CSize(2400, 24));
+    EXPECT_EQ(grey.Pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(grey.Pixel(2399, 23), qRgb(255, 255, 255));
 }
 
 } // namespace

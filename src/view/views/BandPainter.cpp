@@ -53,9 +53,10 @@ void DrawPageBands(CDC& dc, CDLImageList& image, CBlockList& pool, CPoint scroll
         if (factor != 0) {
             const std::span<const std::uint8_t> rows(block->GetBits(),
                                                      static_cast<std::size_t>(block->GetStride() * lines));
-            const QImage grey = ReduceToGrey(rows, width, lines, block->GetStride(), factor);
+            const CBitmap grey = ReduceToGrey(rows, width, lines, block->GetStride(), factor);
             // The grey picture covers whole blocks, which may reach a little below a short last band.
-            dc.DrawImage(CRect::FromSize({-scrolled.x, y}, {grey.width() * factor, grey.height() * factor}), grey);
+            dc.StretchBlt(CRect::FromSize({-scrolled.x, y}, {grey.Width() * factor, grey.Height() * factor}), grey,
+                          {0, 0, grey.Width(), grey.Height()});
         } else if (right > left) {
             const CBitmap bits = CBitmap::OverBits(block->GetBits(), {width, lines}, block->GetStride());
             dc.BitBlt({left, y, right, y + lines}, bits, {scrolled.x + left, 0},

@@ -1,17 +1,12 @@
 #include "view/views/GreyReduction.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
 namespace kvx {
 namespace {
-
-/// Black pixels are the clear bits.
-int BlackIn(std::uint8_t bits)
-{
-    return 8 - std::popcount(bits);
-}
 
 std::array<QRgb, 16> MakePalette(std::initializer_list<int> greys)
 {
@@ -21,39 +16,6 @@ std::array<QRgb, 16> MakePalette(std::initializer_list<int> greys)
     for (int grey : greys)
         palette[entry++] = qRgb(grey, grey, grey);
     return palette;
-}
-
-} // namespace
-
-void ReduceBandTo16Grey(std::span<std::uint8_t> out, std::span<const std::uint8_t> rows, int rowBytes)
-{
-    for (int column = 0; column < rowBytes; ++column) {
-        int left = 0;
-        int right = 0;
-        for (int row = 0; row < 4; ++row) {
-            const std::uint8_t bits = rows[row * rowBytes + column];
-            if (bits == 0xFF)
-                continue;
-            left += BlackIn(bits | 0x0F);
-            right += BlackIn(bits | 0xF0);
-        }
-        out[column] = static_cast<std::uint8_t>(16 * std::min(left, 15) + std::min(right, 15));
-    }
-}
-
-void ReduceBandTo4Grey(std::span<std::uint8_t> out, std::span<const std::uint8_t> rows, int rowBytes)
-{
-    constexpr std::array<std::uint8_t, 4> OtherBits{0x3F, 0xCF, 0xF3, 0xFC};
-    for (int column = 0; column < rowBytes; ++column) {
-        std::array<int, 4> pairs{};
-        for (int row = 0; row < 2; ++row) {
-            const std::uint8_t bits = rows[row * rowBytes + column];
-            for (std::size_t pair = 0; pair < pairs.size(); ++pair)
-                pairs[pair] += BlackIn(bits | OtherBits[pair]);
-        }
-        out[2 * column] = static_cast<std::uint8_t>(16 * pairs[0] + pairs[1]);
-        out[2 * column + 1] = static_cast<std::uint8_t>(16 * pairs[2] + pairs[3]);
-    }
 }
 
 const std::array<QRgb, 16>& Grey16Palette()
@@ -70,39 +32,54 @@ const std::array<QRgb, 16>& Grey4Palette()
     return palette;
 }
 
-QImage ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int stride, int factor)
+} // namespace
+
+CBitmap ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int stride, int factor)
 {
     const int rowBytes = (width + 7) / 8;
     const int outWidth = width / factor;
     const int outRows = (lines + factor - 1) / factor;
-    QImage picture(outWidth, outRows, QImage::Format_Indexed8);
+    // A colour bitmap, which is drawn as it is: greys need no averaging on the way to the screen.
+    CBitmap picture = CBitmap::Colored({outWidth, outRows});
     const auto& palette = factor == 4 ? Grey16Palette() : Grey4Palette();
-    picture.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
+    const int pixelsPerByte = 8 / factor;
 
-    // One block row of page rows at a time, padded with white below the last.
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(factor * rowBytes));
-    std::vector<std::uint8_t> reduced(static_cast<std::size_t>(factor == 4 ? rowBytes : 2 * rowBytes));
+    // The black pixels of each group of `factor` bits of a byte, for every byte value.
+    std::array<std::array<std::uint8_t, 4>, 256> blackOf{};
+    for (int value = 0; value < 256; ++value) {
+        for (int group = 0; group < pixelsPerByte; ++group) {
+            const int shift = 8 - factor * (group + 1);
+            const int groupBits = (value >> shift) & ((1 << factor) - 1);
+            blackOf[static_cast<std::size_t>(value)][static_cast<std::size_t>(group)] =
+                static_cast<std::uint8_t>(factor - std::popcount(static_cast<unsigned>(groupBits)));
+        }
+    }
+    // Past the page's right edge all is white.
+    const int spare = rowBytes * 8 - width;
+    const std::uint8_t lastByteMask = spare > 0 ? static_cast<std::uint8_t>((1 << spare) - 1) : 0;
+
+    std::vector<int> counts(static_cast<std::size_t>(rowBytes * pixelsPerByte));
     for (int outRow = 0; outRow < outRows; ++outRow) {
-        std::ranges::fill(block, 0xFF);
+        std::ranges::fill(counts, 0);
         const int first = outRow * factor;
         const int count = std::min(factor, lines - first);
-        for (int row = 0; row < count; ++row)
-            std::copy_n(bits.begin() + (first + row) * stride, rowBytes, block.begin() + row * rowBytes);
-        // Past the page's right edge all is white.
-        if (const int spare = rowBytes * 8 - width; spare > 0) {
-            for (int row = 0; row < factor; ++row)
-                block[static_cast<std::size_t>(row * rowBytes + rowBytes - 1)] |=
-                    static_cast<std::uint8_t>((1 << spare) - 1);
+        for (int row = 0; row < count; ++row) {
+            const std::uint8_t* line = bits.data() + static_cast<std::ptrdiff_t>(first + row) * stride;
+            for (int column = 0; column < rowBytes; ++column) {
+                std::uint8_t value = line[column];
+                if (column == rowBytes - 1)
+                    value |= lastByteMask;
+                if (value == 0xFF)
+                    continue;
+                const auto& black = blackOf[value];
+                for (int group = 0; group < pixelsPerByte; ++group)
+                    counts[static_cast<std::size_t>(column * pixelsPerByte + group)] +=
+                        black[static_cast<std::size_t>(group)];
+            }
         }
-        if (factor == 4)
-            ReduceBandTo16Grey(reduced, block, rowBytes);
-        else
-            ReduceBandTo4Grey(reduced, block, rowBytes);
-        std::uint8_t* line = picture.scanLine(outRow);
-        for (int x = 0; x < outWidth; ++x) {
-            const std::uint8_t pixels = reduced[static_cast<std::size_t>(x / 2)];
-            line[x] = x % 2 == 0 ? pixels >> 4 : pixels & 0x0F;
-        }
+        auto* out = reinterpret_cast<QRgb*>(picture.Row(outRow));
+        for (int x = 0; x < outWidth; ++x)
+            out[x] = palette[static_cast<std::size_t>(std::min(counts[static_cast<std::size_t>(x)], 15))];
     }
     return picture;
 }
