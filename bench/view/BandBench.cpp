@@ -44,8 +44,8 @@ KVX_BENCHMARK(PageRepaint)
     CBlockList pool;
     CDLImageList image = page.ToBands(pool);
     QImage screen(Client.cx, Client.cy, QImage::Format_RGB32);
-    for (const ZoomCode zoom : {ZoomCode::Full, ZoomCode::Half, ZoomCode::Quarter, ZoomCode::WholePage,
-                                ZoomCode::PageWidth}) {
+    for (const ZoomCode zoom :
+         {ZoomCode::Full, ZoomCode::Half, ZoomCode::Quarter, ZoomCode::WholePage, ZoomCode::PageWidth}) {
         const CSize extents = CalculateExtents(zoom, {1728, 2200}, Client, {});
         const QRectF shown(0, 0, 1728.0 * Client.cx / extents.cx, 2200.0 * Client.cy / extents.cy);
         const auto unfiltered = [&] { QPainter(&screen).drawImage(shown, pageImage); };
