@@ -166,6 +166,7 @@ private:
     void MapShapeCommands();
     void MapTextCommands();
     void MapObjectCommands();
+    void MapTokenCommands();
     template <class Code>
     struct ShapeAttribute;
     template <class Code>

@@ -72,6 +72,19 @@ public:
     [[nodiscard]] const QString& GetLocalFaceName() const { return m_local.faceName; }
     void SetLocalFaceName(const QString& faceName) { m_local.faceName = faceName; }
 
+    [[nodiscard]] bool GetCurrentBold() const { return m_current.bold; }
+    [[nodiscard]] bool GetCurrentItalic() const { return m_current.italic; }
+    [[nodiscard]] bool GetCurrentUnderline() const { return m_current.underline; }
+    [[nodiscard]] Alignment GetCurrentJustify() const { return m_current.justify; }
+    [[nodiscard]] std::uint16_t GetCurrentPtSize() const { return m_current.pointSize; }
+    [[nodiscard]] TextColor GetCurrentTextColor() const { return m_current.color; }
+    [[nodiscard]] const QString& GetCurrentFaceName() const { return m_current.faceName; }
+    /// The current set has no shape attributes of its own: these are the global ones.
+    [[nodiscard]] Border GetCurrentBorder() const { return m_global.border; }
+    [[nodiscard]] Shade GetCurrentShade() const { return m_global.shade; }
+    [[nodiscard]] LineCode GetCurrentLine() const { return m_global.line; }
+    [[nodiscard]] Arrow GetCurrentArrow() const { return m_global.arrow; }
+
 protected:
     ~CDocAttributes() = default;
 

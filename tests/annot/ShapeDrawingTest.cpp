@@ -1,3 +1,4 @@
+#include "annot/text/TextBox.h"
 #include "tests/annot/PlainView.h"
 #include "tests/annot/Shapes.h"
 
@@ -193,6 +194,23 @@ TEST_F(ShapeDrawing, ScaledDrawingMapsPointsAndMembersIntoTheTarget)
     EXPECT_EQ(inkOf({200, 50, 400, 150}, {0, 0, 400, 400}), (CRect{250, 75, 350, 100}));
     EXPECT_EQ(inkOf({200, 50, 400, 150}, {}), (CRect{100, 100, 300, 200}));
     EXPECT_EQ(inkOf({}, {0, 0, 400, 400}), CRect{});
+}
+
+TEST_F(ShapeDrawing, AScaledGroupShowsItsTextAsTheBoxAloneDoes)
+{
+    const auto scaled = [&](bool grouped) {
+        layer.RemoveAll();
+        AddShape<CTextBox>(layer, {100, 100, 300, 200}, Shade::White).SetText("Grouped text");
+        if (grouped)
+            GroupLast(layer, 1);
+        CBitmap sheet = CBitmap::Colored({400, 400});
+        CDC dc(sheet);
+        layer.DrawScaled(dc, {0, 0, 200, 200}, {0, 0, 400, 400});
+        return sheet.ToImage();
+    };
+    const QImage alone = scaled(false);
+    EXPECT_FALSE(InkBounds(alone.copy(53, 53, 95, 45)).IsEmpty()) << "the text";
+    EXPECT_EQ(scaled(true), alone);
 }
 
 } // namespace

@@ -14,13 +14,15 @@ namespace kvx {
 
 namespace {
 
-/// Every record holds all the codes; an object takes those that apply to its kind.
+/// Every record holds all the codes; an object takes those that apply to its kind. A picture object keeps its own.
 void ApplyFixedPart(CAnnot& object, const Record& record)
 {
     object.SetPosition(record.rect);
+    object.SetShadow(record.shadow);
+    if (record.type == AnnotType::OleObject)
+        return;
     object.SetLine(record.line);
     object.SetArrow(record.arrow);
-    object.SetShadow(record.shadow);
     if (object.GetAllowFlags().shade)
         object.SetShade(record.shade);
     if (object.CanHaveBorder()) {

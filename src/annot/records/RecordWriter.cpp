@@ -8,6 +8,7 @@
 #include "platform/memory/Windows1252.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kvx {
 
@@ -100,7 +101,8 @@ CAnnotList WithSurplusNested(const CAnnotList& members)
 
 class RecordWriter {
 public:
-    explicit RecordWriter(RecordFormat format) : m_format(format) {}
+    /// Room for `expected` bytes is taken at once: growing a large block step by step costs more than its bytes.
+    RecordWriter(RecordFormat format, std::size_t expected) : m_format(format) { m_out.reserve(expected); }
 
     bool WriteList(const CAnnotList& objects, int depth)
     {
@@ -108,7 +110,7 @@ public:
                std::ranges::all_of(objects, [&](const AnnotPtr& object) { return WriteRecord(*object, depth); });
     }
 
-    Bytes Take() { return m_out.Take(); }
+    Bytes Take() { return std::exchange(m_out, {}); }
 
 private:
     bool WriteRecord(const CAnnot& object, int depth)
@@ -131,12 +133,14 @@ private:
     void Write(Record& record, ByteSpan classData)
     {
         record.length = static_cast<std::uint32_t>(m_format.HeadSize() + classData.size());
-        WriteRecordHead(m_out, record, m_format);
-        m_out.Write(classData);
+        ByteWriter head;
+        WriteRecordHead(head, record, m_format);
+        m_out.insert(m_out.end(), head.Data().begin(), head.Data().end());
+        m_out.insert(m_out.end(), classData.begin(), classData.end());
     }
 
     RecordFormat m_format;
-    ByteWriter m_out;
+    Bytes m_out;
 };
 
 } // namespace
@@ -144,7 +148,7 @@ private:
 std::optional<Bytes> WriteRecords(const CAnnotList& objects, RecordFormat format)
 {
     // Headers count the top-level objects in 16 bits.
-    RecordWriter writer(format);
+    RecordWriter writer(format, static_cast<std::size_t>(objects.GetCount()) * 2 * format.HeadSize());
     if (objects.GetCount() > UINT16_MAX || !writer.WriteList(objects, 0))
         return std::nullopt;
     return writer.Take();

@@ -138,7 +138,6 @@ private:
 
     void OnFileRevert();
     void OnPageGotopage();
-    void OnViewShowminiature();
     [[nodiscard]] IMiniFrame* Miniature() const;
     void RedrawMiniature();
     void CloseMiniature();

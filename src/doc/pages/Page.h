@@ -79,7 +79,7 @@ public:
     // Saving. The page takes its own place among any others of its file, and is coded as it was read.
 
     /// Writes image and objects. With a `target`, the changed file is written there and the page's own stays as it is;
-    /// the page keeps its name.
+    /// the page keeps its name. Either way the page then counts as saved, and as not turned.
     [[nodiscard]] bool SaveImageAndLayer(const QString& target = {});
     /// Writes the image under the objects that the file already has. Changes to the layer stay unsaved.
     [[nodiscard]] bool SaveImage();

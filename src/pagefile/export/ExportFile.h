@@ -20,4 +20,14 @@ PageResult ExportArea(const QString& path, FileKind kind, CRect area, const CDLI
 /// Whether a file at `path` stands in the way of an export. With `ask`, it does not when the user agrees to lose it.
 [[nodiscard]] bool FileExistsNoOverwrite(const QString& path, bool ask);
 
+/// The bytes of each row that an export of the pixels from `left` up to `right` takes.
+struct ExportByteSpan {
+    int firstByte = 0;
+    int bytesPerRow = 0; ///< 0 or less when there are none.
+};
+
+/// An area that starts less than half a byte before a byte boundary gains that byte, and one that ends more than half
+/// a byte after one gains the byte that it reaches into. Nothing beyond `stride` is taken.
+[[nodiscard]] ExportByteSpan GetExportByteSpan(int left, int right, int stride);
+
 } // namespace kvx

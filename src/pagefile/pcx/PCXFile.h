@@ -27,15 +27,22 @@ public:
     [[nodiscard]] CodingMode GetCodingType() override { return CodingMode::Pcx; }
     [[nodiscard]] std::int64_t GetPageDataSize() override;
 
+    /// Reads only black and white pages 1728 pixels wide.
     PageResult LoadPage(CBlockList& pool, CDLImageList& image, CodingMode& codingMode) override;
     /// Gives PcxSaveWidth for a page that could not be loaded again.
     PageResult SavePage(const PageContent& page, const QString& path) override;
 
 protected:
+    /// Writes the header and the rows at the position of `out`.
     PageResult WriteOnlyPage(const PageContent& page, CFile& out) override;
 
 private:
+    PageResult DecodeOpenPage(CBlockList& pool, CDLImageList& image);
+
     PcxHeader m_header;
 };
+
+/// Appends the run-length code of one row of bytes: a count byte and a value byte for every run, of 63 bytes at most.
+void PcxEncodeRow(ByteSpan row, Bytes& out);
 
 } // namespace kvx

@@ -22,6 +22,12 @@ std::optional<PcxHeader> PcxHeader::Parse(ByteSpan bytes)
     return reader.Ok() ? std::optional(header) : std::nullopt;
 }
 
+void PcxHeader::SetWidth(int width)
+{
+    right = static_cast<std::uint16_t>(width - 1);
+    bytesPerLine = static_cast<std::uint16_t>(width / 8);
+}
+
 Bytes PcxHeader::ToBytes() const
 {
     ByteWriter writer;

@@ -33,6 +33,12 @@ struct PcxHeader {
     /// The header that `bytes` begin with, unchecked; nothing when they are too few.
     [[nodiscard]] static std::optional<PcxHeader> Parse(ByteSpan bytes);
     [[nodiscard]] Bytes ToBytes() const;
+
+    /// The size as the module reads it, from the right and bottom edges of the window alone.
+    [[nodiscard]] int GetWidth() const { return right + 1; }
+    [[nodiscard]] int GetLines() const { return bottom + 1; }
+    void SetWidth(int width);
+    void SetLines(int lines) { bottom = static_cast<std::uint16_t>(lines - 1); }
 };
 
 } // namespace kvx

@@ -21,6 +21,8 @@ public:
     void SetLineCount(int lines) override { m_header.lines = static_cast<std::uint32_t>(lines); }
 
     [[nodiscard]] FileKind GetFileKind() override { return FileKind::Tiff; }
+    [[nodiscard]] CodingMode GetCodingType() override { return CodingMode::TiffRows; }
+    [[nodiscard]] std::int64_t GetPageDataSize() override { return m_header.dataLength; }
 
     PageResult LoadPage(CBlockList& pool, CDLImageList& image, CodingMode& codingMode) override;
 

@@ -11,7 +11,7 @@ namespace kvx::Str {
 inline constexpr StringId ViewerTemplate{
     3500, "Corvane Kelvox ZUL Viewer\nNo Images Open\nViewer2 Document\nFX? Files(*.fx?)\n.fxs\n.fxs\nViewer_Document"};
 inline constexpr StringId CoverTemplate{
-    3501, "Corvane Kelvox ZUL Cover Page Designer\nUntitled\nCover Pages (*.cvp)\n.cvp\n.cvp\nCover_Document"};
+    3501, "Corvane Kelvox ZUL Cover Page Designer\nUntitled\n\nCover Pages (*.cvp)\n.cvp\n.cvp\nCover_Document"};
 inline constexpr StringId FillerTemplate{
     3502, "Corvane Kelvox ZUL Filler\nUntitled\nFiller Document\n\n\nFiller.Document\nFiller_Document"};
 inline constexpr StringId MiniatureTemplate{3503, "Miniature View\nUntitled\n\n\nMini.Document\nMini_Document"};
@@ -28,6 +28,8 @@ inline constexpr StringId AskSaveImage{14622, "The page image has changed.\n\nSa
 inline constexpr StringId AskSaveCoverPage{14623, "The cover page has changed.\nSave changes before exiting?"};
 inline constexpr StringId AskSaveAnnotationAndImage{
     14624, "The annotation layer and page image have changed.\n\nSave the changes?"};
+inline constexpr StringId FileHoldsOtherPages{
+    14710, "Other pages of this document are in that file.\nPlease choose another name."};
 
 // Dialogs.
 inline constexpr StringId PreferencesTitle{1086, "Preferences"};

@@ -28,6 +28,9 @@ inline constexpr StringId NotKelvoxFile{14639, "The header does not appear to be
 inline constexpr StringId HeaderDamaged{14640, "The header is damaged and the file cannot be viewed"};
 inline constexpr StringId EncodedBftFile{14641, "This is an encoded BFT file\nand cannot be viewed."};
 inline constexpr StringId PcxWrongWidth{14644, "Cannot read a PCX file that is not 1728 pixels wide"};
+inline constexpr StringId AnnotationsNotStorable{14650, "This file format cannot hold annotations."};
+inline constexpr StringId PcxSaveWrongWidth{14651, "Cannot save a PCX page that is not 1728 pixels wide"};
+inline constexpr StringId CannotLoadRichEdit{14652, "Cannot load RichEdit\n"};
 
 // Causes of file errors.
 inline constexpr StringId FileError{12035, "File error."};

@@ -174,5 +174,82 @@ TEST(GraphicImport, TonesSurviveOnPageBits)
     }
 }
 
+/// A landscape in soft colours: sky, sun, hills, a house and a tree, with the noise of a camera.
+QImage Photograph(CSize size)
+{
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.cy * 0.6);
+    sky.setColorAt(0, qRgb(40, 90, 200));
+    sky.setColorAt(1, qRgb(200, 225, 250));
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 220, 60));
+    painter.drawEllipse(QPointF(size.cx * 0.8, size.cy * 0.18), size.cx * 0.08, size.cx * 0.08);
+    painter.setBrush(QColor(60, 140, 50));
+    painter.drawEllipse(QPointF(size.cx * 0.25, size.cy * 1.1), size.cx * 0.6, size.cy * 0.55);
+    painter.setBrush(QColor(30, 90, 30));
+    painter.drawEllipse(QPointF(size.cx * 0.9, size.cy * 1.15), size.cx * 0.5, size.cy * 0.5);
+    const QRectF house(size.cx * 0.4, size.cy * 0.5, size.cx * 0.22, size.cy * 0.25);
+    painter.setBrush(QColor(230, 210, 180));
+    painter.drawRect(house);
+    painter.setBrush(QColor(170, 40, 30));
+    painter.drawPolygon(QPolygonF{{house.left() - 10, house.top()},
+                                  {house.center().x(), house.top() - house.height() * 0.6},
+                                  {house.right() + 10, house.top()}});
+    painter.setBrush(QColor(70, 50, 30));
+    painter.drawRect(
+        QRectF(house.center().x() - 12, house.bottom() - house.height() * 0.45, 24, house.height() * 0.45));
+    painter.drawRect(QRectF(size.cx * 0.15, size.cy * 0.45, 16, size.cy * 0.3));
+    painter.setBrush(QColor(20, 70, 20));
+    painter.drawEllipse(QPointF(size.cx * 0.15 + 8, size.cy * 0.42), size.cx * 0.08, size.cy * 0.12);
+    painter.end();
+    std::uint32_t seed = 7;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            seed = seed * 1103515245 + 12345;
+            const int noise = static_cast<int>(seed >> 27) - 16;
+            const QRgb pixel = image.pixel(x, y);
+            image.setPixel(x, y,
+                           qRgb(std::clamp(qRed(pixel) + noise, 0, 255), std::clamp(qGreen(pixel) + noise, 0, 255),
+                                std::clamp(qBlue(pixel) + noise, 0, 255)));
+        }
+    }
+    return image;
+}
+
+TEST(GraphicImport, PhotographIsRecognisableOnPageBits)
+{
+    // Stretched from a JPEG file onto a page at twice its size, as a graphic box draws it.
+    const QImage photograph = Photograph({400, 300});
+    CGrphImage graphic;
+    ASSERT_TRUE(graphic.OpenData(PictureBytes(photograph, "jpg")));
+    CBitmap page = CBitmap::Mono({800, 600});
+    CDC dc(page);
+    graphic.Draw(dc, {0, 0, 800, 600}, Scaling::Fit);
+
+    // What the eye sees from afar: the lightness of each patch, in the photograph and in the dots.
+    constexpr int Side = 20;
+    const QImage grey = photograph.convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PagePixels dots = PagePixels::Of(page.ToImage());
+    double error = 0;
+    int patches = 0;
+    for (int top = 0; top < 600; top += Side) {
+        for (int left = 0; left < 800; left += Side) {
+            double dark = 0;
+            for (int y = top; y < top + Side; ++y) {
+                for (int x = left; x < left + Side; ++x)
+                    dark += 1 - qGray(grey.pixel(x, y)) / 255.0;
+            }
+            const int black = dots.CountBlack({left, top, left + Side, top + Side});
+            error += std::abs(dark - black) / (Side * Side);
+            ++patches;
+        }
+    }
+    EXPECT_LT(error / patches, 0.05);
+}
+
 } // namespace
 } // namespace kvx::test

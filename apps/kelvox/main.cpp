@@ -1,0 +1,121 @@
+// kelvox: a small host for the viewer module. It holds no logic of its own that another host would have to copy:
+// it reads its arguments, prepares the settings that a host owns, and hands everything else to the module.
+
+#include <kvxview/Application.h>
+#include <kvxview/CommandLine.h>
+#include <kvxview/FileSet.h>
+#include <kvxview/Settings.h>
+#include <kvxview/Viewer.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int BadArgument = 2;
+
+const char Usage[] = "Usage: kelvox [FILE...]\n"
+                     "Shows fax files in the viewer; without a file, asks for one.\n"
+                     "  @LIST      open the files named in the file LIST\n"
+                     "  --help     show this text\n"
+                     "  --version  show the version\n";
+
+int Refuse(const char* message, const char* argument)
+{
+    std::fprintf(stderr, "kelvox: %s: %s (see kelvox --help)\n", message, argument);
+    return BadArgument;
+}
+
+/// The host's folders for the module's data and cover pages, made where they are missing.
+void SeedDirectories()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data = base + "/data/";
+    const QString cover = base + "/covers/";
+    QDir().mkpath(data);
+    QDir().mkpath(cover);
+    KvxSeedDirectories(QFile::encodeName(data).constData(), QFile::encodeName(cover).constData(),
+                       QFile::encodeName(QCoreApplication::applicationDirPath() + '/').constData());
+}
+
+/// Whether a window of the module is still open.
+bool AnyWindowShown()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Every argument is a name, quoted for the module's reader, which would take an unquoted /home/a.fxs as a switch.
+    QByteArray line;
+    for (int index = 1; index < argc; ++index) {
+        const char* argument = argv[index];
+        if (std::strcmp(argument, "--help") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argument, "--version") == 0) {
+            std::printf("kelvox %s\n", KVX_VERSION);
+            return 0;
+        }
+        if (argument[0] == '-' && argument[1] != '\0')
+            return Refuse("unknown option", argument);
+        if (argument[0] == '\0' || std::strchr(argument, '"'))
+            return Refuse("not a usable file name", argument);
+        line += (line.isEmpty() ? "\"" : " \"") + QByteArray(argument) + '"';
+    }
+
+    HGLOBAL list = 0;
+    int switchCode = KVX_SWITCH_NONE;
+    if (!line.isEmpty() && !ProcessCommandLine(line.constData(), &switchCode, &list))
+        return Refuse("cannot read the file names", argv[1]);
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("kelvox");
+    QApplication::setApplicationVersion(KVX_VERSION);
+    // The module's frames come and go; the program ends only when the viewer agrees to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    int status = 0;
+    {
+        kvx::CWinApp host;
+        // kelvox has no window of its own, so the viewer's frame becomes the main window.
+        host.SetMainWindow(nullptr);
+        host.AnswerCommand(kvx::HostCommand::About, [] {
+            QMessageBox::about(QApplication::activeWindow(), "About kelvox",
+                               QString("kelvox %1\nA viewer for fax pages and their annotations.").arg(KVX_VERSION));
+        });
+        InitJNView();
+        SeedDirectories();
+
+        if (list) {
+            ViewFax(list);
+            FSHandleDelete(list);
+        } else if (!DoOpenKVXFile()) {
+            return 0;
+        }
+
+        QObject::connect(&application, &QApplication::lastWindowClosed, [] {
+            if (ViewFaxCheckExit())
+                QApplication::quit();
+        });
+        if (AnyWindowShown()) {
+            status = application.exec();
+        } else {
+            std::fputs("kelvox: the viewer has no window to show\n", stderr);
+            status = 1;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,102 @@
+#include "doc/fax/ItemConverter.h"
+
+#include "pagefile/PageContent.h"
+#include "pagefile/PageFileFactory.h"
+#include "pagefile/image/BlockList.h"
+#include "pagefile/image/DLImageList.h"
+#include "platform/files/Paths.h"
+#include "support/PathUtilities.h"
+
+#include <QImageReader>
+
+namespace kvx {
+namespace {
+
+bool HoldsPages(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Native:
+    case FileKind::NativeMultiPage:
+    case FileKind::Pcx:
+    case FileKind::Dcx:
+    case FileKind::Bmp:
+    case FileKind::Tiff:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Page `index` of `source` as a native file of its own, or nothing when it cannot be read or written.
+std::optional<TempFile> CopyPage(FileKind kind, const QString& source, int index)
+{
+    const auto file = MakePageFile(kind, source);
+    if (!file)
+        return std::nullopt;
+    file->SetCurrentPage(index);
+    CBlockList pool;
+    CDLImageList image;
+    CodingMode coding = CodingMode::Group3;
+    if (file->LoadPage(pool, image, coding) != PageResult::Ok)
+        return std::nullopt;
+
+    TempFile copy = TempFile::Create();
+    const auto target = MakePageFile(FileKind::Native, copy.Path());
+    if (!copy || !target || target->CreateWithPage({image, nullptr, false, CodingMode::Group3}) != PageResult::Ok)
+        return std::nullopt;
+    return copy;
+}
+
+/// The picture as a page of fax width, in black and white, or nothing when it cannot be read or is too long.
+std::optional<TempFile> PictureToPage(const QString& path)
+{
+    constexpr int FaxWidth = 1728;
+    // Fine resolution has a little fewer lines than dots to the inch.
+    constexpr double LinesPerDot = 196.0 / 204.0;
+    constexpr int MostLines = 65535;
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    const double lines = picture.height() * (double(FaxWidth) / picture.width()) * LinesPerDot;
+    if (lines < 1 || lines > MostLines)
+        return std::nullopt;
+    const QImage page =
+        picture.scaled(FaxWidth, static_cast<int>(lines), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
+
+    // A one-bit bitmap is a page file already; the native copy is made from that.
+    TempFile bitmap = TempFile::Create();
+    if (!bitmap || !page.save(bitmap.Path(), "BMP") || GetFileKind(bitmap.Path()) != FileKind::Bmp)
+        return std::nullopt;
+    return CopyPage(FileKind::Bmp, bitmap.Path(), 0);
+}
+
+} // namespace
+
+std::vector<TempFile> CPictureConverter::Convert(const QString&, const QString& item, const QString& dataDirectory)
+{
+    QString path = item;
+    if (!FileExists(path) && !HasPathSeparator(path) && !dataDirectory.isEmpty())
+        path = PrependDirectory(item, dataDirectory);
+    const FileKind kind = GetFileKind(path);
+    if (!HoldsPages(kind)) {
+        std::vector<TempFile> pages;
+        if (std::optional<TempFile> page = PictureToPage(path))
+            pages.push_back(std::move(*page));
+        return pages;
+    }
+
+    const auto file = MakePageFile(kind, path);
+    const int count = file ? file->GetPageCount() : 0;
+    std::vector<TempFile> pages;
+    for (int index = 0; index < count; ++index) {
+        if (std::optional<TempFile> page = CopyPage(kind, path, index))
+            pages.push_back(std::move(*page));
+    }
+    return pages;
+}
+
+} // namespace kvx

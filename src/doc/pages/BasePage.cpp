@@ -1,0 +1,127 @@
+#include "doc/pages/BasePage.h"
+
+#include "annot/AnnotView.h"
+#include "doc/BaseDoc.h"
+#include "pagefile/cover/CVPFile.h"
+#include "res/Strings.h"
+
+namespace kvx {
+
+CBasePage::CBasePage(CBaseDoc& document, const QString& path) : CBasePage(document, std::make_unique<CCVPFile>(path)) {}
+
+CBasePage::CBasePage(CBaseDoc& document, std::unique_ptr<CBaseFile> file)
+    : m_document(document), m_file(std::move(file)), m_layer(&document), m_selection(&document), m_cleared(&document)
+{
+}
+
+CBasePage::~CBasePage()
+{
+    RemoveAllObjects();
+}
+
+QString CBasePage::GetFileName() const
+{
+    return m_file ? m_file->GetFileName() : QString();
+}
+
+void CBasePage::SetFileName(const QString& path)
+{
+    if (m_file)
+        m_file->SetFileName(path);
+}
+
+bool CBasePage::LoadPage(CBlockList& /*pool*/, bool /*report*/)
+{
+    return Load();
+}
+
+bool CBasePage::ReadRecords(CAnnotList& objects)
+{
+    if (!m_file->HasAnnotations())
+        return true;
+    if (!objects.LoadRecords(*m_file))
+        return false;
+    objects.UpdateOleItemExtents();
+    return true;
+}
+
+void CBasePage::RemoveAllObjects()
+{
+    m_selection.RemoveAll();
+    m_cleared.RemoveAll();
+    m_layer.RemoveAll();
+}
+
+bool CBasePage::Load()
+{
+    auto& cover = static_cast<CCVPFile&>(*m_file);
+    RemoveAllObjects();
+    SetAnnotModified(false);
+    if (cover.GetFileName().isEmpty())
+        return true;
+
+    const ScopedOpen open(cover);
+    if (!open) {
+        m_document.FileErrorMessage(cover.GetError(), Str::ErrorOpeningFile);
+        return false;
+    }
+    if (!cover.ReadValidHeader()) {
+        m_document.DocMessageBox(Str::ErrorReadingFileHeader);
+        return false;
+    }
+    // What could be read of a damaged layer is shown; the user has been told that it is not all.
+    if (!ReadRecords(m_layer)) {
+        m_document.DocMessageBox(Str::ErrorReadingAnnotation);
+        return false;
+    }
+    m_size = {cover.GetWidth(), cover.GetHeight()};
+    return true;
+}
+
+bool CBasePage::Save()
+{
+    auto& cover = static_cast<CCVPFile&>(*m_file);
+    switch (m_layer.SaveCover(cover, GetPageSize())) {
+    case PageResult::Ok:
+        SetAnnotModified(false);
+        return true;
+    case PageResult::SaveCreateFailed:
+        m_document.FileErrorMessage(cover.GetError(), Str::ErrorOpeningFile);
+        return false;
+    default:
+        m_document.FileErrorMessage(cover.GetError(), Str::ErrorWritingFile);
+        return false;
+    }
+}
+
+void CBasePage::DeselectAll()
+{
+    m_document.UpdateAllViews(nullptr, UpdateHint::Of(m_selection));
+    for (CView* view : m_document.GetViews()) {
+        if (auto* annotView = dynamic_cast<IAnnotView*>(view)) {
+            m_selection.EmptySelection(*annotView);
+            return;
+        }
+    }
+    m_selection.RemoveAll();
+}
+
+void CBasePage::CommitEdits()
+{
+    m_cleared.RemoveAll();
+    m_layer.CommitEdits();
+}
+
+void CBasePage::SetAnnotModified(bool modified)
+{
+    m_annotModified = modified;
+    UpdateDocumentFlag();
+}
+
+void CBasePage::UpdateDocumentFlag()
+{
+    if (m_document.GetCurrentPage() == this)
+        m_document.SetModifiedFlag(IsModified());
+}
+
+} // namespace kvx

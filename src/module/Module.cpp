@@ -1,0 +1,48 @@
+#include "doc/MutantDocTemplate.h"
+#include "doc/fax/Group3Doc.h"
+#include "module/OpenFiles.h"
+#include "module/ViewerWindows.h"
+#include "platform/docview/Application.h"
+#include "platform/window/CmdTarget.h"
+#include "res/Commands.h"
+#include "res/Strings.h"
+
+#include <kvxview/Viewer.h>
+
+namespace kvx {
+namespace {
+
+bool initialised = false;
+
+/// The viewer's template, when there are windows for it.
+std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
+{
+    const ViewerWindows& windows = GetViewerWindows();
+    if (!windows.makeFrame || !windows.makeView)
+        return nullptr;
+    return std::make_unique<CMutantDocTemplate>(
+        Str::ViewerTemplate,
+        DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame, windows.makeView});
+}
+
+} // namespace
+} // namespace kvx
+
+void InitJNView(void)
+{
+    using namespace kvx;
+    // The templates go to the application object, so there is nothing to do before the host has made it.
+    if (initialised || !GetApp())
+        return;
+    initialised = true;
+    // They follow any templates of the host's own, in the order in which the getters look for them.
+    auto viewer = MakeViewerTemplate();
+    if (!viewer)
+        return;
+    AddDocTemplate(std::move(viewer));
+    // The documents stand below the dialogs, so File Open is answered here, after them on the route.
+    GetAppCommandTarget()->MapCommand(Cmd::FileOpen, [] {
+        if (CMutantDocTemplate* found = GetViewTemplatePtr())
+            OpenFaxFilesDialog(*found);
+    });
+}

@@ -1,0 +1,31 @@
+#include "doc/MutantDocTemplate.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/Messaging.h"
+#include "res/Strings.h"
+
+#include <kvxview/Viewer.h>
+
+void ViewFax(HGLOBAL text)
+{
+    using namespace kvx;
+    CMutantDocTemplate* viewer = GetViewTemplatePtr();
+    if (!viewer || !text)
+        return;
+    // The block stays the host's: it is read, and its lock count is as it was before the call.
+    if (const std::optional<PathOrList> source = PathOrList::FromBlock(text))
+        (void)viewer->OpenDocumentFile(*source, true);
+    else
+        MessageBox(Str::ErrorReadingImage, {.icon = BoxIcon::Error, .owner = viewer->GetFrameWnd()});
+    viewer->FocusMe();
+}
+
+BOOL ViewFaxCheckExit(void)
+{
+    using namespace kvx;
+    const CMutantDocTemplate* viewer = GetViewTemplatePtr();
+    if (!viewer || !viewer->GetFrameWnd())
+        return TRUE;
+    // The frame asks about unsaved changes, as when the user closes it.
+    SendMessage(viewer->GetFrameWnd(), WM_CLOSE);
+    return viewer->GetFirstDocument() ? FALSE : TRUE;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/docview/FrameWnd.h"
+#include "platform/docview/View.h"
+
+#include <functional>
+#include <memory>
+
+namespace kvx {
+
+/// The frame and the view of the viewer's template. The viewer window puts its own here; until then there are none,
+/// and the viewer cannot open a window.
+struct ViewerWindows {
+    std::function<std::unique_ptr<CFrameWnd>()> makeFrame;
+    std::function<std::unique_ptr<CView>()> makeView;
+};
+
+/// Takes effect for templates that InitJNView makes after the call.
+void SetViewerWindows(ViewerWindows windows);
+[[nodiscard]] const ViewerWindows& GetViewerWindows();
+
+} // namespace kvx

@@ -1,0 +1,96 @@
+#include "tests/pagefile/formats/ForeignFiles.h"
+
+#include "tests/support/RunTool.h"
+#include "tests/support/TestFiles.h"
+
+#include <tiffio.h>
+
+namespace kvx::test {
+
+Bytes PbmOf(const PagePixels& page)
+{
+    const QByteArray head =
+        QByteArray("P4\n") + QByteArray::number(page.Width()) + ' ' + QByteArray::number(page.Height()) + '\n';
+    Bytes bytes(head.begin(), head.end());
+    // In a portable bitmap a set bit is black.
+    for (const std::uint8_t byte : page.Bits())
+        bytes.push_back(static_cast<std::uint8_t>(~byte));
+    return bytes;
+}
+
+PagePixels ReadWithNetpbm(const QString& program, const QString& path)
+{
+    const ToolResult result = RunTool(program, {path});
+    EXPECT_EQ(result.exitCode, 0) << program.toStdString() << ": " << result.errors.toStdString();
+    const QImage image = QImage::fromData(result.output);
+    EXPECT_FALSE(image.isNull()) << program.toStdString() << " gave no picture";
+    return PagePixels::Of(image);
+}
+
+QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QString& path)
+{
+    const Bytes pbm = PbmOf(page);
+    const ToolResult result = RunTool(program, {}, QByteArray(AsChars(pbm).data(), std::ssize(pbm)));
+    EXPECT_EQ(result.exitCode, 0) << program.toStdString() << ": " << result.errors.toStdString();
+    return WriteFile(path, AsBytes(result.output));
+}
+
+namespace {
+
+void Complain(const char* module, const char* format, va_list arguments)
+{
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    ADD_FAILURE() << "libtiff " << (module ? module : "") << ": " << text;
+}
+
+} // namespace
+
+PagePixels ReadWithLibtiff(const QString& path)
+{
+    TIFFSetErrorHandler(Complain);
+    TIFFSetWarningHandler(Complain);
+    const std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.toLocal8Bit().constData(), "r"), TIFFClose);
+    if (!tiff) {
+        ADD_FAILURE() << "libtiff cannot open " << path.toStdString();
+        return PagePixels(1, 0);
+    }
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint16_t photometric = 0;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    EXPECT_EQ(TIFFNumberOfDirectories(tiff.get()), 1);
+    PagePixels page(static_cast<int>(width), static_cast<int>(height));
+    Bytes row(static_cast<std::size_t>(TIFFScanlineSize(tiff.get())));
+    for (std::uint32_t y = 0; y < height; ++y) {
+        if (TIFFReadScanline(tiff.get(), row.data(), y) < 0) {
+            ADD_FAILURE() << "libtiff cannot read row " << y;
+            break;
+        }
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const bool set = (row[x / 8] >> (7 - x % 8)) & 1;
+            page.Set(static_cast<int>(x), static_cast<int>(y), set == (photometric == PHOTOMETRIC_MINISWHITE));
+        }
+    }
+    return page;
+}
+
+PagePixels LoadPage(FXFile& file, PageResult& result)
+{
+    CBlockList pool;
+    CDLImageList image;
+    CodingMode coding{};
+    result = file.LoadPage(pool, image, coding);
+    return result == PageResult::Ok ? PagePixels::Of(image) : PagePixels(1, 0);
+}
+
+PageResult LoadResult(FXFile& file)
+{
+    PageResult result{};
+    LoadPage(file, result);
+    return result;
+}
+
+} // namespace kvx::test
