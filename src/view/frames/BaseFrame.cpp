@@ -1,7 +1,7 @@
 #include "view/frames/BaseFrame.h"
 
-#include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
+#include "doc/fax/Group3Doc.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -283,12 +283,16 @@ void CBaseFrame::OnTabScrollBarMsg(int code, int page)
     const int current = document->GetCurrentPageNumber();
     if (page == current)
         return;
-    if (page + 1 == current)
+    if (page + 1 == current) {
         SendCommand(Cmd::PagePrevious);
-    else if (current + 1 == page)
+    } else if (current + 1 == page) {
         SendCommand(Cmd::PageNext);
-    else
+    } else if (CGroup3Doc* fax = AsFaxDocument(document)) {
+        fax->ChangeToPage(page);
+        fax->UpdateAllViews();
+    } else {
         SendCommand(Cmd::PageGoTo);
+    }
     // A page that could not be left keeps its tab.
     if (IsWindow(this) && GetActivePageDocument() == document)
         UpdateCurPageNumber(document->GetCurrentPageNumber());

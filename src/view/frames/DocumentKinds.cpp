@@ -4,17 +4,14 @@
 
 namespace kvx {
 
-// The class is asked for by name, which needs nothing of the document classes' own code: frames and views work, and
-// are tested, with documents of any kind.
-
 CBaseDoc* AsPageDocument(CDocument* document)
 {
-    return document && document->inherits("kvx::CBaseDoc") ? static_cast<CBaseDoc*>(document) : nullptr;
+    return qobject_cast<CBaseDoc*>(document);
 }
 
 CGroup3Doc* AsFaxDocument(CDocument* document)
 {
-    return document && document->inherits("kvx::CGroup3Doc") ? static_cast<CGroup3Doc*>(document) : nullptr;
+    return qobject_cast<CGroup3Doc*>(document);
 }
 
 } // namespace kvx

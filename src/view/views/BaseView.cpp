@@ -64,10 +64,7 @@ bool CBaseView::HasPage() const
 CSize CBaseView::GetDocSize() const
 {
     const CBaseDoc* document = GetPageDocument();
-    if (!document)
-        return {};
-    const CBasePage* page = document->GetCurrentPage();
-    return page ? page->GetPageSize() : DefaultPageSize;
+    return document ? document->GetDocSize() : CSize{};
 }
 
 // Settings

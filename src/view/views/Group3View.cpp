@@ -80,10 +80,8 @@ void CGroup3View::OnAnnotationShow()
     SetAnnotationVisible(!IsAnnot());
     CGroup3Doc* document = GetFaxDocument();
     if (!IsAnnot() && document && document->GetCurrentPage()) {
-        CAnnotList& selection = document->GetCurrentPage()->GetSelectionList();
-        selection.HideTextControls();
-        document->UpdateAllViews(nullptr, UpdateHint::Of(selection));
-        selection.RemoveAll();
+        document->GetCurrentPage()->GetSelectionList().HideTextControls();
+        document->GetCurrentPage()->DeselectAll();
     }
     g_CurrentDrawShape = DrawShape::Select;
     if (CFrameWnd* frame = GetParentFrame())
