@@ -16,6 +16,8 @@
 #include "view/frames/DLLScrollBar.h"
 #include "view/views/Group3View.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace kvx::test {
@@ -102,6 +104,24 @@ TEST_F(FaxFrame, TheTabsTurnThePagesAndACancelledChangeLeavesPageAndTab)
         EXPECT_EQ(document.GetCurrentPageNumber(), 4);
         EXPECT_EQ(Tabs().GetCurrentTab(), 4) << "after tab " << other;
     }
+}
+
+TEST_F(FaxFrame, GoToShowsTheCountAndTakesAPageBeyondTheLastAsTheLast)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("twelve.fxs", 12));
+    ClickTab(1);
+    ClickTab(2);
+    ExpectDialog([](QDialog& dialog) {
+        auto& field = *dialog.findChild<QLineEdit*>();
+        EXPECT_EQ(field.text(), "3");
+        EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf("Total pages: 12"), -1);
+        field.selectAll();
+        TypeText(field, "40");
+        ClickButton(dialog, "OK");
+    });
+    ChooseMenuItem(*frame, "View/Page/Go To...");
+    EXPECT_EQ(document.GetCurrentPageNumber(), 11);
+    EXPECT_EQ(Tabs().GetCurrentTab(), 11);
 }
 
 TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)
