@@ -245,9 +245,9 @@ void CBaseView::SetPageAttr(int pageCount, int currentPage, CSize)
     tabs->SetCurrentTab(currentPage, true);
 }
 
-BoxAnswer CBaseView::ViewMessageBox(StringId text, StringId caption, BoxStyle style) const
+BoxAnswer CBaseView::ViewMessageBox(StringId text, StringId caption, BoxStyle style)
 {
-    style.owner = const_cast<CBaseView*>(this);
+    style.owner = this;
     style.title = caption.IsNull() ? Str::MessageCaption.Text() : caption.Text();
     return MessageBox(text, style);
 }

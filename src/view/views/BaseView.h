@@ -113,7 +113,7 @@ public:
     void OnSetupGrid();
 
     /// A message over the view; the caption is the product's name without one of its own.
-    BoxAnswer ViewMessageBox(StringId text, StringId caption = {}, BoxStyle style = {}) const;
+    BoxAnswer ViewMessageBox(StringId text, StringId caption = {}, BoxStyle style = {});
 
 protected:
     CBaseView(IniSection section, IniSection defaultSection);
