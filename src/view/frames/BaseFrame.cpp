@@ -12,7 +12,6 @@
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
-#include "view/frames/DocumentKinds.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
 
@@ -268,7 +267,7 @@ void CBaseFrame::OnViewToolbar()
 
 CBaseDoc* CBaseFrame::GetActivePageDocument() const
 {
-    return AsPageDocument(GetActiveDocument());
+    return qobject_cast<CBaseDoc*>(GetActiveDocument());
 }
 
 // The page tabs
@@ -287,7 +286,7 @@ void CBaseFrame::OnTabScrollBarMsg(int code, int page)
         SendCommand(Cmd::PagePrevious);
     } else if (current + 1 == page) {
         SendCommand(Cmd::PageNext);
-    } else if (CGroup3Doc* fax = AsFaxDocument(document)) {
+    } else if (auto* fax = qobject_cast<CGroup3Doc*>(document)) {
         fax->ChangeToPage(page);
         fax->UpdateAllViews();
     } else {
