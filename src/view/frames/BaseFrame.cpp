@@ -42,6 +42,8 @@ QString ToolbarObjectName(StringId name)
 
 CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
 {
+    // The bars and menus made below take their texts and pictures from the table, whoever hosts the frame.
+    InstallCommandTable();
     setAcceptDrops(true);
     MapMessage(WM_TABSCROLLBARMSG, &CBaseFrame::OnTabScrollBarMsg);
     MapMessage(WM_HVSCROLLBARSTATUS, &CBaseFrame::ShowHVScrollBars);
