@@ -14,6 +14,7 @@
 #include "view/bars/TabScrollBar.h"
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/sheets/GridPage.h"
 #include "view/views/Group3View.h"
 
 #include <QLabel>
@@ -122,6 +123,25 @@ TEST_F(FaxFrame, GoToShowsTheCountAndTakesAPageBeyondTheLastAsTheLast)
     ChooseMenuItem(*frame, "View/Page/Go To...");
     EXPECT_EQ(document.GetCurrentPageNumber(), 11);
     EXPECT_EQ(Tabs().GetCurrentTab(), 11);
+}
+
+TEST_F(FaxFrame, TheGridSheetSetsTheViewsGrid)
+{
+    Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    ExpectAnyDialog([](QDialog& sheet) {
+        auto* page = sheet.findChild<CGridSetupPg*>();
+        ASSERT_NE(page, nullptr);
+        page->GetSpacingBox(Qt::Horizontal).SetPixels(49);
+        ClickButton(sheet, "OK");
+    });
+    ChooseMenuItem(*frame, "Setup/Grid...");
+    EXPECT_EQ(view->GetGridSize().cx, 49);
+
+    // The view asks for the same sheet.
+    ExpectAnyDialog([](QDialog& sheet) { ClickButton(sheet, "Cancel"); });
+    view->OnSetupGrid();
+    EXPECT_EQ(view->GetGridSize().cx, 49);
 }
 
 TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)

@@ -14,6 +14,8 @@
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
+#include "view/sheets/GridPage.h"
+#include "view/views/BaseView.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -56,6 +58,28 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.SetCheck(commandBar && !commandBar->isHidden());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    // The sheet of the view's options has one page, the grid's.
+    MapMessage(WM_VIEWOPTIONSHEET, [this] {
+        OnSetupGrid();
+        return 0;
+    });
+    MapCommand(Cmd::SetupGrid, &CBaseFrame::OnSetupGrid, [this] {
+        const CBaseDoc* document = GetActivePageDocument();
+        return dynamic_cast<CBaseView*>(GetActiveView()) && (!document || !document->IsEmpty());
+    });
+}
+
+void CBaseFrame::OnSetupGrid()
+{
+    auto* view = dynamic_cast<CBaseView*>(GetActiveView());
+    if (!view)
+        return;
+    GridSettings grid{view->GetGridSize().cx, view->GetGridSize().cy, view->IsGridVisible()};
+    const QPointer<CBaseView> target(view);
+    RunGridSetup(grid, m_nUnits, view->IsAnnot(), this, [target](const GridSettings& settings) {
+        if (target)
+            target->SetGrid({settings.xSpacing, settings.ySpacing}, settings.showGrid, target->IsGridActive());
+    });
 }
 
 void CBaseFrame::MapStatusMessages()
