@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -144,6 +145,35 @@ void CBaseFrame::LoadFramePosition()
     const int units = g_IniFile.GetInt(m_traits.defSection, IniKey::PageUnits, 0);
     m_nUnits =
         units >= 0 && units < static_cast<int>(Str::UnitNames.size()) ? static_cast<Units>(units) : Units::Inches;
+}
+
+void CBaseFrame::showEvent(QShowEvent* event)
+{
+    CFrameWnd::showEvent(event);
+    if (m_fittedToScreen)
+        return;
+    m_fittedToScreen = true;
+    FitFrameToScreen(20);
+}
+
+void CBaseFrame::FitFrameToScreen(int triesLeft)
+{
+    // The window manager tells the size of its border a little after the frame has been shown, if it has one.
+    QTimer::singleShot(50, this, [this, triesLeft] {
+        if (isMaximized() || isFullScreen() || !isVisible())
+            return;
+        const QSize border = frameGeometry().size() - size();
+        if (border.isEmpty()) {
+            if (triesLeft > 1)
+                FitFrameToScreen(triesLeft - 1);
+            return;
+        }
+        const QRect area = AvailableArea(*this);
+        resize(size().boundedTo(area.size() - border));
+        const QRect outer(frameGeometry().topLeft(), size() + border);
+        move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+             std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    });
 }
 
 void CBaseFrame::SaveFramePosition()

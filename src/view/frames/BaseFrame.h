@@ -73,6 +73,10 @@ protected:
     [[nodiscard]] bool OnCreate() override;
 
     virtual void LoadFramePosition();
+    /// The window manager's border is known only once the frame is shown: then the whole frame is fitted to the
+    /// screen, so that no bar lies below its edge.
+    void showEvent(QShowEvent* event) override;
+    void FitFrameToScreen(int triesLeft);
     virtual void CreateButtonScrollBar();
     virtual void CreateStatusBar();
     virtual void CreateScrollBar();
@@ -111,6 +115,7 @@ private:
     const FrameTraits m_traits;
     Units m_nUnits = Units::Inches;
     bool m_annotMode = false;
+    bool m_fittedToScreen = false;
 
     CViewStatusBar* m_pStatusBar = nullptr;
     CDLLScrollBar* m_pDLLScrollBar = nullptr;
