@@ -9,9 +9,6 @@ namespace kvx {
 std::unique_ptr<FXFile> MakePageFile(FileKind kind, const QString& path)
 {
     switch (kind) {
-    case FileKind::Native:
-    case FileKind::NativeMultiPage:
-        return std::make_unique<FXFile>(path);
     case FileKind::Pcx:
         return std::make_unique<PCXFile>(path);
     case FileKind::Dcx:
@@ -20,12 +17,15 @@ std::unique_ptr<FXFile> MakePageFile(FileKind kind, const QString& path)
         return std::make_unique<BMPFile>(path);
     case FileKind::Tiff:
         return std::make_unique<TIFFile>(path);
-    // A file of no known kind, the older form among them, is opened by the document as a native one.
+    case FileKind::Native:
+    case FileKind::NativeMultiPage:
+        return std::make_unique<FXFile>(path);
+    // An encoded file cannot be viewed, and what is not recognised is for the caller to try as a native file.
+    case FileKind::EncodedBft:
+    case FileKind::Unknown:
     case FileKind::None:
     case FileKind::Cover:
-    case FileKind::EncodedBft:
     case FileKind::Text:
-    case FileKind::Unknown:
         break;
     }
     return nullptr;

@@ -12,6 +12,7 @@ inline constexpr StringId GridPropertiesTitle{1025, "Grid Properties"};
 inline constexpr StringId InsertTextFileTitle{1101, "Insert Text File"};
 inline constexpr StringId InsertTextFileFilter{1102, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"};
 inline constexpr StringId MenuExitPreview{12647, "E&xit Preview"};
+inline constexpr StringId GoToPageTitle{13568, "Go To Page"};
 
 // Merging and making stamps.
 inline constexpr StringId AskMerge{1015, "Merging places objects directly into the image.\nYou will not be able to "

@@ -21,29 +21,35 @@ class CViewStatusBar : public QStatusBar, public CCmdTarget {
     Q_OBJECT
 
 public:
+    enum class Layout { Object, PageCount, KeyState };
+
     /// Starts in the key-state layout, measuring in inches.
     explicit CViewStatusBar(QWidget* frame);
 
     /// Selection status, position, size, units and tool. Changing the layout resets the first three.
-    void SetObjectLayout();
+    void SetObjectLayout() { SwitchLayout(Layout::Object); }
     /// The selected page out of how many.
-    void SetPageLayout();
+    void SetPageLayout() { SwitchLayout(Layout::PageCount); }
     /// Only the lock keys.
-    void SetKeyStateLayout();
+    void SetKeyStateLayout() { SwitchLayout(Layout::KeyState); }
+    [[nodiscard]] Layout GetLayout() const { return m_layout; }
 
+    [[nodiscard]] Units GetUnits() const { return m_units; }
     /// Shows the last object rectangle again, in the current units.
-    void RefreshObjectPanes();
+    void RefreshObjectPanes() { ShowObjectRect(m_objectRect); }
+
+    /// A length in page units, in the bar's units.
+    [[nodiscard]] double PixelsToUnits(int length) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Layout { Object, PageCount, KeyState };
-
     void AddPanes();
     void SwitchLayout(Layout layout);
     void ShowObjectRect(std::optional<CRect> rect);
+    [[nodiscard]] QString FormatLength(int length) const;
     void ShowLockKeys();
     void OnSetUnits(Units units);
 

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "doc/PageFrame.h"
 #include "platform/docview/FrameWnd.h"
 #include "res/Settings.h"
+#include "res/StringId.h"
 #include "support/Units.h"
 
+#include <QPointer>
+
+#include <span>
+#include <vector>
+
 class QScrollBar;
+class QToolBar;
 
 namespace kvx {
 
 class CBaseDoc;
-class CBaseView;
 class CButtonScrollBar;
 class CDLLScrollBar;
-class CTextBox;
 class CViewStatusBar;
-struct TextFormat;
 
 /// What sets one kind of frame apart from the others before it has built anything.
 struct FrameTraits {
@@ -27,15 +32,19 @@ struct FrameTraits {
 
 /// The base of every document frame: it owns the bars around the view, remembers its place, relays the messages of
 /// FrameMessages.h and answers the commands that all frames share.
-class CBaseFrame : public CFrameWnd {
+class CBaseFrame : public CFrameWnd, public IPageFrame {
     Q_OBJECT
 
 public:
     /// The bars exist from OnCreate on.
     [[nodiscard]] CViewStatusBar* GetStatusBar() const { return m_pStatusBar; }
     [[nodiscard]] CDLLScrollBar* GetDLLScrollBar() const { return m_pDLLScrollBar; }
+    [[nodiscard]] CButtonScrollBar* GetButtonScrollBar() const { return m_pBtnScrollBar; }
+    /// The scroll bars that the page view drives in place of its own.
     [[nodiscard]] QScrollBar* GetHorzScroll() const;
     [[nodiscard]] QScrollBar* GetBtnScroll() const;
+    /// The toolbar of that id (Str::CommandToolbar and the like); null when the frame has none.
+    [[nodiscard]] QToolBar* FindToolBar(StringId name) const;
 
     /// Whether annotations are shown and edited, and not the page image.
     [[nodiscard]] bool IsAnnotMode() const { return m_annotMode; }
@@ -47,12 +56,13 @@ public:
     /// Shows or hides the zoom strip and the vertical scroll bar.
     void ShowHVScrollBars(bool show);
     /// Makes the tab of a page, counted from 0, the current one and the first in sight.
-    void UpdateCurPageNumber(int page);
+    void UpdateCurPageNumber(int page) override;
     /// While a list of pages takes the frame, the toolbars are hidden and the status bar counts pages.
     void DisplayMiniviewToolbar(bool show);
 
-    /// Asks for a text file and puts its beginning in the place of the box's selected text.
-    void InsertTextFile(CTextBox& box);
+    [[nodiscard]] std::optional<int> RunGoToPageDialog(int currentPage, const QString& information) override;
+    /// Only the cover page editors have these preferences; their frames show them.
+    void ShowCoverPreferences() override {}
 
     void OnUpdateFrameTitle() override;
 
@@ -69,7 +79,6 @@ protected:
     virtual void CreateToolBar() {}
     virtual void CreateAnnotBar() {}
     virtual void SetupToolbarTitles() {}
-    /// Left out when the toolbars have come back from a saved layout.
     virtual void SetupDocking() {}
     virtual void CreateSpecialBar() {}
     virtual void SetupMenu() {}
@@ -78,12 +87,25 @@ protected:
     void OnDestroy() override;
     virtual void SaveFramePosition();
 
+    /// Opens them in the active document, which asks first about its unsaved changes.
     void OnDropFiles(const QStringList& paths) override;
+
+    /// A toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
+    QToolBar* AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
+
+    /// The active document if it is one of the editors' documents with pages; null for any other.
+    [[nodiscard]] CBaseDoc* GetActivePageDocument() const;
 
     [[nodiscard]] const FrameTraits& Traits() const { return m_traits; }
     void SetAnnotMode(bool annotMode) { m_annotMode = annotMode; }
 
 private:
+    void MapStatusMessages();
+    void OnTabScrollBarMsg(int code, int page);
+    void OnStatusBarOnOff();
+    void OnViewToolbar();
+    [[nodiscard]] bool ToolbarsWanted() const;
+
     const FrameTraits m_traits;
     Units m_nUnits = Units::Inches;
     bool m_annotMode = false;
@@ -91,6 +113,7 @@ private:
     CViewStatusBar* m_pStatusBar = nullptr;
     CDLLScrollBar* m_pDLLScrollBar = nullptr;
     CButtonScrollBar* m_pBtnScrollBar = nullptr;
+    std::vector<QPointer<QToolBar>> m_hiddenForPages; ///< The toolbars that a list of pages has put away.
 };
 
 } // namespace kvx

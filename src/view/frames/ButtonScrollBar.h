@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QScrollBar;
+class QToolButton;
 
 namespace kvx {
 
@@ -16,9 +17,12 @@ public:
 
     /// The view that takes this bar sets its range and follows it.
     [[nodiscard]] QScrollBar* GetScrollBar() const { return m_scrollBar; }
+    /// Null without one.
+    [[nodiscard]] QToolButton* GetToggleButton() const { return m_toggle; }
 
 private:
     QScrollBar* m_scrollBar;
+    QToolButton* m_toggle = nullptr;
 };
 
 } // namespace kvx

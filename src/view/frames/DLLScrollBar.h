@@ -13,7 +13,7 @@ class CDLLScrollBar : public QWidget {
     Q_OBJECT
 
 public:
-    /// `frame` is told of clicks on the tabs, wherever its layout puts the strip.
+    /// `frame` gets the zoom commands and is told of clicks on the tabs, wherever its layout puts the strip.
     explicit CDLLScrollBar(QWidget* frame);
 
     /// Leaves only the scroll bar beside the zoom buttons, or brings the tabs back.
@@ -21,9 +21,6 @@ public:
 
     [[nodiscard]] CTabScrollBar* GetTabScrollBar() const { return m_pTabScrollBar; }
     [[nodiscard]] QScrollBar* GetScrollBar() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     CTabScrollBar* m_pTabScrollBar;

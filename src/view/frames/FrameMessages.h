@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/PageFrame.h"
 #include "platform/Geometry.h"
 #include "platform/window/CmdTarget.h"
 #include "support/Units.h"
@@ -36,8 +37,6 @@ inline constexpr Message<int> WM_SETSTEPPROGRESSBAR{WM_USER + 13237};
 inline constexpr Message<> WM_STEPITPROGRESSBAR{WM_USER + 13238};
 inline constexpr Message<> WM_DESTROYPROGRESSBAR{WM_USER + 13239};
 inline constexpr Message<int> WM_SETPOSPROGRESSBAR{WM_USER + 13240};
-/// The selected page and the page count, as the all-pages view shows them.
-inline constexpr Message<QString> WM_SHOWSELECTIONTOSTATBAR{WM_USER + 13242};
 /// The caption of the operation whose progress is shown.
 inline constexpr Message<QString> WM_SETFIRSTPANETEXT{WM_USER + 13243};
 /// What is being done to the selection. A null string stands for "Selecting".
@@ -46,19 +45,16 @@ inline constexpr Message<Units> WM_SETSTATUSUNITS{WM_USER + 13245};
 /// The name of the current drawing tool.
 inline constexpr Message<QString> WM_SETSTATUSTOOL{WM_USER + 13246};
 
-/// The ids of the frame's notifications: `SendNotification(view, Notify::RtfChange, NotifyText)`.
+/// The ids of the frame's notifications: `SendNotification(view, Notify::RtfChange, NotifyText)`. Those of the
+/// selection are in PageFrame.h.
 namespace Notify {
 /// With NotifyText: the font controls are to show the font of the selection.
 inline constexpr CommandId RtfChange{1024};
 /// With NotifyText: the font controls are to show the font of new objects.
 inline constexpr CommandId RtfGlobalChange{1025};
-/// With NotifySelection.
-inline constexpr CommandId ObjectSelected{1030};
-inline constexpr CommandId NoObjectSelected{1031};
 } // namespace Notify
 
 inline constexpr NotifyCode NotifyText{11};
-inline constexpr NotifyCode NotifySelection{50};
 
 /// What the font toolbar's combos report under Cmd::FontFace and Cmd::FontSize.
 inline constexpr NotifyCode CBN_KILLFOCUS{4};

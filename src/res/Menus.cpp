@@ -1,0 +1,158 @@
+#include "res/Menus.h"
+
+#include "res/Commands.h"
+
+namespace kvx {
+namespace {
+
+enum class Mode { Plain, Annot };
+
+std::vector<MenuItem> FileMenu(Mode mode)
+{
+    std::vector<MenuItem> items{{Cmd::FileOpen}, {Cmd::FileRevert}, {Cmd::FileSave}, {Cmd::FileSaveAs}, {}};
+    if (mode == Mode::Annot)
+        items.insert(items.end(), {{Cmd::FileMerge}, {}});
+    items.insert(items.end(), {{Cmd::FilePageSetup}, {Cmd::FilePrint}, {Cmd::FileExport}, {}, {Cmd::FileExit}});
+    return items;
+}
+
+std::vector<MenuItem> EditMenu(Mode mode)
+{
+    std::vector<MenuItem> items{{Cmd::EditUndo}, {}, {Cmd::EditCut}, {Cmd::EditCopy}, {Cmd::EditPaste},
+                                {Cmd::EditClear}};
+    if (mode == Mode::Plain)
+        items.insert(items.end(), {{}, {Cmd::EditDuplicate}, {Cmd::EditInvert}, {Cmd::EditMakeStamp}});
+    else
+        items.insert(items.end(), {{Cmd::EditSelectAll}, {}, {Cmd::EditLinks}, {Cmd::EditObjectVerb}});
+    return items;
+}
+
+std::vector<MenuItem> ViewMenu(Mode mode)
+{
+    std::vector<MenuItem> items{
+        {Cmd::ViewAnnotation},
+        {},
+        {Cmd::ViewToolbars},
+        {Cmd::ViewStatusBar},
+        {},
+        {.text = "&Zoom",
+         .items = {{Cmd::View100},
+                   {Cmd::View50},
+                   {Cmd::View25},
+                   {Cmd::ViewWholePage},
+                   {Cmd::ViewPageWidth},
+                   {},
+                   {Cmd::ViewZoomRect}}},
+        {Cmd::ViewInvertDisplay},
+        {Cmd::ViewEnhance},
+        {Cmd::ViewMiniature},
+    };
+    if (mode == Mode::Annot)
+        items.insert(items.end(),
+                     {{}, {Cmd::ViewShowGraphics}, {Cmd::ViewFastDisplay}, {Cmd::ViewGrid}, {Cmd::ViewAllPages}});
+    items.insert(
+        items.end(),
+        {{},
+         {.text = "&Page",
+          .items = {{Cmd::PageNext}, {Cmd::PagePrevious}, {Cmd::PageFirst}, {Cmd::PageLast}, {}, {Cmd::PageGoTo}}},
+         {.text = "&Rotate Page", .items = {{Cmd::RotateRight}, {Cmd::Rotate180}, {Cmd::RotateLeft}}},
+         {.text = "R&otate All Pages", .items = {{Cmd::RotateAllRight}, {Cmd::RotateAll180}, {Cmd::RotateAllLeft}}}});
+    return items;
+}
+
+MenuItem InsertMenu()
+{
+    return {.text = "&Insert", .items = {{Cmd::InsertTextFile}, {Cmd::InsertObject}, {Cmd::ToolStamp}}};
+}
+
+std::vector<MenuItem> FormatMenu(Mode mode)
+{
+    // The line and eraser items become pickers of pictures when the frame installs the menu.
+    if (mode == Mode::Plain)
+        return {{Cmd::FormatLine}, {Cmd::Eraser}};
+    return {{Cmd::FormatProperties},
+            {.text = "S&hade",
+             .items = {{Cmd::ShadeWhiteTransparent}, {Cmd::ShadeWhiteOpaque}, {Cmd::ShadeBlack}, {Cmd::ShadeGray}}},
+            {.text = "&Border", .items = {{Cmd::BorderNone}, {Cmd::BorderSquare}, {Cmd::BorderRound}}},
+            {Cmd::FormatEffects},
+            {Cmd::FormatLine},
+            {Cmd::FormatFont}};
+}
+
+std::vector<MenuItem> ToolsMenu(Mode mode)
+{
+    std::vector<MenuItem> items{{.text = "&OCR", .items = {{Cmd::OcrCurrentPage}, {Cmd::OcrSelectPages}}}, {}};
+    items.push_back({mode == Mode::Plain ? Cmd::Cleanup : Cmd::Spelling});
+    return items;
+}
+
+MenuItem LayoutMenu()
+{
+    return {
+        .text = "&Layout",
+        .items = {
+            {.text = "&Align",
+             .items = {{Cmd::AlignLeft}, {Cmd::AlignRight}, {Cmd::AlignTop}, {Cmd::AlignBottom}, {Cmd::AlignCenter}}},
+            {.text = "Make Same &Size", .items = {{Cmd::SameWidth}, {Cmd::SameHeight}, {Cmd::SameSize}}},
+            {.text = "Space &Evenly", .items = {{Cmd::SpaceAcross}, {Cmd::SpaceDown}}},
+            {},
+            {Cmd::MakeGroup},
+            {Cmd::BringToFront},
+            {Cmd::SendToBack},
+            {},
+            {Cmd::SnapToGrid}}};
+}
+
+std::vector<MenuItem> SetupMenu()
+{
+    return {{Cmd::SetupPreferences}, {Cmd::SetupToolbars}, {Cmd::SetupOcr}, {Cmd::SetupGrid}};
+}
+
+std::vector<MenuItem> HelpMenu()
+{
+    return {{Cmd::HelpViewer}, {Cmd::HelpHost}, {}, {Cmd::About}};
+}
+
+std::vector<MenuItem> ViewerMenu(Mode mode)
+{
+    std::vector<MenuItem> menus{{.text = "&File", .items = FileMenu(mode)},
+                                {.text = "&Edit", .items = EditMenu(mode)},
+                                {.text = "&View", .items = ViewMenu(mode)}};
+    if (mode == Mode::Annot)
+        menus.push_back(InsertMenu());
+    menus.push_back({.text = "F&ormat", .items = FormatMenu(mode)});
+    menus.push_back({.text = "&Tools", .items = ToolsMenu(mode)});
+    if (mode == Mode::Annot)
+        menus.push_back(LayoutMenu());
+    menus.push_back({.text = "&Setup", .items = SetupMenu()});
+    menus.push_back({.text = "&Help", .items = HelpMenu()});
+    return menus;
+}
+
+constexpr Accelerator ViewerKeys[] = {
+    {Qt::CTRL | Qt::Key_O, Cmd::FileOpen},      {Qt::CTRL | Qt::Key_S, Cmd::FileSave},
+    {Qt::CTRL | Qt::Key_P, Cmd::FilePrint},     {Qt::CTRL | Qt::Key_Z, Cmd::EditUndo},
+    {Qt::CTRL | Qt::Key_X, Cmd::EditCut},       {Qt::CTRL | Qt::Key_C, Cmd::EditCopy},
+    {Qt::CTRL | Qt::Key_V, Cmd::EditPaste},     {QKeyCombination(Qt::Key_Delete), Cmd::EditClear},
+    {Qt::CTRL | Qt::Key_A, Cmd::EditSelectAll}, {Qt::CTRL | Qt::Key_T, Cmd::BringToFront},
+    {Qt::CTRL | Qt::Key_B, Cmd::SendToBack},    {QKeyCombination(Qt::Key_Escape), Cmd::CancelEdit},
+};
+
+} // namespace
+
+std::vector<MenuItem> ViewerPlainMenu()
+{
+    return ViewerMenu(Mode::Plain);
+}
+
+std::vector<MenuItem> ViewerAnnotMenu()
+{
+    return ViewerMenu(Mode::Annot);
+}
+
+std::span<const Accelerator> ViewerAccelerators()
+{
+    return ViewerKeys;
+}
+
+} // namespace kvx

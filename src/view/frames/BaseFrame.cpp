@@ -1,0 +1,342 @@
+#include "view/frames/BaseFrame.h"
+
+#include "doc/BaseDoc.h"
+#include "doc/DrawShape.h"
+#include "platform/window/CommandAction.h"
+#include "platform/window/Messaging.h"
+#include "res/Commands.h"
+#include "res/Strings.h"
+#include "support/IniFile.h"
+#include "view/bars/GoToPageDialog.h"
+#include "view/bars/TabScrollBar.h"
+#include "view/bars/ViewStatusBar.h"
+#include "view/frames/ButtonScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
+#include "view/frames/HelpWindow.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace kvx {
+namespace {
+
+/// The place that a window may take on its screen, less the room that the desktop keeps.
+QRect AvailableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QString ToolbarObjectName(StringId name)
+{
+    return QStringLiteral("toolbar-%1").arg(name.number);
+}
+
+} // namespace
+
+CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
+{
+    setAcceptDrops(true);
+    MapMessage(WM_TABSCROLLBARMSG, &CBaseFrame::OnTabScrollBarMsg);
+    MapMessage(WM_HVSCROLLBARSTATUS, &CBaseFrame::ShowHVScrollBars);
+    MapStatusMessages();
+    MapCommand(Cmd::ViewStatusBar, &CBaseFrame::OnStatusBarOnOff,
+               [this](CCmdUI& ui) { ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden()); });
+    MapCommand(Cmd::ViewToolbars, &CBaseFrame::OnViewToolbar, [this](CCmdUI& ui) {
+        QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
+        ui.Enable(commandBar != nullptr);
+        ui.SetCheck(commandBar && !commandBar->isHidden());
+    });
+    MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+}
+
+void CBaseFrame::MapStatusMessages()
+{
+    // What the views and tools send the frame belongs on its status bar.
+    const auto relay = [this](auto message) {
+        MapMessage(message, [this, message](auto... arguments) { SendMessage(m_pStatusBar, message, arguments...); });
+    };
+    relay(WM_DRAWSELECTIONRECT);
+    relay(WM_SHOWPROGRESSBAR);
+    relay(WM_SETSTEPPROGRESSBAR);
+    relay(WM_STEPITPROGRESSBAR);
+    relay(WM_DESTROYPROGRESSBAR);
+    relay(WM_SETPOSPROGRESSBAR);
+    relay(WM_SETFIRSTPANETEXT);
+    relay(WM_SETSELECTINGOBJTEXT);
+    relay(WM_SHOWSELECTIONTOSTATBAR);
+    relay(WM_SETSTATUSTOOL);
+    relay(WM_SETSTATUSUNITS);
+}
+
+bool CBaseFrame::OnCreate()
+{
+    LoadFramePosition();
+    CreateButtonScrollBar();
+    CreateStatusBar();
+    CreateScrollBar();
+    CreateToolBar();
+    CreateAnnotBar();
+    SetupToolbarTitles();
+    SetupDocking();
+    CreateSpecialBar();
+    SetupMenu();
+    return true;
+}
+
+// The frame's place
+
+void CBaseFrame::LoadFramePosition()
+{
+    const QRect area = AvailableArea(*this);
+    const int maxWidth = area.width();
+    const int maxHeight = area.height();
+    int x = g_IniFile.GetInt(m_traits.posSection, IniKey::PosX, 0);
+    int y = g_IniFile.GetInt(m_traits.posSection, IniKey::PosY, 0);
+    int width = g_IniFile.GetInt(m_traits.posSection, IniKey::Width, maxWidth);
+    int height = g_IniFile.GetInt(m_traits.posSection, IniKey::Height, maxHeight);
+    // A frame that was closed maximised has stored no size: it takes all the room there is, though not maximised.
+    if (width == 0 || height == 0) {
+        width = maxWidth;
+        height = maxHeight;
+    }
+    // Enough of the frame stays on the screen to be taken hold of.
+    const int thumb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    x = std::clamp(x, 0, std::max(0, maxWidth - 2 * thumb));
+    y = std::clamp(y, 0, std::max(0, maxHeight - thumb));
+    width = std::clamp(width, 0, maxWidth - x);
+    height = std::clamp(height, 0, maxHeight - y);
+    move(area.topLeft() + QPoint(x, y));
+    resize(width, height);
+
+    const int units = g_IniFile.GetInt(m_traits.defSection, IniKey::PageUnits, 0);
+    m_nUnits =
+        units >= 0 && units < static_cast<int>(Str::UnitNames.size()) ? static_cast<Units>(units) : Units::Inches;
+}
+
+void CBaseFrame::SaveFramePosition()
+{
+    if (isMinimized())
+        return;
+    QRect place;
+    if (!isMaximized() && !isFullScreen())
+        place = QRect(pos() - AvailableArea(*this).topLeft(), size());
+    g_IniFile.PutInt(m_traits.posSection, IniKey::PosX, place.x());
+    g_IniFile.PutInt(m_traits.posSection, IniKey::PosY, place.y());
+    g_IniFile.PutInt(m_traits.posSection, IniKey::Width, place.width());
+    g_IniFile.PutInt(m_traits.posSection, IniKey::Height, place.height());
+}
+
+void CBaseFrame::OnDestroy()
+{
+    g_CurrentDrawShape = DrawShape::Select;
+    SaveFramePosition();
+}
+
+// The bars
+
+void CBaseFrame::CreateButtonScrollBar()
+{
+    m_pBtnScrollBar = new CButtonScrollBar(this, m_traits.annotButton);
+    ClientLayout().addWidget(m_pBtnScrollBar, 0, 1);
+}
+
+void CBaseFrame::CreateStatusBar()
+{
+    m_pStatusBar = new CViewStatusBar(this);
+    setStatusBar(m_pStatusBar);
+    SendMessage(m_pStatusBar, WM_SETSTATUSUNITS, m_nUnits);
+}
+
+void CBaseFrame::CreateScrollBar()
+{
+    m_pDLLScrollBar = new CDLLScrollBar(this);
+    m_pDLLScrollBar->SetNoPageTabs(!m_traits.pageTabs);
+    ClientLayout().addWidget(m_pDLLScrollBar, 1, 0);
+}
+
+QScrollBar* CBaseFrame::GetHorzScroll() const
+{
+    return m_pDLLScrollBar ? m_pDLLScrollBar->GetScrollBar() : nullptr;
+}
+
+QScrollBar* CBaseFrame::GetBtnScroll() const
+{
+    return m_pBtnScrollBar ? m_pBtnScrollBar->GetScrollBar() : nullptr;
+}
+
+QToolBar* CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore)
+{
+    if (breakBefore)
+        addToolBarBreak();
+    auto* bar = new QToolBar(name.Text(), this);
+    bar->setObjectName(ToolbarObjectName(name));
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    for (CommandId id : commands) {
+        if (id)
+            bar->addAction(new CCommandAction(id, bar));
+        else
+            bar->addSeparator();
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+QToolBar* CBaseFrame::FindToolBar(StringId name) const
+{
+    return findChild<QToolBar*>(ToolbarObjectName(name), Qt::FindDirectChildrenOnly);
+}
+
+void CBaseFrame::SetUnits(Units units)
+{
+    m_nUnits = units;
+    SendMessage(m_pStatusBar, WM_SETSTATUSUNITS, units);
+}
+
+void CBaseFrame::ShowHVScrollBars(bool show)
+{
+    for (QWidget* bar : {static_cast<QWidget*>(m_pDLLScrollBar), static_cast<QWidget*>(m_pBtnScrollBar)}) {
+        if (bar)
+            bar->setVisible(show);
+    }
+}
+
+void CBaseFrame::UpdateCurPageNumber(int page)
+{
+    if (page < 0 || !m_pDLLScrollBar)
+        return;
+    m_pDLLScrollBar->GetTabScrollBar()->SetCurrentTab(page, true);
+}
+
+void CBaseFrame::DisplayMiniviewToolbar(bool show)
+{
+    if (show) {
+        for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!bar->isHidden()) {
+                m_hiddenForPages.emplace_back(bar);
+                bar->hide();
+            }
+        }
+    } else {
+        for (const QPointer<QToolBar>& bar : std::exchange(m_hiddenForPages, {})) {
+            if (bar)
+                bar->show();
+        }
+    }
+    if (!m_pStatusBar)
+        return;
+    if (show)
+        m_pStatusBar->SetPageLayout();
+    else
+        m_pStatusBar->SetKeyStateLayout();
+}
+
+void CBaseFrame::OnStatusBarOnOff()
+{
+    if (!m_pStatusBar)
+        return;
+    m_pStatusBar->setVisible(m_pStatusBar->isHidden());
+    RecalcLayout();
+}
+
+bool CBaseFrame::ToolbarsWanted() const
+{
+    const QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
+    return commandBar && !commandBar->isHidden();
+}
+
+void CBaseFrame::OnViewToolbar()
+{
+    if (!FindToolBar(Str::CommandToolbar))
+        return;
+    const bool show = !ToolbarsWanted();
+    for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The annotation toolbars come back only in annotation mode.
+        const bool annotBar = bar == FindToolBar(Str::DrawingToolbar) || bar == FindToolBar(Str::FontToolbar);
+        bar->setVisible(show && (!annotBar || m_annotMode));
+    }
+    RecalcLayout();
+}
+
+CBaseDoc* CBaseFrame::GetActivePageDocument() const
+{
+    // By name, so that frames also work, and are tested, with documents of other kinds alone.
+    CDocument* document = GetActiveDocument();
+    return document && document->inherits("kvx::CBaseDoc") ? static_cast<CBaseDoc*>(document) : nullptr;
+}
+
+// The page tabs
+
+void CBaseFrame::OnTabScrollBarMsg(int code, int page)
+{
+    if (code != TSBN_TABCLICKED)
+        return;
+    auto* document = GetActivePageDocument();
+    if (!document)
+        return;
+    const int current = document->GetCurrentPageNumber();
+    if (page == current)
+        return;
+    if (page + 1 == current)
+        SendCommand(Cmd::PagePrevious);
+    else if (current + 1 == page)
+        SendCommand(Cmd::PageNext);
+    else
+        SendCommand(Cmd::PageGoTo);
+    // A page that could not be left keeps its tab.
+    if (IsWindow(this) && GetActivePageDocument() == document)
+        UpdateCurPageNumber(document->GetCurrentPageNumber());
+}
+
+std::optional<int> CBaseFrame::RunGoToPageDialog(int currentPage, const QString& information)
+{
+    CGoToPageDialog dialog(this);
+    dialog.m_nPage = currentPage;
+    dialog.m_strInfo = information;
+    if (!dialog.DoModal())
+        return std::nullopt;
+    return dialog.m_nPage;
+}
+
+// The title and dropped files
+
+void CBaseFrame::OnUpdateFrameTitle()
+{
+    const CDocument* document = GetActiveDocument();
+    if (!document) {
+        setWindowTitle(GetTitle());
+        return;
+    }
+    const QString name = document->GetTitle().isEmpty() ? Str::UntitledDocument.Text() : document->GetTitle();
+    setWindowTitle(GetTitle() + " - " + name);
+}
+
+void CBaseFrame::OnDropFiles(const QStringList& paths)
+{
+    ActivateFrame();
+    auto* document = GetActivePageDocument();
+    if (!document || paths.isEmpty())
+        return;
+    // As Open does: the user keeps or saves the changes first, or keeps the page and abandons the drop.
+    if (!document->SaveModified())
+        return;
+    if (paths.size() == 1 || !document->IsFaxDocument()) {
+        if (document->OnOpenDocument(paths.front()))
+            document->SetPathName(paths.front());
+        return;
+    }
+    FileSet items;
+    for (const QString& path : paths)
+        items.push_back({FileSetType::Fax, path});
+    if (document->OnOpenDocument(items))
+        document->SetPathName(paths.front());
+}
+
+} // namespace kvx

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace kvx {
+
+/// The user guide, in a window of its own beside the frame that opened it.
+class CHelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Brings the guide of `frame` to the front, opening it first if need be.
+    static CHelpWindow& Show(QWidget& frame);
+
+    [[nodiscard]] QTextBrowser& Browser() const { return *m_browser; }
+
+private:
+    explicit CHelpWindow(QWidget& frame);
+
+    QTextBrowser* m_browser;
+};
+
+} // namespace kvx

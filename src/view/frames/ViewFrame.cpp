@@ -1,0 +1,226 @@
+#include "view/frames/ViewFrame.h"
+
+#include "doc/BaseDoc.h"
+#include "doc/DrawShape.h"
+#include "doc/PageView.h"
+#include "doc/pages/Page.h"
+#include "platform/window/Messaging.h"
+#include "res/Commands.h"
+#include "res/Menus.h"
+#include "res/Strings.h"
+#include "support/IniFile.h"
+#include "view/bars/ViewStatusBar.h"
+#include "view/frames/ButtonScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
+#include "view/frames/PickerMenu.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace kvx {
+namespace {
+
+const FrameTraits ViewerTraits{IniSection::Viewer, IniSection::DefaultViewer, IniSection::ViewToolbars};
+
+constexpr CommandId CommandBar[] = {Cmd::FileOpen,
+                                    Cmd::FileSave,
+                                    {},
+                                    Cmd::FilePrint,
+                                    Cmd::Spelling,
+                                    {},
+                                    Cmd::EditCut,
+                                    Cmd::EditCopy,
+                                    Cmd::EditPaste,
+                                    {},
+                                    Cmd::EditUndo,
+                                    {},
+                                    Cmd::ContextHelp};
+constexpr CommandId UtilityBar[] = {
+    Cmd::PageMove,   Cmd::PageSelectArea, Cmd::Pencil,      Cmd::Eraser, {},
+    Cmd::RotateLeft, Cmd::Rotate180,      Cmd::RotateRight, {},          Cmd::ViewAllPages};
+constexpr CommandId DrawingBar[] = {Cmd::ToolSelect,  Cmd::ToolFlexiText, Cmd::ToolFreehand, Cmd::ToolTextBox,
+                                    Cmd::ToolBox,     Cmd::ToolEllipse,   Cmd::ToolLine,     Cmd::ToolPolygon,
+                                    Cmd::ToolGraphic, Cmd::ToolStamp};
+constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
+                                 Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
+
+/// Whether the annotations of this page can be shown: the files of paint programs hold none.
+bool CanHoldAnnotations(const CDocument* document, const CBaseDoc* pages)
+{
+    if (!pages)
+        return document != nullptr;
+    const CBasePage* page = pages->GetCurrentPage();
+    if (!page)
+        return false;
+    if (!pages->IsFaxDocument())
+        return true;
+    const FileKind kind = static_cast<const CPage*>(page)->GetFileType();
+    return kind != FileKind::Pcx && kind != FileKind::Dcx;
+}
+
+} // namespace
+
+CViewFrame::CViewFrame() : CViewFrame(ViewerTraits) {}
+
+CViewFrame::CViewFrame(const FrameTraits& traits) : CBaseFrame(traits)
+{
+    SetAccelerators(*this, ViewerAccelerators());
+    MapCommand(Cmd::ViewAnnotation, &CViewFrame::OnFrameAnnotShow, &CViewFrame::OnUpdateAnnotSwitch);
+    MapCommand(Cmd::ViewAnnotationChange, &CViewFrame::OnFrameAnnotChange, &CViewFrame::OnUpdateAnnotSwitch);
+    MapUpdate(Cmd::ViewPageSwitch, [this](CCmdUI& ui) { ui.SetCheck(!IsAnnotMode()); });
+}
+
+void CViewFrame::CreateToolBar()
+{
+    AddCommandBar(Str::CommandToolbar, CommandBar, false);
+    AddCommandBar(Str::UtilityToolbar, UtilityBar, false);
+}
+
+void CViewFrame::CreateAnnotBar()
+{
+    AddCommandBar(Str::DrawingToolbar, DrawingBar, true);
+    AddCommandBar(Str::FontToolbar, FontBar, false);
+}
+
+void CViewFrame::SetupToolbarTitles()
+{
+    GetDLLScrollBar()->setWindowTitle(Str::HorzScrollBar);
+    GetButtonScrollBar()->setWindowTitle(Str::VertScrollBar);
+}
+
+void CViewFrame::SetupMenu()
+{
+    const bool useLastSession = g_IniFile.GetBool(Traits().defSection, IniKey::UseLastSession, true);
+    const IniSection section = useLastSession ? Traits().posSection : Traits().defSection;
+    if (g_IniFile.GetBool(section, IniKey::AnnotationVisible, false))
+        SetAnnotMenu();
+    else
+        SetPlainMenu();
+}
+
+void CViewFrame::SetPlainMenu()
+{
+    const std::vector<MenuItem> menus = ViewerPlainMenu();
+    SetMenu(menus);
+    QMenuBar& bar = *menuBar();
+    auto* lineWidths = new CPickerMenu(this);
+    lineWidths->BuildLineWidthMenu();
+    lineWidths->AttachAsPopup(bar, Cmd::FormatLine);
+    auto* eraserWidths = new CPickerMenu(this);
+    eraserWidths->BuildEraserWidthMenu();
+    eraserWidths->AttachAsPopup(bar, Cmd::Eraser);
+    ShowAnnotationBars(false);
+    SetAnnotMode(false);
+    RecalcLayout();
+}
+
+void CViewFrame::SetAnnotMenu()
+{
+    const std::vector<MenuItem> menus = ViewerAnnotMenu();
+    SetMenu(menus);
+    auto* lineStyles = new CPickerMenu(this);
+    lineStyles->BuildLineStyleMenu(true);
+    lineStyles->AttachAsPopup(*menuBar(), Cmd::FormatLine);
+    SetAnnotMode(true);
+    ShowAnnotationBars(true);
+    RecalcLayout();
+}
+
+void CViewFrame::ShowAnnotationBars(bool show)
+{
+    // With the toolbars turned off, a change of mode leaves them off.
+    const QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
+    const bool barsOn = !commandBar || !commandBar->isHidden();
+    for (StringId name : {Str::DrawingToolbar, Str::FontToolbar}) {
+        if (QToolBar* bar = FindToolBar(name))
+            bar->setVisible(show && barsOn);
+    }
+}
+
+IAnnotSwitchView* CViewFrame::FindAnnotView() const
+{
+    const CDocument* document = GetActiveDocument();
+    if (!document)
+        return nullptr;
+    for (CView* view : document->GetViews()) {
+        if (auto* found = dynamic_cast<IAnnotSwitchView*>(view))
+            return found;
+    }
+    return nullptr;
+}
+
+void CViewFrame::OnFrameAnnotShow()
+{
+    IAnnotSwitchView* view = FindAnnotView();
+    if (!view)
+        return;
+    if (view->AnnotationIsVisible()) {
+        SetPlainMenu();
+        GetStatusBar()->SetKeyStateLayout();
+    } else {
+        SetAnnotMenu();
+        GetStatusBar()->SetObjectLayout();
+        SendMessage(GetStatusBar(), WM_SETSTATUSTOOL, Str::ToolSelect.Text());
+    }
+    view->OnAnnotationShow();
+}
+
+void CViewFrame::OnFrameAnnotHide()
+{
+    IAnnotSwitchView* view = FindAnnotView();
+    if (view && view->AnnotationIsVisible())
+        OnFrameAnnotShow();
+}
+
+void CViewFrame::OnFrameAnnotChange()
+{
+    IAnnotSwitchView* view = FindAnnotView();
+    if (view && view->AnnotationIsVisible())
+        OnFrameAnnotHide();
+    else
+        OnFrameAnnotShow();
+}
+
+void CViewFrame::OnUpdateAnnotSwitch(CCmdUI& ui)
+{
+    ui.SetCheck(IsAnnotMode());
+    ui.Enable(GetActiveView() && FindAnnotView() && CanHoldAnnotations(GetActiveDocument(), GetActivePageDocument()));
+}
+
+void CViewFrame::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (IsAnnotMode()) {
+        GetStatusBar()->SetObjectLayout();
+        SendMessage(GetStatusBar(), WM_SETSTATUSTOOL, Str::ToolSelect.Text());
+    } else {
+        GetStatusBar()->SetKeyStateLayout();
+    }
+}
+
+void CViewFrame::OnClose()
+{
+    g_CurrentDrawShape = DrawShape::Select;
+    CDocument* document = GetActiveDocument();
+    if (CBaseDoc* pages = GetActivePageDocument()) {
+        // A floating block of the image becomes part of the page before the page is saved.
+        for (CView* view : pages->GetViews()) {
+            if (auto* pageView = dynamic_cast<IPageView*>(view))
+                pageView->FinishEdits();
+        }
+        BoxAnswer answer = BoxAnswer::Ok;
+        // Also a failed save keeps the frame open, with the changes.
+        if (!pages->PromptForPageChange(answer))
+            return;
+    } else if (document && !document->SaveModified()) {
+        return;
+    }
+    if (document)
+        document->SetModifiedFlag(false);
+    DestroyWindow();
+}
+
+} // namespace kvx

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "annot/AnnotTypes.h"
+#include "annot/AnnotView.h"
+#include "doc/DrawShape.h"
+#include "doc/PageView.h"
+#include "platform/docview/ScrollView.h"
+#include "platform/window/MessageBox.h"
+#include "res/Settings.h"
+#include "res/StringId.h"
+#include "support/ViewCodes.h"
+#include "view/views/Zoom.h"
+
+namespace kvx {
+
+class CBaseDoc;
+class CBasePage;
+
+/// The scroll view of every editor: it shows the current page of a CBaseDoc at a zoom code, maps between page units
+/// and client pixels, draws the annotation layer with its grid and guides, and keeps its display settings.
+///
+/// Its context from OnPrepareDC has page units as logical units: the window extents carry the zoom and the viewport
+/// origin the scroll position, so drawing needs no origin of its own and a scrolled picture equals a repainted one.
+class CBaseView : public CScrollView, public IPageView, public IAnnotView {
+    Q_OBJECT
+
+public:
+    /// Spacing of the grid when none, or one below 2, is stored.
+    static constexpr int DefaultGridSpacing = 20;
+    /// The width of the area that a copier reproduces, centred on the page.
+    static constexpr int ReproducibleWidth = 1574;
+
+    ~CBaseView() override;
+
+    [[nodiscard]] CBaseDoc* GetDocument() const;
+
+    [[nodiscard]] ZoomCode GetResolution() const { return m_nResolution; }
+    /// Changes nothing else.
+    void SetResolution(ZoomCode code) { m_nResolution = code; }
+    [[nodiscard]] const CRect& GetZoomRect() const { return m_rectZoom; }
+    void SetZoomRect(const CRect& rect) { m_rectZoom = rect; }
+    [[nodiscard]] unsigned GetCustomZoomPerCent() const { return m_nCustomZoomPerCent; }
+    void SetCustomZoomPerCent(unsigned percent) { m_nCustomZoomPerCent = percent; }
+    [[nodiscard]] int GetZoomDepth() const { return m_zoomStack.Depth(); }
+    /// Whether the annotation layer is shown and edited.
+    [[nodiscard]] bool IsAnnot() const { return m_bAnnot; }
+    [[nodiscard]] CSize GetImageDisplaySize() const { return m_sizeImageDisplay; }
+    [[nodiscard]] bool GetInverted() const { return m_bInverted; }
+    [[nodiscard]] bool GetAlias() const { return m_bAlias; }
+    void SetReproducible(bool shown) { m_bReproducible = shown; }
+    [[nodiscard]] bool IsGridVisible() const { return m_bGridVisible; }
+    [[nodiscard]] bool IsGridActive() const { return m_bGridActive; }
+    [[nodiscard]] CSize GetGridSize() const { return m_sizeGrid; }
+    void SetGrid(CSize spacing, bool visible, bool active);
+    [[nodiscard]] IniSection GetIniSection() const { return m_nIniSection; }
+    [[nodiscard]] IniSection GetDefaultIniSection() const { return m_nDefaultIniSection; }
+
+    // Zoom
+
+    /// Whether there is a step closer, or further out, from the present code; with `apply` it is taken.
+    bool CanZoomCloser(bool apply);
+    bool CanZoomOut(bool apply);
+    /// The zoom tool keeps the rectangle that it leaves, so that zooming closer can go back to it.
+    void PushZoomLevel();
+    void PopZoomLevel();
+
+    /// The window extents of the screen mapping for a viewport of `viewport` pixels.
+    [[nodiscard]] virtual CSize CalculateExtents(CSize viewport, const CRect& zoomRect) const;
+    /// Gives the context the zoom's scale, without the scroll position. An empty client area leaves it as it is.
+    virtual void SetupWindowDC(CDC& dc) const;
+    /// The zoom's scale and the scroll position: page units from here on.
+    void OnPrepareDC(CDC& dc) override;
+
+    // Page units and client pixels, by the scale alone. A rectangle on its way to the client is normalised.
+    [[nodiscard]] CRect DocToClient(const CRect& rect) const;
+    [[nodiscard]] CSize DocToClient(CSize size) const;
+    [[nodiscard]] CPoint DocToClient(CPoint point) const;
+    [[nodiscard]] CRect ClientToDoc(const CRect& rect) const;
+    [[nodiscard]] CSize ClientToDoc(CSize size) const;
+    [[nodiscard]] CPoint ClientToDoc(CPoint point) const;
+    /// The page point under a client point, the scroll position included.
+    [[nodiscard]] CPoint GetLogicalMouseCoords(CPoint clientPoint) const;
+    /// The scroll position in page units.
+    [[nodiscard]] CPoint ScrollPositionInPage() const;
+
+    // Scrolling
+
+    /// Where the point lies outside the client area: 1 left, 2 right, 4 above, 8 below; 0 inside.
+    [[nodiscard]] unsigned IsPointVisible(CPoint clientPoint) const;
+    bool OnScroll(Qt::Orientation axis, ScrollCode code, int position = 0) override;
+    [[nodiscard]] QScrollBar* GetScrollBarCtrl(Qt::Orientation axis) const override;
+
+    /// Shows a module string over the view; a caption of 0 is the product's name.
+    BoxAnswer ViewMessageBox(StringId text, StringId caption, const BoxStyle& style);
+
+    // Display
+
+    void DrawGrid(CDC& dc) const;
+    void DrawReproducible(CDC& dc) const;
+    /// The windows that follow the view's zoom and position, such as a miniature.
+    virtual void UpdateRelatedWindows() {}
+    /// The zoom has changed by a command.
+    virtual void ViewSelChanged(ZoomCode code);
+    /// Makes the shape current for every view of the module.
+    virtual void OnTool(DrawShape shape);
+
+    // IPageView
+    void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
+
+    // IAnnotView
+    [[nodiscard]] QWidget* GetPageWindow() override { return this; }
+    void WithPageDC(const std::function<void(CDC&)>& use) override;
+    void InvalObj(const CAnnot* object) override;
+    void InvalOrigObj(const CAnnot* object) override;
+    void PaintNow() override { UpdateWindow(); }
+    void SnapPoint(CPoint& point) const override;
+    bool ScrollIfOffScreen(CPoint clientPoint) override;
+    void ScrollPageBy(CSize pixels) override;
+    [[nodiscard]] CRect SetupEditExtents() const override;
+    void OnRtfChange() override;
+    bool OnFieldTab(bool /*backwards*/) override { return false; }
+    void OnTextDeselected() override;
+    void OnSelectionEmptied() override;
+    void ShowObjectProperties(int /*startPage*/) override {}
+    void ShowObjectMenu(const CAnnot&, const AllowFlags&, CPoint) override {}
+
+protected:
+    CBaseView(IniSection ownSection, IniSection defaultsSection);
+
+    /// Sets the fields to their first values, then reads the settings.
+    void Init();
+    virtual void LoadViewIniSettings();
+    virtual void SaveViewIniSettings() const;
+    void ResetDisplayFlags();
+    [[nodiscard]] DrawFlags GetDisplayFlags() const { return m_displayFlags; }
+
+    /// The current page, or null.
+    [[nodiscard]] CBasePage* CurrentPage() const;
+    /// Whether the document has a page that can be edited.
+    [[nodiscard]] bool HasPage() const;
+    [[nodiscard]] CSize DocSize() const;
+    /// The document's size in client pixels at the present zoom.
+    [[nodiscard]] CSize DisplaySize() const;
+    /// Sets the scroll sizes to the page's display size, remembering it.
+    void ResetScrollSizes();
+
+    void OnDestroy() override;
+    void OnSize(CSize size) override;
+    void OnDraw(CDC& dc) override;
+    void OnUpdate(CView* sender, const std::any& hint) override;
+    bool OnKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
+
+    /// Draws the annotation layer of the current page, with its grid, into a context in page units.
+    void DrawAnnotations(CDC& dc, const CRect& clip);
+
+    // Commands
+    void SetZoomCode(ZoomCode code);
+    void OnViewZoomin();
+    void OnViewMagplus();
+    void OnViewMagminus();
+    void OnViewShowGrid();
+    void OnLayoutSnapToGrid();
+    void OnViewShowGraphics();
+    void OnViewFastDisplay();
+    void OnFileClose();
+
+    bool m_bInverted = false;
+    bool m_bAlias = false;
+    bool m_bAnnot = false;
+
+private:
+    void MapZoomCommands();
+    void MapDisplayCommands();
+    void InvalidatePageRect(CRect pageRect);
+
+    ZoomCode m_nResolution = ZoomCode::PageWidth;
+    CSize m_sizeImageDisplay{0, 0};
+    CZoomStack m_zoomStack;
+    CRect m_rectZoom{0, 0, 0, 0};
+    unsigned m_nCustomZoomPerCent = 0;
+    bool m_bReproducible = false;
+    bool m_bGridVisible = false;
+    CSize m_sizeGrid{DefaultGridSpacing, DefaultGridSpacing};
+    bool m_bGridActive = false;
+    bool m_bFastGraphics = true;
+    bool m_bShowGraphics = true;
+    DrawFlags m_displayFlags;
+    IniSection m_nIniSection;
+    IniSection m_nDefaultIniSection;
+    bool m_settingsSaved = false;
+};
+
+} // namespace kvx
