@@ -357,8 +357,8 @@ void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint /*poin
     if (!page)
         return;
     if (view.IsAnnot() && page->GetSelectionList().GetCount() == 1) {
-        page->GetSelectionList().GetHead()->EditProperties(
-            view, keys.control ? Qt::ControlModifier : Qt::KeyboardModifiers{});
+        page->GetSelectionList().GetHead()->EditProperties(view, keys.control ? Qt::ControlModifier
+                                                                              : Qt::KeyboardModifiers{});
         return;
     }
 }

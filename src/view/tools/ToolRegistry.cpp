@@ -36,7 +36,8 @@ CAnnotTool* CAnnotTool::FromId(DrawShape id)
 {
     static Tools tools;
     const auto& list = ToolList();
-    const auto found = std::find_if(list.begin(), list.end(), [id](const CAnnotTool* tool) { return tool->GetId() == id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [id](const CAnnotTool* tool) { return tool->GetId() == id; });
     return found == list.end() ? nullptr : *found;
 }
 
