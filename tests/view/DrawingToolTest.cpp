@@ -49,8 +49,8 @@ TEST_P(DrawingToolTest, MakesItsObjectWhereThePointerWasAndLeavesNoTrail)
     const CAnnot& object = Layer().GetAt(0);
     EXPECT_EQ(object.GetType(), c.made);
     // The first handle follows the pointer, so a line starts where the button was released.
-    EXPECT_EQ(object.GetRect(), c.shape == DrawShape::Line ? CRect::FromCorners(to, from)
-                                                           : CRect::FromCorners(from, to));
+    EXPECT_EQ(object.GetRect(),
+              c.shape == DrawShape::Line ? CRect::FromCorners(to, from) : CRect::FromCorners(from, to));
     EXPECT_EQ(Selection().GetHead(), &object);
     EXPECT_EQ(g_CurrentDrawShape, c.shape) << "a drag keeps the tool";
     EXPECT_EQ(g_DragMode, DragMode::Idle);
