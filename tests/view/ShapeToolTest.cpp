@@ -187,3 +187,44 @@ TEST_F(ToolTest, ChoosingADrawingToolEmptiesTheSelectionAndSelectKeepsIt)
 
 } // namespace
 } // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+/// Whether the view shows the cursor of an id.
+bool ShowsCursor(const QWidget& view, CursorId id)
+{
+    const QCursor expected = LoadCursor(id, view.devicePixelRatioF());
+    const QCursor shown = view.cursor();
+    if (expected.shape() != Qt::BitmapCursor)
+        return shown.shape() == expected.shape();
+    return shown.shape() == Qt::BitmapCursor && shown.pixmap().toImage() == expected.pixmap().toImage();
+}
+
+TEST_F(ToolTest, EachToolShowsItsCursor)
+{
+    OpenPage();
+    const std::vector<std::pair<CommandId, CursorId>> cases{
+        {Cmd::ToolSelect, CursorId::Arrow},      {Cmd::ToolLine, CursorId::Line},
+        {Cmd::ToolBox, CursorId::Box},           {Cmd::ToolEllipse, CursorId::Ellipse},
+        {Cmd::ToolFreehand, CursorId::Freehand}, {Cmd::ToolPolygon, CursorId::Freehand},
+        {Cmd::ToolTextBox, CursorId::TextBox},   {Cmd::ToolFillBox, CursorId::TextBox},
+        {Cmd::ToolGraphic, CursorId::Graphic},   {Cmd::ToolFlexiText, CursorId::IBeam},
+        {Cmd::ToolZoom, CursorId::Zoom}};
+    for (const auto& [tool, cursor] : cases) {
+        Choose(tool);
+        MouseMove(*view, At({300, 300}));
+        MouseMove(*view, At({310, 305}));
+        EXPECT_TRUE(ShowsCursor(*view, cursor)) << tool.Value();
+    }
+    // Moving an object shows the cursor of moving.
+    Choose(Cmd::ToolSelect);
+    AddObject<CBox>({100, 100, 200, 200});
+    MouseDown(*view, At({150, 150}));
+    MouseMove(*view, At({170, 170}));
+    EXPECT_TRUE(ShowsCursor(*view, CursorId::Move));
+    MouseUp(*view, At({170, 170}));
+}
+
+} // namespace
+} // namespace kvx::test
