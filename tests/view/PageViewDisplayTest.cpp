@@ -1,5 +1,7 @@
 #include "platform/gdi/DC.h"
 #include "tests/view/PageViewFixture.h"
+#include "view/bars/TabScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
 
 namespace kvx::test {
 namespace {
@@ -92,6 +94,25 @@ TEST_F(PageViewTest, EnhancedDisplayShowsTheGreysOfTheBlocks)
     }
 }
 
+TEST_F(PageViewTest, GreyDisplayReachesTheRightEdgeOfAVeryWidePage)
+{
+    PagePixels page(8800, 400);
+    page.Fill({8700, 100, 8704, 104}).Set(8700, 100, false).Set(8701, 100, false).Set(8702, 100, false);
+    page.Fill({8792, 200, 8794, 201});
+    Open(page);
+    Command(Cmd::View25);
+    if (!view->GetAlias())
+        Command(Cmd::ViewEnhance);
+    view->ScrollToPosition({2000, 0});
+    const CPoint at = view->GetScrollPosition();
+    EXPECT_EQ(GreyAt(CPoint{8700 / 4, 100 / 4} - (at - CPoint{})), 47);
+
+    Command(Cmd::View50);
+    view->ScrollToPosition({4000, 0});
+    const CPoint there = view->GetScrollPosition();
+    EXPECT_EQ(GreyAt(CPoint{8792 / 2, 200 / 2} - (there - CPoint{})), 127);
+}
+
 TEST_F(PageViewTest, InvertedAndGreyDisplayExcludeEachOther)
 {
     PagePixels page(FaxPageSize.cx, FaxPageSize.cy);
@@ -166,6 +187,25 @@ TEST_F(PageViewTest, ZoomingOutFromAZoomRectangleGoesToPageWidth)
     Command(Cmd::ViewZoomOut);
     EXPECT_EQ(view->GetResolution(), ZoomCode::PageWidth);
     g_CurrentDrawShape = DrawShape::Select;
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(PageViewTest, OpeningAFaxGivesATabForEachPageWithTheFirstCurrent)
+{
+    const QString path = WriteSampleFax("three.fax", 3);
+    Open(PagePixels(64, 64));
+    ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
+    const auto* strip = static_cast<CBaseFrame*>(frame.data())->GetDLLScrollBar();
+    ASSERT_NE(strip, nullptr);
+    const CTabScrollBar& tabs = *strip->GetTabScrollBar();
+    EXPECT_EQ(tabs.GetTabCount(), 3);
+    EXPECT_EQ(tabs.GetCurrentTab(), 0);
+    EXPECT_EQ(tabs.GetFirstVisibleTab(), 0);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace kvx::test {
 
 /// A fax page in the viewer's frame and page view, with a client area of a chosen size in device pixels.
@@ -19,7 +21,8 @@ class PageViewTest : public testing::Test {
 protected:
     PageViewTest() { InstallCommandTable(); }
 
-    void Open(const PagePixels& pixels, CSize client = {800, 600})
+    /// Without a client size the frame keeps the size that it comes with.
+    void Open(const PagePixels& pixels, std::optional<CSize> client = CSize{800, 600})
     {
         const QString path = WriteFax("page.fax", {FaxPage{.pixels = pixels}});
         frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
@@ -30,7 +33,8 @@ protected:
         ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
         view = document->FindView<CGroup3View>();
         ASSERT_NE(view, nullptr);
-        SetClientSize(client);
+        if (client)
+            SetClientSize(*client);
     }
 
     void SetClientSize(CSize client)

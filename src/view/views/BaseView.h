@@ -96,6 +96,8 @@ public:
     // Display
 
     void DrawGrid(CDC& dc) const;
+    /// Has the frame open the sheet of the grid's settings.
+    void OnSetupGrid();
     void DrawReproducible(CDC& dc) const;
     /// The windows that follow the view's zoom and position, such as a miniature.
     virtual void UpdateRelatedWindows() {}
@@ -170,6 +172,12 @@ protected:
     void DrawAnnotations(CDC& dc, const CRect& clip);
 
     // Commands
+    void OnView100() { SetZoomCode(ZoomCode::Full); }
+    void OnView50() { SetZoomCode(ZoomCode::Half); }
+    void OnView25() { SetZoomCode(ZoomCode::Quarter); }
+    void OnViewFitinwindow() { SetZoomCode(ZoomCode::WholePage); }
+    void OnViewFitsides() { SetZoomCode(ZoomCode::PageWidth); }
+    /// Empties the zoom rectangle and its stack, and leaves the zoom tool.
     void SetZoomCode(ZoomCode code);
     void OnViewZoomin();
     void OnViewMagplus();

@@ -2,8 +2,10 @@
 #include "annot/pictures/DrawOleObj.h"
 #include "doc/BaseDoc.h"
 #include "platform/gdi/DC.h"
+#include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "view/frames/BaseFrame.h"
+#include "view/frames/FrameMessages.h"
 #include "view/views/BaseView.h"
 
 namespace kvx {
@@ -99,6 +101,11 @@ void CBaseView::DrawReproducible(CDC& dc) const
         dc.SetPixel({margin, y}, Color::Green);
         dc.SetPixel({width - margin, y}, Color::Green);
     }
+}
+
+void CBaseView::OnSetupGrid()
+{
+    SendMessage(GetParentFrame(), WM_VIEWOPTIONSHEET);
 }
 
 void CBaseView::SnapPoint(CPoint& point) const

@@ -7,19 +7,17 @@ namespace kvx {
 
 void CBaseView::MapZoomCommands()
 {
-    const auto fixed = [this](CommandId id, ZoomCode code) {
-        MapCommand(
-            id, [this, code] { SetZoomCode(code); },
-            [this, code](CCmdUI& ui) {
-                ui.Enable(HasPage());
-                ui.SetCheck(m_nResolution == code);
-            });
+    const auto fixed = [this](CommandId id, void (CBaseView::*handler)(), ZoomCode code) {
+        MapCommand(id, handler, [this, code](CCmdUI& ui) {
+            ui.Enable(HasPage());
+            ui.SetCheck(m_nResolution == code);
+        });
     };
-    fixed(Cmd::View100, ZoomCode::Full);
-    fixed(Cmd::View50, ZoomCode::Half);
-    fixed(Cmd::View25, ZoomCode::Quarter);
-    fixed(Cmd::ViewWholePage, ZoomCode::WholePage);
-    fixed(Cmd::ViewPageWidth, ZoomCode::PageWidth);
+    fixed(Cmd::View100, &CBaseView::OnView100, ZoomCode::Full);
+    fixed(Cmd::View50, &CBaseView::OnView50, ZoomCode::Half);
+    fixed(Cmd::View25, &CBaseView::OnView25, ZoomCode::Quarter);
+    fixed(Cmd::ViewWholePage, &CBaseView::OnViewFitinwindow, ZoomCode::WholePage);
+    fixed(Cmd::ViewPageWidth, &CBaseView::OnViewFitsides, ZoomCode::PageWidth);
 
     MapCommand(Cmd::ViewZoomRect, &CBaseView::OnViewZoomin, [this](CCmdUI& ui) {
         ui.Enable(HasPage() && !m_bAlias);

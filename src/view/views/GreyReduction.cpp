@@ -6,15 +6,31 @@
 namespace kvx {
 namespace {
 
-/// The black pixels of each byte value, a set bit being white.
-constexpr std::array<std::uint8_t, 256> ZeroCounts = [] {
-    std::array<std::uint8_t, 256> counts{};
-    for (unsigned value = 0; value < 256; ++value)
-        counts[value] = static_cast<std::uint8_t>(8 - std::popcount(value));
+/// For each byte value, the black pixels of its left and right halves, in the high and low byte: four rows summed
+/// still fit.
+constexpr std::array<std::uint16_t, 256> HalfCounts = [] {
+    std::array<std::uint16_t, 256> counts{};
+    for (unsigned value = 0; value < 256; ++value) {
+        const auto black = [value](unsigned mask) { return static_cast<unsigned>(std::popcount(~value & mask)); };
+        counts[value] = static_cast<std::uint16_t>(black(0xF0) << 8 | black(0x0F));
+    }
     return counts;
 }();
 
-constexpr std::array<std::uint8_t, 4> PairMasks{0x3F, 0xCF, 0xF3, 0xFC};
+/// For each byte value, the black pixels of its four pairs, a byte each with the leftmost pair highest: two rows
+/// summed still fit.
+constexpr std::array<std::uint32_t, 256> PairCounts = [] {
+    std::array<std::uint32_t, 256> counts{};
+    for (unsigned value = 0; value < 256; ++value) {
+        std::uint32_t packed = 0;
+        for (int pair = 0; pair < 4; ++pair) {
+            const unsigned mask = 0xC0u >> (2 * pair);
+            packed = packed << 8 | static_cast<std::uint32_t>(std::popcount(~value & mask));
+        }
+        counts[value] = packed;
+    }
+    return counts;
+}();
 
 } // namespace
 
@@ -38,29 +54,28 @@ const std::array<std::uint8_t, 5>& Grey4Levels()
 void ReduceRowsTo16Grey(const std::uint8_t* rows, int stride, int bytes, std::uint8_t* out)
 {
     const std::array<std::uint8_t, 16>& grey = Grey16Levels();
+    const std::uint8_t* second = rows + stride;
+    const std::uint8_t* third = second + stride;
+    const std::uint8_t* fourth = third + stride;
     for (int j = 0; j < bytes; ++j) {
-        int left = 0;
-        int right = 0;
-        for (int row = 0; row < 4; ++row) {
-            const std::uint8_t byte = rows[row * stride + j];
-            left += ZeroCounts[byte | 0x0F];
-            right += ZeroCounts[byte | 0xF0];
-        }
+        const unsigned counts =
+            HalfCounts[rows[j]] + HalfCounts[second[j]] + HalfCounts[third[j]] + HalfCounts[fourth[j]];
         // Sixteen does not fit into the four bits that a block had; it shows as black all the same.
-        *out++ = grey[std::min(left, 15)];
-        *out++ = grey[std::min(right, 15)];
+        *out++ = grey[std::min(counts >> 8, 15u)];
+        *out++ = grey[std::min(counts & 0xFF, 15u)];
     }
 }
 
 void ReduceRowsTo4Grey(const std::uint8_t* rows, int stride, int bytes, std::uint8_t* out)
 {
     const std::array<std::uint8_t, 5>& grey = Grey4Levels();
+    const std::uint8_t* second = rows + stride;
     for (int j = 0; j < bytes; ++j) {
-        const std::uint8_t top = rows[j];
-        const std::uint8_t bottom = rows[stride + j];
-        // Each pixel pair of both rows, the six other bits set.
-        for (const std::uint8_t others : PairMasks)
-            *out++ = grey[ZeroCounts[top | others] + ZeroCounts[bottom | others]];
+        const std::uint32_t counts = PairCounts[rows[j]] + PairCounts[second[j]];
+        *out++ = grey[counts >> 24];
+        *out++ = grey[counts >> 16 & 0xFF];
+        *out++ = grey[counts >> 8 & 0xFF];
+        *out++ = grey[counts & 0xFF];
     }
 }
 

@@ -3,7 +3,9 @@
 #include "view/frames/ViewFrame.h"
 #include "view/views/BaseView.h"
 
-#include <QImage>
+#include "platform/gdi/Bitmap.h"
+
+#include <vector>
 
 namespace kvx {
 
@@ -46,11 +48,14 @@ protected:
 
     /// One band of `lines` rows at page row `y`, from `x0` to `x1`.
     void DisplayBlock(CDC& dc, int y, const CBlock& block, int lines, int x0, int x1) const;
-    /// One band in greys, reduced as the zoom asks; it takes 96 rows, whatever its lines.
-    int DisplayBlockAlias(CDC& dc, int y, const CBlock& block, int lines);
+    /// Reduces one band, the `slot`th of those in sight, into the grey buffer as the zoom asks. It takes 96 rows,
+    /// whatever its lines; a band without its block shows light grey.
+    int DisplayBlockAlias(int slot, const CBlock* block, int lines);
 
 private:
     [[nodiscard]] CPage* CurrentFaxPage() const;
+    /// Makes the grey buffer as wide as the page needs and at least `rows` high.
+    void ReserveGreyRows(int rows);
     /// The rows that the bands cover, counted from the page's top: the last band is drawn whole in greys.
     [[nodiscard]] int CoveredHeight(const CPage& page) const;
 
@@ -58,7 +63,9 @@ private:
     void OnViewEnhanceview();
     void OnPageMove();
 
-    QImage m_aliasImage;
+    /// The reduced band, in colour so that it is drawn pixel for pixel where the zoom matches the reduction.
+    CBitmap m_aliasBits;
+    std::vector<std::uint8_t> m_greyRow;
 };
 
 } // namespace kvx

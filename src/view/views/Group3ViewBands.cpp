@@ -67,21 +67,31 @@ int CGroup3View::OnDisplayScreen(CDC& dc, const CRect& clip)
     const bool grey = DrawsInGrey();
     const int end = std::min(clip.bottom, height);
     // Every band but the last has BandLines rows.
-    int index = std::clamp(std::max(clip.top, 0) / BandLines, 0, image.GetBandCount() - 1);
-    int y = index * BandLines;
+    const int first = std::clamp(std::max(clip.top, 0) / BandLines, 0, image.GetBandCount() - 1);
+    const int top = first * BandLines;
+    if (grey)
+        ReserveGreyRows((end - top + BandLines - 1) / BandLines * BandLines / GreyReduction(GetResolution()));
+    int index = first;
+    int y = top;
     for (; y < end && index < image.GetBandCount(); ++index) {
         const int lines = image.GetBand(index).GetLines();
-        const int drawn = grey ? BandLines : lines;
-        if (const CBlock* block = image.UseBand(pool, index)) {
-            if (grey)
-                DisplayBlockAlias(dc, y, *block, lines);
-            else
-                DisplayBlock(dc, y, *block, lines, x0, x1);
+        const CBlock* block = image.UseBand(pool, index);
+        if (grey) {
+            y += DisplayBlockAlias(index - first, block, lines);
+            continue;
+        }
+        if (block) {
+            DisplayBlock(dc, y, *block, lines, x0, x1);
         } else {
             // The pool is exhausted: the band is shown as not there rather than as blank paper.
-            dc.FillSolidRect({x0, y, x1, y + drawn}, Color::LightGrey);
+            dc.FillSolidRect({x0, y, x1, y + lines}, Color::LightGrey);
         }
-        y += drawn;
+        y += lines;
+    }
+    // The greys of all bands go in one piece, which spares a stretch for each band.
+    if (grey && !m_aliasBits.IsNull()) {
+        const int k = GreyReduction(GetResolution());
+        dc.StretchBlt({0, top, width, y}, m_aliasBits, {0, 0, width / k, (y - top) / k});
     }
     return y;
 }
@@ -94,52 +104,66 @@ void CGroup3View::DisplayBlock(CDC& dc, int y, const CBlock& block, int lines, i
 
 void CGroup3View::StartupAntiAliasing()
 {
+    ReserveGreyRows(BandLines / 2);
+}
+
+void CGroup3View::ReserveGreyRows(int rows)
+{
     const CPage* page = CurrentFaxPage();
-    const int width = page ? page->GetWidth() : 0;
-    // Sized for the finer of the two reductions, so that one buffer serves both.
-    const QSize wanted(width / 2, BandLines / 2);
-    if (width > 0 && m_aliasImage.size() != wanted)
-        m_aliasImage = QImage(wanted, QImage::Format_Grayscale8);
+    if (!page || page->GetWidth() <= 0)
+        return;
+    // Sized from the page's width, for the finer of the two reductions, and from the rows in sight.
+    const int width = page->GetWidth() / 2;
+    if (m_aliasBits.Width() == width && m_aliasBits.Height() >= rows)
+        return;
+    m_aliasBits = CBitmap::Colored({width, std::max(rows, m_aliasBits.Width() == width ? m_aliasBits.Height() : 0)});
+    m_greyRow.resize(static_cast<std::size_t>(width));
 }
 
 void CGroup3View::ShutDownAntiAliasing()
 {
-    m_aliasImage = QImage();
+    m_aliasBits = CBitmap();
+    m_greyRow = {};
 }
 
-int CGroup3View::DisplayBlockAlias(CDC& dc, int y, const CBlock& block, int lines)
+int CGroup3View::DisplayBlockAlias(int slot, const CBlock* block, int lines)
 {
-    StartupAntiAliasing();
-    if (m_aliasImage.isNull())
-        return BandLines;
     const int k = GreyReduction(GetResolution());
-    const int width = block.GetWidth();
-    const int bytes = block.GetStride();
     const int rows = BandLines / k;
+    if (m_aliasBits.IsNull() || (slot + 1) * rows > m_aliasBits.Height())
+        return BandLines;
+    const int width = std::min(CurrentFaxPage()->GetWidth() / k, m_aliasBits.Width());
+    if (!block) {
+        for (int row = 0; row < rows; ++row) {
+            auto* out = reinterpret_cast<QRgb*>(m_aliasBits.Row(slot * rows + row));
+            std::fill(out, out + width, Color::LightGrey);
+        }
+        return BandLines;
+    }
+    const int bytes = block->GetStride();
 
     // Rows past the band's lines are white, as the paper below the page is.
-    std::array<std::uint8_t, 4 * 1024> padding{};
-    std::vector<std::uint8_t> spare;
-    const std::uint8_t* bits = block.GetBits();
+    std::vector<std::uint8_t> padding;
+    const std::uint8_t* bits = block->GetBits();
     for (int row = 0; row < rows; ++row) {
         const int first = row * k;
         const std::uint8_t* source = bits + static_cast<std::ptrdiff_t>(first) * bytes;
         if (first + k > lines) {
-            const std::size_t size = static_cast<std::size_t>(k) * static_cast<std::size_t>(bytes);
-            std::uint8_t* blank = size <= padding.size() ? padding.data() : (spare.resize(size), spare.data());
-            std::memset(blank, WhiteByte, size);
+            padding.assign(static_cast<std::size_t>(k) * static_cast<std::size_t>(bytes), WhiteByte);
             for (int line = first; line < lines; ++line)
-                std::memcpy(blank + static_cast<std::ptrdiff_t>(line - first) * bytes,
+                std::memcpy(padding.data() + static_cast<std::ptrdiff_t>(line - first) * bytes,
                             bits + static_cast<std::ptrdiff_t>(line) * bytes, static_cast<std::size_t>(bytes));
-            source = blank;
+            source = padding.data();
         }
-        std::uint8_t* out = m_aliasImage.scanLine(row);
+        std::uint8_t* grey = m_greyRow.data();
         if (k == 4)
-            ReduceRowsTo16Grey(source, bytes, bytes, out);
+            ReduceRowsTo16Grey(source, bytes, bytes, grey);
         else
-            ReduceRowsTo4Grey(source, bytes, bytes, out);
+            ReduceRowsTo4Grey(source, bytes, bytes, grey);
+        auto* out = reinterpret_cast<QRgb*>(m_aliasBits.Row(slot * rows + row));
+        for (int x = 0; x < width; ++x)
+            out[x] = qRgb(grey[x], grey[x], grey[x]);
     }
-    dc.DrawImage({0, y, width, y + BandLines}, m_aliasImage, {0, 0, width / k, rows});
     return BandLines;
 }
 
