@@ -166,3 +166,27 @@ TEST_F(SelectToolTest, WithTheAnnotationsHiddenADragScrollsThePageWithinItsRange
 
 } // namespace
 } // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(ToolTest, DraggingPastTheWindowScrollsAndLeavesNoTrail)
+{
+    OpenPage();
+    CBox& box = AddObject<CBox>({300, 400, 400, 500});
+    const CPoint start = At({350, 450});
+    MouseDown(*view, start);
+    MouseMove(*view, {start.x, 560});
+    // Below the client area: the view scrolls, and the drag goes on from where the pointer holds the box.
+    MouseMove(*view, {start.x + 200, 620});
+    EXPECT_GT(view->GetScrollPosition().y, 0);
+    MouseMove(*view, {start.x - 200, 560});
+    MouseUp(*view, {start.x - 200, 560});
+    EXPECT_EQ(box.GetRect().Size(), (CSize{100, 100}));
+    EXPECT_GT(box.GetRect().top, 400);
+    EXPECT_EQ(box.GetRect().left, 100);
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+} // namespace
+} // namespace kvx::test
