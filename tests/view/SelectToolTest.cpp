@@ -3,20 +3,11 @@
 #include "annot/shapes/Polygon.h"
 #include "annot/text/FillBox.h"
 #include "tests/view/ToolFixture.h"
-#include "view/bars/StatusPane.h"
 
 namespace kvx::test {
 namespace {
 
-class SelectToolTest : public ToolTest {
-protected:
-    /// Whether a pane of the frame's status bar shows the text.
-    bool StatusShows(const QString& text)
-    {
-        const auto panes = frame->findChildren<CStatusPane*>();
-        return std::any_of(panes.begin(), panes.end(), [&](const CStatusPane* pane) { return pane->Text() == text; });
-    }
-};
+using SelectToolTest = ToolTest;
 
 TEST_F(SelectToolTest, ClicksSelectAddAndTakeAway)
 {

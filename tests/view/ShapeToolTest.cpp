@@ -144,6 +144,7 @@ TEST_F(StampToolTest, AStampIsPlacedAtItsOwnSizeWhereItFits)
     ProcessEvents();
     Click(*view, At({200, 100}));
     ASSERT_EQ(Layer().GetCount(), 1);
+    EXPECT_TRUE(StatusShows("Select"));
     EXPECT_EQ(Layer().GetAt(0).GetType(), AnnotType::Stamp);
     EXPECT_EQ(Layer().GetAt(0).GetRect(), (CRect{200, 100, 260, 140}));
     EXPECT_EQ(g_CurrentDrawShape, DrawShape::Select);
@@ -175,6 +176,7 @@ TEST_F(ToolTest, ChoosingADrawingToolEmptiesTheSelectionAndSelectKeepsIt)
     EXPECT_EQ(Selection().GetCount(), 1);
     EXPECT_TRUE(view->QueryCommand(Cmd::ToolSelect).IsChecked());
     Choose(Cmd::ToolLine);
+    EXPECT_TRUE(StatusShows("Line")) << "the status bar names the tool";
     EXPECT_TRUE(Selection().IsEmpty());
     EXPECT_TRUE(view->QueryCommand(Cmd::ToolLine).IsChecked());
     EXPECT_FALSE(view->QueryCommand(Cmd::ToolSelect).IsChecked());
