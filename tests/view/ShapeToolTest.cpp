@@ -230,3 +230,38 @@ TEST_F(ToolTest, EachToolShowsItsCursor)
 
 } // namespace
 } // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(ToolTest, APolygonInProgressEndsWithItsPage)
+{
+    const QString path =
+        WriteFax("two.fax", {FaxPage{.pixels = PagePixels(1728, 2200)}, FaxPage{.pixels = PagePixels(1728, 2200)}});
+    frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
+    frame->InitialUpdateFrame(true);
+    document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
+    ASSERT_TRUE(document && document->OnOpenDocument(PathOrList(path)));
+    view = document->FindView<CGroup3View>();
+    ASSERT_NE(view, nullptr);
+    SetClientSize({800, 600});
+    Command(Cmd::View100);
+    if (!view->IsAnnot())
+        Command(Cmd::ViewAnnotation);
+
+    view->OnTool(DrawShape::Polygon);
+    Click(*view, At({200, 200}));
+    Click(*view, At({300, 200}));
+    ASSERT_EQ(Layer().GetCount(), 1);
+    ExpectMessageBox("The annotation layer has changed", BoxAnswer::No);
+    document->ChangeToPage(1);
+    ProcessEvents();
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+
+    Click(*view, At({400, 400}));
+    ASSERT_EQ(Layer().GetCount(), 1) << "the click starts a polygon of the new page";
+    EXPECT_EQ(static_cast<const CPolygon&>(*Layer().GetHead()).GetPointCount(), 1);
+}
+
+} // namespace
+} // namespace kvx::test
