@@ -4,9 +4,13 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/ToolFixture.h"
+#include "view/sheets/StampDialog.h"
 #include "view/tools/StampTool.h"
 
+#include "support/IniFile.h"
+
 #include <QImage>
+#include <QListWidget>
 
 namespace kvx::test {
 namespace {
@@ -150,6 +154,33 @@ TEST_F(StampToolTest, AStampIsPlacedAtItsOwnSizeWhereItFits)
     EXPECT_EQ(g_CurrentDrawShape, DrawShape::Select);
     EXPECT_TRUE(Page().IsAnnotModified());
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(StampToolTest, TheStampCommandTakesTheStampChosenInTheDialog)
+{
+    OpenPage();
+    const QString folder = ScratchPath("covers");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(folder + "/sign.png"));
+    ASSERT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Cover, folder + '/'));
+    ASSERT_TRUE(g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, {"sign.png,Signature"}));
+
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) { ClickButton(dialog, "Cancel"); });
+    Choose(Cmd::ToolStamp);
+    EXPECT_NE(g_CurrentDrawShape, DrawShape::Stamp);
+
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
+        dialog.GetList().setCurrentRow(0);
+        ClickButton(dialog, "OK");
+    });
+    Choose(Cmd::ToolStamp);
+    EXPECT_EQ(g_CurrentDrawShape, DrawShape::Stamp);
+    Click(*view, At({300, 200}));
+    ASSERT_EQ(Layer().GetCount(), 1);
+    EXPECT_EQ(Layer().GetAt(0).GetType(), AnnotType::Stamp);
+    EXPECT_EQ(Layer().GetAt(0).GetRect(), (CRect{300, 200, 330, 220}));
 }
 
 TEST_F(StampToolTest, AStampThatCannotBeReadPlacesNothing)
