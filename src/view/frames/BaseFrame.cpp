@@ -141,6 +141,7 @@ void CBaseFrame::LoadFramePosition()
     height = std::clamp(height, 0, maxHeight - y);
     move(area.topLeft() + QPoint(x, y));
     resize(width, height);
+    m_placedSize = size();
 
     const int units = g_IniFile.GetInt(m_traits.defSection, IniKey::PageUnits, 0);
     m_nUnits =
@@ -160,7 +161,8 @@ void CBaseFrame::FitFrameToScreen(int triesLeft)
 {
     // The window manager tells the size of its border a little after the frame has been shown, if it has one.
     QTimer::singleShot(50, this, [this, triesLeft] {
-        if (isMaximized() || isFullScreen() || !isVisible())
+        // A frame that has been given another size since, or that fits, is left as it is.
+        if (isMaximized() || isFullScreen() || !isVisible() || size() != m_placedSize)
             return;
         const QSize border = frameGeometry().size() - size();
         if (border.isEmpty()) {
@@ -169,6 +171,8 @@ void CBaseFrame::FitFrameToScreen(int triesLeft)
             return;
         }
         const QRect area = AvailableArea(*this);
+        if (area.contains(frameGeometry()))
+            return;
         resize(size().boundedTo(area.size() - border));
         const QRect outer(frameGeometry().topLeft(), size() + border);
         move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),

@@ -7,6 +7,7 @@
 #include "support/Units.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <span>
 #include <vector>
@@ -116,6 +117,7 @@ private:
     Units m_nUnits = Units::Inches;
     bool m_annotMode = false;
     bool m_fittedToScreen = false;
+    QSize m_placedSize; ///< The size that LoadFramePosition gave the frame.
 
     CViewStatusBar* m_pStatusBar = nullptr;
     CDLLScrollBar* m_pDLLScrollBar = nullptr;
