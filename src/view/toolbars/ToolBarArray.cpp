@@ -306,7 +306,8 @@ void CToolBarArray::OnFloatingMoved(CStyleBar& bar)
     const auto nearest = std::min_element(std::begin(distances), std::end(distances));
     if (nearest->first < DockDistance)
         QMetaObject::invokeMethod(
-            this, [this, bar = QPointer<CStyleBar>(&bar), side = nearest->second] {
+            this,
+            [this, bar = QPointer<CStyleBar>(&bar), side = nearest->second] {
                 if (bar && bar->FloatingWindow())
                     DockBar(*bar, side);
             },
@@ -438,7 +439,8 @@ bool CToolBarArray::Apply(const BarLayout& layout)
         if (record.fixedSize && record.type == BarType::Plain) {
             for (std::size_t k = 0; k < record.records.size() / ButtonRecordSize; ++k) {
                 const CommandInfo* info = FindCommand(CommandId(ButtonRecordText(record.records, k)));
-                bar->AddButtonText(info ? QString::fromUtf8(info->text).remove('&') + '\n' : QString());
+                bar->AddButtonText(info ? QString::fromUtf8(info->text).remove('&').section('\t', 0, 0) + '\n'
+                                        : QString());
             }
             bar->m_bReadOnly = true;
         }
@@ -481,8 +483,17 @@ void CToolBarArray::ShowContextMenu(CStyleBar& bar, const QPoint& globalPos)
     tips->setChecked(m_style & BarStyle::ToolTips);
     tips->setData(Cmd::ToolbarTips.Value());
     QPointer<CStyleBar> target(&bar);
-    if (QAction* chosen = menu.exec(globalPos); chosen && target)
-        OnBarCommand(*target, CommandId(chosen->data().toUInt()));
+    connect(&menu, &QMenu::triggered, this, [this, target](QAction* chosen) {
+        // After the menu has closed, for a command may open a dialog.
+        QMetaObject::invokeMethod(
+            this,
+            [this, target, command = CommandId(chosen->data().toUInt())] {
+                if (target)
+                    OnBarCommand(*target, command);
+            },
+            Qt::QueuedConnection);
+    });
+    menu.exec(globalPos);
 }
 
 void CToolBarArray::OnBarCommand(CStyleBar& bar, CommandId command)

@@ -30,8 +30,8 @@ QString CommandLabel(CommandId id)
 
 QListWidgetItem* CommandItem(CommandId id)
 {
-    auto* item = id ? new QListWidgetItem(CommandIcon(id), CommandLabel(id))
-                    : new QListWidgetItem(Str::ButtonSeparator.Text());
+    auto* item =
+        id ? new QListWidgetItem(CommandIcon(id), CommandLabel(id)) : new QListWidgetItem(Str::ButtonSeparator.Text());
     item->setData(CommandRole, id.Value());
     return item;
 }
