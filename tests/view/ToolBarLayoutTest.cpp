@@ -99,7 +99,8 @@ TEST_F(ToolBarLayoutTest, AFirstStartHasOneRowOfBarsAndAnnotationModeAddsASecond
     for (CStyleBar* bar : {&command, &utility, &drawing, &font}) {
         for (QAction* action : bar->actions()) {
             if (!action->isSeparator() && qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
-                EXPECT_FALSE(action->icon().isNull()) << bar->windowTitle().toStdString() << action->text().toStdString();
+                EXPECT_FALSE(action->icon().isNull())
+                    << bar->windowTitle().toStdString() << action->text().toStdString();
             }
         }
     }
@@ -222,7 +223,8 @@ TEST_F(ToolBarLayoutTest, ADamagedOrMissingLayoutGivesTheDefaultBars)
              Case{"a section without a count", "[ViewToolbars]\nStyle=hex:21,00,00,00\n"},
              Case{"more entries counted than stored", "[ViewToolbars]\nNumToolbars=hex:02,00,00,00\n" + entry},
              Case{"an entry without an id", counted + "[ViewToolbars\\Toolbar0]\nNumIDs=hex:00,00,00,00\n"},
-             Case{"a list shorter than its count", counted + QByteArray(entry).replace("NumIDs=hex:01", "NumIDs=hex:02")},
+             Case{"a list shorter than its count",
+                  counted + QByteArray(entry).replace("NumIDs=hex:01", "NumIDs=hex:02")},
              Case{"a bar of no known kind", counted + entry + "Type=hex:07,00,00,00\n"},
              Case{"a value that is no binary", counted + QByteArray(entry).replace("Float=hex:01,00,00,00", "Float=1")},
              Case{"a count of the wrong size", "[ViewToolbars]\nNumToolbars=hex:01,00\n" + entry},

@@ -124,7 +124,11 @@ CFontCombo::CFontCombo(CFontBar& bar, QWidget* parent) : QComboBox(parent), m_ba
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    // Qt also reports an activation when the box loses the focus with the text of an item in it; only a choice
+    // from the list counts.
     connect(this, &QComboBox::activated, this, [this] {
+        if (!std::exchange(m_listClosed, false))
+            return;
         m_edited = true;
         m_bar.Apply(*this);
     });
@@ -149,11 +153,20 @@ bool CFontCombo::HandleKey(QKeyEvent& key)
         m_bar.OnEnter(*this);
         return true;
     case Qt::Key_Escape:
-        m_bar.OnEscape();
+        m_bar.OnEscape(*this);
         return true;
     default:
         return false;
     }
+}
+
+void CFontCombo::hidePopup()
+{
+    m_listClosed = true;
+    QComboBox::hidePopup();
+    // A list closed without a choice leaves no mark for later.
+    QMetaObject::invokeMethod(
+        this, [this] { m_listClosed = false; }, Qt::QueuedConnection);
 }
 
 void CFontCombo::keyPressEvent(QKeyEvent* event)
@@ -165,16 +178,46 @@ void CFontCombo::keyPressEvent(QKeyEvent* event)
 bool CFontCombo::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()) {
+        // The frame's accelerators do not take the keys that the box gives a meaning.
+        if (event->type() == QEvent::ShortcutOverride && OwnKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event)))
             return true;
-        if (event->type() == QEvent::FocusOut) {
-            // Leaving applies only what the user changed, and the list opening is no leaving.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (m_edited && reason != Qt::PopupFocusReason)
-                m_bar.Apply(*this);
-        }
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+bool CFontCombo::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && OwnKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+bool CFontCombo::OwnKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CFontCombo::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    // Leaving applies only what the user changed, and the list opening is no leaving.
+    if (m_edited && event->reason() != Qt::PopupFocusReason)
+        m_bar.Apply(*this);
 }
 
 // The font bar
@@ -190,6 +233,8 @@ CFontBar::CFontBar(int id, const QString& name, QWidget* frame)
     m_sizeCombo->setFixedWidth(SizeWidth);
     m_faceCombo->setMaxVisibleItems(8);
     m_sizeCombo->setMaxVisibleItems(8);
+    // A size is taken as typed, never completed to the first size that begins with it.
+    m_sizeCombo->setCompleter(nullptr);
     SetPrompt(*m_faceCombo, Cmd::FontFace);
     SetPrompt(*m_sizeCombo, Cmd::FontSize);
 }
@@ -364,8 +409,18 @@ void CFontBar::OnEnter(CFontCombo& combo)
     Target().RestoreTextFocus();
 }
 
-void CFontBar::OnEscape()
+void CFontBar::OnEscape(CFontCombo& combo)
 {
+    // What was typed is given up: the box shows the text's value again.
+    combo.SetEdited(false);
+    {
+        const QSignalBlocker block(combo);
+        if (&combo == m_faceCombo)
+            combo.setEditText(m_strFaceName);
+        else
+            combo.setEditText(SizeText(m_nPointSize));
+    }
+    combo.hidePopup();
     Target().RestoreTextFocus();
 }
 

@@ -34,16 +34,21 @@ public:
     /// Whether the user has typed or chosen since the value was last applied or set.
     [[nodiscard]] bool Edited() const { return m_edited; }
     void SetEdited(bool edited) { m_edited = edited; }
+    void hidePopup() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] bool HandleKey(QKeyEvent& key);
+    [[nodiscard]] static bool OwnKey(const QKeyEvent& key);
 
     CFontBar& m_bar;
     bool m_edited = false;
+    bool m_listClosed = false;
 };
 
 /// The bar with the face and point size of the selected text.
@@ -75,7 +80,7 @@ public:
 
     /// The user's Enter in a combo: applies its value and hands the focus back.
     void OnEnter(CFontCombo& combo);
-    void OnEscape();
+    void OnEscape(CFontCombo& combo);
     /// The user has chosen from the list, or left a combo after changing it: applies its value.
     void Apply(CFontCombo& combo);
 
