@@ -1,7 +1,13 @@
+#include <kvxview/DcxConversion.h>
+
 #include "pagefile/pcx/DCXFile.h"
+#include "platform/files/Paths.h"
 #include "platform/files/TempFolder.h"
 #include "support/TempFile.h"
 #include "tests/support/PagePixels.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <tuple>
@@ -49,10 +55,27 @@ std::vector<std::optional<test::PagePixels>> LoadPages(DCXFile& file, CBlockList
     return pages;
 }
 
+/// A page that loads converts to the same native page, and one that does not converts to none or to one that loads.
+void ConvertPage(const QString& dcxPath, int index, const std::optional<test::PagePixels>& loaded)
+{
+    const int descriptor = ::open(PathToNative(dcxPath).constData(), O_RDONLY | O_CLOEXEC);
+    Require(descriptor >= 0);
+    const TempFile native(CreateTempFile("fuzz", ".fxs"));
+    const bool converted = KVXVIEWConvertDCXtoFXS(descriptor, PathToNative(native.Path()).constData(), index + 1, 0);
+    ::close(descriptor);
+    if (!converted)
+        return;
+    CBlockList pool;
+    CDLImageList image;
+    CodingMode coding{};
+    Require(FXFile(native.Path()).LoadPage(pool, image, coding) == PageResult::Ok);
+    Require(!loaded || test::PagePixels::Of(image) == *loaded);
+}
+
 } // namespace
 
-// Takes any bytes for a DCX file, or for pages behind a table that leads to them. Saving a page that loads may change
-// no other page.
+// Takes any bytes for a DCX file, or for pages behind a table that leads to them. A page converts to a native one as it
+// loads, and saving a page that loads may change no other page.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1)
@@ -69,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DCXFile file(dcx.Path());
     Require(file.GetPageCount() >= 1 && file.GetPageCount() <= DcxTable::MaxPages);
     const auto before = LoadPages(file, pool);
+    ConvertPage(dcx.Path(), index, before[index]);
     if (!before[index])
         return 0;
     file.SetCurrentPage(index);

@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] % 2 == 1) {
         PcxHeader header;
         header.SetWidth(FaxWidth);
-        header.SetLines(data[0] / 2 + 1);
+        header.SetLines(data[0] / 2 % 16 + 1);
+        // Some writers pad the rows.
+        header.bytesPerLine = static_cast<std::uint16_t>(header.bytesPerLine + data[0] / 32);
         const Bytes head = header.ToBytes();
         bytes.insert(bytes.begin(), head.begin(), head.end());
     }

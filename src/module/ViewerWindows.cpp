@@ -1,11 +1,15 @@
 #include "module/ViewerWindows.h"
 
+#include "view/frames/ViewFrame.h"
+#include "view/views/Group3View.h"
+
 namespace kvx {
 namespace {
 
 ViewerWindows& Current()
 {
-    static ViewerWindows windows;
+    static ViewerWindows windows{[] { return std::make_unique<CViewFrame>(); },
+                                 [] { return std::make_unique<CGroup3View>(); }};
     return windows;
 }
 

@@ -1,7 +1,7 @@
+#include "view/toolbars/FontToolBar.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "tests/view/FrameFixture.h"
-#include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
 #include <QAbstractItemView>

@@ -3,6 +3,7 @@
 #include "platform/memory/Bytes.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 namespace kvx {
@@ -41,7 +42,8 @@ struct BmpHeader {
     [[nodiscard]] std::int64_t GetColorTableOffset() const { return std::int64_t{FileHeaderSize} + infoSize; }
     /// Rows are padded to a multiple of four bytes.
     [[nodiscard]] std::int64_t GetStride() const { return (std::int64_t{width} + 31) / 32 * 4; }
-    [[nodiscard]] int GetLines() const { return height < 0 ? -height : height; }
+    /// 0 for a height that has no positive counterpart.
+    [[nodiscard]] int GetLines() const { return height == INT32_MIN ? 0 : std::abs(height); }
     /// Whether colour 0, and so a clear bit, is the lighter one: page bits are the other way round.
     [[nodiscard]] bool IsInverted() const;
 };

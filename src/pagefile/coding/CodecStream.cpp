@@ -30,6 +30,7 @@ bool CCodecStream::SetUp(const CodedFormat& format, CodingMode inMode, CodingMod
     m_block.outputCode = OutputCodeOf(outMode);
     m_block.width = format.width;
     m_block.height = format.height;
+    m_block.inputBytesPerRow = format.rowBytes;
     if (format.doubleRows) {
         m_block.scaling = EngineScaling::ByFactors;
         m_block.verticalFactor = UnitScale / 2;

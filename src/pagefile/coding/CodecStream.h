@@ -21,6 +21,8 @@ struct CodedFormat {
     int height = 0;
     /// When reading: give every line twice, for a page of standard resolution.
     bool doubleRows = false;
+    /// When reading raw or PCX rows: the bytes that each takes, when it is padded; 0 for just enough.
+    int rowBytes = 0;
 };
 
 enum class StripResult { Failed = 0, PageComplete = 1, NeedNextStrip = 255 };

@@ -1,5 +1,6 @@
 #include <kvxview/DcxConversion.h>
 
+#include "pagefile/coding/CodecStream.h"
 #include "pagefile/pcx/DCXFile.h"
 #include "platform/files/Paths.h"
 #include "support/MessageBoxes.h"
@@ -101,13 +102,17 @@ BOOL KVXVIEWConvertDCXtoFXS(HFILE dcxFile, const char* nativePath, int pageNumbe
         return FALSE;
     const PcxHeader& header = dcx.GetHeader();
     const int width = dcx.GetWidth();
-    if (header.manufacturer != PcxHeader::Manufacturer || header.bitsPerPixel != 1 || header.planes != 1 ||
-        width > MaxImageWidth)
+    if (header.manufacturer != PcxHeader::Manufacturer || header.encoding != PcxHeader::RunLengthEncoding ||
+        header.bitsPerPixel != 1 || header.planes != 1 || width > MaxImageWidth)
         return FALSE;
-    const std::optional<int> rows = dcx.TranscodePageTo(native, CodingMode::Group3, false);
-    if (!rows)
+    // The file stands at the page's rows, which may be padded.
+    const std::int64_t length = dcx.GetPageDataSize();
+    CCodecStream coder;
+    if (!coder.BeginTranscode(dcx, {CodingMode::Pcx, width, dcx.GetLineCount(), false, header.GetRowBytes()}, native,
+                              CodingMode::Group3) ||
+        !coder.Transcode(length))
         return FALSE;
 
-    native.InitFileHeader(*rows, width, 1, native.GetLength() - CFaxPageHeader::Size, {});
+    native.InitFileHeader(coder.GetRows(), width, 1, native.GetLength() - CFaxPageHeader::Size, {});
     return native.WritePageHeader() && native.Commit();
 }

@@ -75,13 +75,16 @@ PageResult PCXFile::DecodeOpenPage(CBlockList& pool, CDLImageList& image)
         return PageResult::ColorPcx;
     if (GetWidth() != FaxWidth)
         return PageResult::PcxWidth;
+    // Run-length rows are the only kind there is; read as such, any other would be noise.
+    if (m_header.encoding != PcxHeader::RunLengthEncoding)
+        return PageResult::NoData;
     const std::int64_t length = GetPageDataSize();
     if (length == 0)
         return PageResult::NoData;
     // The file stands behind the header.
-    const PageResult result =
-        DecodePage(*this, {CodingMode::Pcx, FaxWidth, GetLineCount(), false}, length, pool, image);
-    return result == PageResult::Ok ? result : PageResult::NoLines;
+    const CodedFormat format{CodingMode::Pcx, FaxWidth, GetLineCount(), false, m_header.GetRowBytes()};
+    const PageResult result = DecodePage(*this, format, length, pool, image);
+    return result == PageResult::Ok || result == PageResult::SetUpFailed ? result : PageResult::NoLines;
 }
 
 PageResult PCXFile::SavePage(const PageContent& page, const QString& path)

@@ -1,7 +1,10 @@
 #include "pagefile/pcx/PcxHeader.h"
 
+#include "pagefile/image/PageBits.h"
 #include "platform/memory/ByteReader.h"
 #include "platform/memory/ByteWriter.h"
+
+#include <algorithm>
 
 namespace kvx {
 
@@ -26,6 +29,11 @@ void PcxHeader::SetWidth(int width)
 {
     right = static_cast<std::uint16_t>(width - 1);
     bytesPerLine = static_cast<std::uint16_t>(width / 8);
+}
+
+int PcxHeader::GetRowBytes() const
+{
+    return std::max<int>(bytesPerLine, BytesPerRow(GetWidth()));
 }
 
 Bytes PcxHeader::ToBytes() const

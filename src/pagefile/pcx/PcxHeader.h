@@ -37,6 +37,9 @@ struct PcxHeader {
     /// The size as the module reads it, from the right and bottom edges of the window alone.
     [[nodiscard]] int GetWidth() const { return right + 1; }
     [[nodiscard]] int GetLines() const { return bottom + 1; }
+    /// The bytes that each coded row of a one-plane image takes. Writers may pad rows beyond the width, but a row is
+    /// never shorter than the width needs, so a smaller bytes-per-line says nothing.
+    [[nodiscard]] int GetRowBytes() const;
     void SetWidth(int width);
     void SetLines(int lines) { bottom = static_cast<std::uint16_t>(lines - 1); }
 };

@@ -47,11 +47,10 @@ std::optional<StoredPage> ReadPcxPage(const QString& path)
         return std::nullopt;
 
     const int width = header->right + 1;
-    const int bytesPerRow = std::max<int>(header->bytesPerLine, BytesPerRow(width));
     std::optional<Bytes> data = file.ReadBytes(file.GetRemaining());
     if (!data)
         return std::nullopt;
-    return StoredPage{{std::move(*data), CodingMode::Pcx, width, header->bottom + 1, bytesPerRow}};
+    return StoredPage{{std::move(*data), CodingMode::Pcx, width, header->bottom + 1, header->GetRowBytes()}};
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace kvx {
 
 bool TIFFile::ReadPageHeader()
 {
+    if (!IsOpen())
+        return SetError(FileErrorCode::NotOpen);
     if (!SafeSeek(GetPageOffset()))
         return false;
     std::array<std::uint8_t, TiffHeader::Size> bytes{};

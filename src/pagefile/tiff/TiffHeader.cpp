@@ -76,6 +76,12 @@ std::optional<TiffHeader> TiffHeader::Parse(ByteSpan bytes)
         return header;
     }
     const int count = reader.U16();
+    // A directory that reaches the resolutions is laid out otherwise; one that the bytes cut short is no file at all.
+    const std::size_t end = DirectoryOffset + sizeof(std::uint16_t) + std::size_t{12} * count + sizeof(std::uint32_t);
+    if (end > XResolutionOffset && bytes.size() >= static_cast<std::size_t>(Size)) {
+        header.supported = false;
+        return header;
+    }
     bool width = false;
     bool lines = false;
     bool length = false;
@@ -132,8 +138,7 @@ std::optional<TiffHeader> TiffHeader::Parse(ByteSpan bytes)
     if (!reader.Ok())
         return std::nullopt;
     header.supported = header.supported && width && lines && length && compression && photometric && strip &&
-                       header.lines <= MaxPageRows && next == 0 && reader.Position() <= XResolutionOffset &&
-                       (rowsPerStrip == 0 || rowsPerStrip >= header.lines);
+                       header.lines <= MaxPageRows && next == 0 && (rowsPerStrip == 0 || rowsPerStrip >= header.lines);
     return header;
 }
 

@@ -207,13 +207,21 @@ void WriteBitmap(PixelWriter& writer, const Stretch& stretch, const CBitmap& sou
 
     BitReducer bits(source, grid.columns.ranges);
     std::vector<QRgb> pixels(grid.columns.ranges.size());
+    // A colour bitmap drawn pixel for pixel, as a reduced page in greys is, needs no search for the darkest.
+    const bool onePixelColumns =
+        std::ranges::all_of(grid.columns.ranges, [](Range columns) { return columns.end - columns.begin == 1; });
     int y = grid.rows.first;
     for (const Range rows : grid.rows.ranges) {
-        if (source.IsMono())
+        if (source.IsMono()) {
             bits.Reduce(rows, pixels);
-        else
+        } else if (onePixelColumns && rows.end - rows.begin == 1) {
+            const auto* row = reinterpret_cast<const QRgb*>(source.Row(rows.begin));
+            std::ranges::transform(grid.columns.ranges, pixels.begin(),
+                                   [row](Range columns) { return row[columns.begin]; });
+        } else {
             std::ranges::transform(grid.columns.ranges, pixels.begin(),
                                    [&](Range columns) { return Darkest(source, columns, rows); });
+        }
         if (op == RasterOp::NotCopy)
             std::ranges::for_each(pixels, [](QRgb& pixel) { pixel ^= ColorBits; });
         writer.WriteRow(y++, grid.columns.first, pixels, blend);

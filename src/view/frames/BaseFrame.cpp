@@ -1,7 +1,8 @@
 #include "view/frames/BaseFrame.h"
 
-#include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
+#include "doc/fax/Group3Doc.h"
+#include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
@@ -11,10 +12,11 @@
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
-#include "view/frames/DocumentKinds.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
+#include "view/sheets/GridPage.h"
 #include "view/toolbars/ToolBarArray.h"
+#include "view/views/BaseView.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -43,6 +45,8 @@ QString ToolbarObjectName(StringId name)
 
 CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
 {
+    // The bars and menus made below take their texts and pictures from the table, whoever hosts the frame.
+    InstallCommandTable();
     setAcceptDrops(true);
     MapMessage(WM_TABSCROLLBARMSG, &CBaseFrame::OnTabScrollBarMsg);
     MapMessage(WM_HVSCROLLBARSTATUS, &CBaseFrame::ShowHVScrollBars);
@@ -56,6 +60,28 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.SetCheck(commandBar && !commandBar->isHidden());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    // The sheet of the view's options has one page, the grid's.
+    MapMessage(WM_VIEWOPTIONSHEET, [this] {
+        OnSetupGrid();
+        return 0;
+    });
+    MapCommand(Cmd::SetupGrid, &CBaseFrame::OnSetupGrid, [this] {
+        const CBaseDoc* document = GetActivePageDocument();
+        return dynamic_cast<CBaseView*>(GetActiveView()) && (!document || !document->IsEmpty());
+    });
+}
+
+void CBaseFrame::OnSetupGrid()
+{
+    auto* view = dynamic_cast<CBaseView*>(GetActiveView());
+    if (!view)
+        return;
+    GridSettings grid{view->GetGridSize().cx, view->GetGridSize().cy, view->IsGridVisible()};
+    const QPointer<CBaseView> target(view);
+    RunGridSetup(grid, m_nUnits, view->IsAnnot(), this, [target](const GridSettings& settings) {
+        if (target)
+            target->SetGrid({settings.xSpacing, settings.ySpacing}, settings.showGrid, target->IsGridActive());
+    });
 }
 
 void CBaseFrame::MapStatusMessages()
@@ -263,7 +289,7 @@ void CBaseFrame::OnViewToolbar()
 
 CBaseDoc* CBaseFrame::GetActivePageDocument() const
 {
-    return AsPageDocument(GetActiveDocument());
+    return qobject_cast<CBaseDoc*>(GetActiveDocument());
 }
 
 // The page tabs
@@ -278,12 +304,16 @@ void CBaseFrame::OnTabScrollBarMsg(int code, int page)
     const int current = document->GetCurrentPageNumber();
     if (page == current)
         return;
-    if (page + 1 == current)
+    if (page + 1 == current) {
         SendCommand(Cmd::PagePrevious);
-    else if (current + 1 == page)
+    } else if (current + 1 == page) {
         SendCommand(Cmd::PageNext);
-    else
+    } else if (auto* fax = qobject_cast<CGroup3Doc*>(document)) {
+        fax->ChangeToPage(page);
+        fax->UpdateAllViews();
+    } else {
         SendCommand(Cmd::PageGoTo);
+    }
     // A page that could not be left keeps its tab.
     if (IsWindow(this) && GetActivePageDocument() == document)
         UpdateCurPageNumber(document->GetCurrentPageNumber());

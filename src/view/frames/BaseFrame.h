@@ -109,6 +109,8 @@ private:
     void MapStatusMessages();
     void OnTabScrollBarMsg(int code, int page);
     void OnStatusBarOnOff();
+    /// Shows the grid's property sheet for the active view.
+    void OnSetupGrid();
     void OnViewToolbar();
     [[nodiscard]] bool ToolbarsWanted() const;
 

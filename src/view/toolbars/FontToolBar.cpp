@@ -10,7 +10,6 @@
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
-#include "view/frames/DocumentKinds.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -85,7 +84,7 @@ private:
     CBaseDoc* Document() const
     {
         CFrameWnd* frame = Frame();
-        return frame ? AsPageDocument(frame->GetActiveDocument()) : nullptr;
+        return frame ? qobject_cast<CBaseDoc*>(frame->GetActiveDocument()) : nullptr;
     }
 
     QWidget& m_bar;

@@ -9,95 +9,130 @@
 #include "view/bars/TabScrollBar.h"
 #include "view/frames/BaseFrame.h"
 #include "view/frames/DLLScrollBar.h"
-#include "view/frames/DocumentKinds.h"
-
-#include <cstdlib>
+#include "view/frames/FrameMessages.h"
 
 namespace kvx {
-namespace {
 
-constexpr int DefaultGrid = 20;
-/// A grid finer than this would hide the page.
-constexpr int FinestGrid = 2;
-
-/// A stored zoom code; a zoom rectangle does not outlast the view, and what is not a code shows the page at 1:1.
-ZoomCode StoredZoom(int value)
+CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
+    : m_nIniSection(ownSection), m_nDefaultIniSection(defaultsSection)
 {
-    switch (static_cast<ZoomCode>(value)) {
-    case ZoomCode::Half:
-    case ZoomCode::Quarter:
-    case ZoomCode::WholePage:
-    case ZoomCode::PageWidth:
-        return static_cast<ZoomCode>(value);
-    case ZoomCode::Full:
-    case ZoomCode::Rectangle:
-        break;
-    }
-    return ZoomCode::Full;
-}
-
-} // namespace
-
-CBaseView::CBaseView(IniSection section, IniSection defaultSection)
-    : m_nIniSection(section), m_nDefaultIniSection(defaultSection)
-{
+    Init();
     MapZoomCommands();
     MapDisplayCommands();
-    // The frame decides what follows.
-    MapCommand(Cmd::FileExit, [this] { PostMessage(GetParentFrame(), WM_CLOSE); });
+    MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
+}
+
+CBaseView::~CBaseView()
+{
+    if (!m_settingsSaved)
+        CBaseView::SaveViewIniSettings();
+}
+
+void CBaseView::Init()
+{
+    m_nResolution = ZoomCode::PageWidth;
+    m_sizeImageDisplay = {0, 0};
+    m_zoomStack.Clear();
+    m_rectZoom = {0, 0, 0, 0};
+    m_nCustomZoomPerCent = 0;
+    m_bInverted = false;
+    m_bAlias = false;
+    m_bReproducible = false;
+    m_bAnnot = false;
+    m_bGridVisible = false;
+    m_sizeGrid = {DefaultGridSpacing, DefaultGridSpacing};
+    m_bGridActive = false;
+    m_bFastGraphics = true;
+    m_bShowGraphics = true;
     LoadViewIniSettings();
 }
 
-CBaseView::~CBaseView() = default;
-
-CBaseDoc* CBaseView::GetPageDocument() const
+CBaseDoc* CBaseView::GetDocument() const
 {
-    return AsPageDocument(GetDocument());
+    return qobject_cast<CBaseDoc*>(CScrollView::GetDocument());
+}
+
+CBasePage* CBaseView::CurrentPage() const
+{
+    const CBaseDoc* document = GetDocument();
+    return document ? document->GetCurrentPage() : nullptr;
 }
 
 bool CBaseView::HasPage() const
 {
-    const CBaseDoc* document = GetPageDocument();
-    return !document || !document->IsEmpty();
+    const CBaseDoc* document = GetDocument();
+    return document && !document->IsEmpty();
 }
 
-CSize CBaseView::GetDocSize() const
+CSize CBaseView::DocSize() const
 {
-    const CBaseDoc* document = GetPageDocument();
-    if (!document)
-        return {};
-    const CBasePage* page = document->GetCurrentPage();
-    return page ? page->GetPageSize() : DefaultPageSize;
+    const CBaseDoc* document = GetDocument();
+    return document ? document->GetDocSize() : CSize{0, 0};
+}
+
+void CBaseView::SetGrid(CSize spacing, bool visible, bool active)
+{
+    m_sizeGrid = spacing;
+    m_bGridVisible = visible;
+    m_bGridActive = active;
+    Invalidate();
 }
 
 // Settings
 
+namespace {
+
+// The zoom rectangle belongs to one page and one window, so it is stored as 100%.
+int StoredZoom(ZoomCode code)
+{
+    return static_cast<int>(code == ZoomCode::Rectangle ? ZoomCode::Full : code);
+}
+
+ZoomCode ReadZoom(int stored)
+{
+    switch (static_cast<ZoomCode>(stored)) {
+    case ZoomCode::Full:
+    case ZoomCode::Half:
+    case ZoomCode::Quarter:
+    case ZoomCode::WholePage:
+    case ZoomCode::PageWidth:
+        return static_cast<ZoomCode>(stored);
+    case ZoomCode::Rectangle:
+        return ZoomCode::Full;
+    }
+    // A number that is no zoom code is a file edited by hand; it gets the first start's zoom.
+    return ZoomCode::WholePage;
+}
+
+int SpacingOrDefault(int spacing)
+{
+    return spacing < 2 ? CBaseView::DefaultGridSpacing : spacing;
+}
+
+} // namespace
+
 void CBaseView::LoadViewIniSettings()
 {
     const IniSection own = m_nIniSection;
-    const bool useLastSession = g_IniFile.GetBool(m_nDefaultIniSection, IniKey::UseLastSession, true);
+    const bool useLast = g_IniFile.GetBool(m_nDefaultIniSection, IniKey::UseLastSession, true);
     m_bGridActive = g_IniFile.GetBool(own, IniKey::GridActive, true);
     m_bGridVisible = g_IniFile.GetBool(own, IniKey::GridVisible, false);
-    const auto spacing = [](IniKey key) {
-        const int value = g_IniFile.GetInt(IniSection::Grid, key, DefaultGrid);
-        return value < FinestGrid ? DefaultGrid : value;
-    };
-    m_sizeGrid = {spacing(IniKey::XGrid), spacing(IniKey::YGrid)};
+    m_sizeGrid = {SpacingOrDefault(g_IniFile.GetInt(IniSection::Grid, IniKey::XGrid, DefaultGridSpacing)),
+                  SpacingOrDefault(g_IniFile.GetInt(IniSection::Grid, IniKey::YGrid, DefaultGridSpacing))};
     m_bReproducible = g_IniFile.GetBool(own, IniKey::ReproducibleArea, false);
 
-    // The display comes from the last session, or from the defaults that the preferences set.
-    const IniSection display = useLastSession ? own : m_nDefaultIniSection;
-    m_bFastGraphics = g_IniFile.GetBool(display, IniKey::FastGraphics, true);
-    m_bShowGraphics = g_IniFile.GetBool(display, IniKey::ShowGraphics, true);
-    SetResolution(StoredZoom(g_IniFile.GetInt(display, IniKey::Zoom, static_cast<int>(ZoomCode::WholePage))));
-    m_bAnnot = g_IniFile.GetBool(display, IniKey::AnnotationVisible, false);
-    const auto mode = static_cast<ViewMode>(g_IniFile.GetInt(display, IniKey::ViewMode, 0));
+    const IniSection source = useLast ? own : m_nDefaultIniSection;
+    m_bFastGraphics = g_IniFile.GetBool(source, IniKey::FastGraphics, true);
+    m_bShowGraphics = g_IniFile.GetBool(source, IniKey::ShowGraphics, true);
+    SetResolution(ReadZoom(g_IniFile.GetInt(source, IniKey::Zoom, static_cast<int>(ZoomCode::WholePage))));
+    m_bAnnot = g_IniFile.GetBool(source, IniKey::AnnotationVisible, false);
+    const auto mode = static_cast<ViewMode>(g_IniFile.GetInt(source, IniKey::ViewMode, 0));
     m_bAlias = mode == ViewMode::Enhanced;
     m_bInverted = mode == ViewMode::Inverted;
     ResetDisplayFlags();
 }
 
-void CBaseView::SaveViewIniSettings()
+void CBaseView::SaveViewIniSettings() const
 {
     const IniSection own = m_nIniSection;
     g_IniFile.PutBool(own, IniKey::GridActive, m_bGridActive);
@@ -106,26 +141,48 @@ void CBaseView::SaveViewIniSettings()
     g_IniFile.PutInt(IniSection::Grid, IniKey::YGrid, m_sizeGrid.cy);
     g_IniFile.PutBool(own, IniKey::FastGraphics, m_bFastGraphics);
     g_IniFile.PutBool(own, IniKey::ShowGraphics, m_bShowGraphics);
-    const ZoomCode zoom = m_nResolution == ZoomCode::Rectangle ? ZoomCode::Full : m_nResolution;
-    g_IniFile.PutInt(own, IniKey::Zoom, static_cast<int>(zoom));
+    g_IniFile.PutInt(own, IniKey::Zoom, StoredZoom(m_nResolution));
     g_IniFile.PutBool(own, IniKey::AnnotationVisible, m_bAnnot);
     const ViewMode mode = m_bAlias ? ViewMode::Enhanced : m_bInverted ? ViewMode::Inverted : ViewMode::Standard;
     g_IniFile.PutInt(own, IniKey::ViewMode, static_cast<int>(mode));
 }
 
+void CBaseView::ResetDisplayFlags()
+{
+    m_displayFlags = DrawFlags{.fastGraphics = m_bFastGraphics};
+}
+
 void CBaseView::OnDestroy()
 {
-    if (!std::exchange(m_settingsSaved, true))
-        CBaseView::SaveViewIniSettings();
+    SaveViewIniSettings();
+    m_settingsSaved = true;
     CScrollView::OnDestroy();
 }
 
-void CBaseView::ResetDisplayFlags()
+// Sizing and scrolling
+
+void CBaseView::OnSize(CSize size)
 {
-    m_dwDisplayFlags = (m_bFastGraphics ? 0u : 1u) | (m_bShowGraphics ? 0u : 2u);
+    // Whole page and page width follow the window, so the picture's size does too.
+    if (DocSize() != CSize{0, 0})
+        ResetScrollSizes();
+    CScrollView::OnSize(size);
 }
 
-// Sizing and scrolling
+void CBaseView::ResetScrollSizes()
+{
+    m_sizeImageDisplay = DisplaySize();
+    SetScrollSizes(m_sizeImageDisplay);
+}
+
+CSize CBaseView::DisplaySize() const
+{
+    CSize size = DocSize();
+    if (size == CSize{0, 0})
+        size = {1, 1};
+    const CSize shown = DocToClient(size);
+    return {std::abs(shown.cx), std::abs(shown.cy)};
+}
 
 QScrollBar* CBaseView::GetScrollBarCtrl(Qt::Orientation axis) const
 {
@@ -135,69 +192,11 @@ QScrollBar* CBaseView::GetScrollBarCtrl(Qt::Orientation axis) const
     return axis == Qt::Vertical ? frame->GetBtnScroll() : frame->GetHorzScroll();
 }
 
-void CBaseView::OnSize(CSize size)
-{
-    CScrollView::OnSize(size);
-    if (GetScrollBarCtrl(Qt::Vertical))
-        UpdateScrollSizes();
-}
-
-void CBaseView::UpdateScrollSizes(bool always)
-{
-    CSize page = GetDocSize();
-    if (page.cx == 0 && page.cy == 0) {
-        if (!always)
-            return;
-        page = {1, 1};
-    }
-    CDC dc;
-    SetupWindowDC(dc);
-    const CSize shown = dc.LPtoDP(page);
-    m_sizeImageDisplay = {std::abs(shown.cx), std::abs(shown.cy)};
-    SetScrollSizes(m_sizeImageDisplay);
-}
-
 bool CBaseView::OnScroll(Qt::Orientation axis, ScrollCode code, int position)
 {
-    const bool scrolled = CScrollView::OnScroll(axis, code, position);
+    const bool moved = CScrollView::OnScroll(axis, code, position);
     UpdateRelatedWindows();
-    return scrolled;
-}
-
-bool CBaseView::OnKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return CScrollView::OnKeyDown(key, modifiers);
-    switch (key) {
-    case Qt::Key_PageUp:
-        OnScroll(Qt::Vertical, ScrollCode::PageUp);
-        return true;
-    case Qt::Key_PageDown:
-        OnScroll(Qt::Vertical, ScrollCode::PageDown);
-        return true;
-    case Qt::Key_End:
-        OnScroll(Qt::Vertical, ScrollCode::Bottom);
-        OnScroll(Qt::Horizontal, ScrollCode::Bottom);
-        return true;
-    case Qt::Key_Home:
-        OnScroll(Qt::Vertical, ScrollCode::Top);
-        OnScroll(Qt::Horizontal, ScrollCode::Top);
-        return true;
-    case Qt::Key_Left:
-        OnScroll(Qt::Horizontal, ScrollCode::LineUp);
-        return true;
-    case Qt::Key_Up:
-        OnScroll(Qt::Vertical, ScrollCode::LineUp);
-        return true;
-    case Qt::Key_Right:
-        OnScroll(Qt::Horizontal, ScrollCode::LineDown);
-        return true;
-    case Qt::Key_Down:
-        OnScroll(Qt::Vertical, ScrollCode::LineDown);
-        return true;
-    default:
-        return CScrollView::OnKeyDown(key, modifiers);
-    }
+    return moved;
 }
 
 unsigned CBaseView::IsPointVisible(CPoint point) const
@@ -206,11 +205,11 @@ unsigned CBaseView::IsPointVisible(CPoint point) const
     unsigned outside = 0;
     if (point.x < client.left)
         outside |= 1;
-    else if (point.x >= client.right)
+    if (point.x >= client.right)
         outside |= 2;
     if (point.y < client.top)
         outside |= 4;
-    else if (point.y >= client.bottom)
+    if (point.y >= client.bottom)
         outside |= 8;
     return outside;
 }
@@ -222,20 +221,26 @@ bool CBaseView::ScrollIfOffScreen(CPoint point)
         return false;
     const CRect client = GetClientRect();
     const CPoint position = GetScrollPosition();
-    const auto clampedToStart = [](int value) { return value < 1 ? 0 : value; };
-    bool scrolled = false;
+    bool moved = false;
     if (outside & 8)
-        scrolled |= OnScroll(Qt::Vertical, ScrollCode::ThumbTrack, position.y + point.y - client.bottom + 1);
+        moved |= OnScroll(Qt::Vertical, ScrollCode::ThumbTrack, position.y + (point.y - client.bottom + 1));
     else if (outside & 4)
-        scrolled |= OnScroll(Qt::Vertical, ScrollCode::ThumbTrack, clampedToStart(position.y + point.y));
+        moved |= OnScroll(Qt::Vertical, ScrollCode::ThumbTrack, std::max(position.y + point.y, 0));
     if (outside & 2)
-        scrolled |= OnScroll(Qt::Horizontal, ScrollCode::ThumbTrack, position.x + point.x - client.right + 1);
+        moved |= OnScroll(Qt::Horizontal, ScrollCode::ThumbTrack, position.x + (point.x - client.right + 1));
     else if (outside & 1)
-        scrolled |= OnScroll(Qt::Horizontal, ScrollCode::ThumbTrack, clampedToStart(position.x + point.x));
-    return scrolled;
+        moved |= OnScroll(Qt::Horizontal, ScrollCode::ThumbTrack, std::max(position.x + point.x, 0));
+    return moved;
 }
 
-void CBaseView::SetPageAttr(int pageCount, int currentPage, CSize)
+void CBaseView::ScrollPageBy(CSize pixels)
+{
+    ScrollToPosition(GetScrollPosition() + pixels);
+}
+
+// Services
+
+void CBaseView::SetPageAttr(int pageCount, int currentPage, CSize /*pageSize*/)
 {
     const auto* frame = dynamic_cast<const CBaseFrame*>(GetParentFrame());
     CDLLScrollBar* strip = frame ? frame->GetDLLScrollBar() : nullptr;
@@ -246,13 +251,49 @@ void CBaseView::SetPageAttr(int pageCount, int currentPage, CSize)
     for (int page = 1; page <= pageCount; ++page)
         tabs->AddTab(QString::number(page));
     tabs->SetCurrentTab(currentPage, true);
+    tabs->update();
 }
 
-BoxAnswer CBaseView::ViewMessageBox(StringId text, StringId caption, BoxStyle style) const
+BoxAnswer CBaseView::ViewMessageBox(StringId text, StringId caption, const BoxStyle& style)
 {
-    style.owner = const_cast<CBaseView*>(this);
-    style.title = caption.IsNull() ? Str::MessageCaption.Text() : caption.Text();
-    return MessageBox(text, style);
+    BoxStyle shown = style;
+    shown.title = (caption.IsNull() ? Str::MessageCaption : caption).Text();
+    shown.owner = this;
+    return MessageBox(text.Text(), shown);
+}
+
+void CBaseView::OnFileClose()
+{
+    PostMessage(GetParentFrame(), WM_CLOSE);
+}
+
+void CBaseView::OnTool(DrawShape shape)
+{
+    g_CurrentDrawShape = shape;
+}
+
+void CBaseView::ViewSelChanged(ZoomCode) {}
+
+void CBaseView::WithPageDC(const std::function<void(CDC&)>& use)
+{
+    CClientDC dc(*this);
+    OnPrepareDC(dc);
+    use(dc);
+}
+
+void CBaseView::OnRtfChange()
+{
+    SendNotification(Notify::RtfChange, NotifyText);
+}
+
+void CBaseView::OnTextDeselected()
+{
+    SendNotification(Notify::RtfGlobalChange, NotifyText);
+}
+
+void CBaseView::OnSelectionEmptied()
+{
+    SendNotification(SelectionNotice::NothingSelected, SelectionNotice::Code);
 }
 
 } // namespace kvx

@@ -1,73 +1,106 @@
-#include "view/views/BaseView.h"
-
-#include "annot/Annot.h"
 #include "annot/AnnotList.h"
+#include "annot/pictures/DrawOleObj.h"
 #include "doc/BaseDoc.h"
-#include "doc/UpdateHint.h"
 #include "platform/gdi/DC.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "view/frames/BaseFrame.h"
 #include "view/frames/FrameMessages.h"
-
-#include <algorithm>
-#include <cstdlib>
+#include "view/views/BaseView.h"
 
 namespace kvx {
 namespace {
 
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb MarginGrey = qRgb(128, 128, 128);
-constexpr QRgb GridDot = qRgb(0, 0, 0);
-constexpr QRgb GuideGreen = qRgb(0, 255, 0);
-/// What a copier reproduces of a page, centred across it.
-constexpr int ReproducibleWidth = 1574;
-/// Around an object, for its handles and its outline.
+/// Around an object: its handles, and a pixel for the rounding of the scale.
 constexpr int InvalidMargin = 12 + 1;
 
-/// The first multiple of `step` at or before `from`, but not before the page.
-int FirstOnGrid(int from, int step)
+/// The first multiple of `spacing` at or after `from`, for a `from` that is not negative.
+int FirstOnGrid(int from, int spacing)
 {
-    return std::max(from, 0) / step * step;
+    return std::max(from, 0) / spacing * spacing;
 }
 
 } // namespace
 
-void CBaseView::MapDisplayCommands()
+void CBaseView::OnDraw(CDC& dc)
 {
-    const auto enabled = [this] { return HasPage(); };
-    MapCommand(
-        Cmd::ViewGrid, [this] { ToggleDisplay(m_bGridVisible); },
-        [this](CCmdUI& ui) {
-            const auto* frame = dynamic_cast<const CBaseFrame*>(GetParentFrame());
-            ui.Enable(HasPage() && (!frame || frame->IsAnnotMode()));
-            ui.SetCheck(m_bGridVisible && m_bAnnot);
-        });
-    MapCommand(
-        Cmd::SnapToGrid, [this] { ToggleDisplay(m_bGridActive); },
-        [this, enabled](CCmdUI& ui) {
-            ui.Enable(enabled());
-            ui.SetCheck(m_bGridActive);
-        });
-    MapCommand(
-        Cmd::ViewShowGraphics, [this] { ToggleDisplay(m_bShowGraphics); },
-        [this, enabled](CCmdUI& ui) {
-            ui.Enable(enabled());
-            ui.SetCheck(m_bShowGraphics);
-        });
-    MapCommand(
-        Cmd::ViewFastDisplay, [this] { ToggleDisplay(m_bFastGraphics); },
-        [this, enabled](CCmdUI& ui) {
-            ui.Enable(enabled());
-            ui.SetCheck(m_bFastGraphics);
-        });
+    const CRect clip = dc.GetClipBox();
+    dc.FillSolidRect(clip, Color::White);
+
+    if (const CBasePage* page = CurrentPage()) {
+        const int width = page->GetWidth();
+        const int height = page->GetHeight();
+        const auto margin = [&](const CRect& area) {
+            if (area.Intersects(clip))
+                dc.FillSolidRect(area.Intersected(clip), Color::Grey);
+        };
+        switch (m_nResolution) {
+        case ZoomCode::Full:
+        case ZoomCode::Half:
+        case ZoomCode::Quarter:
+            margin({width + 1, clip.top, clip.right, clip.bottom});
+            margin({clip.left, height + 1, clip.right, clip.bottom});
+            break;
+        case ZoomCode::WholePage:
+            margin({width, clip.top, clip.right, clip.bottom});
+            break;
+        case ZoomCode::PageWidth:
+        case ZoomCode::Rectangle:
+            break;
+        }
+    }
+
+    if (m_bReproducible)
+        DrawReproducible(dc);
+    if (m_bAnnot)
+        DrawAnnotations(dc, clip);
 }
 
-void CBaseView::ToggleDisplay(bool& flag)
+void CBaseView::DrawAnnotations(CDC& dc, const CRect& clip)
 {
-    flag = !flag;
-    ResetDisplayFlags();
-    Invalidate();
+    if (m_bGridVisible)
+        DrawGrid(dc);
+    CBasePage* page = CurrentPage();
+    if (!page || !page->HasObjects())
+        return;
+    CAnnotList& layer = page->GetAnnotList();
+    layer.LayoutTextControls(*this);
+    layer.Draw(dc, clip, this, m_displayFlags);
+    page->GetSelectionList().DrawHandles(dc, clip);
+}
+
+void CBaseView::DrawGrid(CDC& dc) const
+{
+    const CBasePage* page = CurrentPage();
+    const auto [gx, gy] = m_sizeGrid;
+    if (!page || gx <= 0 || gy <= 0)
+        return;
+    // The clip box is in page units, so the dots are counted from there and none is skipped at any zoom.
+    const CRect clip = dc.GetClipBox();
+    const int right = std::min(page->GetWidth(), clip.right);
+    const int bottom = std::min(page->GetHeight(), clip.bottom);
+    for (int y = FirstOnGrid(clip.top, gy); y < bottom; y += gy) {
+        for (int x = FirstOnGrid(clip.left, gx); x < right; x += gx)
+            dc.SetPixel({x, y}, Color::Black);
+    }
+}
+
+void CBaseView::DrawReproducible(CDC& dc) const
+{
+    const CBasePage* page = CurrentPage();
+    if (!page)
+        return;
+    const int width = page->GetWidth();
+    const int margin = (width - ReproducibleWidth) / 2;
+    const int gy = m_sizeGrid.cy;
+    if (margin <= 0 || gy <= 0)
+        return;
+    const CRect clip = dc.GetClipBox();
+    const int bottom = std::min(page->GetHeight(), clip.bottom);
+    for (int y = FirstOnGrid(clip.top, gy); y < bottom; y += gy) {
+        dc.SetPixel({margin, y}, Color::Green);
+        dc.SetPixel({width - margin, y}, Color::Green);
+    }
 }
 
 void CBaseView::OnSetupGrid()
@@ -75,108 +108,38 @@ void CBaseView::OnSetupGrid()
     SendMessage(GetParentFrame(), WM_VIEWOPTIONSHEET);
 }
 
-// Painting
-
-void CBaseView::OnDraw(CDC& dc)
+void CBaseView::SnapPoint(CPoint& point) const
 {
-    const CRect clip = dc.GetClipBox();
-    const CPoint scrolled = dc.DPtoLP(GetScrollPosition());
-    const CSize page = GetDocSize();
-    dc.FillSolidRect({0, 0, clip.right, clip.bottom}, White);
-    DrawMargins(dc, page, scrolled);
-
-    // From here on the units are those of the page.
-    dc.SetWindowOrg(scrolled);
-    const CRect pageClip = clip + CSize{scrolled.x, scrolled.y};
-    if (m_bReproducible)
-        DrawReproducible(dc, pageClip);
-    if (AnnotationIsVisible())
-        DrawAnnotationLayer(dc, pageClip);
-}
-
-void CBaseView::DrawAnnotationLayer(CDC& dc, const CRect& pageClip)
-{
-    if (m_bGridVisible)
-        DrawGrid(dc, pageClip);
-    const CBaseDoc* document = GetPageDocument();
-    const CBasePage* current = document ? document->GetCurrentPage() : nullptr;
-    if (!current || !current->HasObjects())
+    if (!m_bGridActive || !m_bAnnot)
         return;
-    current->GetAnnotList().Draw(dc, pageClip, this, {.fastGraphics = m_bFastGraphics});
-    current->GetSelectionList().DrawHandles(dc, pageClip);
-}
-
-void CBaseView::DrawMargins(CDC& dc, CSize page, CPoint scrolled)
-{
-    const CRect client = ClientToDoc(GetClientRect());
-    switch (m_nResolution) {
-    case ZoomCode::Full:
-    case ZoomCode::Half:
-    case ZoomCode::Quarter:
-        if (page.cx + 1 - scrolled.x < client.right)
-            dc.FillSolidRect(CRect::FromSize({page.cx + 1 - scrolled.x, 0}, client.BottomRight() - CPoint{}),
-                             MarginGrey);
-        if (page.cy + 1 - scrolled.y < client.bottom)
-            dc.FillSolidRect(CRect::FromSize({0, page.cy + 1 - scrolled.y}, client.BottomRight() - CPoint{}),
-                             MarginGrey);
-        break;
-    case ZoomCode::WholePage:
-        dc.FillSolidRect(CRect::FromSize({page.cx, 0}, client.BottomRight() - CPoint{}), MarginGrey);
-        break;
-    case ZoomCode::PageWidth:
-    case ZoomCode::Rectangle:
-        break;
-    }
-}
-
-void CBaseView::DrawGrid(CDC& dc, const CRect& pageClip)
-{
-    const CSize step = m_sizeGrid;
-    const CSize page = GetDocSize();
-    if (step.cx <= 0 || step.cy <= 0)
-        return;
-    // Only the dots in sight: the clip box is in page units already.
-    const int bottom = std::min(page.cy, pageClip.bottom);
-    const int right = std::min(page.cx, pageClip.right);
-    for (int y = FirstOnGrid(pageClip.top, step.cy); y < bottom; y += step.cy) {
-        for (int x = FirstOnGrid(pageClip.left, step.cx); x < right; x += step.cx)
-            dc.SetPixel({x, y}, GridDot);
-    }
-}
-
-void CBaseView::DrawReproducible(CDC& dc, const CRect& pageClip)
-{
-    const CSize page = GetDocSize();
-    const int margin = (page.cx - ReproducibleWidth) / 2;
-    if (margin <= 0 || m_sizeGrid.cy <= 0)
-        return;
-    const int bottom = std::min(page.cy, pageClip.bottom);
-    for (int y = FirstOnGrid(pageClip.top, m_sizeGrid.cy); y < bottom; y += m_sizeGrid.cy) {
-        dc.SetPixel({margin, y}, GuideGreen);
-        dc.SetPixel({page.cx - margin, y}, GuideGreen);
-    }
+    const auto snap = [](int& value, int spacing) {
+        if (spacing != 0)
+            value = (spacing / 2 + value) / spacing * spacing;
+    };
+    snap(point.x, m_sizeGrid.cx);
+    snap(point.y, m_sizeGrid.cy);
 }
 
 // Updates
 
-void CBaseView::OnUpdate(CView*, const std::any& hint)
+void CBaseView::OnUpdate(CView* /*sender*/, const std::any& hint)
 {
     const UpdateHint update = UpdateHint::From(hint);
     switch (update.kind) {
     case UpdateHint::Kind::CustomZoom: {
-        const CSize page = GetDocSize();
+        const CSize size = DocSize();
         const auto scaled = [this](int length) {
-            return static_cast<int>((static_cast<unsigned>(length) * m_nCustomZoomPerCent / 100) & 0xFFFF);
+            return static_cast<int>(
+                static_cast<std::uint16_t>(static_cast<unsigned>(length) * m_nCustomZoomPerCent / 100));
         };
-        m_rectZoom = {0, 0, scaled(page.cx), scaled(page.cy)};
+        m_rectZoom = {0, 0, scaled(size.cx), scaled(size.cy)};
         [[fallthrough]];
     }
     case UpdateHint::Kind::Everything:
-        UpdateScrollSizes(true);
+        ResetScrollSizes();
         if (m_rectZoom.left != m_rectZoom.right) {
-            CDC dc;
-            SetupWindowDC(dc);
-            ScrollToPosition(dc.LPtoDP(m_rectZoom.TopLeft()));
+            const CPoint corner = DocToClient(m_rectZoom.TopLeft());
+            ScrollToPosition(corner);
         }
         Invalidate();
         break;
@@ -185,14 +148,14 @@ void CBaseView::OnUpdate(CView*, const std::any& hint)
         break;
     case UpdateHint::Kind::Objects:
         if (update.list) {
-            for (const auto& object : *update.list)
+            for (const AnnotPtr& object : *update.list)
                 InvalObj(object.get());
         }
         break;
     case UpdateHint::Kind::OleObjects:
-        if (const CBaseDoc* document = GetPageDocument(); document && document->GetCurrentPage()) {
-            for (const auto& object : document->GetCurrentPage()->GetAnnotList()) {
-                if (object->GetType() == AnnotType::OleObject)
+        if (const CBasePage* page = CurrentPage()) {
+            for (const AnnotPtr& object : page->GetAnnotList()) {
+                if (dynamic_cast<const CDrawOleObj*>(object.get()))
                     InvalObj(object.get());
             }
         }
@@ -215,22 +178,62 @@ void CBaseView::InvalOrigObj(const CAnnot* object)
         InvalidatePageRect(object->GetOrigDrawBounds());
 }
 
-void CBaseView::InvalidatePageRect(const CRect& rect)
+void CBaseView::InvalidatePageRect(CRect pageRect)
 {
-    const CPoint scrolled = GetScrollPosition();
-    InvalidateRect(DocToClient(rect.Normalized()).Inflated(InvalidMargin, InvalidMargin) -
-                   CSize{scrolled.x, scrolled.y});
+    const CRect client = DocToClient(pageRect.Normalized()).Inflated(InvalidMargin, InvalidMargin);
+    InvalidateRect(client - (GetScrollPosition() - CPoint{0, 0}));
 }
 
-void CBaseView::SnapPoint(CPoint& point) const
+// Commands
+
+void CBaseView::MapDisplayCommands()
 {
-    if (!m_bGridActive || !m_bAnnot)
-        return;
-    // Half a spacing is added and the division truncates toward zero, on either side of it.
-    if (m_sizeGrid.cx != 0)
-        point.x = (m_sizeGrid.cx / 2 + point.x) / m_sizeGrid.cx * m_sizeGrid.cx;
-    if (m_sizeGrid.cy != 0)
-        point.y = (m_sizeGrid.cy / 2 + point.y) / m_sizeGrid.cy * m_sizeGrid.cy;
+    const auto editable = [this] {
+        const auto* frame = dynamic_cast<const CBaseFrame*>(GetParentFrame());
+        return HasPage() && (frame ? frame->IsAnnotMode() : m_bAnnot);
+    };
+    MapCommand(Cmd::ViewGrid, &CBaseView::OnViewShowGrid, [this, editable](CCmdUI& ui) {
+        ui.Enable(editable());
+        ui.SetCheck(m_bGridVisible && m_bAnnot);
+    });
+    MapCommand(Cmd::SnapToGrid, &CBaseView::OnLayoutSnapToGrid, [this, editable](CCmdUI& ui) {
+        ui.Enable(editable());
+        ui.SetCheck(m_bGridActive);
+    });
+    MapCommand(Cmd::ViewShowGraphics, &CBaseView::OnViewShowGraphics, [this, editable](CCmdUI& ui) {
+        ui.Enable(editable());
+        ui.SetCheck(m_bShowGraphics);
+    });
+    MapCommand(Cmd::ViewFastDisplay, &CBaseView::OnViewFastDisplay, [this, editable](CCmdUI& ui) {
+        ui.Enable(editable());
+        ui.SetCheck(m_bFastGraphics);
+    });
+}
+
+void CBaseView::OnViewShowGrid()
+{
+    m_bGridVisible = !m_bGridVisible;
+    Invalidate();
+}
+
+void CBaseView::OnLayoutSnapToGrid()
+{
+    m_bGridActive = !m_bGridActive;
+    Invalidate();
+}
+
+void CBaseView::OnViewShowGraphics()
+{
+    m_bShowGraphics = !m_bShowGraphics;
+    ResetDisplayFlags();
+    Invalidate();
+}
+
+void CBaseView::OnViewFastDisplay()
+{
+    m_bFastGraphics = !m_bFastGraphics;
+    ResetDisplayFlags();
+    Invalidate();
 }
 
 } // namespace kvx

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "platform/gdi/Bitmap.h"
-
+#include <array>
 #include <cstdint>
-#include <span>
 
-// The enhanced display of a reduced page: each block of page pixels becomes one grey pixel, as dark as the block's
-// share of black. Page rows are one bit a pixel, leftmost pixel in the high bit, a set bit white.
+// The enhanced display shows a reduced page in greys, so that a thin stroke stays visible as a lighter one. Rows are
+// page bits, the leftmost pixel in the high bit and a set bit white; each output pixel is one byte.
 namespace kvx {
 
-/// The grey picture of `lines` rows of `stride` bytes of a page `width` pixels wide, reduced by `factor`, 4 or 2. A
-/// block of 16 pixels shows 255 less 16 for each black one, and black from 14 on; a block of 4 shows white, 191, 127
-/// and black from 3 on. A last block that the rows do not fill counts its missing rows as white, and the pixels of a
-/// last byte that the width leaves out do not count. The picture is as large as the page needs.
-[[nodiscard]] CBitmap ReduceToGrey(std::span<const std::uint8_t> bits, int width, int lines, int stride, int factor);
+/// The grey shown for 0 to 15 black pixels of a 4 by 4 block: 16 lighter for each, and black from 14 on.
+[[nodiscard]] const std::array<std::uint8_t, 16>& Grey16Levels();
+/// The grey shown for 0 to 4 black pixels of a 2 by 2 block: black from 3 on.
+[[nodiscard]] const std::array<std::uint8_t, 5>& Grey4Levels();
+
+/// Four rows of `bytes` bytes each, `stride` apart, into `2 * bytes` greys, one for each 4 by 4 block.
+void ReduceRowsTo16Grey(const std::uint8_t* rows, int stride, int bytes, std::uint8_t* out);
+/// Two rows into `4 * bytes` greys, one for each 2 by 2 block.
+void ReduceRowsTo4Grey(const std::uint8_t* rows, int stride, int bytes, std::uint8_t* out);
 
 } // namespace kvx

@@ -1,130 +1,89 @@
 #include "view/views/Group3View.h"
 
 #include "annot/AnnotList.h"
-#include "doc/DrawShape.h"
-#include "doc/UpdateHint.h"
 #include "doc/fax/Group3Doc.h"
-#include "platform/gdi/DC.h"
-#include "platform/window/Messaging.h"
 #include "res/Commands.h"
-#include "view/frames/DocumentKinds.h"
-#include "view/views/BandPainter.h"
 
 namespace kvx {
-namespace {
-
-/// What the bands do not cover.
-constexpr QRgb Beside = qRgb(192, 192, 192);
-
-} // namespace
 
 CGroup3View::CGroup3View() : CBaseView(IniSection::Viewer, IniSection::DefaultViewer)
 {
-    MapDisplayCommands();
-}
-
-CGroup3Doc* CGroup3View::GetFaxDocument() const
-{
-    return AsFaxDocument(GetDocument());
-}
-
-void CGroup3View::MapDisplayCommands()
-{
     MapCommand(Cmd::ViewInvertDisplay, &CGroup3View::OnViewInvertdisplay, [this](CCmdUI& ui) {
-        ui.Enable(HasPage() && !GetAlias());
-        ui.SetCheck(GetInverted());
+        ui.Enable(HasPage() && !m_bAlias);
+        ui.SetCheck(m_bInverted);
     });
     MapCommand(Cmd::ViewEnhance, &CGroup3View::OnViewEnhanceview, [this](CCmdUI& ui) {
-        const ZoomCode zoom = GetResolution();
-        ui.Enable(HasPage() && zoom != ZoomCode::Rectangle && zoom != ZoomCode::Full && !GetInverted() &&
+        const ZoomCode code = GetResolution();
+        ui.Enable(HasPage() && code != ZoomCode::Rectangle && code != ZoomCode::Full && !m_bInverted &&
                   g_CurrentDrawShape != DrawShape::Zoom);
-        ui.SetCheck(GetAlias());
+        ui.SetCheck(m_bAlias);
     });
     MapCommand(Cmd::PageMove, &CGroup3View::OnPageMove, [this](CCmdUI& ui) {
-        ui.Enable(HasPage() && !IsAnnot());
-        ui.SetCheck(g_CurrentDrawShape == DrawShape::Select && !IsAnnot());
+        ui.Enable(HasPage() && !m_bAnnot);
+        ui.SetCheck(g_CurrentDrawShape == DrawShape::Select && !m_bAnnot);
     });
 }
 
-void CGroup3View::OnViewInvertdisplay()
+CGroup3View::~CGroup3View() = default;
+
+CGroup3Doc* CGroup3View::GetDocument() const
 {
-    SetInverted(!GetInverted());
-    if (CDocument* document = GetDocument())
-        document->UpdateAllViews(nullptr, UpdateHint{});
+    return qobject_cast<CGroup3Doc*>(CBaseView::GetDocument());
 }
 
-void CGroup3View::OnViewEnhanceview()
+CPage* CGroup3View::CurrentFaxPage() const
 {
-    SetAlias(!GetAlias());
-    if (CDocument* document = GetDocument())
-        document->UpdateAllViews(nullptr, UpdateHint{});
+    const CGroup3Doc* document = GetDocument();
+    return document ? document->GetCurrentPage() : nullptr;
 }
 
-void CGroup3View::OnPageMove()
+void CGroup3View::SetPageSize(CSize /*size*/)
 {
-    // With the annotations hidden, the select tool drags the page.
-    g_CurrentDrawShape = DrawShape::Select;
+    // The scroll sizes follow the document's size, which the page now has.
+    GetDocument()->UpdateAllViews(nullptr);
 }
 
-void CGroup3View::SetPageSize(CSize size)
+void CGroup3View::UpdateRelatedWindows()
 {
-    SetScrollSizes(size);
-    if (CDocument* document = GetDocument())
-        document->UpdateAllViews(nullptr, UpdateHint{});
+    CGroup3Doc* document = GetDocument();
+    if (document && document->MiniViewVisible())
+        document->UpdateMiniFrame();
 }
 
 void CGroup3View::OnAnnotationShow()
 {
-    if (!HasPage())
-        return;
-    SetAnnotationVisible(!IsAnnot());
-    CGroup3Doc* document = GetFaxDocument();
-    if (!IsAnnot() && document && document->GetCurrentPage()) {
-        CAnnotList& selection = document->GetCurrentPage()->GetSelectionList();
-        selection.HideTextControls();
-        document->UpdateAllViews(nullptr, UpdateHint::Of(selection));
-        selection.RemoveAll();
-    }
-    g_CurrentDrawShape = DrawShape::Select;
-    if (CFrameWnd* frame = GetParentFrame())
-        frame->RecalcLayout();
-    if (CDocument* any = GetDocument())
-        any->UpdateAllViews(nullptr, UpdateHint{});
-}
-
-// Painting
-
-void CGroup3View::OnDraw(CDC& dc)
-{
-    CGroup3Doc* document = GetFaxDocument();
-    CPage* page = document ? document->GetCurrentPage() : nullptr;
+    CPage* page = CurrentFaxPage();
     if (!page)
         return;
-    const CRect client = dc.DPtoLP(GetClientRect());
-    const CSize size = page->GetPageSize();
-    if (size.cy == 0) {
-        dc.FillSolidRect({0, 0, client.right, client.bottom}, Beside);
-        return;
+    m_bAnnot = !m_bAnnot;
+    if (!m_bAnnot) {
+        page->GetSelectionList().HideTextControls();
+        page->DeselectAll();
     }
-    const CRect clip = dc.GetClipBox();
-    const CPoint scrolled = dc.DPtoLP(GetScrollPosition());
-    DrawMargins(dc, size, scrolled, client);
-    DrawPageBands(dc, page->GetImageList(), document->GetBlockList(), scrolled, clip,
-                  {.zoom = GetResolution(), .inverted = GetInverted(), .enhanced = GetAlias()});
-    if (!IsAnnot())
-        return;
-    dc.SetWindowOrg(scrolled);
-    DrawAnnotationLayer(dc, clip + CSize{scrolled.x, scrolled.y});
+    OnTool(DrawShape::Select);
+    GetDocument()->UpdateAllViews(nullptr);
 }
 
-void CGroup3View::DrawMargins(CDC& dc, CSize page, CPoint scrolled, const CRect& client)
+void CGroup3View::OnViewInvertdisplay()
 {
-    // Wherever the bands end, at any zoom, so that no strip of the window is left unpainted.
-    const CSize all = client.BottomRight() - CPoint{};
-    if (page.cx - scrolled.x < client.right)
-        dc.FillSolidRect(CRect::FromSize({page.cx - scrolled.x, 0}, all), Beside);
-    if (page.cy - scrolled.y < client.bottom)
-        dc.FillSolidRect(CRect::FromSize({0, page.cy - scrolled.y}, all), Beside);
+    m_bInverted = !m_bInverted;
+    GetDocument()->UpdateAllViews(nullptr);
+}
+
+void CGroup3View::OnViewEnhanceview()
+{
+    if (m_bAlias)
+        ShutDownAntiAliasing();
+    else
+        StartupAntiAliasing();
+    m_bAlias = !m_bAlias;
+    GetDocument()->UpdateAllViews(nullptr);
+}
+
+void CGroup3View::OnPageMove()
+{
+    // With the annotations hidden, Select drags the page.
+    OnTool(DrawShape::Select);
 }
 
 } // namespace kvx

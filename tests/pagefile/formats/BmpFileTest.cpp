@@ -84,11 +84,15 @@ TEST(BmpFile, RefusesWhatIsNotAPlainOneBitPage)
         PageResult result;
     } cases[] = {
         {"four bits", BmpWith(path, 28, {4}), PageResult::InvalidData},
+        {"colour", ReadFile(WriteColorWithNetpbm("ppmtobmp", "colour.bmp")), PageResult::InvalidData},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", PagePixels::Sample(0, 1728, 40), "page.png")),
+         PageResult::InvalidData},
         {"compressed", BmpWith(path, 30, {1}), PageResult::InvalidData},
         {"two planes", BmpWith(path, 26, {2}), PageResult::InvalidData},
         {"no width", BmpWith(path, 18, {0, 0}), PageResult::InvalidData},
         {"too wide", BmpWith(path, 18, {0, 0, 1}), PageResult::InvalidData},
         {"too long", BmpWith(path, 22, {0, 0, 1}), PageResult::InvalidData},
+        {"no positive height", BmpWith(path, 22, {0, 0, 0, 0x80}), PageResult::InvalidData},
         {"older header", BmpWith(path, 14, {12}), PageResult::InvalidData},
         {"truncated", truncated, PageResult::InvalidData},
         {"short header", shortHeader, PageResult::ReadFailed},

@@ -154,6 +154,31 @@ TEST_F(DcxConversion, PagesAreAppendedWhateverTheirNumber)
                                         PathToNative(ScratchPath("broken.dcx")).constData(), 2, 0, nullptr, 0));
 }
 
+TEST_F(DcxConversion, RefusesNullPathsMissingFilesAndDescriptorsOfNoDcxFile)
+{
+    const PagePixels page = PagePixels::Sample(1, 1728, 60);
+    const QString native = WriteFax("page.fxs", {{.pixels = page}});
+    const QByteArray nativePath = PathToNative(native);
+    const QByteArray back = PathToNative(ScratchPath("back.fxs"));
+    EXPECT_FALSE(KVXVIEWConvertFXStoDCX(nullptr, PathToNative(dcx).constData(), 1, 0, nullptr, 0));
+    EXPECT_FALSE(KVXVIEWConvertFXStoDCX(nativePath.constData(), nullptr, 1, 0, nullptr, 0));
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(-1, back.constData(), 1, 0));
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, nullptr, 1, 0));
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, back.constData(), 1, 0));
+    ExpectMessageBox("Error opening the FXS file.");
+    EXPECT_FALSE(KVXVIEWConvertDCXtoFXS(descriptor, PathToNative(ScratchPath("missing/back.fxs")).constData(), 1, 0));
+    ::close(descriptor);
+    ExpectMessageBox("Error opening the DCX file.");
+    EXPECT_FALSE(KVXVIEWConvertFXStoDCX(nativePath.constData(), PathToNative(dcx).constData(), 2, 0, nullptr, 0));
+    EXPECT_EQ(ListFolder(), QStringList{"page.fxs"});
+
+    // A count without rows puts nothing above the page.
+    ASSERT_TRUE(KVXVIEWConvertFXStoDCX(nativePath.constData(), PathToNative(dcx).constData(), 1, 0, nullptr, 20));
+    EXPECT_TRUE(SamePixels(NetpbmPages(dcx).at(0), page));
+}
+
 TEST_F(DcxConversion, FullTableTakesNoMorePages)
 {
     const QString native = WriteFax("page.fxs", {{.pixels = PagePixels::Sample(1, 1728, 50)}});
@@ -174,6 +199,53 @@ TEST_F(DcxConversion, FullTableTakesNoMorePages)
 
     WriteFile(dcx, Bytes(2000, 0));
     EXPECT_EQ(DCXFile(dcx).GetPageCount(), 1);
+}
+
+TEST(DcxFile, RefusesPagesInColourOrBeyondTheFile)
+{
+    const Bytes colour = ReadFile(WriteColorWithNetpbm("ppmtopcx", "colour.pcx"));
+    const Bytes page = ReadFile(WriteWithNetpbm("ppmtopcx", PagePixels::Sample(1, 1728, 40), "page.pcx"));
+    Bytes beyond = DcxAround({page});
+    beyond[10] = 0x40; // a second page at 4 MB, far behind the end
+    Bytes cut = DcxAround({page, page});
+    cut.resize(DcxTable::Size + page.size() + 100);
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int page;
+        PageResult result;
+    } cases[] = {
+        {"colour", DcxAround({colour, page}), 0, PageResult::ColorPcx},
+        {"after a colour page", DcxAround({colour, page}), 1, PageResult::Ok},
+        {"beyond the end", beyond, 1, PageResult::ReadFailed},
+        {"cut in a header", cut, 1, PageResult::ReadFailed},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", PagePixels::Sample(0, 1728, 40), "page.png")), 0,
+         PageResult::ReadFailed},
+    };
+    for (const auto& [name, bytes, index, expected] : cases) {
+        PageResult result{};
+        DcxPage(WriteFile(QString(name) + ".dcx", bytes), index, result);
+        EXPECT_EQ(result, expected) << name;
+    }
+}
+
+TEST(DcxFile, PaddedPagesAreReadAndConvertedAtTheirRowLength)
+{
+    const std::vector<PagePixels> pixels{PagePixels::Sample(2, 1728, 150), PagePixels::Sample(3, 1728, 200)};
+    const QString path = WriteFile("padded.dcx", DcxAround({PaddedPcx(pixels[0], 4), PaddedPcx(pixels[1], 2)}));
+    const int descriptor = ::open(PathToNative(path).constData(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    for (int page = 0; page < 2; ++page) {
+        const PagePixels& expected = pixels[static_cast<std::size_t>(page)];
+        PageResult result{};
+        EXPECT_TRUE(SamePixels(DcxPage(path, page, result), expected)) << page;
+        const QString native = ScratchPath(QString("page%1.fxs").arg(page));
+        ASSERT_TRUE(KVXVIEWConvertDCXtoFXS(descriptor, PathToNative(native).constData(), page + 1, 0));
+        const std::vector<FaxPage> converted = ReadFax(native);
+        ASSERT_EQ(converted.size(), 1u);
+        EXPECT_TRUE(SamePixels(converted[0].pixels, expected)) << page;
+    }
+    ::close(descriptor);
 }
 
 TEST(DcxFile, ReadsNetpbmPagesAndSavesOneInTheirMidst)

@@ -1,5 +1,6 @@
 #include "tests/pagefile/formats/ForeignFiles.h"
 
+#include "pagefile/pcx/PCXFile.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
 
@@ -27,12 +28,55 @@ PagePixels ReadWithNetpbm(const QString& program, const QString& path)
     return PagePixels::Of(image);
 }
 
-QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QString& path)
+namespace {
+
+QString WriteThroughNetpbm(const QString& program, const QStringList& arguments, const QByteArray& input,
+                           const QString& path)
 {
-    const Bytes pbm = PbmOf(page);
-    const ToolResult result = RunTool(program, {}, QByteArray(AsChars(pbm).data(), std::ssize(pbm)));
+    const ToolResult result = RunTool(program, arguments, input);
     EXPECT_EQ(result.exitCode, 0) << program.toStdString() << ": " << result.errors.toStdString();
     return WriteFile(path, AsBytes(result.output));
+}
+
+} // namespace
+
+QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QString& path,
+                        const QStringList& arguments)
+{
+    const Bytes pbm = PbmOf(page);
+    return WriteThroughNetpbm(program, arguments, QByteArray(AsChars(pbm).data(), std::ssize(pbm)), path);
+}
+
+QString WriteColorWithNetpbm(const QString& program, const QString& path)
+{
+    constexpr int Width = 1728;
+    constexpr int Height = 16;
+    QByteArray ppm = "P6\n" + QByteArray::number(Width) + ' ' + QByteArray::number(Height) + "\n255\n";
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const int color = x / 216;
+            for (const int channel : {1, 2, 4})
+                ppm.append(static_cast<char>(color & channel ? 255 : 0));
+        }
+    }
+    return WriteThroughNetpbm(program, {}, ppm, path);
+}
+
+Bytes PaddedPcx(const PagePixels& page, int pad)
+{
+    PcxHeader header;
+    header.SetWidth(page.Width());
+    header.SetLines(page.Height());
+    header.bytesPerLine = static_cast<std::uint16_t>(page.Stride() + pad);
+    Bytes file = header.ToBytes();
+    Bytes row;
+    for (int y = 0; y < page.Height(); ++y) {
+        const auto start = page.Bits().begin() + static_cast<std::ptrdiff_t>(y) * page.Stride();
+        row.assign(start, start + page.Stride());
+        row.resize(row.size() + static_cast<std::size_t>(pad), BlackByte);
+        PcxEncodeRow(row, file);
+    }
+    return file;
 }
 
 namespace {

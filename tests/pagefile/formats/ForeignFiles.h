@@ -12,7 +12,13 @@ Bytes PbmOf(const PagePixels& page);
 /// Runs a netpbm program that turns `path` into a portable any-map, and gives its picture.
 PagePixels ReadWithNetpbm(const QString& program, const QString& path);
 /// Writes the page through a netpbm program that reads a portable bitmap, and returns the file's path.
-QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QString& path);
+QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QString& path,
+                        const QStringList& arguments = {});
+/// The same for a picture in colour, of stripes in eight colours.
+QString WriteColorWithNetpbm(const QString& program, const QString& path);
+
+/// A PCX file of the page whose coded rows carry `pad` black bytes beyond the width, as bytes-per-line tells.
+Bytes PaddedPcx(const PagePixels& page, int pad);
 
 /// The one page of a TIFF file, as libtiff reads it. Fails the test when libtiff complains.
 PagePixels ReadWithLibtiff(const QString& path);

@@ -61,9 +61,13 @@ TEST(PcxFile, RefusesWhatIsNotABlackAndWhitePageOfFaxWidth)
         PageResult result;
     } cases[] = {
         {"narrow", ReadFile(narrow), PageResult::PcxWidth},
+        {"colour", ReadFile(WriteColorWithNetpbm("ppmtopcx", "colour.pcx")), PageResult::ColorPcx},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", PagePixels::Sample(0, 1728, 40), "page.png")),
+         PageResult::NotNative},
         {"four bits", PcxWith(page, 3, {4}), PageResult::ColorPcx},
         {"four planes", PcxWith(page, 65, {4}), PageResult::ColorPcx},
         {"foreign", PcxWith(page, 0, {0x0B}), PageResult::NotNative},
+        {"not run-length coded", PcxWith(page, 2, {0}), PageResult::NoData},
         {"header only", Start(ReadFile(page), 128), PageResult::NoData},
         {"short header", Start(ReadFile(page), 100), PageResult::ReadFailed},
     };
@@ -77,6 +81,17 @@ TEST(PcxFile, RefusesWhatIsNotABlackAndWhitePageOfFaxWidth)
     PCXFile shifted(WriteFile("shifted.pcx", PcxWith(page, 4, {5, 0})));
     PageResult result{};
     EXPECT_EQ(LoadPage(shifted, result).Width(), 1728);
+    EXPECT_EQ(result, PageResult::Ok);
+}
+
+TEST(PcxFile, PaddedRowsAreReadAtTheLengthThatTheHeaderGives)
+{
+    const PagePixels page = PagePixels::Sample(4, 1728, 300);
+    const QString path = WriteFile("padded.pcx", PaddedPcx(page, 2));
+    ASSERT_TRUE(SamePixels(ReadWithNetpbm("pcxtoppm", path), page));
+    PCXFile file(path);
+    PageResult result{};
+    EXPECT_TRUE(SamePixels(LoadPage(file, result), page));
     EXPECT_EQ(result, PageResult::Ok);
 }
 

@@ -87,6 +87,8 @@ TEST_F(TiffFile, RefusesEveryOtherLayout)
     twoPages[190] = 8;
     Bytes truncated = file;
     truncated.resize(file.size() - 10);
+    Bytes longDirectory = file;
+    longDirectory[8] = 30;
     Bytes noDirectory = file;
     noDirectory.resize(100);
     // Entry 3 is the compression, 4 the photometric value, 5 the fill order, 6 the strip offset, 9 the rows a strip.
@@ -96,8 +98,13 @@ TEST_F(TiffFile, RefusesEveryOtherLayout)
         PageResult result;
     } cases[] = {
         {"big-endian", bigEndian, PageResult::ReadFailed},
+        {"png", ReadFile(WriteWithNetpbm("pnmtopng", pixels, "page.png")), PageResult::ReadFailed},
+        {"colour", ReadFile(WriteColorWithNetpbm("pnmtotiff", "colour.tif")), PageResult::InvalidData},
+        {"group 3 by libtiff", ReadFile(WriteWithNetpbm("pnmtotiff", pixels, "g3.tif", {"-g3", "-lsb2msb"})),
+         PageResult::InvalidData},
         {"cut in the directory", noDirectory, PageResult::ReadFailed},
         {"directory elsewhere", moved, PageResult::InvalidData},
+        {"directory over the rows", longDirectory, PageResult::InvalidData},
         {"group 4", WithEntry(file, 3, 259, 3, 4), PageResult::InvalidData},
         {"black is zero", WithEntry(file, 4, 262, 3, 1), PageResult::InvalidData},
         {"reversed bits", WithEntry(file, 5, 266, 3, 2), PageResult::InvalidData},

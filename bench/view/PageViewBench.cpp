@@ -1,0 +1,151 @@
+#include "bench/Bench.h"
+#include "doc/fax/Group3Doc.h"
+#include "platform/docview/Application.h"
+#include "platform/docview/DocTemplate.h"
+#include "res/Commands.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/Input.h"
+#include "view/frames/ViewFrame.h"
+#include "view/views/Group3View.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace kvx::bench {
+namespace {
+
+using test::PagePixels;
+
+void Require(bool holds)
+{
+    if (!holds)
+        throw std::runtime_error("a step of the benchmark failed");
+}
+
+/// Writes a native file of these pages beside the benchmark's others and returns its path.
+QString WriteBenchFax(const QString& name, const std::vector<test::FaxPage>& pages)
+{
+    static const QTemporaryDir folder;
+    QFile file(folder.filePath(name));
+    const Bytes bytes = test::BuildFax(pages);
+    Require(file.open(QIODevice::WriteOnly) &&
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+                static_cast<qint64>(bytes.size()));
+    return file.fileName();
+}
+
+QString WriteBenchSampleFax(const QString& name, int pageCount)
+{
+    std::vector<test::FaxPage> pages;
+    for (int i = 0; i < pageCount; ++i)
+        pages.push_back({.pixels = PagePixels::Sample(i % 5)});
+    return WriteBenchFax(name, pages);
+}
+
+/// A fax file in the viewer's frame and page view.
+struct Viewer {
+    explicit Viewer(const QString& path)
+    {
+        InstallCommandTable();
+        frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
+        Require(frame != nullptr);
+        frame->resize(1000, 800);
+        frame->InitialUpdateFrame(true);
+        document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
+        Require(document && document->OnOpenDocument(PathOrList(path)));
+        view = document->FindView<CGroup3View>();
+        Require(view != nullptr);
+        test::ProcessEvents();
+    }
+    ~Viewer()
+    {
+        if (frame)
+            frame->DestroyWindow();
+        test::ProcessEvents();
+    }
+
+    CDocTemplate docTemplate{"Kelvox Viewer", DocClasses::Of<CGroup3Doc, CViewFrame, CGroup3View>()};
+    QPointer<CFrameWnd> frame;
+    QPointer<CGroup3Doc> document;
+    QPointer<CGroup3View> view;
+};
+
+/// The one-bit page as Qt would show it, unfiltered, at the view's scale and into an image like the view's.
+Work PlainQtDrawing(const QImage& page, CGroup3View& view, QImage& canvas)
+{
+    const CSize client = view.GetClientRect().Size();
+    const CSize shown = view.GetImageDisplaySize();
+    const qreal sx = static_cast<qreal>(shown.cx) / page.width();
+    const qreal sy = static_cast<qreal>(shown.cy) / page.height();
+    canvas = QImage(client.cx, client.cy, view.GetImage().format());
+    return [&page, &canvas, sx, sy] {
+        QPainter painter(&canvas);
+        painter.scale(sx, sy);
+        painter.drawImage(0, 0, page);
+    };
+}
+
+/// The application object, of which a process has one.
+void MakeApp()
+{
+    static const CWinApp app;
+}
+
+KVX_BENCHMARK(FullRepaint)
+{
+    MakeApp();
+    const PagePixels pixels = PagePixels::Sample(1, 1728, 2200);
+    Viewer viewer(WriteBenchFax("repaint.fax", {test::FaxPage{.pixels = pixels}}));
+    CGroup3View& view = *viewer.view;
+    const QImage page = pixels.ToImage().convertToFormat(QImage::Format_Mono);
+
+    struct Zoom {
+        const char* name;
+        CommandId command;
+    };
+    for (const Zoom zoom : {Zoom{"100%", Cmd::View100}, Zoom{"50%", Cmd::View50}, Zoom{"25%", Cmd::View25},
+                            Zoom{"whole page", Cmd::ViewWholePage}, Zoom{"page width", Cmd::ViewPageWidth}}) {
+        for (const bool grey : {false, true}) {
+            if (grey && zoom.command == Cmd::View100)
+                continue;
+            Require(view.SendCommand(zoom.command));
+            if (grey != view.GetAlias())
+                Require(view.SendCommand(Cmd::ViewEnhance));
+            view.UpdateWindow();
+            QImage canvas;
+            const Work qt = PlainQtDrawing(page, view, canvas);
+            const double ratio = TimeRatio(
+                [&] {
+                    view.Invalidate();
+                    view.UpdateWindow();
+                },
+                qt);
+            Report(std::string("full repaint at ") + zoom.name + (grey ? ", grey" : ", plain") +
+                       " / QPainter::drawImage of the one-bit page",
+                   ratio, AtMost(4));
+        }
+    }
+    if (view.GetAlias())
+        Require(view.SendCommand(Cmd::ViewEnhance));
+}
+
+KVX_BENCHMARK(NextPage)
+{
+    MakeApp();
+    Viewer longFax(WriteBenchSampleFax("long.fax", 500));
+    Viewer shortFax(WriteBenchSampleFax("short.fax", 5));
+    const auto turn = [](Viewer& viewer) {
+        return [&viewer] {
+            viewer.document->ChangeToPage(1);
+            viewer.view->UpdateWindow();
+            viewer.document->ChangeToPage(0);
+            viewer.view->UpdateWindow();
+        };
+    };
+    Report("page 1 to 2 and back in 500 pages / in 5 pages", TimeRatio(turn(longFax), turn(shortFax)), AtMost(1.2));
+}
+
+} // namespace
+} // namespace kvx::bench

@@ -1,0 +1,276 @@
+#include "view/sheets/StampDialog.h"
+
+#include "pagefile/graphic/GrphImage.h"
+#include "pagefile/graphic/ImagingLink.h"
+#include "platform/gdi/DC.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/Modal.h"
+#include "res/Strings.h"
+#include "support/IniFile.h"
+#include "support/PathUtilities.h"
+#include "view/sheets/PreviewBox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kvx {
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+
+/// The bare name of a file that lies in the cover directory itself; any other path as it is.
+[[nodiscard]] QString StoredName(const QString& path)
+{
+    const QString directory = GetCoverDirectory();
+    if (directory.isEmpty() || !path.startsWith(directory))
+        return path;
+    const QString name = path.mid(directory.size());
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ? path : name;
+}
+
+} // namespace
+
+std::vector<StampEntry> LoadStampList()
+{
+    const QString directory = GetCoverDirectory();
+    std::vector<StampEntry> stamps;
+    for (const QString& value : g_IniFile.GetList(IniSection::Signature, IniKey::Stamp)) {
+        const qsizetype comma = value.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            continue;
+        stamps.push_back({value.mid(comma + 1).left(CInsertStampDialog::MaxDescription),
+                          PrependDirectory(value.left(comma), directory)});
+    }
+    return stamps;
+}
+
+bool SaveStampList(const std::vector<StampEntry>& stamps)
+{
+    QStringList values;
+    for (const StampEntry& stamp : stamps)
+        values << StoredName(stamp.path) + QLatin1Char(',') + stamp.description;
+    return g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, values);
+}
+
+CStampEntryDialog::CStampEntryDialog(const StampEntry& entry, QWidget* owner)
+    : CDialog(tr("Stamp"), owner), m_entry(entry), m_description(new QLineEdit(entry.description)),
+      m_file(new QLineEdit(QDir::toNativeSeparators(entry.path)))
+{
+    m_description->setMaxLength(CInsertStampDialog::MaxDescription);
+    m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 40);
+    auto* browse = new QPushButton(tr("&Browse..."));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(browse);
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Description:"), m_description);
+    auto* fileLabel = new QLabel(tr("&File:"));
+    fileLabel->setBuddy(m_file);
+    form->addRow(fileLabel, fileRow);
+    Content().addLayout(form);
+    connect(browse, &QPushButton::clicked, this, &CStampEntryDialog::OnBrowse);
+}
+
+void CStampEntryDialog::OnBrowse()
+{
+    const std::vector<FileFilter> filters = SplitFilterString(CImagingLink::GetFileFilter());
+    QStringList names;
+    for (const FileFilter& filter : filters)
+        names << QStringLiteral("%1 (%2)").arg(filter.description, filter.patterns.join(QLatin1Char(' ')));
+    QFileDialog dialog(this, Str::SelectGraphicTitle);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(names);
+    const int index = FindFilterIndex(filters, QFileInfo(m_file->text()).suffix());
+    if (index >= 1 && index <= names.size())
+        dialog.selectNameFilter(names.at(index - 1));
+    if (!m_file->text().isEmpty())
+        dialog.selectFile(m_file->text());
+    if (RunModalDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        m_file->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+}
+
+bool CStampEntryDialog::OnOK()
+{
+    if (m_description->text().trimmed().isEmpty()) {
+        RefuseField(*m_description, Str::StampDescriptionMissing);
+        return false;
+    }
+    const QString path = QDir::fromNativeSeparators(m_file->text().trimmed());
+    if (!QFileInfo(path).isFile()) {
+        RefuseField(*m_file, Str::FileDoesNotExist);
+        return false;
+    }
+    m_entry = {m_description->text().trimmed(), QFileInfo(path).absoluteFilePath()};
+    return true;
+}
+
+CInsertStampDialog::CInsertStampDialog(QWidget* owner)
+    : CDialog(tr("Insert Stamp"), owner), m_list(new QListWidget), m_newButton(new QPushButton(tr("&New..."))),
+      m_modifyButton(new QPushButton(tr("&Modify..."))), m_removeButton(new QPushButton(tr("&Remove..."))),
+      m_previewBox(new QCheckBox(tr("&Preview image"))),
+      m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client); }, {100, 90}))
+{
+    m_list->setSortingEnabled(true);
+    auto* label = new QLabel(tr("&Description:"));
+    label->setBuddy(m_list);
+    m_previewBox->setChecked(true);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_newButton, m_removeButton, m_modifyButton}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* layout = new QGridLayout;
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(m_list, 1, 0);
+    layout->addLayout(buttons, 1, 1);
+    layout->addWidget(m_previewBox, 0, 2);
+    layout->addWidget(m_preview, 1, 2, Qt::AlignTop);
+    layout->setColumnStretch(0, 1);
+    Content().addLayout(layout);
+
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CInsertStampDialog::accept);
+    connect(m_list, &QListWidget::currentRowChanged, m_preview, &CPreviewBox::Redraw);
+    connect(m_previewBox, &QCheckBox::toggled, m_preview, &CPreviewBox::Redraw);
+    connect(m_newButton, &QPushButton::clicked, this, &CInsertStampDialog::OnNewStamp);
+    connect(m_modifyButton, &QPushButton::clicked, this, &CInsertStampDialog::OnModifyStamp);
+    connect(m_removeButton, &QPushButton::clicked, this, &CInsertStampDialog::OnRemoveStamp);
+}
+
+void CInsertStampDialog::OnInitDialog()
+{
+    for (const StampEntry& entry : LoadStampList())
+        AddEntry(entry);
+    SelectStampByText({});
+}
+
+void CInsertStampDialog::AddEntry(const StampEntry& entry)
+{
+    auto* item = new QListWidgetItem(entry.description);
+    item->setData(PathRole, entry.path);
+    m_list->addItem(item);
+}
+
+StampEntry CInsertStampDialog::EntryOf(const QListWidgetItem& item) const
+{
+    return {item.text(), item.data(PathRole).toString()};
+}
+
+void CInsertStampDialog::UpdateButtons()
+{
+    const bool any = m_list->count() > 0;
+    m_modifyButton->setEnabled(any);
+    m_removeButton->setEnabled(any);
+    if (!any)
+        m_newButton->setFocus();
+}
+
+void CInsertStampDialog::SelectStampByText(const QString& description)
+{
+    UpdateButtons();
+    if (m_list->count() == 0)
+        return;
+    const QList<QListWidgetItem*> found = m_list->findItems(description, Qt::MatchFixedString);
+    if (!description.isEmpty() && !found.isEmpty())
+        m_list->setCurrentItem(found.constFirst());
+    else
+        m_list->setCurrentRow(0);
+}
+
+void CInsertStampDialog::SelectStampByIndex(int index)
+{
+    UpdateButtons();
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(std::min(index, m_list->count() - 1));
+}
+
+void CInsertStampDialog::OnNewStamp()
+{
+    CStampEntryDialog dialog({}, this);
+    if (!dialog.DoModal())
+        return;
+    AddEntry(dialog.GetEntry());
+    m_listChanged = true;
+    SelectStampByText(dialog.GetEntry().description);
+}
+
+void CInsertStampDialog::OnModifyStamp()
+{
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item)
+        return;
+    const StampEntry old = EntryOf(*item);
+    CStampEntryDialog dialog(old, this);
+    if (!dialog.DoModal())
+        return;
+    const StampEntry& entry = dialog.GetEntry();
+    if (entry.path.compare(old.path, Qt::CaseInsensitive) == 0 &&
+        entry.description.compare(old.description, Qt::CaseInsensitive) == 0)
+        return;
+    delete item;
+    AddEntry(entry);
+    m_listChanged = true;
+    SelectStampByText(entry.description);
+}
+
+void CInsertStampDialog::OnRemoveStamp()
+{
+    const int row = m_list->currentRow();
+    if (row < 0)
+        return;
+    if (MessageBox(
+            Str::AskRemoveStamp,
+            {.buttons = BoxButtons::YesNo, .icon = BoxIcon::Question, .title = Str::RemoveStampTitle, .owner = this}) !=
+        BoxAnswer::Yes)
+        return;
+    delete m_list->takeItem(row);
+    m_listChanged = true;
+    SelectStampByIndex(row);
+}
+
+bool CInsertStampDialog::OnOK()
+{
+    if (const QListWidgetItem* item = m_list->currentItem()) {
+        m_selectedFile = item->data(PathRole).toString();
+        QFile file(m_selectedFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            MessageBox(Str::FileDoesNotExist, {.owner = this});
+            // The stamp can be mended at once: its entry opens for a new file.
+            QMetaObject::invokeMethod(this, &CInsertStampDialog::OnModifyStamp, Qt::QueuedConnection);
+            return false;
+        }
+    }
+    if (m_listChanged) {
+        std::vector<StampEntry> stamps;
+        for (int row = 0; row < m_list->count(); ++row)
+            stamps.push_back(EntryOf(*m_list->item(row)));
+        static_cast<void>(SaveStampList(stamps));
+    }
+    return true;
+}
+
+void CInsertStampDialog::DrawPreview(CDC& dc, const CRect& client) const
+{
+    dc.FillSolidRect(client, Color::LightGrey);
+    const QListWidgetItem* item = m_list->currentItem();
+    if (!m_previewBox->isChecked() || !item)
+        return;
+    CGrphImage image;
+    // A graphic that cannot be read leaves the area grey.
+    if (image.Open(item->data(PathRole).toString()))
+        image.DrawPreview(dc, client);
+}
+
+} // namespace kvx

@@ -1,0 +1,149 @@
+#include "view/sheets/StampDialog.h"
+
+#include "support/IniFile.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Input.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TestFiles.h"
+#include "view/sheets/PreviewBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kvx::test {
+namespace {
+
+class StampDialog : public testing::Test {
+protected:
+    StampDialog()
+    {
+        EXPECT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Cover, ScratchPath("covers") + '/'));
+        sign = WritePicture("covers/sign.png", PlainPicture({40, 20}, qRgb(0, 0, 0)));
+    }
+
+    static QStringList Stored() { return g_IniFile.GetList(IniSection::Signature, IniKey::Stamp); }
+    static void Store(const QStringList& values)
+    {
+        ASSERT_TRUE(g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, values));
+    }
+    static QStringList Shown(const CInsertStampDialog& dialog)
+    {
+        QStringList texts;
+        for (int row = 0; row < dialog.GetList().count(); ++row)
+            texts << dialog.GetList().item(row)->text();
+        return texts;
+    }
+    static bool ShowsPicture(CPreviewBox& preview)
+    {
+        ProcessEvents();
+        const QImage& image = preview.GetImage();
+        return image.pixel(image.width() / 2, image.height() / 2) == qRgb(0, 0, 0);
+    }
+
+    QString sign;
+};
+
+TEST_F(StampDialog, TheListComesFromTheSettingsAndGoesBackOnlyWhenChanged)
+{
+    Store({"sign.png,Approved, with thanks", "/nowhere/logo.png,Logo", "no comma"});
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
+        EXPECT_EQ(Shown(dialog), QStringList({"Approved, with thanks", "Logo"}));
+        EXPECT_EQ(dialog.GetList().currentRow(), 0);
+        EXPECT_TRUE(ShowsPicture(dialog.GetPreview()));
+        ClickButton(dialog, "Preview image");
+        EXPECT_FALSE(ShowsPicture(dialog.GetPreview()));
+        ClickButton(dialog, "OK");
+    });
+    CInsertStampDialog unchanged(nullptr);
+    ASSERT_TRUE(unchanged.DoModal());
+    EXPECT_EQ(unchanged.GetSelectedFile(), sign);
+    EXPECT_EQ(Stored(), QStringList({"sign.png,Approved, with thanks", "/nowhere/logo.png,Logo", "no comma"}));
+
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
+        dialog.GetList().setCurrentRow(1);
+        ExpectMessageBox("remove the selected stamp", BoxAnswer::Yes);
+        ClickButton(dialog, "Remove...");
+        EXPECT_EQ(Shown(dialog), QStringList{"Approved, with thanks"});
+        ClickButton(dialog, "OK");
+    });
+    CInsertStampDialog removed(nullptr);
+    ASSERT_TRUE(removed.DoModal());
+    EXPECT_EQ(Stored(), QStringList{"sign.png,Approved, with thanks"});
+}
+
+TEST_F(StampDialog, ANewStampCanBeChosenModifiedAndRemoved)
+{
+    Store({});
+    const QString seal = WritePicture("seal.png", PlainPicture({10, 10}, qRgb(0, 0, 0)));
+    ExpectDialog<CInsertStampDialog>([&](CInsertStampDialog& dialog) {
+        ExpectDialog<CStampEntryDialog>([&](CStampEntryDialog& entry) {
+            const auto fields = entry.findChildren<QLineEdit*>();
+            ExpectMessageBox("Enter a description");
+            ClickButton(entry, "OK");
+            TypeText(*fields.at(0), "Seal");
+            TypeText(*fields.at(1), "/nowhere/seal.png");
+            ExpectMessageBox("does not exist");
+            ClickButton(entry, "OK");
+            fields.at(1)->clear();
+            TypeText(*fields.at(1), seal);
+            ClickButton(entry, "OK");
+        });
+        ClickButton(dialog, "New...");
+        EXPECT_EQ(Shown(dialog), QStringList{"Seal"});
+        EXPECT_TRUE(ShowsPicture(dialog.GetPreview()));
+        ClickButton(dialog, "OK");
+    });
+    CInsertStampDialog chosen(nullptr);
+    ASSERT_TRUE(chosen.DoModal());
+    EXPECT_EQ(chosen.GetSelectedFile(), seal);
+    EXPECT_EQ(Stored(), QStringList{seal + ",Seal"});
+
+    ExpectDialog<CInsertStampDialog>([&](CInsertStampDialog& dialog) {
+        ExpectDialog<CStampEntryDialog>([&](CStampEntryDialog& entry) {
+            QLineEdit& description = *entry.findChildren<QLineEdit*>().at(0);
+            EXPECT_EQ(description.text(), "Seal");
+            description.selectAll();
+            TypeText(description, "Company seal");
+            ClickButton(entry, "OK");
+        });
+        ClickButton(dialog, "Modify...");
+        EXPECT_EQ(Shown(dialog), QStringList{"Company seal"});
+        ClickButton(dialog, "OK");
+    });
+    CInsertStampDialog modified(nullptr);
+    ASSERT_TRUE(modified.DoModal());
+    EXPECT_EQ(Stored(), QStringList{seal + ",Company seal"});
+
+    ExpectDialog<CInsertStampDialog>([&](CInsertStampDialog& dialog) {
+        ExpectMessageBox("remove the selected stamp", BoxAnswer::Yes);
+        ClickButton(dialog, "Remove...");
+        EXPECT_EQ(dialog.focusWidget()->property("text").toString(), "&New...");
+        EXPECT_FALSE(dialog.findChildren<QPushButton*>().at(1)->isEnabled());
+        ClickButton(dialog, "OK");
+    });
+    CInsertStampDialog emptied(nullptr);
+    ASSERT_TRUE(emptied.DoModal());
+    EXPECT_EQ(emptied.GetSelectedFile(), "");
+    EXPECT_EQ(Stored(), QStringList{});
+}
+
+TEST_F(StampDialog, AStampWhoseFileIsGoneCannotBeChosen)
+{
+    Store({"/nowhere/logo.png,Logo"});
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
+        ExpectMessageBox("Specified file does not exist.");
+        ExpectDialog<CStampEntryDialog>([](CStampEntryDialog& entry) { ClickButton(entry, "Cancel"); });
+        ClickButton(dialog, "OK");
+        ProcessEvents();
+        EXPECT_TRUE(dialog.isVisible());
+        ClickButton(dialog, "Cancel");
+    });
+    CInsertStampDialog dialog(nullptr);
+    EXPECT_FALSE(dialog.DoModal());
+}
+
+} // namespace
+} // namespace kvx::test
