@@ -147,6 +147,31 @@ TEST_F(ToolBarLayoutTest, ABarDockedLeftAndOneFloatingInTwoRowsComeBackAfterARes
     EXPECT_TRUE(Shown(Bar(Str::CommandToolbar)));
 }
 
+TEST_F(ToolBarLayoutTest, AFloatingBarDocksWhereItsWindowIsBroughtToAnEdgeOfTheFrame)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    const QPoint away = frame->mapToGlobal(QPoint(300, 300));
+    Bars().FloatBar(utility, {away, QSize(300, 60)});
+    ProcessEvents();
+    CFloatingBarWindow* window = utility.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(utility.isHidden()) << "its buttons are in the window";
+    window->move(frame->mapToGlobal(QPoint(400, 200)));
+    ProcessEvents();
+    ASSERT_EQ(utility.FloatingWindow(), window) << "the middle of the frame is no edge";
+
+    // The middle of its title at the frame's left edge.
+    const int titleHeight = window->geometry().top() - window->frameGeometry().top();
+    window->move(frame->mapToGlobal(QPoint(4 - window->frameGeometry().width() / 2, 200 + titleHeight)));
+    ProcessEvents();
+    EXPECT_EQ(utility.FloatingWindow(), nullptr);
+    EXPECT_EQ(frame->toolBarArea(&utility), Qt::LeftToolBarArea);
+    EXPECT_TRUE(Shown(utility));
+    EXPECT_EQ(utility.actions().size(), 10);
+}
+
 TEST_F(ToolBarLayoutTest, ABarAddedInSetupIsGoneWhenSetupIsCancelledAndStaysWithItsButtonsAfterOk)
 {
     Start();

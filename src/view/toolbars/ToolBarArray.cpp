@@ -90,10 +90,16 @@ void CToolBarArray::AddDefaultBar(BarDefinition bar)
 
 bool CToolBarArray::Restore()
 {
-    if (const std::optional<BarLayout> layout = LoadBarLayout(m_store, m_section); layout && Apply(*layout))
+    if (LoadBarState())
         return true;
     MakeDefaultBars();
     return false;
+}
+
+bool CToolBarArray::LoadBarState()
+{
+    const std::optional<BarLayout> layout = LoadBarLayout(m_store, m_section);
+    return layout && Apply(*layout);
 }
 
 bool CToolBarArray::SaveBarState()
@@ -215,8 +221,12 @@ void CToolBarArray::SetStyle(std::uint32_t style)
 {
     m_style = style;
     for (const QPointer<CStyleBar>& bar : m_bars) {
-        if (bar)
-            bar->ApplyStyle(style);
+        if (!bar)
+            continue;
+        bar->ApplyStyle(style);
+        // A tool window shows its bar's buttons as they were when it was made.
+        if (CFloatingBarWindow* window = bar->FloatingWindow())
+            FloatBar(*bar, window->geometry());
     }
 }
 
@@ -231,7 +241,10 @@ bool CToolBarArray::AreBarsVisible() const
 
 void CToolBarArray::FloatBar(CStyleBar& bar, const QRect& geometry)
 {
-    delete bar.FloatingWindow();
+    if (CFloatingBarWindow* old = bar.FloatingWindow()) {
+        bar.SetFloatingWindow(nullptr);
+        delete old;
+    }
     m_frame.removeToolBar(&bar);
     auto* window = new CFloatingBarWindow(bar, &m_frame);
     bar.SetFloatingWindow(window);

@@ -39,6 +39,8 @@ public:
     /// Rebuilds the saved layout, or makes the default bars when none was saved or it is damaged. Returns whether a
     /// saved layout was restored.
     bool Restore();
+    /// Rebuilds the saved layout alone. False, with no bars, when there is none or it is damaged.
+    [[nodiscard]] bool LoadBarState();
     /// Writes the layout. Returns whether it was written.
     [[nodiscard]] bool SaveBarState();
 
