@@ -54,7 +54,8 @@ protected:
     [[nodiscard]] bool CaretInBox() const
     {
         QWidget* focus = QApplication::focusWidget();
-        return box->IsEditing() && focus && (focus == box->GetTextControl() || box->GetTextControl()->isAncestorOf(focus));
+        return box->IsEditing() && focus &&
+               (focus == box->GetTextControl() || box->GetTextControl()->isAncestorOf(focus));
     }
 
     static void Enter(QWidget& widget)

@@ -209,6 +209,19 @@ TEST_F(ToolBarLayoutTest, ABarAddedInSetupIsGoneWhenSetupIsCancelledAndStaysWith
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_FALSE(buttons[1]);
     EXPECT_EQ(buttons[2], Cmd::Rotate180);
+
+    // Deleted, it leaves no entry behind.
+    ExpectDialog<CToolBarSetup>([](CToolBarSetup& setup) {
+        setup.BarList().setCurrentRow(4);
+        ClickButton(setup, "Delete");
+        ClickButton(setup, "OK");
+    });
+    ChooseMenuItem(*frame, "Setup/Toolbars...");
+    Restart();
+    EXPECT_EQ(Ids(), DefaultIds);
+    const IniText text(Registry());
+    EXPECT_EQ(text.Get("ViewToolbars", "NumToolbars"), "hex:04,00,00,00");
+    EXPECT_FALSE(text.Get("ViewToolbars\\Toolbar4", "ToolbarID").has_value());
 }
 
 TEST_F(ToolBarLayoutTest, SetupCannotDeleteOrEditTheFramesOwnBarsAndGreysThoseThatTheModeHides)

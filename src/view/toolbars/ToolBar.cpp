@@ -135,7 +135,6 @@ void CStyleBar::SizeButtons()
         auto* button = qobject_cast<QToolButton*>(widgetForAction(action));
         if (!button)
             continue;
-        button->installEventFilter(this);
         button->setMinimumSize(captions ? QSize(CaptionButtonWidth, m_buttonSize.height()) : m_buttonSize);
     }
 }

@@ -20,9 +20,9 @@ class CFloatingBarWindow;
 /// Bits of the toolbars' style word.
 namespace BarStyle {
 inline constexpr std::uint32_t ToolTips = 0x01;
-inline constexpr std::uint32_t Flat = 0x02;
 inline constexpr std::uint32_t Large = 0x04;
 inline constexpr std::uint32_t Captions = 0x08;
+/// With Captions: the largest buttons.
 inline constexpr std::uint32_t Huge = 0x10;
 /// What new bars are made with: tips on.
 inline constexpr std::uint32_t Default = 0x21;

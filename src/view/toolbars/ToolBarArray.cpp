@@ -524,6 +524,8 @@ void CToolBarArray::OnBarCommand(CStyleBar& bar, CommandId command)
 
 void CToolBarArray::RunSetup()
 {
+    // The file holds the layout as it was, whatever becomes of this one.
+    (void)SaveBarState();
     const BarLayout before = Capture();
     CToolBarSetup setup(*this);
     if (!setup.DoModal())
