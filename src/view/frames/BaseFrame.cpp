@@ -2,7 +2,6 @@
 
 #include "doc/DrawShape.h"
 #include "doc/fax/Group3Doc.h"
-#include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"

@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include <memory>
-
 #include <span>
 #include <vector>
 
@@ -20,8 +19,8 @@ namespace kvx {
 
 class CBaseDoc;
 class CButtonScrollBar;
-class CToolBarArray;
 class CDLLScrollBar;
+class CToolBarArray;
 class CViewStatusBar;
 
 /// What sets one kind of frame apart from the others before it has built anything.
