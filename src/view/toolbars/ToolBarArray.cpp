@@ -276,6 +276,8 @@ void CToolBarArray::TakeOverQtFloat(CStyleBar& bar)
         if (!bar || !bar->isFloating())
             return;
         const QRect geometry = bar->geometry();
+        // A child of the frame again, so that the frame can place it or hide it.
+        bar->setParent(&m_frame);
         m_frame.addToolBar(Qt::TopToolBarArea, bar);
         FloatBar(*bar, geometry);
     };
