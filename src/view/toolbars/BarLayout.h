@@ -18,7 +18,6 @@ inline constexpr std::uint32_t Top = 0xE81B;
 inline constexpr std::uint32_t Left = 0xE81C;
 inline constexpr std::uint32_t Right = 0xE81D;
 inline constexpr std::uint32_t Bottom = 0xE81E;
-inline constexpr std::uint32_t Floating = 0xE81F;
 } // namespace DockBarId
 
 /// How a bar was placed: floating, docked, or docked with no position worth keeping.

@@ -103,7 +103,6 @@ CFloatingBarWindow::CFloatingBarWindow(CStyleBar& bar, QWidget* frame)
       m_layout(new CWrapLayout(this))
 {
     setWindowTitle(bar.windowTitle());
-    setAttribute(Qt::WA_DeleteOnClose, false);
     Fill();
 }
 

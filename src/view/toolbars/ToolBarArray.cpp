@@ -11,7 +11,6 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMouseEvent>
 
 #include <algorithm>
 
