@@ -4,6 +4,7 @@
 #include "annot/shapes/Line.h"
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
@@ -246,9 +247,9 @@ TEST_F(ObjectSheet, SelectPicksTheGraphicInTheFileDialogOfItsType)
     Add<CGraphBox>().SetFileName(ScratchPath("old.png"));
     EXPECT_TRUE(Exchange([&](CObjPropSheet& sheet) {
         ClickTab(sheet, "Graphics");
-        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            EXPECT_TRUE(dialog.selectedNameFilter().contains("*.PNG", Qt::CaseInsensitive))
-                << dialog.selectedNameFilter().toStdString();
+        ExpectDialog<CImportImageFileDialog>([&](CImportImageFileDialog& dialog) {
+            // The entry of the type itself, not the list of every graphic type.
+            EXPECT_TRUE(dialog.selectedNameFilter().startsWith("PNG")) << dialog.selectedNameFilter().toStdString();
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             name->setText(picture);
