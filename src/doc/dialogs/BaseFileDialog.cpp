@@ -164,6 +164,9 @@ bool CBaseFileDialog::DoModal()
 {
     LoadRemembered();
     OnInitDialog();
+    // Qt's dialog starts at a size of its own, which a large font or a panel beside the list outgrows.
+    const QFontMetrics metrics = fontMetrics();
+    resize(size().expandedTo(sizeHint()).expandedTo({metrics.averageCharWidth() * 100, metrics.lineSpacing() * 26}));
     if (RunModalDialog(*this) != Accepted || selectedFiles().isEmpty())
         return false;
     SaveRemembered();

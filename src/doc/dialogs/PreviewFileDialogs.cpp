@@ -159,6 +159,7 @@ CNewStampFileDialog::CNewStampFileDialog(bool open, const QString& filter, QWidg
 {
     m_descriptionEdit->setObjectName("description");
     m_descriptionEdit->setMaxLength(MaxDescription);
+    m_descriptionEdit->setMinimumWidth(m_descriptionEdit->fontMetrics().averageCharWidth() * (MaxDescription + 2));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Description:"), m_descriptionEdit);
     Panel().insertLayout(0, form);
