@@ -60,7 +60,10 @@ TEST_F(StampDialog, TheListComesFromTheSettingsAndGoesBackOnlyWhenChanged)
         EXPECT_TRUE(ShowsPicture(dialog.GetPreview()));
         ClickButton(dialog, "Preview image");
         EXPECT_FALSE(ShowsPicture(dialog.GetPreview()));
-        ClickButton(dialog, "OK");
+        // A double click chooses the entry, as OK does.
+        QListWidget& list = dialog.GetList();
+        const QRect first = list.visualItemRect(list.item(0));
+        DoubleClick(*list.viewport(), {first.center().x(), first.center().y()});
     });
     CInsertStampDialog unchanged(nullptr);
     ASSERT_TRUE(unchanged.DoModal());
