@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +58,13 @@ TEST_F(StampDialog, TheListComesFromTheSettingsAndGoesBackOnlyWhenChanged)
     ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
         EXPECT_EQ(Shown(dialog), QStringList({"Approved, with thanks", "Logo"}));
         EXPECT_EQ(dialog.GetList().currentRow(), 0);
+        QStringList order;
+        for (QWidget* widget = dialog.GetList().nextInFocusChain(); widget != &dialog.GetList();
+             widget = widget->nextInFocusChain()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                order << button->text().remove('&');
+        }
+        EXPECT_EQ(order, QStringList({"New...", "Remove...", "Modify...", "OK", "Cancel", "Preview image"}));
         EXPECT_TRUE(ShowsPicture(dialog.GetPreview()));
         ClickButton(dialog, "Preview image");
         EXPECT_FALSE(ShowsPicture(dialog.GetPreview()));

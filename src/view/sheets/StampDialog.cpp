@@ -97,6 +97,15 @@ CInsertStampDialog::CInsertStampDialog(QWidget* owner)
 
 void CInsertStampDialog::OnInitDialog()
 {
+    // The keyboard goes through the list and its buttons, then OK and Cancel, then the preview.
+    QWidget* previous = m_modifyButton;
+    for (const auto role : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+        if (QPushButton* button = Buttons().button(role)) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    setTabOrder(previous, m_previewBox);
     for (const StampEntry& entry : LoadStampList())
         AddEntry(entry);
     SelectStampByText({});
