@@ -4,6 +4,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/ToolFixture.h"
+#include "view/sheets/ObjectPropertySheet.h"
 #include "view/sheets/StampDialog.h"
 #include "view/tools/StampTool.h"
 
@@ -196,6 +197,21 @@ TEST_F(StampToolTest, AStampThatCannotBeReadPlacesNothing)
     Click(*view, At({200, 100}));
     EXPECT_TRUE(Layer().IsEmpty());
     EXPECT_EQ(g_CurrentDrawShape, DrawShape::Select);
+}
+
+TEST_F(ToolTest, ADoubleClickOnAnObjectOpensItsProperties)
+{
+    OpenPage();
+    AddObject<CBox>({100, 100, 200, 200});
+    Click(*view, At({150, 150}));
+    bool opened = false;
+    ExpectDialog<CObjPropSheet>([&](CObjPropSheet& sheet) {
+        opened = true;
+        ClickButton(sheet, "Cancel");
+    });
+    DoubleClick(*view, At({150, 150}));
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(Page().IsAnnotModified());
 }
 
 TEST_F(ToolTest, ChoosingADrawingToolEmptiesTheSelectionAndSelectKeepsIt)

@@ -133,7 +133,7 @@ public:
     bool OnFieldTab(bool /*backwards*/) override { return false; }
     void OnTextDeselected() override;
     void OnSelectionEmptied() override;
-    void ShowObjectProperties(int /*startPage*/) override {}
+    void ShowObjectProperties(int startPage) override;
     void ShowObjectMenu(const CAnnot& object, const AllowFlags& allowed, CPoint clientPoint) override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "res/Strings.h"
 #include "view/frames/FrameMessages.h"
 #include "view/menus/ObjectMenu.h"
+#include "view/sheets/ObjectPropertySheet.h"
 #include "view/sheets/StampDialog.h"
 #include "view/tools/PolygonTool.h"
 #include "view/tools/StampTool.h"
@@ -113,6 +114,12 @@ void CBaseView::OnRButtonDown(MouseKeys keys, CPoint point)
     } else {
         OnRButtonDefault(keys, point, GetDocument());
     }
+}
+
+void CBaseView::ShowObjectProperties(int startPage)
+{
+    if (CBasePage* page = CurrentPage())
+        (void)ExchangeObjectProperties(page->GetSelectionList(), *this, startPage);
 }
 
 void CBaseView::ShowObjectMenu(const CAnnot& object, const AllowFlags& allowed, CPoint clientPoint)
