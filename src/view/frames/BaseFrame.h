@@ -73,6 +73,10 @@ protected:
     [[nodiscard]] bool OnCreate() override;
 
     virtual void LoadFramePosition();
+    /// The window manager's border is known only once the frame is shown: then the whole frame is fitted to the
+    /// screen, so that no bar lies below its edge.
+    void showEvent(QShowEvent* event) override;
+    void FitFrameToScreen(int triesLeft);
     virtual void CreateButtonScrollBar();
     virtual void CreateStatusBar();
     virtual void CreateScrollBar();
@@ -103,12 +107,15 @@ private:
     void MapStatusMessages();
     void OnTabScrollBarMsg(int code, int page);
     void OnStatusBarOnOff();
+    /// Shows the grid's property sheet for the active view.
+    void OnSetupGrid();
     void OnViewToolbar();
     [[nodiscard]] bool ToolbarsWanted() const;
 
     const FrameTraits m_traits;
     Units m_nUnits = Units::Inches;
     bool m_annotMode = false;
+    bool m_fittedToScreen = false;
 
     CViewStatusBar* m_pStatusBar = nullptr;
     CDLLScrollBar* m_pDLLScrollBar = nullptr;

@@ -2,7 +2,6 @@
 
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
-#include "doc/PageView.h"
 #include "doc/pages/Page.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -207,10 +206,7 @@ void CViewFrame::OnClose()
     CDocument* document = GetActiveDocument();
     if (CBaseDoc* pages = GetActivePageDocument()) {
         // A floating block of the image becomes part of the page before the page is saved.
-        for (CView* view : pages->GetViews()) {
-            if (auto* pageView = dynamic_cast<IPageView*>(view))
-                pageView->FinishEdits();
-        }
+        pages->FinishEdits();
         BoxAnswer answer = BoxAnswer::Ok;
         // Also a failed save keeps the frame open, with the changes.
         if (!pages->PromptForPageChange(answer))
