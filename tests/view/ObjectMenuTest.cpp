@@ -78,8 +78,9 @@ TEST_F(ObjectMenuTest, AGroupOffersUngroup)
 TEST_F(ObjectMenuTest, EmptyPaperOrF10ShowsTheViewMenu)
 {
     OpenPage();
-    const QStringList viewMenu{"&100%", "&50%", "&25%", "&View Whole Page", "V&iew Page Width", "&Zoom In", "-",
-                               "&Enhance View", "In&vert Display", "-", "File Attributes"};
+    const QStringList viewMenu{"&100%",          "&50%", "&25%",          "&View Whole Page", "V&iew Page Width",
+                               "&Zoom In",       "-",    "&Enhance View", "In&vert Display",  "-",
+                               "File Attributes"};
     EXPECT_EQ(MenuAt({600, 400}), viewMenu);
     QStringList shown;
     ExpectMenu([&shown](QMenu& menu) { shown = Items(menu); });

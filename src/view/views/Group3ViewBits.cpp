@@ -59,10 +59,10 @@ int CGroup3View::DrawOnRealBits(CPoint from, CPoint to, BitsOp op, int width)
     CBlockList& pool = GetDocument()->GetBlockList();
     // The pen spreads on either side of the line, so the bands around its ends are drawn too.
     const int spread = PencilSpread(width);
-    const CRect reach = CRect{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
-                              std::max(from.y, to.y) + 1}
-                            .Inflated(spread, spread)
-                            .Intersected(image.GetBounds());
+    const CRect reach =
+        CRect{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1}
+            .Inflated(spread, spread)
+            .Intersected(image.GetBounds());
     if (reach.IsEmpty())
         return BitsDone;
     const int firstBand = reach.top / BandLines;
@@ -132,12 +132,10 @@ void CGroup3View::DrawBitBox(CDC& dc) const
         return;
     const CRect rect = m_pBitBox->GetRect().Normalized();
     if (const CFloatingBits* bits = m_pBitBox->GetFloatingBits()) {
-        // A lifted block leaves its place in the background; a pasted one lies over the page.
-        if (bits->IsLifted()) {
-            const CRect source = bits->GetRect().Normalized();
-            dc.FillSolidRect({source.left, source.top, source.right + 1, source.bottom + 1},
-                             m_bInverted ? Color::Black : Color::White);
-        }
+        // A lifted block leaves its place in the background, as fixing it will: all but the right column and the
+        // bottom row, which the block took along and the page keeps. A pasted block lies over the page.
+        if (bits->IsLifted())
+            dc.FillSolidRect(bits->GetRect().Normalized(), m_bInverted ? Color::Black : Color::White);
         const CSize size = bits->GetBits().Size();
         dc.StretchBlt({rect.left, rect.top, rect.left + size.cx, rect.top + size.cy}, bits->GetBits(),
                       {0, 0, size.cx, size.cy}, m_bInverted ? RasterOp::NotCopy : RasterOp::Copy);
@@ -293,18 +291,22 @@ void CGroup3View::MapImageCommands()
     const auto eraser = [] { return dynamic_cast<CEraserTool*>(CAnnotTool::FromId(DrawShape::Erase)); };
     for (const auto& [id, width] : {std::pair{Cmd::PencilWidth1, 1}, std::pair{Cmd::PencilWidth2, 2},
                                     std::pair{Cmd::PencilWidth3, 3}, std::pair{Cmd::PencilDotted, 0}}) {
-        MapCommand(id, [this, width] { OnBitmapLine(width); }, [this, pencil, width](CCmdUI& ui) {
-            ui.Enable(HasPage() && !m_bAnnot);
-            ui.SetCheck(!m_bAnnot && g_CurrentDrawShape == DrawShape::Pencil && pencil()->GetWidth() == width);
-        });
+        MapCommand(
+            id, [this, width] { OnBitmapLine(width); },
+            [this, pencil, width](CCmdUI& ui) {
+                ui.Enable(HasPage() && !m_bAnnot);
+                ui.SetCheck(!m_bAnnot && g_CurrentDrawShape == DrawShape::Pencil && pencil()->GetWidth() == width);
+            });
     }
     for (const auto& [id, size] : {std::pair{Cmd::EraserWidth2, 2}, std::pair{Cmd::EraserWidth4, 4},
                                    std::pair{Cmd::EraserWidth6, 6}, std::pair{Cmd::EraserWidth8, 8}}) {
-        MapCommand(id, [this, size] { OnBitmapEraser(size); }, [this, eraser, size](CCmdUI& ui) {
-            const bool enabled = HasPage() && !m_bAnnot;
-            ui.Enable(enabled);
-            ui.SetCheck(enabled && eraser()->GetWidth() == size);
-        });
+        MapCommand(
+            id, [this, size] { OnBitmapEraser(size); },
+            [this, eraser, size](CCmdUI& ui) {
+                const bool enabled = HasPage() && !m_bAnnot;
+                ui.Enable(enabled);
+                ui.SetCheck(enabled && eraser()->GetWidth() == size);
+            });
     }
 }
 
