@@ -14,10 +14,7 @@ namespace {
 class PageImageTest : public PageViewTest {
 protected:
     /// The client pixel that shows a page point.
-    CPoint Client(CPoint page) const
-    {
-        return view->DocToClient(page) - (view->GetScrollPosition() - CPoint{0, 0});
-    }
+    CPoint Client(CPoint page) const { return view->DocToClient(page) - (view->GetScrollPosition() - CPoint{0, 0}); }
 
     CDLImageList& Image() { return document->GetCurrentPage()->GetImageList(); }
     PagePixels Pixels() { return PagePixels::Of(Image()); }

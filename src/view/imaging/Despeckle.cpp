@@ -32,6 +32,15 @@ void DespeckleStrip(std::uint8_t* bits, std::span<std::uint8_t> state, int first
         const std::uint8_t* below = row + stride;
         const bool lastPair = r == lines - 2;
         for (int c = 1; c + 1 < columns; ++c) {
+            // A white byte changes nothing; it only leaves its columns' state white. Most of a page is white.
+            if (c % 8 == 0 && c / 8 <= byteCount - 2 && row[c / 8] == 0xFF) {
+                state[c - 1] = Black(row, c - 1);
+                std::fill_n(state.begin() + c, 8, std::uint8_t{0});
+                if (!lastPair)
+                    state[c + 8] = Black(row, c + 8);
+                c += 7;
+                continue;
+            }
             unsigned k = state[c - 1];
             state[c - 1] = Black(row, c - 1);
             k += state[c - 1] + Black(below, c - 1);
