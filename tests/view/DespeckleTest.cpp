@@ -1,6 +1,6 @@
+#include "view/imaging/Despeckle.h"
 #include "pagefile/image/DLImageList.h"
 #include "tests/support/PagePixels.h"
-#include "view/imaging/Despeckle.h"
 #include "view/imaging/DespeckleArea.h"
 
 #include <gtest/gtest.h>

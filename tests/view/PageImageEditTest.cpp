@@ -1,10 +1,14 @@
 #include "annot/shapes/Box.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
+#include "view/sheets/StampDialog.h"
 #include "view/views/CleanupDlg.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace kvx::test {
@@ -258,6 +262,62 @@ TEST_F(PageImageTest, AMergedObjectIsInThePageAndNoLongerAnObjectAfterReopening)
     EXPECT_EQ(saved.at(0).recordCount, 0);
     EXPECT_GT(saved.at(0).pixels.CountBlack({95, 95, 405, 305}), 0);
     EXPECT_EQ(saved.at(0).pixels.CountBlack({150, 150, 350, 250}), 0);
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+class StampFromAreaTest : public PageImageTest {
+protected:
+    /// Saves the area as a stamp under `name` in the scratch folder, expecting a message box after the dialog when
+    /// `refusal` is given.
+    void MakeStamp(const QString& name, const QString& refusal = {})
+    {
+        ExpectDialog<CNewStampFileDialog>([&](CNewStampFileDialog& dialog) {
+            dialog.setDirectory(ScratchPath());
+            auto* file = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(file, nullptr);
+            file->setText(name);
+            TypeText(*dialog.findChild<QLineEdit*>("description"), "Signed");
+            ClickButton(dialog, "Save");
+        });
+        if (!refusal.isEmpty())
+            ExpectMessageBox(refusal);
+        Command(Cmd::EditMakeStamp);
+    }
+};
+
+TEST_F(StampFromAreaTest, AnAreaBecomesABitmapFileAndAnEntryOfTheStampList)
+{
+    Open(PagePixels(1728, 2175).Fill({40, 40, 60, 50}));
+    Command(Cmd::View100);
+    SelectArea({30, 30}, {69, 59});
+    const std::size_t before = LoadStampList().size();
+    MakeStamp("signature");
+
+    const QString path = ScratchPath("signature.bmp");
+    const QImage stamp(path, "BMP");
+    ASSERT_FALSE(stamp.isNull());
+    EXPECT_EQ(stamp.size(), QSize(40, 30));
+    EXPECT_EQ(PagePixels::Of(stamp).CountBlack(), 20 * 10);
+    const std::vector<StampEntry> stamps = LoadStampList();
+    ASSERT_EQ(stamps.size(), before + 1);
+    EXPECT_EQ(stamps.back(), (StampEntry{"Signed", path}));
+    EXPECT_NE(view->GetBitBox(), nullptr) << "the area stays";
+}
+
+TEST_F(StampFromAreaTest, ANameWithACommaIsRefusedAndAddsNoEntry)
+{
+    Open(PagePixels(1728, 2175).Fill({40, 40, 60, 50}));
+    Command(Cmd::View100);
+    SelectArea({30, 30}, {69, 59});
+    const std::size_t before = LoadStampList().size();
+    MakeStamp("one,two", "Cannot save stamp.");
+    EXPECT_EQ(LoadStampList().size(), before);
+    EXPECT_FALSE(QFile::exists(ScratchPath("one,two.bmp")));
 }
 
 } // namespace
