@@ -3,20 +3,11 @@
 #include "annot/shapes/Polygon.h"
 #include "annot/text/FillBox.h"
 #include "tests/view/ToolFixture.h"
-#include "view/bars/StatusPane.h"
 
 namespace kvx::test {
 namespace {
 
-class SelectToolTest : public ToolTest {
-protected:
-    /// Whether a pane of the frame's status bar shows the text.
-    bool StatusShows(const QString& text)
-    {
-        const auto panes = frame->findChildren<CStatusPane*>();
-        return std::any_of(panes.begin(), panes.end(), [&](const CStatusPane* pane) { return pane->Text() == text; });
-    }
-};
+using SelectToolTest = ToolTest;
 
 TEST_F(SelectToolTest, ClicksSelectAddAndTakeAway)
 {
@@ -161,6 +152,30 @@ TEST_F(SelectToolTest, WithTheAnnotationsHiddenADragScrollsThePageWithinItsRange
     // The page follows the pointer, but not past its top left corner.
     Drag(*view, {{400, 300}, {500, 500}});
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{0, 0}));
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(ToolTest, DraggingPastTheWindowScrollsAndLeavesNoTrail)
+{
+    OpenPage();
+    CBox& box = AddObject<CBox>({300, 400, 400, 500});
+    const CPoint start = At({350, 450});
+    MouseDown(*view, start);
+    MouseMove(*view, {start.x, 560});
+    // Below the client area: the view scrolls, and the drag goes on from where the pointer holds the box.
+    MouseMove(*view, {start.x + 200, 620});
+    EXPECT_GT(view->GetScrollPosition().y, 0);
+    MouseMove(*view, {start.x - 200, 560});
+    MouseUp(*view, {start.x - 200, 560});
+    EXPECT_EQ(box.GetRect().Size(), (CSize{100, 100}));
+    EXPECT_GT(box.GetRect().top, 400);
+    EXPECT_EQ(box.GetRect().left, 100);
     EXPECT_TRUE(EqualsFullRepaint(*view));
 }
 

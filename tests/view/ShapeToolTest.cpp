@@ -4,9 +4,13 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/ToolFixture.h"
+#include "view/sheets/StampDialog.h"
 #include "view/tools/StampTool.h"
 
+#include "support/IniFile.h"
+
 #include <QImage>
+#include <QListWidget>
 
 namespace kvx::test {
 namespace {
@@ -144,11 +148,39 @@ TEST_F(StampToolTest, AStampIsPlacedAtItsOwnSizeWhereItFits)
     ProcessEvents();
     Click(*view, At({200, 100}));
     ASSERT_EQ(Layer().GetCount(), 1);
+    EXPECT_TRUE(StatusShows("Select"));
     EXPECT_EQ(Layer().GetAt(0).GetType(), AnnotType::Stamp);
     EXPECT_EQ(Layer().GetAt(0).GetRect(), (CRect{200, 100, 260, 140}));
     EXPECT_EQ(g_CurrentDrawShape, DrawShape::Select);
     EXPECT_TRUE(Page().IsAnnotModified());
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(StampToolTest, TheStampCommandTakesTheStampChosenInTheDialog)
+{
+    OpenPage();
+    const QString folder = ScratchPath("covers");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(folder + "/sign.png"));
+    ASSERT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Cover, folder + '/'));
+    ASSERT_TRUE(g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, {"sign.png,Signature"}));
+
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) { ClickButton(dialog, "Cancel"); });
+    Choose(Cmd::ToolStamp);
+    EXPECT_NE(g_CurrentDrawShape, DrawShape::Stamp);
+
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
+        dialog.GetList().setCurrentRow(0);
+        ClickButton(dialog, "OK");
+    });
+    Choose(Cmd::ToolStamp);
+    EXPECT_EQ(g_CurrentDrawShape, DrawShape::Stamp);
+    Click(*view, At({300, 200}));
+    ASSERT_EQ(Layer().GetCount(), 1);
+    EXPECT_EQ(Layer().GetAt(0).GetType(), AnnotType::Stamp);
+    EXPECT_EQ(Layer().GetAt(0).GetRect(), (CRect{300, 200, 330, 220}));
 }
 
 TEST_F(StampToolTest, AStampThatCannotBeReadPlacesNothing)
@@ -175,6 +207,7 @@ TEST_F(ToolTest, ChoosingADrawingToolEmptiesTheSelectionAndSelectKeepsIt)
     EXPECT_EQ(Selection().GetCount(), 1);
     EXPECT_TRUE(view->QueryCommand(Cmd::ToolSelect).IsChecked());
     Choose(Cmd::ToolLine);
+    EXPECT_TRUE(StatusShows("Line")) << "the status bar names the tool";
     EXPECT_TRUE(Selection().IsEmpty());
     EXPECT_TRUE(view->QueryCommand(Cmd::ToolLine).IsChecked());
     EXPECT_FALSE(view->QueryCommand(Cmd::ToolSelect).IsChecked());
@@ -183,6 +216,82 @@ TEST_F(ToolTest, ChoosingADrawingToolEmptiesTheSelectionAndSelectKeepsIt)
     Choose(Cmd::ToolTruetype);
     Drag(*view, {At({300, 300}), At({400, 400})});
     EXPECT_EQ(Layer().GetCount(), 1);
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+/// Whether the view shows the cursor of an id.
+bool ShowsCursor(const QWidget& view, CursorId id)
+{
+    const QCursor expected = LoadCursor(id, view.devicePixelRatioF());
+    const QCursor shown = view.cursor();
+    if (expected.shape() != Qt::BitmapCursor)
+        return shown.shape() == expected.shape();
+    return shown.shape() == Qt::BitmapCursor && shown.pixmap().toImage() == expected.pixmap().toImage();
+}
+
+TEST_F(ToolTest, EachToolShowsItsCursor)
+{
+    OpenPage();
+    const std::vector<std::pair<CommandId, CursorId>> cases{
+        {Cmd::ToolSelect, CursorId::Arrow},      {Cmd::ToolLine, CursorId::Line},
+        {Cmd::ToolBox, CursorId::Box},           {Cmd::ToolEllipse, CursorId::Ellipse},
+        {Cmd::ToolFreehand, CursorId::Freehand}, {Cmd::ToolPolygon, CursorId::Freehand},
+        {Cmd::ToolTextBox, CursorId::TextBox},   {Cmd::ToolFillBox, CursorId::TextBox},
+        {Cmd::ToolGraphic, CursorId::Graphic},   {Cmd::ToolFlexiText, CursorId::IBeam},
+        {Cmd::ToolZoom, CursorId::Zoom}};
+    for (const auto& [tool, cursor] : cases) {
+        Choose(tool);
+        MouseMove(*view, At({300, 300}));
+        MouseMove(*view, At({310, 305}));
+        EXPECT_TRUE(ShowsCursor(*view, cursor)) << tool.Value();
+    }
+    // Moving an object shows the cursor of moving.
+    Choose(Cmd::ToolSelect);
+    AddObject<CBox>({100, 100, 200, 200});
+    MouseDown(*view, At({150, 150}));
+    MouseMove(*view, At({170, 170}));
+    EXPECT_TRUE(ShowsCursor(*view, CursorId::Move));
+    MouseUp(*view, At({170, 170}));
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(ToolTest, APolygonInProgressEndsWithItsPage)
+{
+    const QString path =
+        WriteFax("two.fax", {FaxPage{.pixels = PagePixels(1728, 2200)}, FaxPage{.pixels = PagePixels(1728, 2200)}});
+    frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
+    frame->InitialUpdateFrame(true);
+    document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
+    ASSERT_TRUE(document && document->OnOpenDocument(PathOrList(path)));
+    view = document->FindView<CGroup3View>();
+    ASSERT_NE(view, nullptr);
+    SetClientSize({800, 600});
+    Command(Cmd::View100);
+    if (!view->IsAnnot())
+        Command(Cmd::ViewAnnotation);
+
+    view->OnTool(DrawShape::Polygon);
+    Click(*view, At({200, 200}));
+    Click(*view, At({300, 200}));
+    ASSERT_EQ(Layer().GetCount(), 1);
+    ExpectMessageBox("The annotation layer has changed", BoxAnswer::No);
+    document->ChangeToPage(1);
+    ProcessEvents();
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+
+    Click(*view, At({400, 400}));
+    ASSERT_EQ(Layer().GetCount(), 1) << "the click starts a polygon of the new page";
+    EXPECT_EQ(static_cast<const CPolygon&>(*Layer().GetHead()).GetPointCount(), 1);
 }
 
 } // namespace

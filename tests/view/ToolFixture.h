@@ -4,6 +4,7 @@
 #include "doc/pages/BasePage.h"
 #include "platform/window/ClientDC.h"
 #include "tests/view/PageViewFixture.h"
+#include "view/bars/StatusPane.h"
 #include "view/tools/AnnotTool.h"
 
 namespace kvx::test {
@@ -45,6 +46,13 @@ protected:
     }
 
     void Choose(CommandId tool) { Command(tool); }
+
+    /// Whether a pane of the frame's status bar shows the text.
+    bool StatusShows(const QString& text)
+    {
+        const auto panes = frame->findChildren<CStatusPane*>();
+        return std::any_of(panes.begin(), panes.end(), [&](const CStatusPane* pane) { return pane->Text() == text; });
+    }
 
     template <class Kind>
     Kind& AddObject(const CRect& rect)

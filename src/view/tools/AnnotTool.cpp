@@ -79,11 +79,6 @@ void CAnnotTool::OnMouseMove(CBaseView& /*view*/, MouseKeys /*keys*/, CPoint poi
     SetCursor(CursorId::Arrow);
 }
 
-void CAnnotTool::OnCancel()
-{
-    g_CurrentDrawShape = DrawShape::Select;
-}
-
 void CAnnotTool::MakeSelectCurrent(CBaseView& view)
 {
     g_CurrentDrawShape = DrawShape::Select;

@@ -55,8 +55,6 @@ public:
     /// Releases the capture; a click that did not move makes Select current.
     virtual void OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point);
     virtual void OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point);
-    /// Makes Select current.
-    virtual void OnCancel();
     /// Forgets an object that is still being made, such as a polygon between its clicks.
     virtual void EndDrawing() {}
 

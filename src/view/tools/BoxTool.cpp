@@ -27,7 +27,6 @@ void CBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     if (p.x > page->GetWidth() || p.y > page->GetHeight())
         return;
     const AnnotPtr object = MakeObject();
-    m_ptCreate = point;
     StartObject(view, *object, p);
 }
 

@@ -30,8 +30,6 @@ protected:
 
     /// Set while a polygon's pointer is beyond the page.
     bool m_bOutside = false;
-    /// Where the tool's last object was begun.
-    CPoint m_ptCreate;
     /// The object that the last press made; it goes when the click did not move.
     std::weak_ptr<CAnnot> m_created;
 };

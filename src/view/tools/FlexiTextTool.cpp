@@ -43,7 +43,6 @@ void CFlexiTextTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point
     } else {
         view.SnapPoint(p);
         const auto made = std::make_shared<CTextBox>();
-        m_ptCreate = point;
         selection.ClearSelection(view);
         PrepareNewObject(*made, view, p);
         made->SetBorder(Border::None);

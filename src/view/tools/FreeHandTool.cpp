@@ -32,7 +32,6 @@ void CFreeHandTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     page->GetAnnotList().AddTail(stroke);
     selection.AddTail(*stroke);
     m_created = stroke;
-    m_ptCreate = p;
     m_nHandle = 1;
     g_AnchorPoint = p;
     g_DragMode = DragMode::Stroke;

@@ -23,7 +23,6 @@ void CGraphicTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     CClientDC dc(view);
     CPoint p = ClientToPage(view, dc, point);
     view.SnapPoint(p);
-    m_ptCreate = point;
     StartObject(view, *MakeObject(), p);
 }
 

@@ -58,7 +58,6 @@ void CPolygonTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
         made->NotifyModified();
         m_polygon = made;
         m_view = &view;
-        m_ptCreate = point;
         g_DragMode = DragMode::Resize;
         g_AnchorPoint = p;
         view.SetCapture();
@@ -113,7 +112,6 @@ void CPolygonTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
     // The next corner follows the pointer, kept on the page.
     m_nHandle = polygon->GetHandleCount() + 1;
     m_bOutside = ResizeStep(view, keys, point);
-    m_ptCreate = point;
 }
 
 } // namespace kvx

@@ -200,7 +200,12 @@ CPoint CSelectTool::MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clie
                                                    : selection.UnionBounds(selection.GetHead()->GetRect()));
     }
     // The pointer goes back to where it holds the objects, so that the next step starts from there.
-    const CPoint from = putBack ? view.ResetMousePosition(*selection.GetTail()) : pagePoint;
+    CPoint from = pagePoint;
+    if (putBack) {
+        from = view.ResetMousePosition(*selection.GetTail());
+        // On the grid like every other step, or the next one would move the objects by the rounding.
+        view.SnapPoint(from);
+    }
     g_MoveBusy = false;
     return from;
 }

@@ -91,7 +91,6 @@ void CStampTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     CWnd::ReleaseCapture();
     HideOutline(view);
     const auto stamp = std::make_shared<CStamp>();
-    m_ptCreate = point;
     CAnnotList& selection = page->GetSelectionList();
     selection.ClearSelection(view);
     PrepareNewObject(*stamp, view, p);

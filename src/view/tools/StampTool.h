@@ -24,7 +24,6 @@ public:
     void OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point) override;
 
     void SetStampFile(const QString& path) { m_strStampFile = path; }
-    [[nodiscard]] const QString& GetStampFile() const { return m_strStampFile; }
     /// Opens the stamp file's picture; tells the user, over `owner`, when it cannot be read.
     bool LoadStampImage(QWidget* owner);
     /// In page units: a pixel of the picture is one of the page.

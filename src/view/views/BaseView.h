@@ -109,6 +109,8 @@ public:
     // Drawing tools
     /// Makes Select current and keeps the selection.
     void OnToolsSelect();
+    /// Asks for a stamp and, given one, takes the stamp tool with its picture.
+    void OnToolsStamp();
     /// Remembers where the pointer holds an object that starts moving; both in client pixels.
     void SaveCursorOffset(const CRect& rcObject, CPoint point);
     /// The page point at which the pointer holds the object, once what the drag has uncovered is painted.

@@ -10,6 +10,7 @@
 #include "res/Strings.h"
 #include "view/frames/FrameMessages.h"
 #include "view/menus/ObjectMenu.h"
+#include "view/sheets/StampDialog.h"
 #include "view/tools/PolygonTool.h"
 #include "view/tools/StampTool.h"
 #include "view/views/BaseView.h"
@@ -163,6 +164,22 @@ void CBaseView::MapToolCommands()
     map(Cmd::ToolTruetype, DrawShape::Truetype, tool(DrawShape::Truetype));
     map(Cmd::ToolZoom, DrawShape::Zoom, [this] { OnViewZoomin(); });
     map(Cmd::ToolBorder, DrawShape::Border, tool(DrawShape::Border));
+    map(Cmd::ToolStamp, DrawShape::Stamp, [this] { OnToolsStamp(); });
+}
+
+void CBaseView::OnToolsStamp()
+{
+    CInsertStampDialog dialog(this);
+    if (!dialog.DoModal() || dialog.GetSelectedFile().isEmpty())
+        return;
+    OnTool(DrawShape::Stamp);
+    auto* stamp = dynamic_cast<CStampTool*>(CAnnotTool::FromId(DrawShape::Stamp));
+    if (!stamp)
+        return;
+    g_DragMode = DragMode::Idle;
+    stamp->SetStampFile(dialog.GetSelectedFile());
+    stamp->LoadStampImage(this);
+    SetCapture();
 }
 
 void CBaseView::EndToolDrawing()
