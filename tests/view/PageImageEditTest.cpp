@@ -1,5 +1,6 @@
 #include "annot/shapes/Box.h"
 #include "doc/dialogs/PreviewFileDialogs.h"
+#include "res/Strings.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
@@ -318,6 +319,41 @@ TEST_F(StampFromAreaTest, ANameWithACommaIsRefusedAndAddsNoEntry)
     MakeStamp("one,two", "Cannot save stamp.");
     EXPECT_EQ(LoadStampList().size(), before);
     EXPECT_FALSE(QFile::exists(ScratchPath("one,two.bmp")));
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(PageImageTest, AFloatingBlockGoesIntoItsOwnPageAndNeverIntoAnother)
+{
+    Open(PagePixels(1728, 2175));
+    QImage picture(100, 80, QImage::Format_Mono);
+    picture.fill(0);
+    QGuiApplication::clipboard()->setImage(picture);
+    Command(Cmd::EditPaste);
+    ASSERT_NE(view->GetBitBox(), nullptr);
+
+    // Opening another file drops the block with the page that it was meant for.
+    const QString path =
+        WriteFax("two.fax", {FaxPage{.pixels = PagePixels(1728, 2175)}, FaxPage{.pixels = PagePixels(1728, 2175)}});
+    ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
+    ProcessEvents();
+    EXPECT_EQ(view->GetBitBox(), nullptr);
+    EXPECT_EQ(Pixels().CountBlack(), 0);
+
+    // Leaving the page fixes the block there first, and the user is asked about that change.
+    Command(Cmd::EditPaste);
+    ExpectMessageBox(Str::AskSaveImage, BoxAnswer::Yes);
+    Command(Cmd::PageNext);
+    EXPECT_EQ(view->GetBitBox(), nullptr);
+    EXPECT_EQ(document->GetCurrentPageNumber(), 1);
+    EXPECT_EQ(Pixels().CountBlack(), 0);
+    const std::vector<FaxPage> saved = ReadFax(path);
+    EXPECT_EQ(saved.at(0).pixels.CountBlack({0, 0, 100, 80}), 100 * 80);
+    EXPECT_EQ(saved.at(1).pixels.CountBlack(), 0);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -270,7 +271,8 @@ void CGroup3View::MapImageCommands()
         ui.Enable(!m_bAnnot && page && (page->HasImageUndo() || m_pBitBox));
     });
     MapCommand(Cmd::EditPaste, &CGroup3View::OnEditPasteBits, [this](CCmdUI& ui) {
-        ui.Enable(HasPage() && !m_bAnnot && !QGuiApplication::clipboard()->image().isNull());
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        ui.Enable(HasPage() && !m_bAnnot && offered && offered->hasImage());
     });
     MapCommand(Cmd::Cleanup, &CGroup3View::OnEditCleanup, [this] { return HasPage(); });
     MapCommand(Cmd::FileMerge, &CGroup3View::OnFileMerge, [this] {
