@@ -230,7 +230,17 @@ TEST_F(PageImageTest, SixLightCleanupsStopAtLevelZeroAndKeepASolidSquare)
         });
         Command(Cmd::Cleanup);
     };
-    cleanup("Light");
+    // Without an image area the whole page is offered, and the area is not.
+    ExpectDialog<CCleanupDlg>([&](CCleanupDlg& dialog) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            const QString text = button->text();
+            EXPECT_EQ(button->isEnabled(), text != "&Selected area") << qPrintable(text);
+            EXPECT_EQ(button->isChecked(), text == "&Entire page" || text == "&Medium") << qPrintable(text);
+        }
+        ClickButton(dialog, "Light");
+        ClickButton(dialog, "OK");
+    });
+    Command(Cmd::Cleanup);
     EXPECT_FALSE(Pixels().IsBlack(100, 100));
     EXPECT_FALSE(Pixels().IsBlack(1000, 1500));
     EXPECT_EQ(document->GetCurrentPage()->GetCleanupDegree(), 4);

@@ -1,3 +1,4 @@
+#include "annot/shapes/DrawingTools.h"
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/fax/Group3Doc.h"
 #include "pagefile/graphic/Dib.h"
@@ -141,14 +142,14 @@ void CGroup3View::DrawBitBox(CDC& dc) const
         dc.StretchBlt({rect.left, rect.top, rect.left + size.cx, rect.top + size.cy}, bits->GetBits(),
                       {0, 0, size.cx, size.cy}, m_bInverted ? RasterOp::NotCopy : RasterOp::Copy);
     }
-    const CPen previous = oPens::SelectPen(dc, LineCode::BlackDashed);
+    // Inverted against the page, so that the outline shows on black as on white.
+    const XorTools outline(dc);
     const CPoint corners[] = {{rect.left, rect.top},
                               {rect.right, rect.top},
                               {rect.right, rect.bottom},
                               {rect.left, rect.bottom},
                               {rect.left, rect.top}};
     dc.Polyline(corners);
-    dc.SelectPen(previous);
 }
 
 void CGroup3View::OnTool(DrawShape shape)
