@@ -172,6 +172,7 @@ protected:
 
     /// Draws the annotation layer of the current page, with its grid, into a context in page units.
     void DrawAnnotations(CDC& dc, const CRect& clip);
+    void InvalidatePageRect(CRect pageRect);
 
     // Commands
     void OnView100() { SetZoomCode(ZoomCode::Full); }
@@ -202,7 +203,6 @@ private:
     void RouteToTool(Operation operation, MouseKeys keys, CPoint point);
     /// Ends what a tool is in the middle of, such as a polygon between its clicks.
     void EndToolDrawing();
-    void InvalidatePageRect(CRect pageRect);
 
     ZoomCode m_nResolution = ZoomCode::PageWidth;
     CSize m_sizeImageDisplay{0, 0};
