@@ -12,6 +12,10 @@ inline constexpr StringId ObjectsClipboardFormat{12603, "REVODEZ5 Objects"};
 inline constexpr StringId ObjectsClipboardDescription{14643, "Kelvox 7.0 Object"};
 inline constexpr StringId FailedToCreateObject{12545,
                                                "Failed to create object. Make sure object is in system registry."};
+inline constexpr StringId ClipboardObjectsDamaged{14797,
+                                                  "The objects on the Clipboard are damaged and cannot be pasted."};
+inline constexpr StringId SelectionCannotBeCopied{14798,
+                                                  "The selection cannot be copied whole, so nothing was copied."};
 
 // The context menu of an object.
 inline constexpr StringId MenuProperties{12619, "&Properties..."};

@@ -20,6 +20,10 @@ CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
     MapZoomCommands();
     MapDisplayCommands();
     MapToolCommands();
+    MapEditCommands();
+    MapClipboardCommands();
+    MapTabOrderCommands();
+    MapFormatCommands();
     MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
 }
 

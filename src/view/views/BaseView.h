@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annot/AnnotList.h"
 #include "annot/AnnotTypes.h"
 #include "annot/AnnotView.h"
 #include "doc/DrawShape.h"
@@ -11,10 +12,13 @@
 #include "support/ViewCodes.h"
 #include "view/views/Zoom.h"
 
+class QMimeData;
+
 namespace kvx {
 
 class CBaseDoc;
 class CBasePage;
+enum class PageKind;
 
 /// The scroll view of every editor: it shows the current page of a CBaseDoc at a zoom code, maps between page units
 /// and client pixels, draws the annotation layer with its grid and guides, and keeps its display settings.
@@ -114,6 +118,40 @@ public:
     /// The page point at which the pointer holds the object, once what the drag has uncovered is painted.
     CPoint ResetMousePosition(const CAnnot& object);
 
+    // Editing the layer of the current page
+
+    /// The grouping command reads Ungroup while a group is selected alone.
+    virtual void ModifyMenuOnSelection();
+    void OnMakeGroup();
+    void OnLayout(AlignMode mode);
+    /// Delete and Copy of a page's objects, or of the text of the box being edited.
+    void OnEditClearAnnot(CBaseDoc& document, CBasePage& page);
+    /// True when the objects went to the clipboard.
+    bool OnEditCopyAnnot(CBaseDoc& document, CBasePage& page);
+    void OnEditPaste();
+    void OnEditUndo();
+    /// Puts the clipboard's picture on the page as a pasted bitmap, which is saved with it.
+    void OnEditPasteBitmap();
+    /// Adds the objects of an archive to the page, selected, as edits that Undo takes back. False when the data holds
+    /// none or is damaged; nothing is added then.
+    bool PasteOurAnnotation(const QMimeData& data, CBasePage& page);
+    /// Makes a picture object from the data at `point`, or at the initial place, linked or embedded.
+    bool DoPasteItem(bool link, const QMimeData& data, const CPoint* point);
+
+    // The fill-in order mode, in which clicks on fill boxes number them
+
+    [[nodiscard]] bool IsTabOrder() const { return m_bTabOrder; }
+    void OnLayoutTabOrder();
+    /// A press in the mode, in client pixels.
+    void OnLButtonDownHitTest(CPoint point);
+    /// Gives the clicked box the next number by exchanging it with the box that holds it.
+    void RplaceTabs(const CAnnot& clicked);
+
+    // Format
+    void OnFormatObject();
+    /// The Font or Effects page alone, for the first selected object.
+    void OnFormatPage(PageKind kind);
+
     // IPageView
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
 
@@ -131,7 +169,7 @@ public:
     bool OnFieldTab(bool /*backwards*/) override { return false; }
     void OnTextDeselected() override;
     void OnSelectionEmptied() override;
-    void ShowObjectProperties(int /*startPage*/) override {}
+    void ShowObjectProperties(int startPage) override;
     void ShowObjectMenu(const CAnnot& object, const AllowFlags& allowed, CPoint clientPoint) override;
 
 protected:
@@ -196,6 +234,14 @@ private:
     void MapZoomCommands();
     void MapDisplayCommands();
     void MapToolCommands();
+    void MapEditCommands();
+    void MapClipboardCommands();
+    void MapTabOrderCommands();
+    void MapFormatCommands();
+    /// The selection of the current page when the objects may be edited: not in the fill-in order mode.
+    [[nodiscard]] CAnnotList* EditableSelection() const;
+    void OnInvalidateAllTabs();
+    void DropTabOrder();
     template <class Operation>
     void RouteToTool(Operation operation, MouseKeys keys, CPoint point);
     /// Ends what a tool is in the middle of, such as a polygon between its clicks.
@@ -218,6 +264,9 @@ private:
     IniSection m_nDefaultIniSection;
     bool m_settingsSaved = false;
     CSize m_ptCursorOffset{0, 0};
+    bool m_bTabOrder = false;
+    std::weak_ptr<const CAnnot> m_currentTab;
+    int m_nTabOrdinal = 0;
 };
 
 } // namespace kvx

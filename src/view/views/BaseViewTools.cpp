@@ -41,6 +41,10 @@ void CBaseView::RouteToTool(Operation operation, MouseKeys keys, CPoint point)
 
 void CBaseView::OnLButtonDown(MouseKeys keys, CPoint point)
 {
+    if (m_bTabOrder) {
+        OnLButtonDownHitTest(point);
+        return;
+    }
     RouteToTool(&CAnnotTool::OnLButtonDown, keys, point);
 }
 
