@@ -130,8 +130,8 @@ bool CBaseView::OnEditCopyAnnot(CBaseDoc& /*document*/, CBasePage& page)
         return false;
     }
     auto data = std::make_unique<QMimeData>();
-    data->setData(ObjectsFormat(), QByteArray(reinterpret_cast<const char*>(archive->data()),
-                                              static_cast<qsizetype>(archive->size())));
+    data->setData(ObjectsFormat(),
+                  QByteArray(reinterpret_cast<const char*>(archive->data()), static_cast<qsizetype>(archive->size())));
     if (selection.GetCount() == 1) {
         if (const auto* picture = dynamic_cast<const CDrawOleObj*>(selection.GetHead()))
             picture->GetItem().AddClipboardData(*data);
@@ -196,7 +196,8 @@ bool CBaseView::DoPasteItem(bool link, const QMimeData& data, const CPoint* poin
     if (!page)
         return false;
     const CPoint at = point ? *point : CPoint{50, 50};
-    const CRect rect{at.x, at.y, std::min(at.x + 150, page->GetWidth() - 1), std::min(at.y + 150, page->GetHeight() - 1)};
+    const CRect rect{at.x, at.y, std::min(at.x + 150, page->GetWidth() - 1),
+                     std::min(at.y + 150, page->GetHeight() - 1)};
     auto object = std::make_shared<CDrawOleObj>(rect, GetDocument());
     CDrawItem& item = object->GetItem();
     item.SetPageLimits(page->GetPageSize());

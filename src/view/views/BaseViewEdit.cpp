@@ -112,8 +112,8 @@ void CBaseView::OnMakeGroup()
         NotifyAll(*selection);
         selection->InvalObjs(*this);
     } else {
-        auto group = std::make_shared<CGroup>(CRect{}, GetDocument(), LineCode::Single, Border::None,
-                                              Shade::Transparent);
+        auto group =
+            std::make_shared<CGroup>(CRect{}, GetDocument(), LineCode::Single, Border::None, Shade::Transparent);
         group->SetMembers(*selection);
         group->RecalcRect();
         selection->InvalObjs(*this);

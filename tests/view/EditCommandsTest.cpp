@@ -1,0 +1,259 @@
+#include "annot/pictures/DrawOleObj.h"
+#include "annot/pictures/PastedBitmap.h"
+#include "annot/records/Archive.h"
+#include "annot/shapes/Box.h"
+#include "annot/shapes/Group.h"
+#include "annot/text/FillBox.h"
+#include "res/Strings.h"
+#include "tests/support/Dialogs.h"
+#include "tests/view/PageViewFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace kvx::test {
+namespace {
+
+/// A fax of two pages in the viewer, with the annotation layer shown, and objects put on the first page.
+class EditCommandsTest : public PageViewTest {
+protected:
+    void OpenTwoPages()
+    {
+        path = WriteFax("pages.fax", {FaxPage{.pixels = PagePixels(1728, 2200)},
+                                                    FaxPage{.pixels = PagePixels(1728, 2200)}});
+        frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
+        ASSERT_NE(frame, nullptr);
+        frame->InitialUpdateFrame(true);
+        document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
+        view = document->FindView<CGroup3View>();
+        ASSERT_NE(view, nullptr);
+        SetClientSize({800, 600});
+        Command(Cmd::View100);
+        if (!view->IsAnnot())
+            view->OnAnnotationShow();
+        ASSERT_TRUE(view->IsAnnot());
+    }
+
+    /// Puts the objects on the page, selected in that order, as if the page had been saved with them.
+    template <class Kind = CBox>
+    std::vector<std::shared_ptr<Kind>> Place(std::initializer_list<CRect> rects)
+    {
+        std::vector<std::shared_ptr<Kind>> made;
+        for (const CRect& rect : rects) {
+            made.push_back(std::make_shared<Kind>(rect, document.data()));
+            document->AddObject(made.back());
+            Page().GetSelectionList().AddTail(*made.back());
+        }
+        Page().CommitEdits();
+        Page().SetAnnotModified(false);
+        return made;
+    }
+
+    QString path;
+
+    CBasePage& Page() { return *document->GetCurrentPage(); }
+    CAnnotList& Layer() { return Page().GetAnnotList(); }
+    CAnnotList& Selection() { return Page().GetSelectionList(); }
+
+    static std::vector<CRect> Rects(const CAnnotList& list)
+    {
+        std::vector<CRect> rects;
+        for (const AnnotPtr& object : list)
+            rects.push_back(object->GetRect());
+        return rects;
+    }
+};
+
+TEST_F(EditCommandsTest, CopiedObjectsKeepPlaceAndOrderOnAnotherPageAndUndoTakesThemBack)
+{
+    OpenTwoPages();
+    Place({{100, 100, 300, 200}, {400, 120, 600, 380}, {150, 500, 250, 900}});
+    const std::vector<CRect> copied = Rects(Selection());
+    Command(Cmd::EditCopy);
+
+    // Another running copy sees nothing but these bytes.
+    const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data("REVODEZ5 Objects");
+    const std::optional<CAnnotList> read = LoadArchive(
+        ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+        nullptr);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Rects(*read), copied);
+
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+    ASSERT_TRUE(Layer().IsEmpty());
+    Command(Cmd::EditPaste);
+    EXPECT_EQ(Rects(Layer()), copied);
+    EXPECT_EQ(Rects(Selection()), copied);
+    EXPECT_TRUE(Page().IsAnnotModified());
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+
+    Command(Cmd::EditUndo);
+    EXPECT_TRUE(Layer().IsEmpty());
+    EXPECT_TRUE(Selection().IsEmpty());
+}
+
+TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)
+{
+    OpenTwoPages();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    Command(Cmd::EditPaste);
+    ASSERT_EQ(Layer().GetCount(), 1);
+    EXPECT_NE(dynamic_cast<CDrawOleObj*>(Layer().GetHead()), nullptr);
+    Command(Cmd::EditPasteBitmap);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    EXPECT_EQ(Layer().GetTail()->GetRect(), (CRect{50, 50, 100, 100}));
+    ASSERT_TRUE(document->SavePageToDisk());
+
+    ASSERT_FALSE(Page().IsAnnotModified());
+    frame->DestroyWindow();
+    ProcessEvents();
+    frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
+    frame->InitialUpdateFrame(true);
+    document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
+    ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
+    ASSERT_EQ(Layer().GetCount(), 2);
+    const auto* item = dynamic_cast<CDrawOleObj*>(Layer().GetHead());
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->GetItem().GetExtent());
+    const auto* bitmap = dynamic_cast<CPastedBitmap*>(Layer().GetTail());
+    ASSERT_NE(bitmap, nullptr);
+    const std::optional<Bytes> stored = bitmap->ReadPictureData();
+    ASSERT_TRUE(stored);
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(stored->data(), static_cast<int>(stored->size())));
+    EXPECT_EQ(back.size(), picture.size());
+}
+
+TEST_F(EditCommandsTest, EveryChangeAsksToSaveWhenThePageIsLeft)
+{
+    struct Case {
+        const char* name;
+        std::vector<CommandId> commands;
+    };
+    const std::vector<Case> cases{
+        {"group", {Cmd::MakeGroup}},
+        {"ungroup", {Cmd::MakeGroup, Cmd::EditCopy, Cmd::MakeGroup}},
+        {"align", {Cmd::AlignLeft}},
+        {"same size", {Cmd::SameSize}},
+        {"space", {Cmd::SpaceAcross}},
+        {"delete", {Cmd::EditClear}},
+        {"cut", {Cmd::EditCut}},
+        {"undo of a delete", {Cmd::EditClear, Cmd::EditUndo}},
+        {"paste", {Cmd::EditCopy, Cmd::EditPaste}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        OpenTwoPages();
+        Place({{100, 100, 300, 200}, {400, 120, 600, 380}, {150, 500, 250, 900}});
+        // Each step starts from a clean page, so that the last one alone must mark it.
+        for (const CommandId id : test.commands) {
+            Page().SetAnnotModified(false);
+            Command(id);
+        }
+        ASSERT_TRUE(Page().IsAnnotModified());
+        ExpectMessageBox(Str::AskSaveAnnotation.Text(), BoxAnswer::Cancel);
+        Command(Cmd::PageNext);
+        EXPECT_EQ(document->GetCurrentPageNumber(), 0);
+        frame->DestroyWindow();
+        ProcessEvents();
+    }
+}
+
+TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)
+{
+    OpenTwoPages();
+    const auto boxes = Place({{100, 100, 300, 200}, {400, 120, 600, 380}, {150, 500, 250, 900}});
+    Command(Cmd::MakeGroup);
+    ASSERT_EQ(Layer().GetCount(), 1);
+    ASSERT_EQ(Selection().GetCount(), 1);
+    const auto* group = dynamic_cast<CGroup*>(Layer().GetHead());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetRect(), (CRect{100, 100, 600, 900}));
+
+    // Dragged with the Select tool, the group returns whole on Undo.
+    Command(Cmd::ToolSelect);
+    const CPoint inside = view->DocToClient(CPoint{200, 150});
+    Drag(*view, {inside, inside + CSize{30, 40}, inside + CSize{60, 80}});
+    ASSERT_NE(group->GetRect(), (CRect{100, 100, 600, 900}));
+    Command(Cmd::EditUndo);
+    EXPECT_EQ(group->GetRect(), (CRect{100, 100, 600, 900}));
+    EXPECT_EQ(Rects(group->GetMemberList()),
+              (std::vector<CRect>{{100, 100, 300, 200}, {400, 120, 600, 380}, {150, 500, 250, 900}}));
+
+    Selection().RemoveAll();
+    Selection().AddTail(*Layer().GetHead());
+    Command(Cmd::MakeGroup);
+    EXPECT_EQ(Layer().GetCount(), 3);
+    EXPECT_EQ(Selection().GetCount(), 3);
+    EXPECT_EQ(Layer().GetHead(), boxes[0].get());
+}
+
+TEST_F(EditCommandsTest, DamagedClipboardDataAddsNothing)
+{
+    OpenTwoPages();
+    auto* data = new QMimeData;
+    data->setData("REVODEZ5 Objects", QByteArray::fromHex("0300ffff43426f78"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    ExpectMessageBox(Str::ClipboardObjectsDamaged.Text());
+    Command(Cmd::EditPaste);
+    EXPECT_TRUE(Layer().IsEmpty());
+    EXPECT_TRUE(Selection().IsEmpty());
+    EXPECT_FALSE(Page().IsAnnotModified());
+}
+
+TEST_F(EditCommandsTest, APastedFillBoxTakesAFreeName)
+{
+    OpenTwoPages();
+    const auto boxes = Place<CFillBox>({{100, 100, 300, 200}, {400, 100, 600, 200}});
+    boxes[0]->SetFieldName("A");
+    boxes[1]->SetFieldName("B");
+    Command(Cmd::EditCopy);
+    Command(Cmd::EditPaste);
+    std::vector<QString> names;
+    for (const CFillBox* box : Layer().FindAllKindOf<CFillBox>())
+        names.push_back(box->GetFieldName());
+    EXPECT_EQ(names, (std::vector<QString>{"A", "B", "C", "D"}));
+}
+
+TEST_F(EditCommandsTest, FillInOrderExchangesPlaces)
+{
+    OpenTwoPages();
+    const auto text = Place<CTextBox>({{50, 50, 150, 100}});
+    const auto fill = Place<CFillBox>({{100, 200, 300, 300}, {100, 400, 300, 500}});
+    const CAnnot* a = fill[0].get();
+    const CAnnot* b = fill[1].get();
+    Command(Cmd::TabOrder);
+    ASSERT_TRUE(view->IsTabOrder());
+    const auto clickOn = [this](const CAnnot* box) { Click(*view, view->DocToClient(box->GetRect().Center())); };
+
+    clickOn(b);
+    EXPECT_EQ(Layer().IndexOf(*b), 1);
+    EXPECT_EQ(Layer().IndexOf(*a), 2);
+    EXPECT_TRUE(Page().IsAnnotModified());
+    clickOn(b); // the current box
+    EXPECT_EQ(Layer().IndexOf(*b), 1);
+    clickOn(a);
+    EXPECT_EQ(Layer().IndexOf(*a), 2);
+    // Every box has its number: the next one exchanges with the last object of the layer.
+    clickOn(b);
+    EXPECT_EQ(Layer().IndexOf(*b), 2);
+    EXPECT_EQ(Layer().IndexOf(*a), 1);
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+
+    Command(Cmd::TabOrder);
+    EXPECT_FALSE(view->IsTabOrder());
+    EXPECT_EQ(text[0].get(), Layer().GetHead());
+}
+
+} // namespace
+} // namespace kvx::test
