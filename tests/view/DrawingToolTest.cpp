@@ -4,6 +4,7 @@
 #include "annot/shapes/FreeHand.h"
 #include "annot/shapes/Line.h"
 #include "annot/text/FillBox.h"
+#include "tests/support/Dialogs.h"
 #include "tests/view/ToolFixture.h"
 #include "view/tools/TextBoxTool.h"
 
@@ -43,6 +44,9 @@ TEST_P(DrawingToolTest, MakesItsObjectWhereThePointerWasAndLeavesNoTrail)
         MouseMove(*view, At(to));
         EXPECT_EQ(Snapshot(*view), atEnd) << "the outline left a trail";
     }
+    // A graphic box opens its property sheet, for its picture; cancelled, the box stays.
+    if (c.shape == DrawShape::Graphic)
+        ExpectAnyDialog([](QDialog& sheet) { sheet.reject(); });
     MouseUp(*view, At(to));
 
     ASSERT_EQ(Layer().GetCount(), 1);

@@ -21,8 +21,8 @@ class EditCommandsTest : public PageViewTest {
 protected:
     void OpenTwoPages()
     {
-        path = WriteFax("pages.fax", {FaxPage{.pixels = PagePixels(1728, 2200)},
-                                                    FaxPage{.pixels = PagePixels(1728, 2200)}});
+        path = WriteFax("pages.fax",
+                        {FaxPage{.pixels = PagePixels(1728, 2200)}, FaxPage{.pixels = PagePixels(1728, 2200)}});
         frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
         ASSERT_NE(frame, nullptr);
         frame->InitialUpdateFrame(true);
