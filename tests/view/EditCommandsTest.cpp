@@ -6,12 +6,16 @@
 #include "annot/text/FillBox.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QUrl>
 
 namespace kvx::test {
 namespace {
@@ -253,6 +257,48 @@ TEST_F(EditCommandsTest, FillInOrderExchangesPlaces)
     Command(Cmd::TabOrder);
     EXPECT_FALSE(view->IsTabOrder());
     EXPECT_EQ(text[0].get(), Layer().GetHead());
+}
+
+TEST_F(EditCommandsTest, ADroppedPictureFileBecomesAPictureWhereItWasDropped)
+{
+    OpenTwoPages();
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString png = ScratchPath("drop.png");
+    ASSERT_TRUE(picture.save(png));
+
+    ASSERT_TRUE(DropFiles(*view, {png}));
+    ASSERT_EQ(Layer().GetCount(), 1);
+    const auto* dropped = dynamic_cast<CDrawOleObj*>(Layer().GetHead());
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_FALSE(dropped->GetItem().IsLink());
+    const qreal ratio = view->devicePixelRatioF();
+    const QPoint centre = view->rect().center();
+    EXPECT_EQ(dropped->GetRect().TopLeft(),
+              view->GetLogicalMouseCoords({qFloor(centre.x() * ratio + 0.001), qFloor(centre.y() * ratio + 0.001)}));
+    EXPECT_TRUE(Page().IsAnnotModified());
+
+    // Ctrl+Shift links, and a drop never moves.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(png)});
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
+    QDragEnterEvent enterToLink(centre, actions, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(view.data(), &enterToLink);
+    ASSERT_TRUE(enterToLink.isAccepted());
+    QDropEvent drop(QPointF(centre), actions, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(view.data(), &drop);
+    ProcessEvents();
+    EXPECT_EQ(drop.dropAction(), Qt::LinkAction);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    EXPECT_TRUE(dynamic_cast<CDrawOleObj&>(*Layer().GetTail()).GetItem().IsLink());
+
+    // A page file is not a picture for the page: the frame opens it.
+    QMimeData fax;
+    fax.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(centre), Qt::CopyAction, &fax, Qt::LeftButton, {});
+    static_cast<QObject*>(view.data())->event(&enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
 
 } // namespace

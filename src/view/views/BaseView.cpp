@@ -24,6 +24,7 @@ CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
     MapClipboardCommands();
     MapTabOrderCommands();
     MapFormatCommands();
+    setAcceptDrops(true);
     MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
 }
 

@@ -206,6 +206,11 @@ protected:
     /// The menu of zoom and display choices.
     void OnRButtonDefault(MouseKeys keys, CPoint point, CBaseDoc* document);
 
+    // Pictures dragged from other programs; files that are not a single picture go on to the frame to be opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
     /// Draws the annotation layer of the current page, with its grid, into a context in page units.
     void DrawAnnotations(CDC& dc, const CRect& clip);
 
