@@ -8,12 +8,16 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
+#include "view/pictures/PictureDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
 
@@ -299,6 +303,53 @@ TEST_F(EditCommandsTest, ADroppedPictureFileBecomesAPictureWhereItWasDropped)
     QDragEnterEvent enter(QPoint(centre), Qt::CopyAction, &fax, Qt::LeftButton, {});
     static_cast<QObject*>(view.data())->event(&enter);
     EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(EditCommandsTest, InsertObjectLinksAPictureFileAndLinksBreaksIt)
+{
+    OpenTwoPages();
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString png = ScratchPath("linked.png");
+    ASSERT_TRUE(picture.save(png));
+
+    ExpectDialog<CInsertObjectDialog>([&](CInsertObjectDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(png);
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        ClickButton(dialog, "OK");
+    });
+    Command(Cmd::InsertObject);
+    ASSERT_EQ(Layer().GetCount(), 1);
+    auto& object = dynamic_cast<CDrawOleObj&>(*Layer().GetHead());
+    EXPECT_TRUE(object.GetItem().IsLink());
+    EXPECT_EQ(object.GetItem().GetLinkPath(), png);
+    EXPECT_TRUE(Page().IsAnnotModified());
+
+    Page().CommitEdits();
+    Page().SetAnnotModified(false);
+    ExpectDialog<CLinksDialog>([](CLinksDialog& dialog) {
+        ClickButton(dialog, "Break Link");
+        ClickButton(dialog, "Close");
+    });
+    Command(Cmd::EditLinks);
+    EXPECT_FALSE(object.GetItem().IsLink());
+    EXPECT_TRUE(Page().IsAnnotModified());
+    EXPECT_FALSE(view->QueryCommand(Cmd::EditLinks).IsEnabled());
+}
+
+TEST_F(EditCommandsTest, PasteSpecialOffersOurObjects)
+{
+    OpenTwoPages();
+    Place({{100, 100, 300, 200}});
+    Command(Cmd::EditCopy);
+    ExpectDialog<CPasteSpecialDialog>([](CPasteSpecialDialog& dialog) {
+        const auto* formats = dialog.findChild<QListWidget*>();
+        ASSERT_EQ(formats->count(), 1);
+        EXPECT_EQ(formats->item(0)->text(), Str::ObjectsClipboardDescription.Text());
+        ClickButton(dialog, "OK");
+    });
+    Command(Cmd::EditPasteSpecial);
+    EXPECT_EQ(Rects(Layer()), (std::vector<CRect>{{100, 100, 300, 200}, {100, 100, 300, 200}}));
 }
 
 } // namespace

@@ -138,6 +138,12 @@ public:
     /// Makes a picture object from the data at `point`, or at the initial place, linked or embedded.
     bool DoPasteItem(bool link, const QMimeData& data, const CPoint* point);
 
+    /// Where a new picture object goes, in page units.
+    [[nodiscard]] CRect GetInitialPosition() const;
+    void OnInsertObject();
+    void OnPasteSpecial();
+    void OnEditLinks();
+
     // The fill-in order mode, in which clicks on fill boxes number them
 
     [[nodiscard]] bool IsTabOrder() const { return m_bTabOrder; }
@@ -243,6 +249,9 @@ private:
     void MapClipboardCommands();
     void MapTabOrderCommands();
     void MapFormatCommands();
+    void MapPictureCommands();
+    /// Puts a picture object made elsewhere on the page, selected, as an edit that Undo takes back.
+    void AddPictureObject(const std::shared_ptr<CAnnot>& object);
     /// The selection of the current page when the objects may be edited: not in the fill-in order mode.
     [[nodiscard]] CAnnotList* EditableSelection() const;
     void OnInvalidateAllTabs();

@@ -206,13 +206,21 @@ bool CBaseView::DoPasteItem(bool link, const QMimeData& data, const CPoint* poin
         return false;
     }
     item.UpdateObjectExtent();
+    AddPictureObject(object);
+    return true;
+}
+
+void CBaseView::AddPictureObject(const std::shared_ptr<CAnnot>& object)
+{
+    CBasePage* page = CurrentPage();
+    if (!page)
+        return;
     object->SetEditState(EditState::Added);
     object->SaveOrigRect();
     page->GetAnnotList().AddTail(object);
     page->GetSelectionList().AddTail(object);
     object->NotifyModified();
     InvalObj(object.get());
-    return true;
 }
 
 void CBaseView::OnEditPasteBitmap()

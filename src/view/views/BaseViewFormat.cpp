@@ -5,6 +5,7 @@
 #include "doc/BaseDoc.h"
 #include "doc/pages/BasePage.h"
 #include "res/Commands.h"
+#include "view/frames/FrameMessages.h"
 #include "view/sheets/ObjectPropertySheet.h"
 #include "view/views/BaseView.h"
 
@@ -35,6 +36,25 @@ void CBaseView::MapFormatCommands()
             const CAnnot* last = selection ? selection->GetTail() : nullptr;
             return last && !dynamic_cast<const CLine*>(last) && !dynamic_cast<const CFreeHand*>(last);
         });
+}
+
+void CBaseView::OnRtfChange()
+{
+    const CBasePage* page = CurrentPage();
+    const CTextBox* box = page ? page->GetSelectionList().FindFirstTextBox() : nullptr;
+    if (box) {
+        // While the box is edited, its control knows the format at the caret.
+        const CRtfCtl* control = box->IsEditing() ? box->GetTextControl() : nullptr;
+        const TextFormat& format = control ? control->GetCharFormat() : box->GetFormat();
+        CBaseDoc& document = *GetDocument();
+        document.SetLocalBold(format.bold);
+        document.SetLocalItalic(format.italic);
+        document.SetLocalUnderline(format.underline);
+        document.SetLocalJustify(format.justify);
+        document.SetLocalPtSize(format.pointSize);
+        document.SetLocalFaceName(format.faceName);
+    }
+    SendNotification(Notify::RtfChange, NotifyText);
 }
 
 void CBaseView::ShowObjectProperties(int startPage)
