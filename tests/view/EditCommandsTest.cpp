@@ -177,6 +177,27 @@ TEST_F(EditCommandsTest, EveryChangeAsksToSaveWhenThePageIsLeft)
     }
 }
 
+TEST_F(EditCommandsTest, TheDeleteKeyCutsAndCopyEndsUndo)
+{
+    OpenTwoPages();
+    const auto boxes = Place({{100, 100, 300, 200}, {400, 120, 600, 380}});
+    Activate(*view);
+    PressKey(*view, QKeyCombination(Qt::Key_Delete));
+    EXPECT_TRUE(Layer().IsEmpty());
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("REVODEZ5 Objects"));
+    Command(Cmd::EditUndo);
+    EXPECT_EQ(Rects(Layer()), (std::vector<CRect>{{100, 100, 300, 200}, {400, 120, 600, 380}}));
+    EXPECT_EQ(Selection().GetCount(), 2);
+
+    Selection().RemoveAll();
+    Selection().AddTail(*boxes[0]);
+    Command(Cmd::EditClear);
+    Selection().AddTail(*boxes[1]);
+    Command(Cmd::EditCopy);
+    EXPECT_FALSE(view->QueryCommand(Cmd::EditUndo).IsEnabled());
+    EXPECT_EQ(Layer().GetCount(), 1);
+}
+
 TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)
 {
     OpenTwoPages();

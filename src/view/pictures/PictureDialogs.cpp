@@ -32,7 +32,7 @@ QString AskForPicture(QWidget* parent, const QString& start)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters({QObject::tr("Pictures (%1)").arg(patterns.join(' ')), QObject::tr("All Files (*)")});
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                     : QString();
+                                                                                   : QString();
 }
 
 } // namespace

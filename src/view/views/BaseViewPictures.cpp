@@ -50,9 +50,8 @@ void CBaseView::MapPictureCommands()
         return editable() && data &&
                (data->hasFormat(g_cfAnnotObjects.Text()) || data->hasImage() || NamesOnePictureFile(*data));
     });
-    MapCommand(Cmd::EditLinks, &CBaseView::OnEditLinks, [this, editable] {
-        return editable() && !LinkedObjects(CurrentPage()->GetAnnotList()).empty();
-    });
+    MapCommand(Cmd::EditLinks, &CBaseView::OnEditLinks,
+               [this, editable] { return editable() && !LinkedObjects(CurrentPage()->GetAnnotList()).empty(); });
     MapCommand(
         Cmd::FileAttributes, [this] { ShowFileAttributes(*CurrentPage(), this); },
         [this] { return HasPage() && CurrentPage(); });
@@ -91,8 +90,7 @@ void CBaseView::OnPasteSpecial()
     if (!page || !data)
         return;
     const bool linkable = NamesOnePictureFile(*data);
-    CPasteSpecialDialog dialog(this, data->hasFormat(g_cfAnnotObjects.Text()), data->hasImage() || linkable,
-                               linkable);
+    CPasteSpecialDialog dialog(this, data->hasFormat(g_cfAnnotObjects.Text()), data->hasImage() || linkable, linkable);
     if (!dialog.DoModal())
         return;
     // The dialog ran an event loop, in which the clipboard may have changed.
