@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -196,6 +198,28 @@ TEST_F(EditCommandsTest, TheDeleteKeyCutsAndCopyEndsUndo)
     Command(Cmd::EditCopy);
     EXPECT_FALSE(view->QueryCommand(Cmd::EditUndo).IsEnabled());
     EXPECT_EQ(Layer().GetCount(), 1);
+}
+
+TEST_F(EditCommandsTest, PasteTextFileTakesTheStartOfTheFileInWindows1252)
+{
+    OpenTwoPages();
+    const auto box = Place<CTextBox>({{100, 100, 600, 400}}).front();
+    const QString path = ScratchPath("note.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Caf\xe9\r\n");
+    file.write(QByteArray(40000, 'x'));
+    file.close();
+
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    Command(Cmd::EditPasteTextFile);
+    box->HideTextControl();
+    EXPECT_TRUE(box->GetText().startsWith(QString::fromUtf8("Caf\u00e9")));
+    EXPECT_EQ(box->GetText().count('x'), 32767 - 6);
+    EXPECT_TRUE(Page().IsAnnotModified());
 }
 
 TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)

@@ -16,6 +16,7 @@ inline constexpr StringId ClipboardObjectsDamaged{14797,
                                                   "The objects on the Clipboard are damaged and cannot be pasted."};
 inline constexpr StringId AskShowAnnotationsForDrop{
     14799, "Annotation must be on in order to insert objects.\nWould you like it to be turned on?"};
+inline constexpr StringId TextFileUnreadable{14800, "The text file cannot be read."};
 inline constexpr StringId SelectionCannotBeCopied{14798,
                                                   "The selection cannot be copied whole, so nothing was copied."};
 

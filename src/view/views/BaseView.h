@@ -130,6 +130,8 @@ public:
     bool OnEditCopyAnnot(CBaseDoc& document, CBasePage& page);
     void OnEditPaste();
     void OnEditUndo();
+    /// Puts the start of a text file into the selected text box, at its caret.
+    void OnEditPasteTextFile();
     /// Puts the clipboard's picture on the page as a pasted bitmap, which is saved with it.
     void OnEditPasteBitmap();
     /// Adds the objects of an archive to the page, selected, as edits that Undo takes back. False when the data holds

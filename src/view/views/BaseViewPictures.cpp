@@ -1,5 +1,7 @@
 #include "annot/pictures/DrawOleObj.h"
 #include "annot/records/Archive.h"
+#include "annot/text/RtfCtl.h"
+#include "annot/text/TextBox.h"
 #include "doc/BaseDoc.h"
 #include "doc/pages/BasePage.h"
 #include "res/Commands.h"
@@ -9,9 +11,12 @@
 #include "view/views/BaseView.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QUrl>
 
 // Pictures from files and the clipboard: Insert Object, Paste Special and the links of a page. Also the page's file
@@ -52,6 +57,10 @@ void CBaseView::MapPictureCommands()
     });
     MapCommand(Cmd::EditLinks, &CBaseView::OnEditLinks,
                [this, editable] { return editable() && !LinkedObjects(CurrentPage()->GetAnnotList()).empty(); });
+    MapCommand(Cmd::EditPasteTextFile, &CBaseView::OnEditPasteTextFile, [this, editable] {
+        const CAnnotList& selection = CurrentPage()->GetSelectionList();
+        return editable() && selection.GetCount() == 1 && dynamic_cast<const CTextBox*>(selection.GetHead());
+    });
     MapCommand(
         Cmd::FileAttributes, [this] { ShowFileAttributes(*CurrentPage(), this); },
         [this] { return HasPage() && CurrentPage(); });
@@ -103,6 +112,43 @@ void CBaseView::OnPasteSpecial()
     }
     const CPoint at = GetInitialPosition().TopLeft();
     DoPasteItem(dialog.IsLink(), *data, &at);
+}
+
+void CBaseView::OnEditPasteTextFile()
+{
+    CBasePage* page = CurrentPage();
+    auto* box = page ? dynamic_cast<CTextBox*>(page->GetSelectionList().GetHead()) : nullptr;
+    if (!box)
+        return;
+    QFileDialog dialog(this, tr("Paste Text File"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({tr("Text Files (*.txt)"), tr("All Files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QFile file(dialog.selectedFiles().front());
+    if (!file.open(QIODevice::ReadOnly)) {
+        ViewMessageBox(Str::TextFileUnreadable, {}, {.icon = BoxIcon::Error});
+        return;
+    }
+    // A text box holds at most this much, so only the start of a longer file is taken.
+    constexpr qint64 MaxText = 32767;
+    const QByteArray bytes = file.read(MaxText);
+    if (bytes.isNull() && file.error() != QFileDevice::NoError) {
+        ViewMessageBox(Str::TextFileUnreadable, {}, {.icon = BoxIcon::Error});
+        return;
+    }
+    QStringDecoder decode("windows-1252");
+    QString text = decode(bytes);
+    text.replace("\r\n", "\n");
+    if (!box->IsEditing())
+        box->BeginEdit(*this);
+    if (CRtfCtl* control = box->GetTextControl()) {
+        control->ReplaceSel(text);
+        box->NotifyModified();
+    }
+    page->GetSelectionList().InvalObjs(*this);
 }
 
 void CBaseView::OnEditLinks()
