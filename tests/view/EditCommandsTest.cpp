@@ -348,6 +348,26 @@ TEST_F(EditCommandsTest, ADroppedPictureFileBecomesAPictureWhereItWasDropped)
     QDragEnterEvent enter(QPoint(centre), Qt::CopyAction, &fax, Qt::LeftButton, {});
     static_cast<QObject*>(view.data())->event(&enter);
     EXPECT_FALSE(enter.isAccepted());
+
+    // Pixels dropped while the layer is hidden ask for it first.
+    view->OnAnnotationShow();
+    ASSERT_FALSE(view->IsAnnot());
+    QMimeData pixels;
+    pixels.setImageData(picture);
+    const auto dropPixels = [&] {
+        QDragEnterEvent enterPixels(centre, Qt::CopyAction, &pixels, Qt::LeftButton, {});
+        QApplication::sendEvent(view.data(), &enterPixels);
+        QDropEvent dropPixels(QPointF(centre), Qt::CopyAction, &pixels, Qt::LeftButton, {});
+        QApplication::sendEvent(view.data(), &dropPixels);
+        ProcessEvents();
+    };
+    ExpectMessageBox(Str::AskShowAnnotationsForDrop.Text().section('\n', 0, 0), BoxAnswer::No);
+    dropPixels();
+    EXPECT_EQ(Layer().GetCount(), 2);
+    ExpectMessageBox(Str::AskShowAnnotationsForDrop.Text().section('\n', 0, 0), BoxAnswer::Yes);
+    dropPixels();
+    EXPECT_TRUE(view->IsAnnot());
+    EXPECT_EQ(Layer().GetCount(), 3);
 }
 
 TEST_F(EditCommandsTest, InsertObjectLinksAPictureFileAndLinksBreaksIt)
