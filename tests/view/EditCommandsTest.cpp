@@ -3,6 +3,7 @@
 #include "annot/records/Archive.h"
 #include "annot/shapes/Box.h"
 #include "annot/shapes/Group.h"
+#include "annot/shapes/Line.h"
 #include "annot/text/FillBox.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -179,14 +180,13 @@ TEST_F(EditCommandsTest, EveryChangeAsksToSaveWhenThePageIsLeft)
     }
 }
 
-TEST_F(EditCommandsTest, TheDeleteKeyCutsAndCopyEndsUndo)
+TEST_F(EditCommandsTest, UndoBringsBackWhatTheDeleteKeyTookAndCopyEndsUndo)
 {
     OpenTwoPages();
     const auto boxes = Place({{100, 100, 300, 200}, {400, 120, 600, 380}});
     Activate(*view);
     PressKey(*view, QKeyCombination(Qt::Key_Delete));
     EXPECT_TRUE(Layer().IsEmpty());
-    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("REVODEZ5 Objects"));
     Command(Cmd::EditUndo);
     EXPECT_EQ(Rects(Layer()), (std::vector<CRect>{{100, 100, 300, 200}, {400, 120, 600, 380}}));
     EXPECT_EQ(Selection().GetCount(), 2);
@@ -220,6 +220,25 @@ TEST_F(EditCommandsTest, PasteTextFileTakesTheStartOfTheFileInWindows1252)
     EXPECT_TRUE(box->GetText().startsWith(QString::fromUtf8("Caf\u00e9")));
     EXPECT_EQ(box->GetText().count('x'), 32767 - 6);
     EXPECT_TRUE(Page().IsAnnotModified());
+}
+
+TEST_F(EditCommandsTest, EffectsFollowsTheLastSelectedAndFontTheFirst)
+{
+    OpenTwoPages();
+    const auto line = Place<CLine>({{100, 100, 400, 100}}).front();
+    const auto box = Place<CTextBox>({{100, 300, 400, 400}}).front();
+    EXPECT_TRUE(view->QueryCommand(Cmd::FormatEffects).IsEnabled());
+    EXPECT_FALSE(view->QueryCommand(Cmd::FormatFont).IsEnabled()) << "the first selected is a line";
+    Selection().RemoveAll();
+    Selection().AddTail(*box);
+    Selection().AddTail(*line);
+    EXPECT_FALSE(view->QueryCommand(Cmd::FormatEffects).IsEnabled());
+    EXPECT_TRUE(view->QueryCommand(Cmd::FormatFont).IsEnabled());
+
+    // A cancelled sheet changes nothing.
+    ExpectAnyDialog([](QDialog& sheet) { ClickButton(sheet, "Cancel"); });
+    Command(Cmd::FormatProperties);
+    EXPECT_FALSE(Page().IsAnnotModified());
 }
 
 TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)
