@@ -100,6 +100,12 @@ TEST_F(FillOrderTest, ClicksAtAReducedScrolledZoomNumberTheBoxesAndTheOrderIsSav
     ASSERT_TRUE(document->OnSaveDocument(path));
     ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
     EXPECT_EQ(FieldOrder(), (std::vector<QString>{"B", "A"}));
+
+    // Opening a file ends the mode.
+    ASSERT_TRUE(view->SendCommand(Cmd::TabOrder));
+    ASSERT_TRUE(view->IsTabOrder());
+    ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
+    EXPECT_FALSE(view->IsTabOrder());
 }
 
 } // namespace

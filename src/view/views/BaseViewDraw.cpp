@@ -163,6 +163,8 @@ void CBaseView::OnUpdate(CView* /*sender*/, const std::any& hint)
         }
         break;
     case UpdateHint::Kind::ResetScrollSizes:
+        // Another file: its fill boxes have an order of their own.
+        DropTabOrder();
         SetScrollSizes({10, 10});
         break;
     }

@@ -4,8 +4,10 @@
 #include "doc/PageFrame.h"
 #include "doc/pages/BasePage.h"
 #include "platform/docview/FrameWnd.h"
+#include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
+#include "view/frames/FrameMessages.h"
 #include "view/views/BaseView.h"
 
 #include <array>
@@ -151,6 +153,9 @@ void CBaseView::OnEditClearAnnot(CBaseDoc& document, CBasePage& page)
     selection.EmptySelection(*this);
     if (CFrameWnd* frame = document.GetMyDangFrame())
         frame->SendNotification(SelectionNotice::NothingSelected, SelectionNotice::Code);
+    // The status bar no longer tells of an object.
+    SendMessage(GetParentFrame(), WM_SETSELECTINGOBJTEXT, QString());
+    SendMessage(GetParentFrame(), WM_DRAWSELECTIONRECT, std::optional<CRect>());
 }
 
 void CBaseView::OnEditUndo()
