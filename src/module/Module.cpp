@@ -6,6 +6,9 @@
 #include "platform/window/CmdTarget.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
+#include "view/preview/PreviewDoc.h"
+#include "view/preview/PreviewFrame.h"
+#include "view/preview/PreviewView.h"
 
 #include <kvxview/Viewer.h>
 
@@ -25,6 +28,13 @@ std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
         DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame, windows.makeView});
 }
 
+/// The preview before sending, which the preview's entry points open.
+std::unique_ptr<CMutantDocTemplate> MakePreviewTemplate()
+{
+    return std::make_unique<CMutantDocTemplate>(Str::PreviewTemplate,
+                                                DocClasses::Of<CPreviewDoc, CPreviewFrame, CPreviewMView>());
+}
+
 } // namespace
 } // namespace kvx
 
@@ -40,6 +50,7 @@ void InitJNView(void)
     if (!viewer)
         return;
     AddDocTemplate(std::move(viewer));
+    AddDocTemplate(MakePreviewTemplate());
     // The documents stand below the dialogs, so File Open is answered here, after them on the route.
     GetAppCommandTarget()->MapCommand(Cmd::FileOpen, [] {
         if (CMutantDocTemplate* found = GetViewTemplatePtr())
