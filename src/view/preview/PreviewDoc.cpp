@@ -1,9 +1,9 @@
 #include "view/preview/PreviewDoc.h"
 
+#include "res/Strings.h"
 #include "support/IniFile.h"
 #include "view/preview/PreviewDialogs.h"
 #include "view/preview/PreviewState.h"
-#include "res/Strings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +18,8 @@ QString NewPreviewFileName()
         return {};
     // The host sends this file after the module is gone, so it does not go among the process's temporary files.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString part = QStringLiteral("PV%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16,
-                                                        QLatin1Char('0'));
+        const QString part =
+            QStringLiteral("PV%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         const QString name = directory + part.toUpper() + QStringLiteral("001.FXD");
         if (!QFileInfo::exists(name))
             return name;
