@@ -25,7 +25,10 @@ namespace {
 
 class PreviewBeforeSending : public ViewerHostTest {
 protected:
-    PreviewBeforeSending() { EXPECT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Data, ScratchPath("data"))); }
+    PreviewBeforeSending()
+    {
+        EXPECT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Data, ScratchPath("data")));
+    }
 
     static CPreviewDoc& DocumentOf(CFrameWnd& frame) { return dynamic_cast<CPreviewDoc&>(*frame.GetActiveDocument()); }
 
