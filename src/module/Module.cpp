@@ -6,6 +6,9 @@
 #include "platform/window/CmdTarget.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
+#include "view/mini/MiniDoc.h"
+#include "view/mini/MiniFrame.h"
+#include "view/mini/MiniView.h"
 #include "view/preview/PreviewDoc.h"
 #include "view/preview/PreviewFrame.h"
 #include "view/preview/PreviewView.h"
@@ -26,6 +29,13 @@ std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
     return std::make_unique<CMutantDocTemplate>(
         Str::ViewerTemplate,
         DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame, windows.makeView});
+}
+
+/// The miniature of a fax document's current page, which the document opens.
+std::unique_ptr<CMutantDocTemplate> MakeMiniTemplate()
+{
+    return std::make_unique<CMutantDocTemplate>(Str::MiniatureTemplate,
+                                                DocClasses::Of<CMiniDoc, CMiniFrame, CMiniView>());
 }
 
 /// The preview before sending, which the preview's entry points open.
@@ -50,6 +60,7 @@ void InitJNView(void)
     if (!viewer)
         return;
     AddDocTemplate(std::move(viewer));
+    AddDocTemplate(MakeMiniTemplate());
     AddDocTemplate(MakePreviewTemplate());
     // The documents stand below the dialogs, so File Open is answered here, after them on the route.
     GetAppCommandTarget()->MapCommand(Cmd::FileOpen, [] {
