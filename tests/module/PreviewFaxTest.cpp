@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QToolBar>
 
 namespace kvx::test {
 namespace {
@@ -69,6 +70,12 @@ TEST_F(PreviewBeforeSending, InModeTwoTheBarsQuestionsDecideForTheOtherRecipient
     parent.show();
     ExpectModalFrame([&](CFrameWnd& frame) {
         EXPECT_FALSE(parent.isEnabled());
+        auto* bar = frame.findChild<QToolBar*>("toolbar-1300");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        ASSERT_EQ(bar->actions().size(), 2);
+        EXPECT_EQ(bar->actions()[0]->text(), "Send Fax");
+        EXPECT_EQ(bar->actions()[1]->text(), "Cancel");
         ExpectMessageBox("for the remaining recipients?", BoxAnswer::Yes);
         Command(frame, Cmd::SendFax);
     });

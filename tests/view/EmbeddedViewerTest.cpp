@@ -102,9 +102,8 @@ TEST_F(EmbeddedViewer, ZoomCodesChooseTheViewsZoom)
 {
     ShowAndOpen();
     EXPECT_EQ(View().GetResolution(), ZoomCode::PageWidth);
-    const std::pair<int, ZoomCode> cases[] = {{0, ZoomCode::Full},      {5, ZoomCode::Full},
-                                              {-1, ZoomCode::Full},     {1, ZoomCode::Half},
-                                              {2, ZoomCode::Quarter},   {3, ZoomCode::WholePage},
+    const std::pair<int, ZoomCode> cases[] = {{0, ZoomCode::Full},     {5, ZoomCode::Full},    {-1, ZoomCode::Full},
+                                              {1, ZoomCode::Half},     {2, ZoomCode::Quarter}, {3, ZoomCode::WholePage},
                                               {4, ZoomCode::PageWidth}};
     for (const auto& [code, zoom] : cases) {
         CViewFxs_SetCurrentDisplayResolution(viewer, code, 0);

@@ -47,7 +47,13 @@ void CPreviewFrame::CreateSpecialBar()
     if (FindToolBar(Str::ExitToolbar))
         return;
     QToolBar* bar = AddCommandBar(Str::ExitToolbar, SendBar, false);
+    // The buttons carry captions: the first line of their commands' texts.
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QAction* action : bar->actions()) {
+        if (const auto* command = dynamic_cast<CCommandAction*>(action))
+            if (const CommandInfo* info = FindCommand(command->Id()))
+                action->setText(QString::fromUtf8(info->prompt));
+    }
     bar->setMovable(true);
     addToolBar(Qt::TopToolBarArea, bar);
 }
