@@ -9,9 +9,11 @@
 #include "view/mini/MiniDoc.h"
 #include "view/mini/MiniFrame.h"
 #include "view/mini/MiniView.h"
+#include "view/mini/MultiView.h"
 #include "view/preview/PreviewDoc.h"
 #include "view/preview/PreviewFrame.h"
 #include "view/preview/PreviewView.h"
+#include "view/views/Group3View.h"
 
 #include <kvxview/Viewer.h>
 
@@ -20,6 +22,14 @@ namespace {
 
 bool initialised = false;
 
+/// The view with the commands that the folders below it cannot give it.
+std::unique_ptr<CView> WithAllPages(std::unique_ptr<CView> view)
+{
+    if (auto* pageView = dynamic_cast<CGroup3View*>(view.get()))
+        MapAllPagesCommand(*pageView);
+    return view;
+}
+
 /// The viewer's template, when there are windows for it.
 std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
 {
@@ -27,8 +37,8 @@ std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
     if (!windows.makeFrame || !windows.makeView)
         return nullptr;
     return std::make_unique<CMutantDocTemplate>(
-        Str::ViewerTemplate,
-        DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame, windows.makeView});
+        Str::ViewerTemplate, DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame,
+                                        [makeView = windows.makeView] { return WithAllPages(makeView()); }});
 }
 
 /// The miniature of a fax document's current page, which the document opens.
@@ -41,8 +51,10 @@ std::unique_ptr<CMutantDocTemplate> MakeMiniTemplate()
 /// The preview before sending, which the preview's entry points open.
 std::unique_ptr<CMutantDocTemplate> MakePreviewTemplate()
 {
-    return std::make_unique<CMutantDocTemplate>(Str::PreviewTemplate,
-                                                DocClasses::Of<CPreviewDoc, CPreviewFrame, CPreviewMView>());
+    return std::make_unique<CMutantDocTemplate>(
+        Str::PreviewTemplate,
+        DocClasses{[] { return std::make_unique<CPreviewDoc>(); }, [] { return std::make_unique<CPreviewFrame>(); },
+                   [] { return WithAllPages(std::make_unique<CPreviewMView>()); }});
 }
 
 } // namespace

@@ -73,7 +73,8 @@ private:
                                                      {"Whole page", KVX_ZOOM_WHOLE_PAGE},
                                                      {"Page width", KVX_ZOOM_PAGE_WIDTH}};
         for (const auto& [text, code] : zooms) {
-            QAction* action = menu.addAction(text, [this, code] { CViewFxs_SetCurrentDisplayResolution(m_viewer, code, 0); });
+            QAction* action =
+                menu.addAction(text, [this, code] { CViewFxs_SetCurrentDisplayResolution(m_viewer, code, 0); });
             action->setCheckable(true);
             action->setChecked(CViewFxs_GetCurrentDisplayResolution(m_viewer) == code);
         }
