@@ -104,8 +104,7 @@ void CMultiView::LoadBitmap(CFileIcon& icon) const
     if (picture.IsEmpty())
         return;
     icon.bitmap =
-        CBitmap::OverBits(picture.bits.data(), {picture.bytesPerRow * 8, picture.Rows()}, picture.bytesPerRow)
-            .Clone();
+        CBitmap::OverBits(picture.bits.data(), {picture.bytesPerRow * 8, picture.Rows()}, picture.bytesPerRow).Clone();
 }
 
 void CMultiView::PositionIcons()
