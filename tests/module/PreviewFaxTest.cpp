@@ -183,6 +183,30 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[2], before[2]);
 }
 
+TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
+{
+    const QString text = WriteTextFile("note.txt", "Please call back.\r\n");
+    const QString fax = WriteSampleFax("one.FXS", 1);
+    HGLOBAL list = FSHandleCreate(qPrintable(text), 5);
+    ASSERT_TRUE(FSHandleAdd(list, qPrintable(fax), 1));
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        ASSERT_EQ(DocumentOf(frame).GetTotalPages(), 2);
+        Annotate(DocumentOf(frame), 1);
+        ExpectChoice("Merge annotation with image and send");
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+    ASSERT_EQ(FSHandleGetCount(list), 2);
+    WORD type = 0;
+    char name[KVX_MAX_PATH] = {};
+    ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
+    EXPECT_EQ(QString::fromLocal8Bit(name), text);
+    EXPECT_EQ(type, 5);
+    ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
+    EXPECT_TRUE(QString::fromLocal8Bit(name).endsWith("001.FXD"));
+    FSHandleDelete(list);
+}
+
 TEST_F(PreviewBeforeSending, TickingModifyOriginalChangesTheAttachmentAndKeepsTheList)
 {
     const QString path = WriteSampleFax("one.FXS", 1);

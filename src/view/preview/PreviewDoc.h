@@ -13,6 +13,9 @@ public:
     /// `answer` is left alone: whatever the user chose has been done by the time this returns true.
     [[nodiscard]] bool PromptForPageChange(BoxAnswer& answer) override;
 
+    /// A text item shows as a blank page, and is sent as it is.
+    [[nodiscard]] bool OnMissingTextPane() override { return true; }
+
     /// The page's whole file copied to a new name in the data directory, which its pages then use.
     /// Reports a failure.
     [[nodiscard]] bool MakePreviewTempName();

@@ -45,7 +45,7 @@ CPreviewDoc* StartPreview(DWORD mode, bool mapiForm)
 /// Opens the fax. When no page could be read there is nothing to send, so the frame goes without asking.
 bool OpenPreview(CPreviewDoc& document, const PathOrList& source)
 {
-    if (document.OnOpenDocument(source) && !document.IsEmpty())
+    if (document.OnOpenDocument(source) && !document.GetOpenedSource().IsEmpty())
         return true;
     if (CFrameWnd* frame = document.GetMyDangFrame())
         frame->DestroyWindow();

@@ -154,8 +154,8 @@ void CPreviewFrame::OnClose()
             return;
         state.decision = dialog.GetResult();
     }
+    // The frame's place is saved as it is destroyed.
     ClosePreview();
-    SaveFramePosition();
     const std::uint32_t decision = state.decision;
     const bool mapiForm = state.mapiForm;
     DestroyWindow();
