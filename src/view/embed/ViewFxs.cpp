@@ -100,18 +100,29 @@ CGroup3View* CViewFxs::GetView() const
     return m_frame ? qobject_cast<CGroup3View*>(m_frame->GetActiveView()) : nullptr;
 }
 
+CommandId CViewFxs::TranslateResolution(int code)
+{
+    switch (code) {
+    case 1:
+        return Cmd::View50;
+    case 2:
+        return Cmd::View25;
+    case 3:
+        return Cmd::ViewWholePage;
+    case 4:
+        return Cmd::ViewPageWidth;
+    default:
+        return Cmd::View100;
+    }
+}
+
 void CViewFxs::SetCurrentDisplayResolution(int code)
 {
     CGroup3View* view = GetView();
     if (!HasList() || !view)
         return;
     m_zoomCode = code;
-    const CommandId zoom = code == 1   ? Cmd::View50
-                           : code == 2 ? Cmd::View25
-                           : code == 3 ? Cmd::ViewWholePage
-                           : code == 4 ? Cmd::ViewPageWidth
-                                       : Cmd::View100;
-    (void)SendCommand(view, zoom);
+    (void)SendCommand(view, TranslateResolution(code));
 }
 
 void CViewFxs::InvertDisplay()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/window/Command.h"
 #include "platform/window/Wnd.h"
 #include "view/embed/ChildFrameWnd.h"
 
@@ -75,6 +76,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// The page view's zoom command for an embedded zoom code.
+    [[nodiscard]] static CommandId TranslateResolution(int code);
     [[nodiscard]] bool HasList() const { return m_files.has_value(); }
 
     std::uint32_t m_doubleClickId;

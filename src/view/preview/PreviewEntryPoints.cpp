@@ -19,6 +19,9 @@ namespace {
 CPreviewDoc* StartPreview(DWORD mode, bool mapiForm)
 {
     PreviewState& state = GetPreviewState();
+    // One preview at a time: the mail form's may still be open.
+    if (state.document)
+        return nullptr;
     state.mapiForm = mapiForm;
     state.fileSetChanged = false;
     state.decision = 0;

@@ -13,6 +13,7 @@
 #include "view/preview/PreviewState.h"
 
 #include <kvxview/Application.h>
+#include <kvxview/FileSet.h>
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -154,8 +155,13 @@ void CPreviewFrame::OnClose()
             return;
         state.decision = dialog.GetResult();
     }
+    // Without the new list the host would send the files as they were before the user's changes.
+    if (!ClosePreview()) {
+        MessageBox(QStringLiteral("The list of the files to send cannot be made."),
+                   {.icon = BoxIcon::Error, .owner = this});
+        return;
+    }
     // The frame's place is saved as it is destroyed.
-    ClosePreview();
     const std::uint32_t decision = state.decision;
     const bool mapiForm = state.mapiForm;
     DestroyWindow();
@@ -165,13 +171,18 @@ void CPreviewFrame::OnClose()
     }
 }
 
-void CPreviewFrame::ClosePreview()
+bool CPreviewFrame::ClosePreview()
 {
     PreviewState& state = GetPreviewState();
     if (!state.fileSetChanged || !state.hostList)
-        return;
-    if (const auto* document = dynamic_cast<const CPreviewDoc*>(GetActivePageDocument()))
-        state.rebuiltList = RebuildPreviewFileSet(*document, state.hostList);
+        return true;
+    const auto* document = dynamic_cast<const CPreviewDoc*>(GetActivePageDocument());
+    if (!document)
+        return true;
+    if (state.rebuiltList)
+        FSHandleDelete(state.rebuiltList);
+    state.rebuiltList = RebuildPreviewFileSet(*document, state.hostList);
+    return state.rebuiltList != 0;
 }
 
 } // namespace kvx

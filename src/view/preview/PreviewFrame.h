@@ -27,8 +27,8 @@ protected:
 private:
     void RenameExit();
     void OnUpdatePreviewSwitch(CCmdUI& ui, bool annotation) const;
-    /// Replaces the host's list when pages went to new files.
-    void ClosePreview();
+    /// Builds the list that replaces the host's when pages went to new files. False when it cannot be made.
+    [[nodiscard]] bool ClosePreview();
 
     /// Send Fax or Cancel has decided, so closing asks nothing more.
     bool m_closingByCommand = false;
