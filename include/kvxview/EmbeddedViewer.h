@@ -39,7 +39,8 @@ KVX_BEGIN_C
 /** A viewer without a window yet. `doubleClickId` is what a double click reports; `unused` is kept and has no effect.
  *  Null in cover mode, which the module cannot show yet. */
 KVX_API KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode);
-/** Deletes the viewer with its window and document. Null is ignored. */
+/** Deletes the viewer with its window and document; call it before the host widget goes, which would take the
+ *  viewer with it. Null is ignored. */
 KVX_API void CViewFxs_Destroy(KvxViewFxs* viewer);
 /** Puts the viewer into `parent` at `rect`, with an empty document, and shows it at the page width. */
 KVX_API void CViewFxs_ShowFile(KvxViewFxs* viewer, HWND parent, const KvxRect* rect, DWORD unused);

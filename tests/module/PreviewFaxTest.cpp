@@ -207,6 +207,47 @@ TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
     FSHandleDelete(list);
 }
 
+TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
+{
+    struct Case {
+        const char* name;
+        const char* choice;
+        bool sentFromCopy;
+        bool attachmentBoxEnabled;
+    };
+    const Case cases[] = {
+        {"a.FXS", "Save image changes and send", true, true},
+        {"b.fxs", "Discard changes", false, true},
+        // Only an attachment may be kept as it is; any other file takes the changes itself.
+        {"c.fax", "Save image changes and send", false, false},
+    };
+    for (const Case& test : cases) {
+        const QString path = WriteSampleFax(test.name, 2);
+        HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+        const HGLOBAL hostList = list;
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            // Cancel keeps the preview open with the page still changed.
+            ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) { ClickButton(dialog, "Cancel"); });
+            Command(frame, Cmd::SendFax);
+            ASSERT_FALSE(frame.IsDestroyed()) << test.name;
+            ExpectDialog<CPreviewChangeDialog>([&](CPreviewChangeDialog& dialog) {
+                EXPECT_EQ(dialog.findChild<QCheckBox*>()->isEnabled(), test.attachmentBoxEnabled) << test.name;
+                for (auto* button : dialog.findChildren<QRadioButton*>())
+                    button->setChecked(button->text() == test.choice);
+                dialog.accept();
+            });
+            // Send Fax has decided already, so the close box asks nothing more.
+            frame.close();
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << test.name;
+        EXPECT_EQ(list != hostList, test.sentFromCopy) << test.name;
+        EXPECT_EQ(ReadFax(path).size(), 2u);
+        FSHandleDelete(list);
+    }
+    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 1);
+}
+
 TEST_F(PreviewBeforeSending, TickingModifyOriginalChangesTheAttachmentAndKeepsTheList)
 {
     const QString path = WriteSampleFax("one.FXS", 1);
