@@ -94,6 +94,40 @@ TEST_F(FaxExportTest, AFailedWriteIsReportedAndLeavesNoFile)
     EXPECT_TRUE(ListFolder(ScratchPath("out")).isEmpty());
 }
 
+TEST_F(FaxExportTest, APageThatCannotBeReadIsToldAndPassedOver)
+{
+    Bytes fax = BuildFax({FaxPage{}, FaxPage{}, FaxPage{}});
+    // The second page's header gives it no width.
+    const std::size_t second = BuildFax({FaxPage{}}).size();
+    fax[second + 3] = 0;
+    fax[second + 4] = 0;
+    CGroup3Doc& document = Open(WriteFile("three.fxs", fax));
+
+    ExpectMessageBox(Str::InvalidImageWidth);
+    EXPECT_FALSE(document.Export(Request(0, 2)));
+    EXPECT_THAT(ListFolder(ScratchPath("out")), ElementsAre("PAGE001.TIF", "PAGE003.TIF"));
+}
+
+TEST_F(FaxExportTest, TheDocumentsOwnFileIsNeverExportedOver)
+{
+    const QString path = WriteSampleFax("out/PAGE001.FXS", 3);
+    const Bytes original = ReadFile(path);
+    CGroup3Doc& document = Open(path);
+    ExportRequest pages = Request(0, 2);
+    pages.format = FileKind::Native;
+    pages.extension = "FXS";
+    ExportRequest area = pages;
+    area.area = CRect{0, 0, 800, 400};
+
+    for (const ExportRequest& request : {pages, area}) {
+        SCOPED_TRACE(request.area.has_value());
+        ExpectMessageBox(Str::FileHoldsOtherPages);
+        EXPECT_FALSE(document.Export(request));
+        EXPECT_EQ(ReadFile(path), original);
+        EXPECT_THAT(ListFolder(ScratchPath("out")), ElementsAre("PAGE001.FXS"));
+    }
+}
+
 TEST_F(FaxExportTest, MergingBurnsTheObjectsInWithoutChangingThePage)
 {
     CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));

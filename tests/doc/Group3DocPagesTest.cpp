@@ -160,17 +160,33 @@ TEST_F(FaxDocTest, AFailedSaveIsReportedAndKeepsTheChanges)
 
 TEST_F(FaxDocTest, AReadOnlyFileOpensButIsNotOverwritten)
 {
-    const QString path = WriteSampleFax("kept.fxs", 2);
-    const Bytes original = ReadFile(path);
-    ASSERT_EQ(::chmod(PathToNative(path).constData(), 0444), 0);
+    // A file of one page is written anew, a page of several is put back in its place.
+    for (const int pages : {1, 2}) {
+        SCOPED_TRACE(pages);
+        const QString path = WriteSampleFax(QString("kept%1.fxs").arg(pages), pages);
+        const Bytes original = ReadFile(path);
+        ASSERT_EQ(::chmod(PathToNative(path).constData(), 0444), 0);
 
-    CGroup3Doc& document = Open(path);
-    EXPECT_FALSE(document.IsEmpty());
-    Draw(document);
-    ExpectMessageBox(Str::ErrorWritingFile);
-    EXPECT_FALSE(document.SavePageToDisk());
-    EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(ReadFile(path), original);
+        CGroup3Doc& document = Open(path);
+        EXPECT_FALSE(document.IsEmpty());
+        Draw(document);
+        ExpectMessageBox(Str::CannotCreateDataFile.Text() + '\n' + Str::AccessDenied.Text());
+        EXPECT_FALSE(document.SavePageToDisk());
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(ReadFile(path), original);
+        document.SetModifiedFlag(false);
+    }
+
+    // Nor is it overwritten by a copy of an unchanged fax.
+    const QString kept = ScratchPath("kept2.fxs");
+    const Bytes original = ReadFile(kept);
+    const QString source = WriteSampleFax("source.fxs", 3);
+    CGroup3Doc& document = Open(source);
+    ExpectMessageBox(Str::CannotCreateDataFile.Text() + '\n' + Str::AccessDenied.Text());
+    EXPECT_FALSE(document.DoSave(kept));
+    EXPECT_EQ(ReadFile(kept), original);
+    EXPECT_EQ(document.GetPathName(), source);
+    EXPECT_EQ(document.GetCurrentPage()->GetFileName(), source);
 }
 
 TEST_F(FaxDocTest, ASaveCannotGoOverAnotherFileOfTheDocument)

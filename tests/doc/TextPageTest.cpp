@@ -53,7 +53,7 @@ TEST_F(TextPageTest, ALongFileIsCutAtTheLimit)
     EXPECT_EQ(Shown(lines), QString(CTextPage::MaxTextBytes - 1, u'y') + u'\r');
 }
 
-TEST_F(TextPageTest, WithoutAPaneOrItsEditorThePageIsNotLoadedAndTheUserIsTold)
+TEST_F(TextPageTest, WithoutAPaneOrItsEditorOrItsFileThePageIsNotLoadedAndTheUserIsTold)
 {
     Frame().pane.canEdit = false;
     ExpectMessageBox("Cannot load RichEdit");
@@ -67,6 +67,7 @@ TEST_F(TextPageTest, WithoutAPaneOrItsEditorThePageIsNotLoadedAndTheUserIsTold)
     Frame().hasTextPane = true;
     Frame().pane.canEdit = true;
     CTextPage missing(document, ScratchPath("missing.txt"), FileSetType::Text5);
+    ExpectMessageBox("Error opening file.\nFile not found.");
     EXPECT_FALSE(missing.LoadPage(pool, true));
 }
 

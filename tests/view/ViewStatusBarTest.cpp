@@ -3,9 +3,11 @@
 #include "res/Commands.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
+#include "view/bars/LockKeys.h"
 #include "view/bars/StatusPane.h"
 #include "view/frames/FrameMessages.h"
 
+#include <QGuiApplication>
 #include <QProgressBar>
 
 #include <gmock/gmock.h>
@@ -146,6 +148,11 @@ TEST_F(ViewStatusBar, AStepOutsideTheRangeIsTwenty)
         SendMessage(bar, WM_STEPITPROGRESSBAR);
         EXPECT_EQ(Progress()->value(), 2 * expected) << step;
     }
+}
+
+TEST(LockKeys, OnlyAnXServerIsAsked)
+{
+    EXPECT_EQ(QueryLockKeys().has_value(), QGuiApplication::platformName() == "xcb");
 }
 
 } // namespace

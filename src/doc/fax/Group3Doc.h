@@ -79,7 +79,10 @@ public:
     /// Burns the objects into the current page and saves it. A failure changes nothing and is the caller's to report.
     [[nodiscard]] bool MergeCurrentPage();
 
-    /// Asks before it overwrites a file, and stops at the first failure, of which it tells the user.
+    /// File Export: has the page's changes saved or dropped as the user says, then asks what to export and does it.
+    void OnFileExport();
+    /// Asks before it overwrites a file, passes over a page that cannot be read, and stops at the first failure to
+    /// write. Tells the user of each; true when every page of the range was written or kept by the user.
     bool Export(const ExportRequest& request);
 
     // Views
@@ -133,7 +136,8 @@ private:
     [[nodiscard]] bool CheckNotInUse(const QString& path, const QString& exceptFile = {}) const;
     void RepointPages(const QString& oldPath, const QString& newPath);
 
-    [[nodiscard]] bool ExportPage(CPage& page, const ExportRequest& request, const QString& path);
+    enum class PageExport { Written, Unreadable, Failed };
+    [[nodiscard]] PageExport ExportPage(CPage& page, const ExportRequest& request, const QString& path);
     [[nodiscard]] bool CheckExported(PageResult result, const QString& path) const;
 
     void OnFileRevert();

@@ -1,5 +1,7 @@
 #include "doc/fax/Group3Doc.h"
 
+#include "doc/PageView.h"
+#include "doc/dialogs/ExportFileDialog.h"
 #include "doc/pages/TextPage.h"
 #include "pagefile/PageContent.h"
 #include "pagefile/PageFileFactory.h"
@@ -35,6 +37,20 @@ QString ExportPath(const ExportRequest& request, int counter)
 
 } // namespace
 
+void CGroup3Doc::OnFileExport()
+{
+    // The area is taken before the page is saved, which ends the view's edits.
+    std::optional<CRect> area;
+    if (const auto* view = dynamic_cast<const IFaxView*>(GetBitView()))
+        area = view->GetSelectedArea();
+    if (!UpdatePageBeforeChange())
+        return;
+    const std::optional<ExportRequest> request =
+        AskForExport(GetMyDangFrame(), GetTotalPages(), GetCurrentPageNumber(), area);
+    if (request)
+        Export(*request);
+}
+
 bool CGroup3Doc::Export(const ExportRequest& request)
 {
     CPage* current = GetCurrentPage();
@@ -42,41 +58,52 @@ bool CGroup3Doc::Export(const ExportRequest& request)
         return false;
     FinishEdits();
 
+    // Never over a file of the document, which would then hold only what the export writes.
     if (request.area) {
         const QString path = ExportPath(request, 1);
-        return CheckExported(ExportArea(path, request.format, *request.area, current->GetImageList()), path);
+        return CheckNotInUse(path) &&
+               CheckExported(ExportArea(path, request.format, *request.area, current->GetImageList()), path);
     }
 
     const int first = std::clamp(request.firstPage, 0, GetTotalPages() - 1);
     const int last = std::clamp(request.lastPage, first, GetTotalPages() - 1);
     bool exported = true;
     // The files are numbered by their place in the range, so a page that is skipped leaves a gap.
-    for (int index = first, counter = 1; index <= last && exported; ++index, ++counter) {
+    for (int index = first, counter = 1; index <= last; ++index, ++counter) {
         CPage& page = *GetPage(index);
         if (dynamic_cast<CTextPage*>(&page))
             continue;
         const QString path = ExportPath(request, counter);
+        if (!CheckNotInUse(path)) {
+            exported = false;
+            break;
+        }
         if (FileExistsNoOverwrite(path, true))
             continue;
-        exported = ExportPage(page, request, path);
+        const PageExport outcome = ExportPage(page, request, path);
+        // A page that cannot be read has told the user so, and the others are still worth having.
+        exported = exported && outcome == PageExport::Written;
+        if (outcome == PageExport::Failed)
+            break;
     }
     UpdateAllViews();
     return exported;
 }
 
-bool CGroup3Doc::ExportPage(CPage& page, const ExportRequest& request, const QString& path)
+CGroup3Doc::PageExport CGroup3Doc::ExportPage(CPage& page, const ExportRequest& request, const QString& path)
 {
-    return VisitPage(page, [&](bool complete) {
-        // A page that cannot be read has told the user so.
+    PageExport outcome = PageExport::Unreadable;
+    VisitPage(page, [&](bool complete) {
         if (!complete)
             return false;
         const auto file = MakePageFile(request.format, path);
-        if (!file)
-            return CheckExported(PageResult::CreateFailed, path);
-        const PageContent content{page.GetImageList(), &page.GetAnnotList(), request.merge,
-                                  CodingModeOf(request.format)};
-        return CheckExported(file->CreateWithPage(content), path);
+        const PageResult result = file ? file->CreateWithPage({page.GetImageList(), &page.GetAnnotList(), request.merge,
+                                                               CodingModeOf(request.format)})
+                                       : PageResult::CreateFailed;
+        outcome = CheckExported(result, path) ? PageExport::Written : PageExport::Failed;
+        return outcome == PageExport::Written;
     });
+    return outcome;
 }
 
 bool CGroup3Doc::CheckExported(PageResult result, const QString& path) const

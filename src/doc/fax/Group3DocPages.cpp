@@ -22,6 +22,7 @@ void CGroup3Doc::MapPageCommands()
         Cmd::PagePrevious, [this] { ChangeToPage(GetCurrentPageNumber() - 1); }, notFirst);
     MapCommand(
         Cmd::PageFirst, [this] { ChangeToPage(0); }, notFirst);
+    MapCommand(Cmd::FileExport, &CGroup3Doc::OnFileExport, [this] { return !IsEmpty(); });
     MapCommand(Cmd::PageGoTo, &CGroup3Doc::OnPageGotopage, [this] { return GetTotalPages() > 1; });
     MapCommand(Cmd::FileRevert, &CGroup3Doc::OnFileRevert, [this] {
         const CPage* page = GetCurrentPage();

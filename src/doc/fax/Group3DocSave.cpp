@@ -1,6 +1,7 @@
 #include "doc/fax/Group3Doc.h"
 
 #include "platform/files/Paths.h"
+#include "platform/files/SafeFile.h"
 #include "res/Strings.h"
 #include "support/FileUtilities.h"
 
@@ -37,7 +38,18 @@ bool CGroup3Doc::CopyPageFileTo(const QString& path)
         return true;
     if (!CheckNotInUse(path, oldPath))
         return false;
-    if (!CopyFileByName(oldPath, path)) {
+    CFile from;
+    SafeFile to;
+    if (!from.Open(oldPath)) {
+        FileErrorMessage(from.GetError(), Str::ErrorOpeningFile);
+        return false;
+    }
+    // As with a page that is saved, a file that cannot be made is told by its cause.
+    if (!to.Begin(path)) {
+        FileErrorMessage(to.GetError(), Str::CannotCreateDataFile);
+        return false;
+    }
+    if (!CopyFileData(from, to) || !to.Commit()) {
         DocMessageBox(Str::ErrorWritingFile.Text() + "\n[" + path + "]");
         return false;
     }

@@ -3,6 +3,7 @@
 #include "annot/AnnotView.h"
 #include "doc/BaseDoc.h"
 #include "pagefile/cover/CVPFile.h"
+#include "platform/files/Paths.h"
 #include "res/Strings.h"
 
 namespace kvx {
@@ -45,6 +46,25 @@ bool CBasePage::ReadRecords(CAnnotList& objects)
     return true;
 }
 
+bool CBasePage::IsLayerUnread() const
+{
+    return !m_unreadFile.isEmpty() && IsSameFile(m_unreadFile, GetFileName());
+}
+
+void CBasePage::SetLayerUnread(bool unread)
+{
+    m_unreadFile = unread ? GetFileName() : QString();
+}
+
+bool CBasePage::CheckLayerWhole(const QString& path) const
+{
+    // A copy elsewhere may leave them out; the file that still holds them may not.
+    if (m_unreadFile.isEmpty() || !IsSameFile(path, m_unreadFile))
+        return true;
+    m_document.DocMessageBox(Str::LayerNotWhole.Text() + "\n[" + m_unreadFile + ']');
+    return false;
+}
+
 void CBasePage::RemoveAllObjects()
 {
     m_selection.RemoveAll();
@@ -57,6 +77,7 @@ bool CBasePage::Load()
     auto& cover = static_cast<CCVPFile&>(*m_file);
     RemoveAllObjects();
     SetAnnotModified(false);
+    SetLayerUnread(false);
     if (cover.GetFileName().isEmpty())
         return true;
 
@@ -71,6 +92,7 @@ bool CBasePage::Load()
     }
     // What could be read of a damaged layer is shown; the user has been told that it is not all.
     if (!ReadRecords(m_layer)) {
+        SetLayerUnread(true);
         m_document.DocMessageBox(Str::ErrorReadingAnnotation);
         return false;
     }
@@ -81,6 +103,8 @@ bool CBasePage::Load()
 bool CBasePage::Save()
 {
     auto& cover = static_cast<CCVPFile&>(*m_file);
+    if (!CheckLayerWhole(cover.GetFileName()))
+        return false;
     switch (m_layer.SaveCover(cover, GetPageSize())) {
     case PageResult::Ok:
         SetAnnotModified(false);

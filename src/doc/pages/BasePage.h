@@ -74,6 +74,9 @@ public:
     /// The document's modified flag follows IsModified() of its current page.
     void SetAnnotModified(bool modified = true);
 
+    /// Whether the page's file holds objects that could not be read, which writing the layer over it would lose.
+    [[nodiscard]] bool IsLayerUnread() const;
+
     /// Whether the converter made the page, whose file is then a temporary one.
     [[nodiscard]] bool IsConverted() const { return m_converted; }
     void SetConverted(bool converted) { m_converted = converted; }
@@ -87,6 +90,10 @@ protected:
 
     /// Reads the records in the page's file into an empty list.
     [[nodiscard]] bool ReadRecords(CAnnotList& objects);
+    /// Notes whether the layer holds only part of the objects of the page's file, as it is named now.
+    void SetLayerUnread(bool unread);
+    /// False when writing the layer to `path` would lose objects that could not be read; tells the user so.
+    [[nodiscard]] bool CheckLayerWhole(const QString& path) const;
     /// Empties the layer, the selection and the cleared list.
     void RemoveAllObjects();
     void UpdateDocumentFlag();
@@ -100,6 +107,7 @@ private:
     CAnnotList m_layer;
     CAnnotList m_selection;
     CAnnotList m_cleared;
+    QString m_unreadFile; ///< The file whose objects the layer holds only part of, if any.
     bool m_annotModified = false;
     bool m_converted = false;
     int m_cleanupDegree = InitialCleanupDegree;

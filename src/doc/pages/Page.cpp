@@ -58,7 +58,7 @@ bool CPage::Load()
         return true;
     RemoveAllObjects();
     SetAnnotModified(false);
-    m_layerUnread = true;
+    SetLayerUnread(true);
 
     const ScopedOpen open(*file);
     if (!open) {
@@ -74,7 +74,7 @@ bool CPage::Load()
         GetDocument().DocMessageBox(Str::ErrorReadingAnnotation);
         return false;
     }
-    m_layerUnread = false;
+    SetLayerUnread(false);
     return true;
 }
 
@@ -91,7 +91,7 @@ void CPage::Unload()
     RemoveAllObjects();
     m_image.RemoveAllBands();
     m_turns.clear();
-    m_layerUnread = false;
+    SetLayerUnread(false);
     m_imageModified = false;
     SetAnnotModified(false);
 }

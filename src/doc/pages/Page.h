@@ -38,8 +38,6 @@ public:
     [[nodiscard]] bool LoadPage(CBlockList& pool, bool report) override;
     [[nodiscard]] bool Load() override;
     [[nodiscard]] PageResult GetLoadResult() const { return m_loadResult; }
-    /// Whether the file holds objects that could not be read, and that a save would therefore lose.
-    [[nodiscard]] bool IsLayerUnread() const { return m_layerUnread; }
     /// Lets go of image and objects, with their changes.
     void Unload();
 
@@ -79,13 +77,15 @@ public:
     // Saving. The page takes its own place among any others of its file, and is coded as it was read.
 
     /// Writes image and objects. With a `target`, the changed file is written there and the page's own stays as it is;
-    /// the page keeps its name. Either way the page then counts as saved, and as not turned.
+    /// the page keeps its name. Either way the page then counts as saved, and as not turned. Into the page's own file
+    /// only when its objects were all read.
     [[nodiscard]] bool SaveImageAndLayer(const QString& target = {});
     /// Writes the image under the objects that the file already has. Changes to the layer stay unsaved.
     [[nodiscard]] bool SaveImage();
     /// Writes the objects over the image that the file already has.
     [[nodiscard]] bool Save() override;
     /// Writes the image with the objects burnt in and, only when that has worked, makes it the page's. Reports nothing.
+    /// Refused while the layer holds only part of the stored objects.
     [[nodiscard]] bool Merge(CBlockList& pool);
 
 protected:
@@ -102,7 +102,6 @@ private:
 
     CDLImageList m_image;
     bool m_imageModified = false;
-    bool m_layerUnread = false;
     CodingMode m_codingMode = CodingMode::Group3;
     PageResult m_loadResult = PageResult::Ok;
     FileKind m_kind;

@@ -21,25 +21,27 @@ PageResult CPage::Write(const CAnnotList& objects, bool merge, const QString& ta
 
 bool CPage::CheckSaved(PageResult result)
 {
-    switch (result) {
-    case PageResult::Ok:
+    if (result == PageResult::Ok)
         return true;
-    case PageResult::SaveCreateFailed:
-        GetDocument().FileErrorMessage(GetFile()->GetError(), Str::CannotCreateDataFile);
-        return false;
-    default:
+    const CBaseFile* file = GetFile();
+    // A replacement that could not even be begun, as beside a read-only file, is told with its cause: no disk is full.
+    const bool notBegun =
+        file && (result == PageResult::SaveCreateFailed ||
+                 (result == PageResult::WriteFailed && file->GetErrorCode() == FileErrorCode::CreateFailed));
+    if (notBegun)
+        GetDocument().FileErrorMessage(file->GetError(), Str::CannotCreateDataFile);
+    else
         GetDocument().VERRErrorMessage(result, GetFileName());
-        return false;
-    }
+    return false;
 }
 
 bool CPage::SaveImageAndLayer(const QString& target)
 {
-    if (!CheckSaved(Write(GetAnnotList(), false, target)))
+    if (!CheckLayerWhole(target.isEmpty() ? GetFileName() : target) ||
+        !CheckSaved(Write(GetAnnotList(), false, target)))
         return false;
     // What is in memory is now what a file holds, so nothing is turned any more.
     m_turns.clear();
-    m_layerUnread = false;
     m_imageModified = false;
     SetAnnotModified(false);
     return true;
@@ -66,6 +68,8 @@ bool CPage::Save()
     FXFile* file = GetPageFile();
     if (!file)
         return true;
+    if (!CheckLayerWhole(GetFileName()))
+        return false;
     // The stored image is not turned, so neither may be the objects that are written over it.
     const std::vector<PageTurn> turns = m_turns;
     UndoTurns();
@@ -80,12 +84,12 @@ bool CPage::Save()
 
 bool CPage::Merge(CBlockList& pool)
 {
-    if (Write(GetAnnotList(), true) != PageResult::Ok)
+    // Burning in what was read would drop the rest of the stored objects.
+    if (IsLayerUnread() || Write(GetAnnotList(), true) != PageResult::Ok)
         return false;
     // The objects are in the image now, which is read back as it was written.
     RemoveAllObjects();
     m_turns.clear();
-    m_layerUnread = false;
     SetAnnotModified(false);
     return LoadPage(pool, false);
 }

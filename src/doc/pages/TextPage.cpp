@@ -16,7 +16,7 @@ CTextPage::CTextPage(CBaseDoc& document, const QString& path, FileSetType type)
 {
 }
 
-bool CTextPage::LoadPage(CBlockList& /*pool*/, bool /*report*/)
+bool CTextPage::LoadPage(CBlockList& /*pool*/, bool report)
 {
     auto* frame = GetDocument().FindFrame<ITextPaneFrame>();
     ITextPane* pane = frame ? frame->GetTextPane() : nullptr;
@@ -26,16 +26,20 @@ bool CTextPage::LoadPage(CBlockList& /*pool*/, bool /*report*/)
         GetDocument().DocMessageBox(Str::CannotLoadRichEdit, {});
         return false;
     }
-    const std::optional<QString> text = ReadText();
-    if (!text)
+    CFile file;
+    const std::optional<QString> text = ReadText(file);
+    if (!text) {
+        // Else the viewer would come up blank, with nothing said.
+        if (report)
+            GetDocument().FileErrorMessage(file.GetError(), Str::ErrorOpeningFile);
         return false;
+    }
     pane->SetText(*text);
     return true;
 }
 
-std::optional<QString> CTextPage::ReadText()
+std::optional<QString> CTextPage::ReadText(CFile& file)
 {
-    CFile file;
     if (!file.Open(GetFileName()))
         return std::nullopt;
     const std::int64_t length = file.GetLength();

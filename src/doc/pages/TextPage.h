@@ -23,7 +23,8 @@ public:
     [[nodiscard]] bool HasObjects() const override { return true; }
 
 private:
-    [[nodiscard]] std::optional<QString> ReadText();
+    /// Nothing when `file` cannot be read, which then has the cause.
+    [[nodiscard]] std::optional<QString> ReadText(CFile& file);
 
     FileSetType m_type;
 };

@@ -30,6 +30,9 @@ inline constexpr StringId AskSaveAnnotationAndImage{
     14624, "The annotation layer and page image have changed.\n\nSave the changes?"};
 inline constexpr StringId FileHoldsOtherPages{
     14710, "Other pages of this document are in that file.\nPlease choose another name."};
+inline constexpr StringId LayerNotWhole{
+    14711,
+    "Some annotations of this page could not be read.\nSaving it in its file would lose them: use Save As for a copy."};
 
 // Dialogs.
 inline constexpr StringId PreferencesTitle{1086, "Preferences"};

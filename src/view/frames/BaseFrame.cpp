@@ -1,8 +1,7 @@
 #include "view/frames/BaseFrame.h"
 
-#include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
-#include "platform/window/CommandAction.h"
+#include "doc/fax/Group3Doc.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
@@ -14,11 +13,15 @@
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
+#include "view/sheets/GridPage.h"
+#include "view/toolbars/ToolBarArray.h"
+#include "view/views/BaseView.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -42,18 +45,43 @@ QString ToolbarObjectName(StringId name)
 
 CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
 {
+    // The bars and menus made below take their texts and pictures from the table, whoever hosts the frame.
+    InstallCommandTable();
     setAcceptDrops(true);
     MapMessage(WM_TABSCROLLBARMSG, &CBaseFrame::OnTabScrollBarMsg);
     MapMessage(WM_HVSCROLLBARSTATUS, &CBaseFrame::ShowHVScrollBars);
     MapStatusMessages();
     MapCommand(Cmd::ViewStatusBar, &CBaseFrame::OnStatusBarOnOff,
                [this](CCmdUI& ui) { ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden()); });
+    MapCommand(Cmd::SetupToolbars, [this] { m_pToolBarArray->RunSetup(); });
     MapCommand(Cmd::ViewToolbars, &CBaseFrame::OnViewToolbar, [this](CCmdUI& ui) {
         QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
         ui.Enable(commandBar != nullptr);
         ui.SetCheck(commandBar && !commandBar->isHidden());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    // The sheet of the view's options has one page, the grid's.
+    MapMessage(WM_VIEWOPTIONSHEET, [this] {
+        OnSetupGrid();
+        return 0;
+    });
+    MapCommand(Cmd::SetupGrid, &CBaseFrame::OnSetupGrid, [this] {
+        const CBaseDoc* document = GetActivePageDocument();
+        return dynamic_cast<CBaseView*>(GetActiveView()) && (!document || !document->IsEmpty());
+    });
+}
+
+void CBaseFrame::OnSetupGrid()
+{
+    auto* view = dynamic_cast<CBaseView*>(GetActiveView());
+    if (!view)
+        return;
+    GridSettings grid{view->GetGridSize().cx, view->GetGridSize().cy, view->IsGridVisible()};
+    const QPointer<CBaseView> target(view);
+    RunGridSetup(grid, m_nUnits, view->IsAnnot(), this, [target](const GridSettings& settings) {
+        if (target)
+            target->SetGrid({settings.xSpacing, settings.ySpacing}, settings.showGrid, target->IsGridActive());
+    });
 }
 
 void CBaseFrame::MapStatusMessages()
@@ -75,14 +103,18 @@ void CBaseFrame::MapStatusMessages()
     relay(WM_SETSTATUSUNITS);
 }
 
+CBaseFrame::~CBaseFrame() = default;
+
 bool CBaseFrame::OnCreate()
 {
     LoadFramePosition();
     CreateButtonScrollBar();
     CreateStatusBar();
     CreateScrollBar();
+    m_pToolBarArray = std::make_unique<CToolBarArray>(*this, SettingName(m_traits.toolbarSection), m_traits.defSection);
     CreateToolBar();
     CreateAnnotBar();
+    m_pToolBarArray->Restore();
     SetupToolbarTitles();
     SetupDocking();
     CreateSpecialBar();
@@ -114,10 +146,43 @@ void CBaseFrame::LoadFramePosition()
     height = std::clamp(height, 0, maxHeight - y);
     move(area.topLeft() + QPoint(x, y));
     resize(width, height);
+    m_placedSize = size();
 
     const int units = g_IniFile.GetInt(m_traits.defSection, IniKey::PageUnits, 0);
     m_nUnits =
         units >= 0 && units < static_cast<int>(Str::UnitNames.size()) ? static_cast<Units>(units) : Units::Inches;
+}
+
+void CBaseFrame::showEvent(QShowEvent* event)
+{
+    CFrameWnd::showEvent(event);
+    if (m_fittedToScreen)
+        return;
+    m_fittedToScreen = true;
+    FitFrameToScreen(20);
+}
+
+void CBaseFrame::FitFrameToScreen(int triesLeft)
+{
+    // The window manager tells the size of its border a little after the frame has been shown, if it has one.
+    QTimer::singleShot(50, this, [this, triesLeft] {
+        // A frame that has been given another size since, or that fits, is left as it is.
+        if (isMaximized() || isFullScreen() || !isVisible() || size() != m_placedSize)
+            return;
+        const QSize border = frameGeometry().size() - size();
+        if (border.isEmpty()) {
+            if (triesLeft > 1)
+                FitFrameToScreen(triesLeft - 1);
+            return;
+        }
+        const QRect area = AvailableArea(*this);
+        if (area.contains(frameGeometry()))
+            return;
+        resize(size().boundedTo(area.size() - border));
+        const QRect outer(frameGeometry().topLeft(), size() + border);
+        move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+             std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    });
 }
 
 void CBaseFrame::SaveFramePosition()
@@ -137,6 +202,9 @@ void CBaseFrame::OnDestroy()
 {
     g_CurrentDrawShape = DrawShape::Select;
     SaveFramePosition();
+    // A layout that cannot be written leaves the last one, which is no loss worth a message at closing.
+    if (m_pToolBarArray)
+        (void)m_pToolBarArray->SaveBarState();
 }
 
 // The bars
@@ -171,22 +239,9 @@ QScrollBar* CBaseFrame::GetBtnScroll() const
     return m_pBtnScrollBar ? m_pBtnScrollBar->GetScrollBar() : nullptr;
 }
 
-QToolBar* CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore)
+void CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore)
 {
-    if (breakBefore)
-        addToolBarBreak();
-    auto* bar = new QToolBar(name.Text(), this);
-    bar->setObjectName(ToolbarObjectName(name));
-    bar->setFloatable(false);
-    bar->toggleViewAction()->setVisible(false);
-    for (CommandId id : commands) {
-        if (id)
-            bar->addAction(new CCommandAction(id, bar));
-        else
-            bar->addSeparator();
-    }
-    addToolBar(Qt::TopToolBarArea, bar);
-    return bar;
+    m_pToolBarArray->AddDefaultBar({name, {commands.begin(), commands.end()}, breakBefore});
 }
 
 QToolBar* CBaseFrame::FindToolBar(StringId name) const
@@ -267,9 +322,7 @@ void CBaseFrame::OnViewToolbar()
 
 CBaseDoc* CBaseFrame::GetActivePageDocument() const
 {
-    // By name, so that frames also work, and are tested, with documents of other kinds alone.
-    CDocument* document = GetActiveDocument();
-    return document && document->inherits("kvx::CBaseDoc") ? static_cast<CBaseDoc*>(document) : nullptr;
+    return qobject_cast<CBaseDoc*>(GetActiveDocument());
 }
 
 // The page tabs
@@ -284,12 +337,16 @@ void CBaseFrame::OnTabScrollBarMsg(int code, int page)
     const int current = document->GetCurrentPageNumber();
     if (page == current)
         return;
-    if (page + 1 == current)
+    if (page + 1 == current) {
         SendCommand(Cmd::PagePrevious);
-    else if (current + 1 == page)
+    } else if (current + 1 == page) {
         SendCommand(Cmd::PageNext);
-    else
+    } else if (auto* fax = qobject_cast<CGroup3Doc*>(document)) {
+        fax->ChangeToPage(page);
+        fax->UpdateAllViews();
+    } else {
         SendCommand(Cmd::PageGoTo);
+    }
     // A page that could not be left keeps its tab.
     if (IsWindow(this) && GetActivePageDocument() == document)
         UpdateCurPageNumber(document->GetCurrentPageNumber());

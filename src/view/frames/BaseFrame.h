@@ -7,7 +7,9 @@
 #include "support/Units.h"
 
 #include <QPointer>
+#include <QSize>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace kvx {
 class CBaseDoc;
 class CButtonScrollBar;
 class CDLLScrollBar;
+class CToolBarArray;
 class CViewStatusBar;
 
 /// What sets one kind of frame apart from the others before it has built anything.
@@ -45,6 +48,8 @@ public:
     [[nodiscard]] QScrollBar* GetBtnScroll() const;
     /// The toolbar of that id (Str::CommandToolbar and the like); null when the frame has none.
     [[nodiscard]] QToolBar* FindToolBar(StringId name) const;
+    /// Makes, docks, floats and saves the toolbars; exists from OnCreate on.
+    [[nodiscard]] CToolBarArray* GetToolBarArray() const { return m_pToolBarArray.get(); }
 
     /// Whether annotations are shown and edited, and not the page image.
     [[nodiscard]] bool IsAnnotMode() const { return m_annotMode; }
@@ -68,11 +73,16 @@ public:
 
 protected:
     explicit CBaseFrame(const FrameTraits& traits);
+    ~CBaseFrame() override;
 
     /// Runs the steps below in the order in which they stand.
     [[nodiscard]] bool OnCreate() override;
 
     virtual void LoadFramePosition();
+    /// The window manager's border is known only once the frame is shown: then the whole frame is fitted to the
+    /// screen, so that no bar lies below its edge.
+    void showEvent(QShowEvent* event) override;
+    void FitFrameToScreen(int triesLeft);
     virtual void CreateButtonScrollBar();
     virtual void CreateStatusBar();
     virtual void CreateScrollBar();
@@ -90,8 +100,8 @@ protected:
     /// Opens them in the active document, which asks first about its unsaved changes.
     void OnDropFiles(const QStringList& paths) override;
 
-    /// A toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
-    QToolBar* AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
+    /// A default toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
+    void AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
 
     /// The active document if it is one of the editors' documents with pages; null for any other.
     [[nodiscard]] CBaseDoc* GetActivePageDocument() const;
@@ -103,16 +113,21 @@ private:
     void MapStatusMessages();
     void OnTabScrollBarMsg(int code, int page);
     void OnStatusBarOnOff();
+    /// Shows the grid's property sheet for the active view.
+    void OnSetupGrid();
     void OnViewToolbar();
     [[nodiscard]] bool ToolbarsWanted() const;
 
     const FrameTraits m_traits;
     Units m_nUnits = Units::Inches;
     bool m_annotMode = false;
+    bool m_fittedToScreen = false;
+    QSize m_placedSize; ///< The size that LoadFramePosition gave the frame.
 
     CViewStatusBar* m_pStatusBar = nullptr;
     CDLLScrollBar* m_pDLLScrollBar = nullptr;
     CButtonScrollBar* m_pBtnScrollBar = nullptr;
+    std::unique_ptr<CToolBarArray> m_pToolBarArray;
     std::vector<QPointer<QToolBar>> m_hiddenForPages; ///< The toolbars that a list of pages has put away.
 };
 

@@ -2,7 +2,6 @@
 
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
-#include "doc/PageView.h"
 #include "doc/pages/Page.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -14,6 +13,7 @@
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/PickerMenu.h"
+#include "view/toolbars/ToolBarArray.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -133,8 +133,7 @@ void CViewFrame::ShowAnnotationBars(bool show)
     const QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
     const bool barsOn = !commandBar || !commandBar->isHidden();
     for (StringId name : {Str::DrawingToolbar, Str::FontToolbar}) {
-        if (QToolBar* bar = FindToolBar(name))
-            bar->setVisible(show && barsOn);
+        GetToolBarArray()->SetHiddenByMode(name.number, !show || !barsOn);
     }
 }
 
@@ -207,10 +206,7 @@ void CViewFrame::OnClose()
     CDocument* document = GetActiveDocument();
     if (CBaseDoc* pages = GetActivePageDocument()) {
         // A floating block of the image becomes part of the page before the page is saved.
-        for (CView* view : pages->GetViews()) {
-            if (auto* pageView = dynamic_cast<IPageView*>(view))
-                pageView->FinishEdits();
-        }
+        pages->FinishEdits();
         BoxAnswer answer = BoxAnswer::Ok;
         // Also a failed save keeps the frame open, with the changes.
         if (!pages->PromptForPageChange(answer))

@@ -1,0 +1,223 @@
+#include "annot/shapes/Box.h"
+#include "doc/MutantDocTemplate.h"
+#include "doc/fax/Group3Doc.h"
+#include "pagefile/PageFileFactory.h"
+#include "pagefile/image/BlockList.h"
+#include "platform/window/Messaging.h"
+#include "res/Strings.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/PagePixels.h"
+#include "tests/support/Repaint.h"
+#include "tests/support/TestFiles.h"
+#include "tests/view/FrameFixture.h"
+#include "view/bars/TabScrollBar.h"
+#include "view/bars/ViewStatusBar.h"
+#include "view/frames/DLLScrollBar.h"
+#include "view/sheets/GridPage.h"
+#include "view/views/Group3View.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace kvx::test {
+namespace {
+
+/// The viewer as a host has it: fax documents in the viewer's frame and page view.
+class FaxFrame : public testing::Test {
+protected:
+    FaxFrame()
+    {
+        InstallCommandTable();
+        auto owned = std::make_unique<CMutantDocTemplate>(Str::ViewerTemplate,
+                                                          DocClasses::Of<CGroup3Doc, CViewFrame, CGroup3View>());
+        viewer = owned.get();
+        AddDocTemplate(std::move(owned));
+    }
+
+    CGroup3Doc& Open(const PathOrList& source)
+    {
+        auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(source, true));
+        if (!document)
+            throw std::runtime_error("The viewer opened no document");
+        frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
+        view = document->FindView<CGroup3View>();
+        // Wide enough for several tabs, whatever the screen.
+        frame->resize(1000, 700);
+        ProcessEvents();
+        return *document;
+    }
+
+    [[nodiscard]] CTabScrollBar& Tabs() const { return *frame->GetDLLScrollBar()->GetTabScrollBar(); }
+
+    void ClickTab(int index)
+    {
+        ASSERT_FALSE(Tabs().GetTabRect(index).isEmpty()) << "tab " << index << " is out of sight";
+        const QPointF middle = QRectF(Tabs().GetTabRect(index)).center() * Tabs().devicePixelRatio();
+        Click(Tabs(), {static_cast<int>(middle.x()), static_cast<int>(middle.y())});
+    }
+
+    /// Puts a box on the current page, as the drawing tools do.
+    static void Draw(CGroup3Doc& document)
+    {
+        document.AddObject(std::make_shared<CBox>(CRect{100, 100, 400, 300}, &document, LineCode::Single,
+                                                  Border::Square, Shade::Transparent));
+    }
+
+    CWinApp app;
+    CMutantDocTemplate* viewer;
+    CViewFrame* frame = nullptr;
+    QPointer<CGroup3View> view;
+};
+
+TEST_F(FaxFrame, AFirstStartOnTwelvePagesShowsTheImageModeAndTheFirstTab)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("twelve.fxs", 12));
+    EXPECT_EQ(frame->menuBar()->actions().size(), 7);
+    EXPECT_EQ(frame->GetStatusBar()->GetLayout(), CViewStatusBar::Layout::KeyState);
+    EXPECT_EQ(Tabs().GetTabCount(), 12);
+    EXPECT_EQ(Tabs().GetCurrentTab(), 0);
+    EXPECT_TRUE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
+
+    ChooseMenuItem(*frame, "View/Annotation");
+    EXPECT_EQ(frame->menuBar()->actions().size(), 9);
+    EXPECT_EQ(frame->GetStatusBar()->GetLayout(), CViewStatusBar::Layout::Object);
+    EXPECT_TRUE(view->AnnotationIsVisible());
+    EXPECT_EQ(document.GetCurrentPageNumber(), 0);
+}
+
+TEST_F(FaxFrame, TheTabsTurnThePagesAndACancelledChangeLeavesPageAndTab)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("twelve.fxs", 12));
+    ClickTab(1);
+    EXPECT_EQ(document.GetCurrentPageNumber(), 1);
+    ClickTab(4);
+    EXPECT_EQ(document.GetCurrentPageNumber(), 4);
+    EXPECT_EQ(Tabs().GetCurrentTab(), 4);
+
+    ChooseMenuItem(*frame, "View/Annotation");
+    Draw(document);
+    for (const int other : {5, 1}) {
+        Tabs().ScrollTabsBy(-4);
+        ExpectMessageBox("annotation layer", BoxAnswer::Cancel);
+        ClickTab(other);
+        EXPECT_EQ(document.GetCurrentPageNumber(), 4);
+        EXPECT_EQ(Tabs().GetCurrentTab(), 4) << "after tab " << other;
+    }
+}
+
+TEST_F(FaxFrame, GoToShowsTheCountAndTakesAPageBeyondTheLastAsTheLast)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("twelve.fxs", 12));
+    ClickTab(1);
+    ClickTab(2);
+    ExpectDialog([](QDialog& dialog) {
+        auto& field = *dialog.findChild<QLineEdit*>();
+        EXPECT_EQ(field.text(), "3");
+        EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf("Total pages: 12"), -1);
+        field.selectAll();
+        TypeText(field, "40");
+        ClickButton(dialog, "OK");
+    });
+    ChooseMenuItem(*frame, "View/Page/Go To...");
+    EXPECT_EQ(document.GetCurrentPageNumber(), 11);
+    EXPECT_EQ(Tabs().GetCurrentTab(), 11);
+}
+
+TEST_F(FaxFrame, TheGridSheetSetsTheViewsGrid)
+{
+    Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    ExpectAnyDialog([](QDialog& sheet) {
+        auto* page = sheet.findChild<CGridSetupPg*>();
+        ASSERT_NE(page, nullptr);
+        page->GetSpacingBox(Qt::Horizontal).SetPixels(49);
+        ClickButton(sheet, "OK");
+    });
+    ChooseMenuItem(*frame, "Setup/Grid...");
+    EXPECT_EQ(view->GetGridSize().cx, 49);
+
+    // The view asks for the same sheet.
+    ExpectAnyDialog([](QDialog& sheet) { ClickButton(sheet, "Cancel"); });
+    view->OnSetupGrid();
+    EXPECT_EQ(view->GetGridSize().cx, 49);
+}
+
+TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)
+{
+    CBlockList pool;
+    const QString path = ScratchPath("page.pcx");
+    {
+        const CDLImageList bands = PagePixels::Sample(3, 1728, 480).ToBands(pool);
+        ASSERT_EQ(MakePageFile(FileKind::Pcx, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+    }
+    Open(path);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
+}
+
+TEST_F(FaxFrame, ADropAsksAboutChangesFirstAndTakesTheNewPath)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    const QString other = WriteSampleFax("other.fxs", 3);
+    ChooseMenuItem(*frame, "View/Annotation");
+    Draw(document);
+
+    ExpectMessageBox("annotation layer", BoxAnswer::Cancel);
+    EXPECT_TRUE(DropFiles(*frame, {other}));
+    EXPECT_EQ(document.GetTotalPages(), 1) << "cancel abandons the drop";
+
+    ExpectMessageBox("annotation layer", BoxAnswer::No);
+    EXPECT_TRUE(DropFiles(*frame, {other}));
+    EXPECT_EQ(document.GetTotalPages(), 3);
+    EXPECT_EQ(QFileInfo(document.GetPathName()).fileName(), "other.fxs");
+    EXPECT_EQ(Tabs().GetTabCount(), 3);
+
+    EXPECT_TRUE(DropFiles(*frame, {other, WriteSampleFax("two.fxs", 2)}));
+    EXPECT_EQ(document.GetTotalPages(), 5) << "several files open as one list";
+}
+
+TEST_F(FaxFrame, ClosingWithChangesAsksAndMayStayOpen)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    Draw(document);
+    const QPointer<CFrameWnd> alive(frame);
+    ExpectMessageBox("annotation layer", BoxAnswer::Cancel);
+    SendMessage(frame, WM_CLOSE);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_EQ(frame->menuBar()->actions().size(), 9);
+
+    ExpectMessageBox("annotation layer", BoxAnswer::No);
+    SendMessage(frame, WM_CLOSE);
+    ProcessEvents();
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FaxFrame, ThePageIsShownAsItIsAndScrollingEqualsARepaint)
+{
+    const PagePixels pixels = PagePixels::Sample(2, 1728, 2200);
+    Open(WriteFax("drawn.fxs", {FaxPage{pixels}}));
+    ASSERT_NE(view, nullptr);
+    ChooseMenuItem(*frame, "View/Zoom/100%");
+    view->ScrollToPosition({100, 300});
+    const CPoint at = view->GetScrollPosition();
+    view->Invalidate();
+    view->UpdateWindow();
+    const QImage& shown = view->GetImage();
+    int differences = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differences += (qGray(shown.pixel(x, y)) < 128) != pixels.IsBlack(x + at.x, y + at.y);
+    }
+    EXPECT_EQ(differences, 0);
+
+    view->ScrollToPosition({30, 900});
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+    ChooseMenuItem(*frame, "View/Zoom/Whole Page");
+    ChooseMenuItem(*frame, "View/Enhance View");
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+} // namespace
+} // namespace kvx::test
