@@ -74,8 +74,8 @@ TEST_F(PreviewBeforeSending, InModeTwoTheBarsQuestionsDecideForTheOtherRecipient
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->isVisible());
         ASSERT_EQ(bar->actions().size(), 2);
-        EXPECT_EQ(bar->actions()[0]->text(), "Send Fax");
-        EXPECT_EQ(bar->actions()[1]->text(), "Cancel");
+        EXPECT_EQ(bar->actions()[0]->iconText(), "Send Fax");
+        EXPECT_EQ(bar->actions()[1]->iconText(), "Cancel");
         ExpectMessageBox("for the remaining recipients?", BoxAnswer::Yes);
         Command(frame, Cmd::SendFax);
     });

@@ -11,12 +11,13 @@
 #include "view/preview/PreviewDoc.h"
 #include "view/preview/PreviewFileSet.h"
 #include "view/preview/PreviewState.h"
+#include "view/toolbars/ToolBar.h"
+#include "view/toolbars/ToolBarArray.h"
 
 #include <kvxview/Application.h>
 #include <kvxview/FileSet.h>
 
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace kvx {
 namespace {
@@ -43,27 +44,29 @@ CPreviewFrame::CPreviewFrame() : CViewFrame(PreviewTraits)
     MapUpdate(Cmd::ViewPageSwitch, [this](CCmdUI& ui) { OnUpdatePreviewSwitch(ui, false); });
 }
 
-void CPreviewFrame::CreateSpecialBar()
+void CPreviewFrame::CreateToolBar()
 {
-    if (FindToolBar(Str::ExitToolbar))
-        return;
-    QToolBar* bar = AddCommandBar(Str::ExitToolbar, SendBar, false);
-    // The buttons carry captions: the first line of their commands' texts.
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* action : bar->actions()) {
-        if (const auto* command = dynamic_cast<CCommandAction*>(action))
-            if (const CommandInfo* info = FindCommand(command->Id()))
-                action->setText(QString::fromUtf8(info->prompt));
-    }
-    bar->setMovable(true);
-    addToolBar(Qt::TopToolBarArea, bar);
+    CViewFrame::CreateToolBar();
+    AddCommandBar(Str::ExitToolbar, SendBar, true);
 }
 
-void CPreviewFrame::SetupDocking()
+void CPreviewFrame::CreateSpecialBar()
 {
-    CViewFrame::SetupDocking();
-    if (QToolBar* bar = FindToolBar(Str::ExitToolbar))
-        addToolBar(Qt::TopToolBarArea, bar);
+    CToolBarArray& array = *GetToolBarArray();
+    CStyleBar* bar = array.FindBar(Str::ExitToolbar.number);
+    // A layout saved without the bar gets it back, under an id of its own.
+    if (!bar)
+        bar = array.CreateNewBar(Str::ExitToolbar.Text(), SendBar);
+    if (!bar || !bar->Captions().isEmpty())
+        return;
+    // The buttons carry captions, the first lines of their commands' texts, and the user cannot change them.
+    for (const CommandId id : SendBar) {
+        if (const CommandInfo* info = FindCommand(id))
+            bar->AddButtonText(QString::fromUtf8(info->prompt) + '\n' + QString::fromUtf8(info->tip));
+    }
+    bar->m_bReadOnly = true;
+    bar->m_bFixedSize = true;
+    bar->SetBTNData(bar->windowTitle(), SendBar);
 }
 
 void CPreviewFrame::SetupMenu()

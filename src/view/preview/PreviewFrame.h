@@ -16,8 +16,9 @@ public:
     void OnCancelFax();
 
 protected:
+    void CreateToolBar() override;
+    /// Gives the Send Fax / Cancel bar its captions, and makes it read-only.
     void CreateSpecialBar() override;
-    void SetupDocking() override;
     /// Always starts with the plain menu, whatever the last session had.
     void SetupMenu() override;
     void SetPlainMenu() override;
