@@ -126,6 +126,22 @@ TEST_F(ObjectMenuTest, EmptyPaperOrF10ShowsTheViewMenu)
     ExpectMenu([&shown](QMenu& menu) { shown = Items(menu); });
     PressKey(*view, Qt::Key_F10);
     EXPECT_EQ(shown, viewMenu);
+
+    // At 100% the page is shown as it is, so there is nothing to enhance.
+    QStringList grey;
+    QStringList checked;
+    ExpectMenu([&](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator() && !action->isEnabled())
+                grey << action->text();
+            if (action->isChecked())
+                checked << action->text();
+        }
+    });
+    RightClick(*view, At({600, 400}));
+    EXPECT_TRUE(grey.contains("&Enhance View"));
+    EXPECT_FALSE(grey.contains("&Zoom In") || grey.contains("In&vert Display"));
+    EXPECT_EQ(checked, QStringList{"&100%"});
 }
 
 } // namespace
