@@ -135,6 +135,23 @@ TEST_F(ToolTest, ShiftKeepsABoxSquare)
     EXPECT_EQ(rect.TopLeft(), (CPoint{200, 200}));
 }
 
+TEST_F(ToolTest, NewAndMovedObjectsSnapToTheGrid)
+{
+    OpenPage(true);
+    view->SetGrid({20, 20}, false, true);
+    Choose(Cmd::ToolBox);
+    // The page shows from about (200, 400) on; no point lies halfway between two grid lines.
+    Drag(*view, {At({603, 705}), At({660, 730}), At({697, 784})});
+    ASSERT_EQ(Layer().GetCount(), 1);
+    CAnnot& box = Layer().GetAt(0);
+    EXPECT_EQ(box.GetRect(), (CRect{600, 700, 700, 780}));
+
+    Choose(Cmd::ToolSelect);
+    Drag(*view, {At({644, 736}), At({665, 752}), At({683, 773})});
+    EXPECT_EQ(box.GetRect(), (CRect{640, 740, 740, 820}));
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
 TEST_F(ToolTest, FillBoxesGetTheFirstFreeName)
 {
     OpenPage();

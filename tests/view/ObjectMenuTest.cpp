@@ -64,6 +64,46 @@ TEST_F(ObjectMenuTest, EachKindOffersWhatItAllows)
               (QStringList{"&Properties...", "-", "&Line", "&Make Group", "-", "Cu&t", "&Copy", "&Delete"}));
 }
 
+/// The items of a submenu that carry a check mark once it opens.
+QStringList CheckedIn(const QMenu& menu, const QString& submenu)
+{
+    QStringList checked;
+    for (const QAction* action : menu.actions()) {
+        if (action->text() != submenu || !action->menu())
+            continue;
+        // As it opens, a submenu asks the update handlers for its check marks.
+        emit action->menu()->aboutToShow();
+        for (QAction* item : action->menu()->actions()) {
+            if (item->isChecked())
+                checked << item->text();
+        }
+    }
+    return checked;
+}
+
+TEST_F(ObjectMenuTest, TheSubmenusCheckWhatTheObjectHas)
+{
+    OpenPage();
+    CBox& box = AddObject<CBox>({100, 100, 200, 200});
+    box.SetShade(Shade::Black);
+    box.SetBorder(Border::Round);
+    AddObject<CBox>({400, 100, 500, 200}).SetShade(static_cast<Shade>(0));
+    QStringList shade;
+    QStringList border;
+    const auto look = [&](CPoint at) {
+        ExpectMenu([&](QMenu& menu) {
+            shade = CheckedIn(menu, "Sha&de");
+            border = CheckedIn(menu, "&Border");
+        });
+        RightClick(*view, At(at));
+    };
+    look({150, 150});
+    EXPECT_EQ(shade, QStringList{"&Black"});
+    EXPECT_EQ(border, QStringList{"&Round"});
+    look({450, 150});
+    EXPECT_TRUE(shade.isEmpty()) << "a shade code of no item checks none";
+}
+
 TEST_F(ObjectMenuTest, AGroupOffersUngroup)
 {
     OpenPage();
@@ -86,6 +126,22 @@ TEST_F(ObjectMenuTest, EmptyPaperOrF10ShowsTheViewMenu)
     ExpectMenu([&shown](QMenu& menu) { shown = Items(menu); });
     PressKey(*view, Qt::Key_F10);
     EXPECT_EQ(shown, viewMenu);
+
+    // At 100% the page is shown as it is, so there is nothing to enhance.
+    QStringList grey;
+    QStringList checked;
+    ExpectMenu([&](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator() && !action->isEnabled())
+                grey << action->text();
+            if (action->isChecked())
+                checked << action->text();
+        }
+    });
+    RightClick(*view, At({600, 400}));
+    EXPECT_TRUE(grey.contains("&Enhance View"));
+    EXPECT_FALSE(grey.contains("&Zoom In") || grey.contains("In&vert Display"));
+    EXPECT_EQ(checked, QStringList{"&100%"});
 }
 
 } // namespace

@@ -2,7 +2,15 @@
 #include "annot/shapes/Group.h"
 #include "annot/shapes/Polygon.h"
 #include "annot/text/FillBox.h"
+#include "doc/MutantDocTemplate.h"
+#include "doc/fax/Group3Doc.h"
+#include "doc/fax/Miniature.h"
+#include "platform/docview/Application.h"
+#include "res/strings/Documents.h"
 #include "tests/view/ToolFixture.h"
+#include <kvxview/Templates.h>
+
+#include <QCursor>
 
 namespace kvx::test {
 namespace {
@@ -112,6 +120,47 @@ TEST_F(SelectToolTest, AMoveThatWouldLeaveThePageIsRefused)
     EXPECT_EQ(box.GetRect().top, 20);
     EXPECT_EQ(box.GetRect().Width(), 100);
     EXPECT_TRUE(EqualsFullRepaint(*view));
+    // The pointer was put back where it held the box, not left beside the page.
+    const CPoint hold = At({box.GetRect().left + 40, 60});
+    EXPECT_EQ(QCursor::pos(), view->ClientToScreen(hold));
+}
+
+/// A miniature window that notes where it was put.
+class MiniDoc : public CDocument, public IMiniDoc {
+public:
+    void SetMainDoc(CGroup3Doc* /*document*/) override {}
+};
+
+class MiniFrame : public CFrameWnd, public IMiniFrame {
+public:
+    void PlaceWindow(CPoint position, CSize /*pageSize*/) override { placedAt = position; }
+    void RedrawMiniView() override {}
+    void UpdateVisibleRect() override {}
+    inline static CPoint placedAt{-1, -1};
+};
+
+class MiniView : public CView {
+protected:
+    void OnDraw(CDC& /*dc*/) override {}
+};
+
+TEST_F(SelectToolTest, ADoubleClickWithNothingSelectedOpensTheMiniature)
+{
+    if (!GetMiniTemplatePtr())
+        AddDocTemplate(std::make_unique<CMutantDocTemplate>(Str::MiniatureTemplate,
+                                                            DocClasses::Of<MiniDoc, MiniFrame, MiniView>()));
+    OpenPage();
+    auto* fax = qobject_cast<CGroup3Doc*>(document.data());
+    ASSERT_NE(fax, nullptr);
+    CBox& box = AddObject<CBox>({100, 100, 200, 200});
+    Click(*view, At({150, 150}));
+    Click(*view, At({600, 600}));
+    ASSERT_TRUE(Selection().IsEmpty());
+    DoubleClick(*view, At({600, 600}));
+    ASSERT_TRUE(fax->MiniViewVisible());
+    const QPoint screen = view->ClientToScreen(At({600, 600}));
+    EXPECT_EQ(MiniFrame::placedAt, (CPoint{screen.x(), screen.y()}));
+    EXPECT_EQ(box.GetRect(), (CRect{100, 100, 200, 200}));
 }
 
 TEST_F(SelectToolTest, AHandleOfTheOneSelectedObjectResizesIt)

@@ -48,8 +48,10 @@ TEST_F(ToolTest, APolygonInProgressEndsWhenItsObjectGoesOrTheToolChanges)
     Choose(Cmd::ToolPolygon);
     Click(*view, At({300, 420}));
     Click(*view, At({400, 440}));
+    MouseMove(*view, At({600, 700}));
     Layer().Undo(*view);
     ASSERT_TRUE(Layer().IsEmpty());
+    EXPECT_TRUE(EqualsFullRepaint(*view)) << "the rubber band went with the polygon";
 
     // The next click starts a new polygon instead of going on with the one that is gone.
     Click(*view, At({500, 500}));

@@ -3,6 +3,7 @@
 #include "annot/AnnotList.h"
 #include "annot/text/FillBox.h"
 #include "doc/BaseDoc.h"
+#include "doc/fax/Group3Doc.h"
 #include "doc/pages/BasePage.h"
 #include "platform/window/ClientDC.h"
 #include "res/Strings.h"
@@ -356,7 +357,7 @@ void CSelectTool::ReportSelection(CBaseView& view)
     }
 }
 
-void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint /*point*/)
+void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint point)
 {
     CBasePage* page = PageOf(view);
     if (!page)
@@ -365,6 +366,14 @@ void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint /*poin
         page->GetSelectionList().GetHead()->EditProperties(view, keys.control ? Qt::ControlModifier
                                                                               : Qt::KeyboardModifiers{});
         return;
+    }
+    // Elsewhere a double click on a fax page opens its miniature there.
+    if (!view.IsAnnot() || page->GetSelectionList().IsEmpty()) {
+        auto* fax = qobject_cast<CGroup3Doc*>(view.GetDocument());
+        if (fax && !fax->MiniViewVisible()) {
+            const QPoint screen = view.ClientToScreen(point);
+            fax->AddMiniView(screen.x(), screen.y());
+        }
     }
 }
 

@@ -15,6 +15,8 @@
 #include "view/tools/StampTool.h"
 #include "view/views/BaseView.h"
 
+#include <QCursor>
+
 namespace kvx {
 
 namespace {
@@ -82,9 +84,11 @@ CPoint CBaseView::ResetMousePosition(const CAnnot& object)
     CClientDC dc(*this);
     OnPrepareDC(dc);
     const CPoint hold = dc.LPtoDP(object.GetRect().TopLeft()) + m_ptCursorOffset;
-    // What the drag has uncovered is painted before the outlines go on; no other input is taken meanwhile. The drag
-    // goes on from where the pointer holds the objects, and does not need the pointer itself moved there.
+    // What the drag has uncovered is painted before the outlines go on; no other input is taken meanwhile.
     UpdateWindow();
+    // The pointer goes back onto the objects where it took hold of them, so that it does not run ahead of a move
+    // that the page's edge has stopped.
+    QCursor::setPos(ClientToScreen(hold));
     return dc.DPtoLP(hold);
 }
 
