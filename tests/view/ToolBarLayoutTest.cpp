@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
 
 namespace kvx::test {
@@ -336,6 +337,81 @@ TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsFor
     ProcessEvents();
     EXPECT_FALSE(Shown(Bar(Str::CommandToolbar)));
     EXPECT_FALSE(Bar(Str::CommandToolbar).m_bVisible);
+}
+
+TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    ASSERT_TRUE(utility.isMovable());
+    // The handle is at the bar's start; the drag ends well below the frame.
+    const QPoint handle(3, utility.height() / 2);
+    const QPoint start = utility.mapToGlobal(handle);
+    QTest::mousePress(&utility, Qt::LeftButton, {}, handle);
+    for (const QPoint step : {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)}) {
+        QWidget* under = utility.isWindow() ? static_cast<QWidget*>(&utility) : frame.data();
+        QTest::mouseMove(under, under->mapFromGlobal(start + step));
+        ProcessEvents();
+    }
+    ASSERT_TRUE(utility.isFloating()) << "Qt has floated the bar while the button is down";
+    EXPECT_EQ(utility.FloatingWindow(), nullptr) << "ours waits for the drop";
+    QTest::mouseRelease(&utility, Qt::LeftButton, {}, utility.mapFromGlobal(start + QPoint(100, 700)));
+    ProcessEvents();
+    CFloatingBarWindow* window = utility.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), Str::UtilityToolbar.Text());
+    EXPECT_FALSE(utility.isFloating());
+    EXPECT_EQ(utility.parentWidget(), frame.data());
+
+    // Stored as floating, and so it comes back.
+    Restart();
+    ASSERT_NE(Bar(Str::UtilityToolbar).FloatingWindow(), nullptr);
+    EXPECT_TRUE(Bar(Str::UtilityToolbar).FloatingWindow()->isVisible());
+}
+
+TEST_F(ToolBarLayoutTest, TheFramesSwitchesOfAllBarsKeepEachBarsOwnSettingAndReachFloatingWindows)
+{
+    Start();
+    auto* base = static_cast<CBaseFrame*>(frame.data());
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    CStyleBar& command = Bar(Str::CommandToolbar);
+    const QRect area = frame->screen()->availableGeometry();
+    Bars().FloatBar(command, {area.topLeft() + QPoint(300, 700), QSize(200, 80)});
+    CStyleBar* own = Bars().CreateNewBar("Mine", std::vector<CommandId>{Cmd::FileOpen});
+    CStyleBar* hidden = Bars().CreateNewBar("Hidden", std::vector<CommandId>{Cmd::FileOpen});
+    ASSERT_TRUE(own && hidden);
+    Bars().ShowBar(*hidden, false);
+    ProcessEvents();
+    CFloatingBarWindow* window = command.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    auto expectShown = [&](bool shown, const char* when) {
+        EXPECT_EQ(window->isVisible(), shown) << when;
+        EXPECT_EQ(Shown(utility), shown) << when;
+        EXPECT_EQ(Shown(*own), shown) << when;
+        EXPECT_FALSE(Shown(*hidden)) << when << ": the user hid it";
+        EXPECT_FALSE(Shown(Bar(Str::DrawingToolbar))) << when << ": not in this mode";
+    };
+
+    base->DisplayMiniviewToolbar(true);
+    expectShown(false, "a list of pages");
+    base->DisplayMiniviewToolbar(false);
+    expectShown(true, "the list gone");
+
+    ChooseMenuItem(*frame, "View/Toolbars");
+    expectShown(false, "toolbars off");
+    ChooseMenuItem(*frame, "View/Annotation");
+    EXPECT_FALSE(Shown(Bar(Str::DrawingToolbar))) << "a change of mode leaves them off";
+    ChooseMenuItem(*frame, "View/Toolbars");
+    EXPECT_TRUE(window->isVisible() && Shown(utility) && Shown(*own) && Shown(Bar(Str::DrawingToolbar)));
+    EXPECT_FALSE(Shown(*hidden));
+
+    // The user's own hiding of the command bar is undone by turning the toolbars on.
+    Bars().ShowBar(command, false);
+    EXPECT_FALSE(window->isVisible());
+    ChooseMenuItem(*frame, "View/Toolbars");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(command.m_bVisible);
 }
 
 } // namespace

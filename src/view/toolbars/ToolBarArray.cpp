@@ -350,9 +350,32 @@ bool CToolBarArray::IsHiddenByMode(const CStyleBar& bar) const
     return std::find(m_hiddenByMode.begin(), m_hiddenByMode.end(), bar.GetID()) != m_hiddenByMode.end();
 }
 
+void CToolBarArray::SetBarsOn(bool on)
+{
+    m_barsOn = on;
+    for (const QPointer<CStyleBar>& bar : m_bars) {
+        if (bar)
+            UpdateVisibility(*bar);
+    }
+}
+
+void CToolBarArray::ShowActiveBars(bool show)
+{
+    m_activeShown = show;
+    for (const QPointer<CStyleBar>& bar : m_bars) {
+        if (bar)
+            UpdateVisibility(*bar);
+    }
+}
+
+bool CToolBarArray::IsShown(const CStyleBar& bar) const
+{
+    return bar.m_bVisible && !IsHiddenByMode(bar) && m_barsOn && m_activeShown;
+}
+
 void CToolBarArray::UpdateVisibility(CStyleBar& bar)
 {
-    const bool shown = bar.m_bVisible && !IsHiddenByMode(bar);
+    const bool shown = IsShown(bar);
     if (CFloatingBarWindow* window = bar.FloatingWindow()) {
         bar.hide();
         window->setVisible(shown);
