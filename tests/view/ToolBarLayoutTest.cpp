@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -344,13 +346,16 @@ TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
     Start();
     CStyleBar& utility = Bar(Str::UtilityToolbar);
     ASSERT_TRUE(utility.isMovable());
-    // The handle is at the bar's start; the drag ends well below the frame.
-    const QPoint handle(3, utility.height() / 2);
+    // The drag starts at the bar's handle and ends well below the frame.
+    QStyleOptionToolBar option;
+    option.initFrom(&utility);
+    option.features = QStyleOptionToolBar::Movable;
+    option.state |= QStyle::State_Horizontal;
+    const QPoint handle = utility.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &utility).center();
     const QPoint start = utility.mapToGlobal(handle);
     QTest::mousePress(&utility, Qt::LeftButton, {}, handle);
     for (const QPoint step : {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)}) {
-        QWidget* under = utility.isWindow() ? static_cast<QWidget*>(&utility) : frame.data();
-        QTest::mouseMove(under, under->mapFromGlobal(start + step));
+        QTest::mouseMove(&utility, utility.mapFromGlobal(start + step));
         ProcessEvents();
     }
     ASSERT_TRUE(utility.isFloating()) << "Qt has floated the bar while the button is down";
