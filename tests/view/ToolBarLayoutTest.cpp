@@ -313,6 +313,9 @@ TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRe
 TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsForEveryBar)
 {
     Start();
+    // A bar in its tool window is shown anew there, in the same place and width; its rows set the height.
+    const QRect floating(frame->screen()->availableGeometry().topLeft() + QPoint(100, 700), QSize(400, 80));
+    Bars().FloatBar(Bar(Str::UtilityToolbar), floating);
     struct Case {
         std::uint32_t style;
         QSize button;
@@ -320,6 +323,9 @@ TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsFor
     for (const Case& test : {Case{0x18, {56, 42}}, Case{0x08, {40, 26}}, Case{0x04, {31, 29}}, Case{0x10, {22, 21}}}) {
         Bars().SetStyle(test.style);
         EXPECT_EQ(Bar(Str::DrawingToolbar).GetButtonSize(), test.button) << test.style;
+        ASSERT_NE(Bar(Str::UtilityToolbar).FloatingWindow(), nullptr);
+        const QRect shown = Bar(Str::UtilityToolbar).FloatingWindow()->geometry();
+        EXPECT_TRUE(shown.topLeft() == floating.topLeft() && shown.width() == floating.width()) << test.style;
     }
     Bars().SetStyle(BarStyle::Default);
     CStyleBar& utility = Bar(Str::UtilityToolbar);

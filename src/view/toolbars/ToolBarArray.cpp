@@ -238,7 +238,7 @@ bool CToolBarArray::AreBarsVisible() const
 
 // Docking and floating
 
-void CToolBarArray::FloatBar(CStyleBar& bar, const QRect& geometry)
+void CToolBarArray::FloatBar(CStyleBar& bar, QRect geometry)
 {
     if (CFloatingBarWindow* old = bar.FloatingWindow()) {
         bar.SetFloatingWindow(nullptr);

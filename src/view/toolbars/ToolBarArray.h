@@ -66,8 +66,9 @@ public:
     /// Whether the toolbars are on at all.
     [[nodiscard]] bool AreBarsVisible() const;
 
-    /// Floats the bar in its tool window; `geometry` is the window's client area in screen coordinates.
-    void FloatBar(CStyleBar& bar, const QRect& geometry);
+    /// Floats the bar in its tool window; `geometry` is the window's client area in screen coordinates. Taken by value,
+    /// for it may be the geometry of the bar's present window, which this replaces.
+    void FloatBar(CStyleBar& bar, QRect geometry);
     /// Docks the bar at the end of the side's last row, or in a new row.
     void DockBar(CStyleBar& bar, Qt::ToolBarArea side, bool newRow = false);
 
