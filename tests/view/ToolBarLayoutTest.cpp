@@ -137,6 +137,9 @@ TEST_F(ToolBarLayoutTest, ABarDockedLeftAndOneFloatingInTwoRowsComeBackAfterARes
     const IniText text(Registry());
     EXPECT_EQ(text.Get("ViewToolbars", "NumToolbars"), "hex:04,00,00,00");
     EXPECT_EQ(text.Get("ViewToolbars\\Toolbar2", "DockedTo"), "hex:1c,e8,00,00");
+    // Docked places are those in the dock area, below the menu bar and beside the frame's edge.
+    EXPECT_TRUE(text.Get("ViewToolbars\\Toolbar0", "Point")->startsWith("hex:00,00,00,00,00,00,00,00,"));
+    EXPECT_TRUE(text.Get("ViewToolbars\\Toolbar2", "Point")->startsWith("hex:00,00,00,00,00,00,00,00,"));
     EXPECT_EQ(text.Get("ViewToolbars\\Toolbar3", "ToolbarID"), "hex:ba,04,00,00");
     EXPECT_EQ(text.Get("ViewToolbars\\Toolbar3", "Float"), "hex:00,00,00,00");
 

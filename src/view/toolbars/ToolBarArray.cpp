@@ -447,6 +447,19 @@ BarLayout CToolBarArray::Capture()
         std::stable_sort(row.begin(), row.end(), [&side](const BarRecord& a, const BarRecord& b) {
             return EdgeOrder(side.area, ToQRect(a.point)) < EdgeOrder(side.area, ToQRect(b.point));
         });
+        // A docked bar's place is stored in the coordinates of its side's dock area, which spans the frame's width
+        // or, on the right, starts at its outermost bar, and starts at the top of its first row.
+        if (!row.empty()) {
+            int left = row.front().point.left;
+            int top = row.front().point.top;
+            for (const BarRecord& record : row) {
+                left = std::min(left, record.point.left);
+                top = std::min(top, record.point.top);
+            }
+            const CSize origin{side.area == Qt::RightToolBarArea ? left : 0, top};
+            for (BarRecord& record : row)
+                record.point = CRect::FromSize(record.point.TopLeft() - origin, record.point.Size());
+        }
         layout.bars.insert(layout.bars.end(), row.begin(), row.end());
     }
     layout.bars.insert(layout.bars.end(), floating.begin(), floating.end());
