@@ -291,6 +291,34 @@ TEST_F(ToolBarLayoutTest, ADamagedOrMissingLayoutGivesTheDefaultBars)
     EXPECT_EQ(Bar(Str::CommandToolbar).Buttons(), std::vector<CommandId>{Cmd::FileOpen});
 }
 
+TEST_F(ToolBarLayoutTest, AFloatingBarStoredOffEveryScreenComesBackWhereItCanBeSeen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        CRect point;
+    };
+    for (const Case& test : {Case{"on a screen that has gone", {-30000, -30000, -29800, -29950}},
+                             Case{"with no size", {200, 200, 200, 200}}}) {
+        BarRecord bar;
+        bar.id = Str::CommandToolbar.number;
+        bar.name = Str::CommandToolbar.Text();
+        bar.ids = {Cmd::FileOpen.Value()};
+        bar.dock = DockState::Floating;
+        bar.dockedTo = 0;
+        bar.point = test.point;
+        ASSERT_TRUE(SaveBarLayout(RegistryStore(), "ViewToolbars", {.bars = {bar}}));
+        Start();
+        CFloatingBarWindow* window = Bar(Str::CommandToolbar).FloatingWindow();
+        ASSERT_NE(window, nullptr) << test.what;
+        EXPECT_TRUE(window->isVisible()) << test.what;
+        EXPECT_TRUE(area.contains(window->geometry().topLeft())) << test.what;
+        EXPECT_GT(window->width(), 0) << test.what;
+        frame->DestroyWindow();
+        ProcessEvents();
+    }
+}
+
 TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRecord)
 {
     BarRecord bar;

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -68,6 +69,24 @@ CRect ToCRect(const QRect& rect)
 QRect ToQRect(const CRect& rect)
 {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+/// A stored tool window as it can be seen: one with no size gets a small one, and one that lies on no screen now (a
+/// screen that has gone, an edited file) comes to the top left of the primary screen.
+QRect OnScreen(QRect rect)
+{
+    rect = rect.normalized();
+    if (rect.width() < 1 || rect.height() < 1)
+        rect.setSize(QSize(100, 40));
+    // Its top edge, where the title is, must be on a screen for the user to take hold of it.
+    const QRect top(rect.topLeft(), QSize(rect.width(), 1));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool seen = std::any_of(screens.begin(), screens.end(), [&top](const QScreen* screen) {
+        return screen->availableGeometry().intersects(top);
+    });
+    if (!seen && QGuiApplication::primaryScreen())
+        rect.moveTopLeft(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 40));
+    return rect;
 }
 
 } // namespace
@@ -497,7 +516,7 @@ bool CToolBarArray::Apply(const BarLayout& layout)
         bar->SetBTNData(record.name, ids);
         if (record.dock == DockState::Floating) {
             m_frame.addToolBar(Qt::TopToolBarArea, bar);
-            FloatBar(*bar, ToQRect(record.point));
+            FloatBar(*bar, OnScreen(ToQRect(record.point)));
             continue;
         }
         // Bars of one row were stored with the same distance from the edge; the next distance starts a new row.
