@@ -14,6 +14,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionToolBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace kvx::test {
@@ -134,6 +137,9 @@ TEST_F(ToolBarLayoutTest, ABarDockedLeftAndOneFloatingInTwoRowsComeBackAfterARes
     const IniText text(Registry());
     EXPECT_EQ(text.Get("ViewToolbars", "NumToolbars"), "hex:04,00,00,00");
     EXPECT_EQ(text.Get("ViewToolbars\\Toolbar2", "DockedTo"), "hex:1c,e8,00,00");
+    // Docked places are those in the dock area, below the menu bar and beside the frame's edge.
+    EXPECT_TRUE(text.Get("ViewToolbars\\Toolbar0", "Point")->startsWith("hex:00,00,00,00,00,00,00,00,"));
+    EXPECT_TRUE(text.Get("ViewToolbars\\Toolbar2", "Point")->startsWith("hex:00,00,00,00,00,00,00,00,"));
     EXPECT_EQ(text.Get("ViewToolbars\\Toolbar3", "ToolbarID"), "hex:ba,04,00,00");
     EXPECT_EQ(text.Get("ViewToolbars\\Toolbar3", "Float"), "hex:00,00,00,00");
 
@@ -285,6 +291,34 @@ TEST_F(ToolBarLayoutTest, ADamagedOrMissingLayoutGivesTheDefaultBars)
     EXPECT_EQ(Bar(Str::CommandToolbar).Buttons(), std::vector<CommandId>{Cmd::FileOpen});
 }
 
+TEST_F(ToolBarLayoutTest, AFloatingBarStoredOffEveryScreenComesBackWhereItCanBeSeen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        CRect point;
+    };
+    for (const Case& test : {Case{"on a screen that has gone", {-30000, -30000, -29800, -29950}},
+                             Case{"with no size", {200, 200, 200, 200}}}) {
+        BarRecord bar;
+        bar.id = Str::CommandToolbar.number;
+        bar.name = Str::CommandToolbar.Text();
+        bar.ids = {Cmd::FileOpen.Value()};
+        bar.dock = DockState::Floating;
+        bar.dockedTo = 0;
+        bar.point = test.point;
+        ASSERT_TRUE(SaveBarLayout(RegistryStore(), "ViewToolbars", {.bars = {bar}}));
+        Start();
+        CFloatingBarWindow* window = Bar(Str::CommandToolbar).FloatingWindow();
+        ASSERT_NE(window, nullptr) << test.what;
+        EXPECT_TRUE(window->isVisible()) << test.what;
+        EXPECT_TRUE(area.contains(window->geometry().topLeft())) << test.what;
+        EXPECT_GT(window->width(), 0) << test.what;
+        frame->DestroyWindow();
+        ProcessEvents();
+    }
+}
+
 TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRecord)
 {
     BarRecord bar;
@@ -310,6 +344,9 @@ TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRe
 TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsForEveryBar)
 {
     Start();
+    // A bar in its tool window is shown anew there, in the same place and width; its rows set the height.
+    const QRect floating(frame->screen()->availableGeometry().topLeft() + QPoint(100, 700), QSize(400, 80));
+    Bars().FloatBar(Bar(Str::UtilityToolbar), floating);
     struct Case {
         std::uint32_t style;
         QSize button;
@@ -317,6 +354,9 @@ TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsFor
     for (const Case& test : {Case{0x18, {56, 42}}, Case{0x08, {40, 26}}, Case{0x04, {31, 29}}, Case{0x10, {22, 21}}}) {
         Bars().SetStyle(test.style);
         EXPECT_EQ(Bar(Str::DrawingToolbar).GetButtonSize(), test.button) << test.style;
+        ASSERT_NE(Bar(Str::UtilityToolbar).FloatingWindow(), nullptr);
+        const QRect shown = Bar(Str::UtilityToolbar).FloatingWindow()->geometry();
+        EXPECT_TRUE(shown.topLeft() == floating.topLeft() && shown.width() == floating.width()) << test.style;
     }
     Bars().SetStyle(BarStyle::Default);
     CStyleBar& utility = Bar(Str::UtilityToolbar);
@@ -336,6 +376,84 @@ TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsFor
     ProcessEvents();
     EXPECT_FALSE(Shown(Bar(Str::CommandToolbar)));
     EXPECT_FALSE(Bar(Str::CommandToolbar).m_bVisible);
+}
+
+TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    ASSERT_TRUE(utility.isMovable());
+    // The drag starts at the bar's handle and ends well below the frame.
+    QStyleOptionToolBar option;
+    option.initFrom(&utility);
+    option.features = QStyleOptionToolBar::Movable;
+    option.state |= QStyle::State_Horizontal;
+    const QPoint handle = utility.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &utility).center();
+    const QPoint start = utility.mapToGlobal(handle);
+    QTest::mousePress(&utility, Qt::LeftButton, {}, handle);
+    for (const QPoint step : {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)}) {
+        QTest::mouseMove(&utility, utility.mapFromGlobal(start + step));
+        ProcessEvents();
+    }
+    ASSERT_TRUE(utility.isFloating()) << "Qt has floated the bar while the button is down";
+    EXPECT_EQ(utility.FloatingWindow(), nullptr) << "ours waits for the drop";
+    QTest::mouseRelease(&utility, Qt::LeftButton, {}, utility.mapFromGlobal(start + QPoint(100, 700)));
+    ProcessEvents();
+    CFloatingBarWindow* window = utility.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), Str::UtilityToolbar.Text());
+    EXPECT_FALSE(utility.isFloating());
+    EXPECT_EQ(utility.parentWidget(), frame.data());
+
+    // Stored as floating, and so it comes back.
+    Restart();
+    ASSERT_NE(Bar(Str::UtilityToolbar).FloatingWindow(), nullptr);
+    EXPECT_TRUE(Bar(Str::UtilityToolbar).FloatingWindow()->isVisible());
+}
+
+TEST_F(ToolBarLayoutTest, TheFramesSwitchesOfAllBarsKeepEachBarsOwnSettingAndReachFloatingWindows)
+{
+    Start();
+    auto* base = static_cast<CBaseFrame*>(frame.data());
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    CStyleBar& command = Bar(Str::CommandToolbar);
+    const QRect area = frame->screen()->availableGeometry();
+    Bars().FloatBar(command, {area.topLeft() + QPoint(300, 700), QSize(200, 80)});
+    CStyleBar* own = Bars().CreateNewBar("Mine", std::vector<CommandId>{Cmd::FileOpen});
+    CStyleBar* hidden = Bars().CreateNewBar("Hidden", std::vector<CommandId>{Cmd::FileOpen});
+    ASSERT_TRUE(own && hidden);
+    Bars().ShowBar(*hidden, false);
+    ProcessEvents();
+    CFloatingBarWindow* window = command.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    auto expectShown = [&](bool shown, const char* when) {
+        EXPECT_EQ(window->isVisible(), shown) << when;
+        EXPECT_EQ(Shown(utility), shown) << when;
+        EXPECT_EQ(Shown(*own), shown) << when;
+        EXPECT_FALSE(Shown(*hidden)) << when << ": the user hid it";
+        EXPECT_FALSE(Shown(Bar(Str::DrawingToolbar))) << when << ": not in this mode";
+    };
+
+    base->DisplayMiniviewToolbar(true);
+    expectShown(false, "a list of pages");
+    base->DisplayMiniviewToolbar(false);
+    expectShown(true, "the list gone");
+
+    ChooseMenuItem(*frame, "View/Toolbars");
+    expectShown(false, "toolbars off");
+    ChooseMenuItem(*frame, "View/Annotation");
+    EXPECT_FALSE(Shown(Bar(Str::DrawingToolbar))) << "a change of mode leaves them off";
+    ChooseMenuItem(*frame, "View/Toolbars");
+    EXPECT_TRUE(window->isVisible() && Shown(utility) && Shown(*own) && Shown(Bar(Str::DrawingToolbar)));
+    EXPECT_FALSE(Shown(*hidden));
+
+    // The user's own hiding of the command bar is undone by turning the toolbars on.
+    Bars().ShowBar(command, false);
+    EXPECT_FALSE(window->isVisible());
+    ChooseMenuItem(*frame, "View/Toolbars");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(command.m_bVisible);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
 #include "view/sheets/GridPage.h"
+#include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/views/BaseView.h"
 
@@ -55,9 +56,8 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
                [this](CCmdUI& ui) { ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden()); });
     MapCommand(Cmd::SetupToolbars, [this] { m_pToolBarArray->RunSetup(); });
     MapCommand(Cmd::ViewToolbars, &CBaseFrame::OnViewToolbar, [this](CCmdUI& ui) {
-        QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
-        ui.Enable(commandBar != nullptr);
-        ui.SetCheck(commandBar && !commandBar->isHidden());
+        ui.Enable(m_pToolBarArray && m_pToolBarArray->FindBar(Str::CommandToolbar.number));
+        ui.SetCheck(ToolbarsWanted());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
     // The sheet of the view's options has one page, the grid's.
@@ -272,19 +272,7 @@ void CBaseFrame::UpdateCurPageNumber(int page)
 
 void CBaseFrame::DisplayMiniviewToolbar(bool show)
 {
-    if (show) {
-        for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!bar->isHidden()) {
-                m_hiddenForPages.emplace_back(bar);
-                bar->hide();
-            }
-        }
-    } else {
-        for (const QPointer<QToolBar>& bar : std::exchange(m_hiddenForPages, {})) {
-            if (bar)
-                bar->show();
-        }
-    }
+    m_pToolBarArray->ShowActiveBars(!show);
     if (!m_pStatusBar)
         return;
     if (show)
@@ -303,20 +291,24 @@ void CBaseFrame::OnStatusBarOnOff()
 
 bool CBaseFrame::ToolbarsWanted() const
 {
-    const QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
-    return commandBar && !commandBar->isHidden();
+    const CStyleBar* commandBar = m_pToolBarArray ? m_pToolBarArray->FindBar(Str::CommandToolbar.number) : nullptr;
+    return commandBar && m_pToolBarArray->IsShown(*commandBar);
 }
 
 void CBaseFrame::OnViewToolbar()
 {
-    if (!FindToolBar(Str::CommandToolbar))
+    if (!m_pToolBarArray->FindBar(Str::CommandToolbar.number))
         return;
     const bool show = !ToolbarsWanted();
-    for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        // The annotation toolbars come back only in annotation mode.
-        const bool annotBar = bar == FindToolBar(Str::DrawingToolbar) || bar == FindToolBar(Str::FontToolbar);
-        bar->setVisible(show && (!annotBar || m_annotMode));
+    // The command and utility bars come back whatever became of them; every other bar keeps its own setting, and
+    // the annotation bars their mode's.
+    if (show) {
+        for (StringId name : {Str::CommandToolbar, Str::UtilityToolbar}) {
+            if (CStyleBar* bar = m_pToolBarArray->FindBar(name.number))
+                bar->m_bVisible = true;
+        }
     }
+    m_pToolBarArray->SetBarsOn(show);
     RecalcLayout();
 }
 

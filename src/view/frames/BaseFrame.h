@@ -6,7 +6,6 @@
 #include "res/StringId.h"
 #include "support/Units.h"
 
-#include <QPointer>
 #include <QSize>
 
 #include <memory>
@@ -128,7 +127,6 @@ private:
     CDLLScrollBar* m_pDLLScrollBar = nullptr;
     CButtonScrollBar* m_pBtnScrollBar = nullptr;
     std::unique_ptr<CToolBarArray> m_pToolBarArray;
-    std::vector<QPointer<QToolBar>> m_hiddenForPages; ///< The toolbars that a list of pages has put away.
 };
 
 } // namespace kvx

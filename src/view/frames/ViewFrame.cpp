@@ -16,7 +16,6 @@
 #include "view/toolbars/ToolBarArray.h"
 
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace kvx {
 namespace {
@@ -129,12 +128,9 @@ void CViewFrame::SetAnnotMenu()
 
 void CViewFrame::ShowAnnotationBars(bool show)
 {
-    // With the toolbars turned off, a change of mode leaves them off.
-    const QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
-    const bool barsOn = !commandBar || !commandBar->isHidden();
-    for (StringId name : {Str::DrawingToolbar, Str::FontToolbar}) {
-        GetToolBarArray()->SetHiddenByMode(name.number, !show || !barsOn);
-    }
+    // With the toolbars turned off, the array keeps them off whatever the mode.
+    for (StringId name : {Str::DrawingToolbar, Str::FontToolbar})
+        GetToolBarArray()->SetHiddenByMode(name.number, !show);
 }
 
 IAnnotSwitchView* CViewFrame::FindAnnotView() const

@@ -42,7 +42,7 @@ struct BarRecord {
     BarType type = BarType::Plain;
     bool fixedSize = false;
     bool nonRemovable = false;
-    /// Floating: the tool window in screen coordinates. Docked: the bar in the frame's coordinates.
+    /// Floating: the tool window in screen coordinates. Docked: the bar in the coordinates of its side's dock area.
     CRect point;
 };
 

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -68,6 +69,24 @@ CRect ToCRect(const QRect& rect)
 QRect ToQRect(const CRect& rect)
 {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+/// A stored tool window as it can be seen: one with no size gets a small one, and one that lies on no screen now (a
+/// screen that has gone, an edited file) comes to the top left of the primary screen.
+QRect OnScreen(QRect rect)
+{
+    rect = rect.normalized();
+    if (rect.width() < 1 || rect.height() < 1)
+        rect.setSize(QSize(100, 40));
+    // Its top edge, where the title is, must be on a screen for the user to take hold of it.
+    const QRect top(rect.topLeft(), QSize(rect.width(), 1));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool seen = std::any_of(screens.begin(), screens.end(), [&top](const QScreen* screen) {
+        return screen->availableGeometry().intersects(top);
+    });
+    if (!seen && QGuiApplication::primaryScreen())
+        rect.moveTopLeft(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 40));
+    return rect;
 }
 
 } // namespace
@@ -238,7 +257,7 @@ bool CToolBarArray::AreBarsVisible() const
 
 // Docking and floating
 
-void CToolBarArray::FloatBar(CStyleBar& bar, const QRect& geometry)
+void CToolBarArray::FloatBar(CStyleBar& bar, QRect geometry)
 {
     if (CFloatingBarWindow* old = bar.FloatingWindow()) {
         bar.SetFloatingWindow(nullptr);
@@ -350,9 +369,32 @@ bool CToolBarArray::IsHiddenByMode(const CStyleBar& bar) const
     return std::find(m_hiddenByMode.begin(), m_hiddenByMode.end(), bar.GetID()) != m_hiddenByMode.end();
 }
 
+void CToolBarArray::SetBarsOn(bool on)
+{
+    m_barsOn = on;
+    for (const QPointer<CStyleBar>& bar : m_bars) {
+        if (bar)
+            UpdateVisibility(*bar);
+    }
+}
+
+void CToolBarArray::ShowActiveBars(bool show)
+{
+    m_activeShown = show;
+    for (const QPointer<CStyleBar>& bar : m_bars) {
+        if (bar)
+            UpdateVisibility(*bar);
+    }
+}
+
+bool CToolBarArray::IsShown(const CStyleBar& bar) const
+{
+    return bar.m_bVisible && !IsHiddenByMode(bar) && m_barsOn && m_activeShown;
+}
+
 void CToolBarArray::UpdateVisibility(CStyleBar& bar)
 {
-    const bool shown = bar.m_bVisible && !IsHiddenByMode(bar);
+    const bool shown = IsShown(bar);
     if (CFloatingBarWindow* window = bar.FloatingWindow()) {
         bar.hide();
         window->setVisible(shown);
@@ -424,6 +466,19 @@ BarLayout CToolBarArray::Capture()
         std::stable_sort(row.begin(), row.end(), [&side](const BarRecord& a, const BarRecord& b) {
             return EdgeOrder(side.area, ToQRect(a.point)) < EdgeOrder(side.area, ToQRect(b.point));
         });
+        // A docked bar's place is stored in the coordinates of its side's dock area, which spans the frame's width
+        // or, on the right, starts at its outermost bar, and starts at the top of its first row.
+        if (!row.empty()) {
+            int left = row.front().point.left;
+            int top = row.front().point.top;
+            for (const BarRecord& record : row) {
+                left = std::min(left, record.point.left);
+                top = std::min(top, record.point.top);
+            }
+            const CSize origin{side.area == Qt::RightToolBarArea ? left : 0, top};
+            for (BarRecord& record : row)
+                record.point = CRect::FromSize(record.point.TopLeft() - origin, record.point.Size());
+        }
         layout.bars.insert(layout.bars.end(), row.begin(), row.end());
     }
     layout.bars.insert(layout.bars.end(), floating.begin(), floating.end());
@@ -461,7 +516,7 @@ bool CToolBarArray::Apply(const BarLayout& layout)
         bar->SetBTNData(record.name, ids);
         if (record.dock == DockState::Floating) {
             m_frame.addToolBar(Qt::TopToolBarArea, bar);
-            FloatBar(*bar, ToQRect(record.point));
+            FloatBar(*bar, OnScreen(ToQRect(record.point)));
             continue;
         }
         // Bars of one row were stored with the same distance from the edge; the next distance starts a new row.

@@ -66,8 +66,9 @@ public:
     /// Whether the toolbars are on at all.
     [[nodiscard]] bool AreBarsVisible() const;
 
-    /// Floats the bar in its tool window; `geometry` is the window's client area in screen coordinates.
-    void FloatBar(CStyleBar& bar, const QRect& geometry);
+    /// Floats the bar in its tool window; `geometry` is the window's client area in screen coordinates. Taken by value,
+    /// for it may be the geometry of the bar's present window, which this replaces.
+    void FloatBar(CStyleBar& bar, QRect geometry);
     /// Docks the bar at the end of the side's last row, or in a new row.
     void DockBar(CStyleBar& bar, Qt::ToolBarArea side, bool newRow = false);
 
@@ -76,6 +77,13 @@ public:
     /// The frame's mode may put a bar away; the bar's own setting stays as it is.
     void SetHiddenByMode(int id, bool hidden);
     [[nodiscard]] bool IsHiddenByMode(const CStyleBar& bar) const;
+    /// The frame's switch of all its toolbars; each bar's own setting stays as it is.
+    void SetBarsOn(bool on);
+    [[nodiscard]] bool AreBarsOn() const { return m_barsOn; }
+    /// Puts the bars that are shown away while a list of pages takes the frame, and brings them back.
+    void ShowActiveBars(bool show);
+    /// Whether the bar, docked or in its tool window, is on the screen as far as the array decides.
+    [[nodiscard]] bool IsShown(const CStyleBar& bar) const;
 
     /// The menu of the bars, the customising of `bar` and the tips switch.
     void ShowContextMenu(CStyleBar& bar, const QPoint& globalPos);
@@ -105,6 +113,8 @@ private:
     std::vector<QPointer<CStyleBar>> m_bars;
     std::vector<int> m_hiddenByMode;
     std::uint32_t m_style = 0x21;
+    bool m_barsOn = true;
+    bool m_activeShown = true;
 };
 
 } // namespace kvx
