@@ -1,5 +1,8 @@
 #include "annot/shapes/Box.h"
+#include "annot/text/RtfCtl.h"
+#include "annot/text/TextBox.h"
 #include "doc/MutantDocTemplate.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/fax/Group3Doc.h"
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/image/BlockList.h"
@@ -7,14 +10,18 @@
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/FileDialogs.h"
 #include "tests/support/PagePixels.h"
 #include "tests/support/Repaint.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/FrameFixture.h"
+#include "view/bars/StatusPane.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
 #include "view/sheets/GridPage.h"
+#include "view/sheets/PreferencesSheet.h"
 #include "view/views/Group3View.h"
 
 #include <QLabel>
@@ -53,6 +60,9 @@ protected:
 
     void ClickTab(int index)
     {
+        // A small screen, as at a high density, has room for fewer tabs.
+        if (Tabs().GetTabRect(index).isEmpty())
+            Tabs().ScrollTabsBy(index - Tabs().GetFirstVisibleTab());
         ASSERT_FALSE(Tabs().GetTabRect(index).isEmpty()) << "tab " << index << " is out of sight";
         const QPointF middle = QRectF(Tabs().GetTabRect(index)).center() * Tabs().devicePixelRatio();
         Click(Tabs(), {static_cast<int>(middle.x()), static_cast<int>(middle.y())});
@@ -63,6 +73,21 @@ protected:
     {
         document.AddObject(std::make_shared<CBox>(CRect{100, 100, 400, 300}, &document, LineCode::Single,
                                                   Border::Square, Shade::Transparent));
+    }
+
+    /// The texts of the status panes in sight, from left to right.
+    [[nodiscard]] QString PaneTexts() const
+    {
+        std::vector<const CStatusPane*> panes;
+        for (const CStatusPane* pane : frame->GetStatusBar()->findChildren<CStatusPane*>()) {
+            if (pane->isVisibleTo(frame))
+                panes.push_back(pane);
+        }
+        std::ranges::sort(panes, {}, [](const CStatusPane* pane) { return pane->x(); });
+        QStringList texts;
+        for (const CStatusPane* pane : panes)
+            texts << pane->Text();
+        return texts.join(" | ");
     }
 
     CWinApp app;
@@ -217,6 +242,74 @@ TEST_F(FaxFrame, ThePageIsShownAsItIsAndScrollingEqualsARepaint)
     ChooseMenuItem(*frame, "View/Zoom/Whole Page");
     ChooseMenuItem(*frame, "View/Enhance View");
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(FaxFrame, PreferencesWithMillimetresGiveMillimetrePanesAlsoAfterARestart)
+{
+    Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    // An inch square at an inch from the corner.
+    SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>(CRect{196, 196, 392, 392}));
+    EXPECT_THAT(PaneTexts().toStdString(), testing::HasSubstr("1.00"));
+    ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
+        test::ClickTab(sheet, "Measure");
+        ClickButton(sheet, "Millimeters");
+        ClickButton(sheet, "OK");
+    });
+    ChooseMenuItem(*frame, "Setup/Preferences...");
+    EXPECT_EQ(frame->GetUnits(), Units::Millimetres);
+    EXPECT_THAT(PaneTexts().toStdString(), testing::AllOf(testing::HasSubstr("25.40"), testing::HasSubstr("mm")));
+
+    SendMessage(frame, WM_CLOSE);
+    ProcessEvents();
+    Open(WriteSampleFax("two.fxs", 2));
+    EXPECT_EQ(frame->GetUnits(), Units::Millimetres);
+    SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>(CRect{0, 0, 98, 98}));
+    EXPECT_THAT(PaneTexts().toStdString(), testing::AllOf(testing::HasSubstr("12.70"), testing::HasSubstr("mm")));
+}
+
+TEST_F(FaxFrame, InsertTextFileFillsTheOneSelectedTextBoxFromATextFileOnly)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    auto box = std::make_shared<CTextBox>(CRect{100, 100, 900, 500}, &document);
+    document.AddObject(box);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::InsertTextFile).IsEnabled()) << "nothing selected";
+    document.GetCurrentPage()->GetSelectionList().AddTail(*box);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::InsertTextFile).IsEnabled()) << "not in annotation mode";
+    ChooseMenuItem(*frame, "View/Annotation");
+    CRtfCtl& control = box->CreateTextControl(*view);
+    control.LoadText("Dear <name>,");
+    control.SetSel(5, 11);
+
+    WriteTextFile(ScratchPath("name.TXT"), QByteArray("Sir") + QByteArray("\0tail", 5));
+    WriteTextFile(ScratchPath("name.doc"), "Madam");
+    WriteTextFile(ScratchPath("long.txt"), QByteArray(3000, 'x'));
+    struct Case {
+        const char* file; ///< Null cancels.
+        QString expected;
+    };
+    for (const Case& c :
+         {Case{nullptr, "Dear <name>,"}, Case{"name.doc", "Dear <name>,"}, Case{"name.TXT", "Dear Sir,"}}) {
+        ExpectDialog<CTextFileDialog>([&c](CTextFileDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Insert Text File");
+            dialog.setDirectory(ScratchPath());
+            dialog.selectNameFilter(dialog.nameFilters().value(1));
+            if (c.file)
+                SelectInList(dialog, c.file);
+            ClickButton(dialog, c.file ? "Open" : "Cancel");
+        });
+        ChooseMenuItem(*frame, "Insert/Text File...");
+        EXPECT_EQ(control.GetText(), c.expected) << (c.file ? c.file : "cancelled");
+    }
+
+    control.LoadText({});
+    ExpectDialog<CTextFileDialog>([](CTextFileDialog& dialog) {
+        dialog.setDirectory(ScratchPath());
+        SelectInList(dialog, "long.txt");
+        ClickButton(dialog, "Open");
+    });
+    ChooseMenuItem(*frame, "Insert/Text File...");
+    EXPECT_EQ(control.GetText().size(), 2499) << "no more than a box takes";
 }
 
 } // namespace

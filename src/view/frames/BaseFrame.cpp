@@ -254,6 +254,31 @@ void CBaseFrame::SetUnits(Units units)
 {
     m_nUnits = units;
     SendMessage(m_pStatusBar, WM_SETSTATUSUNITS, units);
+    if (m_pStatusBar)
+        m_pStatusBar->RefreshObjectPanes();
+}
+
+// The preferences
+
+void CBaseFrame::ShowCoverPreferences()
+{
+    CBaseDoc* document = GetActivePageDocument();
+    if (!document)
+        return;
+    QWidget* view = GetActiveView();
+    static_cast<void>(kvx::ShowCoverPreferences(*document, *this, view ? view : this));
+}
+
+void CBaseFrame::SetReproducible(bool reproducible)
+{
+    if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()))
+        view->SetReproducible(reproducible);
+}
+
+void CBaseFrame::Redraw()
+{
+    if (CView* view = GetActiveView())
+        view->Invalidate();
 }
 
 void CBaseFrame::ShowHVScrollBars(bool show)

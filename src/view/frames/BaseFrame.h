@@ -5,6 +5,7 @@
 #include "res/Settings.h"
 #include "res/StringId.h"
 #include "support/Units.h"
+#include "view/sheets/PreferencesSheet.h"
 
 #include <QPointer>
 
@@ -32,7 +33,7 @@ struct FrameTraits {
 
 /// The base of every document frame: it owns the bars around the view, remembers its place, relays the messages of
 /// FrameMessages.h and answers the commands that all frames share.
-class CBaseFrame : public CFrameWnd, public IPageFrame {
+class CBaseFrame : public CFrameWnd, public IPageFrame, public IPreferencesTarget {
     Q_OBJECT
 
 public:
@@ -50,8 +51,12 @@ public:
     [[nodiscard]] bool IsAnnotMode() const { return m_annotMode; }
 
     [[nodiscard]] Units GetUnits() const { return m_nUnits; }
-    /// Also has the status bar show its measurements in them.
-    void SetUnits(Units units);
+    /// Also has the status bar show its measurements, and the object panes, in them.
+    void SetUnits(Units units) override;
+    void SetReproducible(bool reproducible) override;
+    /// The frame's buttons of text formats show no face or size.
+    void SetTextFont(const QString& /*face*/, int /*pointSize*/) override {}
+    void Redraw() override;
 
     /// Shows or hides the zoom strip and the vertical scroll bar.
     void ShowHVScrollBars(bool show);
@@ -61,8 +66,8 @@ public:
     void DisplayMiniviewToolbar(bool show);
 
     [[nodiscard]] std::optional<int> RunGoToPageDialog(int currentPage, const QString& information) override;
-    /// Only the cover page editors have these preferences; their frames show them.
-    void ShowCoverPreferences() override {}
+    /// The preferences sheet of every editor, for the active view.
+    void ShowCoverPreferences() override;
 
     void OnUpdateFrameTitle() override;
 
