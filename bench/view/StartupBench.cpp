@@ -33,7 +33,7 @@ bool RowShowsMarkers(const uchar* line, int width)
         ++runs.back().second;
     }
     for (std::size_t i = 0; i + 2 < runs.size(); ++i) {
-        if (runs[i] .first == Tone::Dark && runs[i].second >= 100 && runs[i + 1].first == Tone::Light &&
+        if (runs[i].first == Tone::Dark && runs[i].second >= 100 && runs[i + 1].first == Tone::Light &&
             runs[i + 1].second >= 50 && runs[i + 2].first == Tone::Dark && runs[i + 2].second >= 100)
             return true;
     }
@@ -152,8 +152,7 @@ KVX_BENCHMARK(Startup)
     };
     Report("start to the first painted page of 200, kelvox / a plain Qt main window",
            median(times[1]) / median(times[0]), AtMost(1.5));
-    Report("peak memory until then, kelvox / a plain Qt main window", median(peaks[1]) / median(peaks[0]),
-           AtMost(1.4));
+    Report("peak memory until then, kelvox / a plain Qt main window", median(peaks[1]) / median(peaks[0]), AtMost(1.4));
 }
 } // namespace
 } // namespace kvx::bench

@@ -312,5 +312,30 @@ TEST_F(FaxFrame, InsertTextFileFillsTheOneSelectedTextBoxFromATextFileOnly)
     EXPECT_EQ(control.GetText().size(), 2499) << "no more than a box takes";
 }
 
+TEST_F(FaxFrame, AFontForTheSelectionReachesOnlyATextBoxFirstSelected)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    auto box = std::make_shared<CTextBox>(CRect{100, 100, 900, 500}, &document);
+    document.AddObject(box);
+    CRtfCtl& control = box->CreateTextControl(*view);
+    const TextFormat before = control.GetCharFormat();
+    const TextFormat wanted{.faceName = "Courier", .pointSize = 20, .bold = true};
+    SendMessage(frame, WM_RTFCHANGEFONT, &wanted);
+    EXPECT_EQ(control.GetCharFormat(), before) << "nothing selected";
+
+    Draw(document);
+    CBasePage& page = *document.GetCurrentPage();
+    page.GetSelectionList().AddTail(page.GetAnnotList().GetAt(page.GetAnnotList().GetCount() - 1));
+    page.GetSelectionList().AddTail(*box);
+    SendMessage(frame, WM_RTFCHANGEFONT, &wanted);
+    EXPECT_EQ(control.GetCharFormat(), before) << "a box first";
+
+    page.GetSelectionList().RemoveAll();
+    page.GetSelectionList().AddTail(*box);
+    SendMessage(frame, WM_RTFCHANGEFONT, &wanted);
+    EXPECT_EQ(control.GetCharFormat(), wanted);
+}
+
 } // namespace
 } // namespace kvx::test

@@ -1,7 +1,11 @@
 #include "view/frames/BaseFrame.h"
 
+#include "annot/AnnotList.h"
+#include "annot/text/RtfCtl.h"
+#include "annot/text/TextBox.h"
 #include "doc/DrawShape.h"
 #include "doc/fax/Group3Doc.h"
+#include "doc/pages/BasePage.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -59,6 +63,7 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.SetCheck(commandBar && !commandBar->isHidden());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    MapMessage(WM_RTFCHANGEFONT, &CBaseFrame::OnRtfChangeFont);
     // The sheet of the view's options has one page, the grid's.
     MapMessage(WM_VIEWOPTIONSHEET, [this] {
         OnSetupGrid();
@@ -81,6 +86,19 @@ void CBaseFrame::OnSetupGrid()
         if (target)
             target->SetGrid({settings.xSpacing, settings.ySpacing}, settings.showGrid, target->IsGridActive());
     });
+}
+
+void CBaseFrame::OnRtfChangeFont(const TextFormat* format)
+{
+    const CBaseDoc* document = GetActivePageDocument();
+    const CBasePage* page = document ? document->GetCurrentPage() : nullptr;
+    if (!format || !page)
+        return;
+    const auto* box = dynamic_cast<const CTextBox*>(page->GetSelectionList().GetHead());
+    if (CRtfCtl* control = box ? box->GetTextControl() : nullptr) {
+        control->SetCharFormat(*format);
+        control->update();
+    }
 }
 
 void CBaseFrame::MapStatusMessages()

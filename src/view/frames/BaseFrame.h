@@ -21,6 +21,7 @@ class CBaseDoc;
 class CButtonScrollBar;
 class CDLLScrollBar;
 class CViewStatusBar;
+struct TextFormat;
 
 /// What sets one kind of frame apart from the others before it has built anything.
 struct FrameTraits {
@@ -110,6 +111,8 @@ protected:
 
 private:
     void MapStatusMessages();
+    /// The text box that is the first object selected takes the format.
+    void OnRtfChangeFont(const TextFormat* format);
     void OnTabScrollBarMsg(int code, int page);
     void OnStatusBarOnOff();
     /// Shows the grid's property sheet for the active view.
