@@ -171,19 +171,20 @@ void CBaseFrame::showEvent(QShowEvent* event)
     if (m_fittedToScreen)
         return;
     m_fittedToScreen = true;
-    FitFrameToScreen(20);
+    FitFrameToScreen(20, size());
 }
 
-void CBaseFrame::FitFrameToScreen(int triesLeft)
+void CBaseFrame::FitFrameToScreen(int triesLeft, QSize shownSize)
 {
-    // The window manager tells the size of its border a little after the frame has been shown, if it has one.
-    QTimer::singleShot(50, this, [this, triesLeft] {
-        if (isMaximized() || isFullScreen() || !isVisible())
+    // The window manager tells the size of its border a little after the frame has been shown, if it has one. A
+    // size given meanwhile, by the program or the user, stands.
+    QTimer::singleShot(50, this, [this, triesLeft, shownSize] {
+        if (isMaximized() || isFullScreen() || !isVisible() || size() != shownSize)
             return;
         const QSize border = frameGeometry().size() - size();
         if (border.isEmpty()) {
             if (triesLeft > 1)
-                FitFrameToScreen(triesLeft - 1);
+                FitFrameToScreen(triesLeft - 1, shownSize);
             return;
         }
         const QRect area = AvailableArea(*this);

@@ -82,7 +82,7 @@ protected:
     /// The window manager's border is known only once the frame is shown: then the whole frame is fitted to the
     /// screen, so that no bar lies below its edge.
     void showEvent(QShowEvent* event) override;
-    void FitFrameToScreen(int triesLeft);
+    void FitFrameToScreen(int triesLeft, QSize shownSize);
     virtual void CreateButtonScrollBar();
     virtual void CreateStatusBar();
     virtual void CreateScrollBar();
