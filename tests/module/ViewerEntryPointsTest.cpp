@@ -39,7 +39,9 @@ TEST_F(ViewerEntryPoints, StartOnceWithTheViewerAfterTheHostsTemplates)
 TEST_F(ViewerEntryPoints, ASecondViewFaxReusesTheFrameAndLeavesTheBlockAsItWas)
 {
     const QString first = WriteSampleFax("first.fxs", 2);
-    const QString second = WriteSampleFax("second.fxs", 3);
+    // The host writes the second path into the same block, so it is no longer than the first.
+    const QString second = WriteSampleFax("third.fxs", 3);
+    ASSERT_EQ(second.toLocal8Bit().size(), first.toLocal8Bit().size());
     const HGLOBAL block = HostBlock(first);
     (void)KvxGlobalLock(block);
 

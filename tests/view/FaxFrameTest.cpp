@@ -8,6 +8,7 @@
 #include "pagefile/image/BlockList.h"
 #include "platform/window/Messaging.h"
 #include "res/Strings.h"
+#include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileDialogs.h"
@@ -22,6 +23,7 @@
 #include "view/frames/FrameMessages.h"
 #include "view/sheets/GridPage.h"
 #include "view/sheets/PreferencesSheet.h"
+#include "view/toolbars/FontToolBar.h"
 #include "view/views/Group3View.h"
 
 #include <QLabel>
@@ -251,6 +253,8 @@ TEST_F(FaxFrame, PreferencesWithMillimetresGiveMillimetrePanesAlsoAfterARestart)
     // An inch square at an inch from the corner.
     SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>(CRect{196, 196, 392, 392}));
     EXPECT_THAT(PaneTexts().toStdString(), testing::HasSubstr("1.00"));
+    auto& fontBar = dynamic_cast<CFontBar&>(*frame->FindToolBar(Str::FontToolbar));
+    fontBar.SetPointSize(31);
     ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
         test::ClickTab(sheet, "Measure");
         ClickButton(sheet, "Millimeters");
@@ -259,6 +263,8 @@ TEST_F(FaxFrame, PreferencesWithMillimetresGiveMillimetrePanesAlsoAfterARestart)
     ChooseMenuItem(*frame, "Setup/Preferences...");
     EXPECT_EQ(frame->GetUnits(), Units::Millimetres);
     EXPECT_THAT(PaneTexts().toStdString(), testing::AllOf(testing::HasSubstr("25.40"), testing::HasSubstr("mm")));
+    EXPECT_EQ(fontBar.GetPointSize(), g_IniFile.GetInt(IniSection::DefaultViewer, IniKey::PtSize, -1))
+        << "the font bar shows the default text's size";
 
     SendMessage(frame, WM_CLOSE);
     ProcessEvents();

@@ -4,6 +4,8 @@
 #include "annot/shapes/Line.h"
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
+#include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
@@ -244,11 +246,14 @@ TEST_F(ObjectSheet, SelectPicksTheGraphicInTheFileDialogOfItsType)
 {
     const QString picture = WritePicture("chosen.png", PlainPicture({8, 8}, qRgb(0, 0, 0)));
     Add<CGraphBox>().SetFileName(ScratchPath("old.png"));
+    // Outside a frame, the size of a graphic is given in the viewer's default units.
+    ASSERT_TRUE(g_IniFile.PutInt(IniSection::DefaultViewer, IniKey::PageUnits, 4));
     EXPECT_TRUE(Exchange([&](CObjPropSheet& sheet) {
         ClickTab(sheet, "Graphics");
-        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            EXPECT_TRUE(dialog.selectedNameFilter().contains("*.PNG", Qt::CaseInsensitive))
-                << dialog.selectedNameFilter().toStdString();
+        ExpectDialog<CImportImageFileDialog>([&](CImportImageFileDialog& dialog) {
+            EXPECT_EQ(dialog.GetUnits(), Units::Picas);
+            // The entry of the type itself, not the list of every graphic type.
+            EXPECT_TRUE(dialog.selectedNameFilter().startsWith("PNG")) << dialog.selectedNameFilter().toStdString();
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             name->setText(picture);

@@ -1,7 +1,11 @@
 #include "view/sheets/StampDialog.h"
 
+#include "doc/dialogs/PreviewFileDialogs.h"
+#include "res/Strings.h"
+
 #include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileDialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestFiles.h"
@@ -9,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,10 +58,20 @@ TEST_F(StampDialog, TheListComesFromTheSettingsAndGoesBackOnlyWhenChanged)
     ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
         EXPECT_EQ(Shown(dialog), QStringList({"Approved, with thanks", "Logo"}));
         EXPECT_EQ(dialog.GetList().currentRow(), 0);
+        QStringList order;
+        for (QWidget* widget = dialog.GetList().nextInFocusChain(); widget != &dialog.GetList();
+             widget = widget->nextInFocusChain()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                order << button->text().remove('&');
+        }
+        EXPECT_EQ(order, QStringList({"New...", "Remove...", "Modify...", "OK", "Cancel", "Preview image"}));
         EXPECT_TRUE(ShowsPicture(dialog.GetPreview()));
         ClickButton(dialog, "Preview image");
         EXPECT_FALSE(ShowsPicture(dialog.GetPreview()));
-        ClickButton(dialog, "OK");
+        // A double click chooses the entry, as OK does.
+        QListWidget& list = dialog.GetList();
+        const QRect first = list.visualItemRect(list.item(0));
+        DoubleClick(*list.viewport(), {first.center().x(), first.center().y()});
     });
     CInsertStampDialog unchanged(nullptr);
     ASSERT_TRUE(unchanged.DoModal());
@@ -77,19 +93,19 @@ TEST_F(StampDialog, TheListComesFromTheSettingsAndGoesBackOnlyWhenChanged)
 TEST_F(StampDialog, ANewStampCanBeChosenModifiedAndRemoved)
 {
     Store({});
-    const QString seal = WritePicture("seal.png", PlainPicture({10, 10}, qRgb(0, 0, 0)));
+    ASSERT_TRUE(g_IniFile.PutInt(IniSection::DefaultViewer, IniKey::PageUnits, 1));
+    const QString seal = WritePicture("seals/seal.png", PlainPicture({10, 10}, qRgb(0, 0, 0)));
+    const QString round = WritePicture("seals/round.png", PlainPicture({10, 10}, qRgb(0, 0, 0)));
     ExpectDialog<CInsertStampDialog>([&](CInsertStampDialog& dialog) {
-        ExpectDialog<CStampEntryDialog>([&](CStampEntryDialog& entry) {
-            const auto fields = entry.findChildren<QLineEdit*>();
-            ExpectMessageBox("Enter a description");
-            ClickButton(entry, "OK");
-            TypeText(*fields.at(0), "Seal");
-            TypeText(*fields.at(1), "/nowhere/seal.png");
-            ExpectMessageBox("does not exist");
-            ClickButton(entry, "OK");
-            fields.at(1)->clear();
-            TypeText(*fields.at(1), seal);
-            ClickButton(entry, "OK");
+        ExpectDialog<CNewStampFileDialog>([&](CNewStampFileDialog& entry) {
+            EXPECT_EQ(entry.windowTitle(), "Select Graphic");
+            EXPECT_EQ(entry.GetUnits(), Units::Millimetres);
+            entry.setDirectory(ScratchPath("seals"));
+            SelectInList(entry, "seal.png");
+            ExpectMessageBox(Str::DescriptionBlank);
+            ClickButton(entry, "Open");
+            TypeText(*entry.findChild<QLineEdit*>("description"), "Seal");
+            ClickButton(entry, "Open");
         });
         ClickButton(dialog, "New...");
         EXPECT_EQ(Shown(dialog), QStringList{"Seal"});
@@ -100,14 +116,17 @@ TEST_F(StampDialog, ANewStampCanBeChosenModifiedAndRemoved)
     ASSERT_TRUE(chosen.DoModal());
     EXPECT_EQ(chosen.GetSelectedFile(), seal);
     EXPECT_EQ(Stored(), QStringList{seal + ",Seal"});
+    EXPECT_EQ(QDir(g_IniFile.GetString(IniSection::Viewer, IniKey::DialogDirectory)), QDir(ScratchPath("seals")));
 
     ExpectDialog<CInsertStampDialog>([&](CInsertStampDialog& dialog) {
-        ExpectDialog<CStampEntryDialog>([&](CStampEntryDialog& entry) {
-            QLineEdit& description = *entry.findChildren<QLineEdit*>().at(0);
+        ExpectDialog<CNewStampFileDialog>([&](CNewStampFileDialog& entry) {
+            QLineEdit& description = *entry.findChild<QLineEdit*>("description");
             EXPECT_EQ(description.text(), "Seal");
+            EXPECT_EQ(entry.GetPathNames(), QStringList{seal});
             description.selectAll();
             TypeText(description, "Company seal");
-            ClickButton(entry, "OK");
+            SelectInList(entry, "round.png");
+            ClickButton(entry, "Open");
         });
         ClickButton(dialog, "Modify...");
         EXPECT_EQ(Shown(dialog), QStringList{"Company seal"});
@@ -115,7 +134,8 @@ TEST_F(StampDialog, ANewStampCanBeChosenModifiedAndRemoved)
     });
     CInsertStampDialog modified(nullptr);
     ASSERT_TRUE(modified.DoModal());
-    EXPECT_EQ(Stored(), QStringList{seal + ",Company seal"});
+    EXPECT_EQ(modified.GetSelectedFile(), round);
+    EXPECT_EQ(Stored(), QStringList{round + ",Company seal"});
 
     ExpectDialog<CInsertStampDialog>([&](CInsertStampDialog& dialog) {
         ExpectMessageBox("remove the selected stamp", BoxAnswer::Yes);
@@ -135,7 +155,7 @@ TEST_F(StampDialog, AStampWhoseFileIsGoneCannotBeChosen)
     Store({"/nowhere/logo.png,Logo"});
     ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
         ExpectMessageBox("Specified file does not exist.");
-        ExpectDialog<CStampEntryDialog>([](CStampEntryDialog& entry) { ClickButton(entry, "Cancel"); });
+        ExpectDialog<CNewStampFileDialog>([](CNewStampFileDialog& entry) { entry.reject(); });
         ClickButton(dialog, "OK");
         ProcessEvents();
         EXPECT_TRUE(dialog.isVisible());

@@ -58,6 +58,8 @@ bool CAnnotList::TrackMove(IAnnotView& view, CSize by, CPoint clientPoint)
     // What scrolling uncovers must not show the objects halfway through their move.
     SetAllVisible(false);
     const bool scrolled = view.ScrollIfOffScreen(clientPoint);
+    if (scrolled)
+        view.PaintNow();
     SetAllVisible(true);
 
     for (const AnnotPtr& object : m_objects) {

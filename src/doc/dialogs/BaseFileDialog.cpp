@@ -147,6 +147,13 @@ int CBaseFileDialog::SelectedFilterIndex() const
     return types ? types->currentIndex() : -1;
 }
 
+void CBaseFileDialog::SelectFilter(int index)
+{
+    const QStringList filters = nameFilters();
+    if (index >= 0 && index < filters.size())
+        selectNameFilter(filters.at(index));
+}
+
 QString CBaseFileDialog::GetPathName() const
 {
     const QStringList files = selectedFiles();
@@ -157,6 +164,9 @@ bool CBaseFileDialog::DoModal()
 {
     LoadRemembered();
     OnInitDialog();
+    // Qt's dialog starts at a size of its own, which a large font or a panel beside the list outgrows.
+    const QFontMetrics metrics = fontMetrics();
+    resize(size().expandedTo(sizeHint()).expandedTo({metrics.averageCharWidth() * 100, metrics.lineSpacing() * 26}));
     if (RunModalDialog(*this) != Accepted || selectedFiles().isEmpty())
         return false;
     SaveRemembered();
@@ -179,12 +189,8 @@ void CBaseFileDialog::LoadRemembered()
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             setDirectory(folder);
     }
-    if (m_iniFilter) {
-        const QStringList filters = nameFilters();
-        const int index = g_IniFile.GetInt(*m_iniSection, *m_iniFilter, 0);
-        if (index >= 0 && index < filters.size())
-            selectNameFilter(filters.at(index));
-    }
+    if (m_iniFilter)
+        SelectFilter(g_IniFile.GetInt(*m_iniSection, *m_iniFilter, 0));
     if (m_iniPreview && m_previewBox)
         m_previewBox->setChecked(g_IniFile.GetBool(*m_iniSection, *m_iniPreview, true));
 }

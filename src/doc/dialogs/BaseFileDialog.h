@@ -39,6 +39,8 @@ public:
     [[nodiscard]] QStringList GetPathNames() const { return selectedFiles(); }
     /// The entry of the filter list in use, counted from 0.
     [[nodiscard]] int SelectedFilterIndex() const;
+    /// Puts the entry of the filter list at `index`, counted from 0, in use; nothing when there is none.
+    void SelectFilter(int index);
 
     /// Has the preview drawn again for the file selected now.
     void FileChange();

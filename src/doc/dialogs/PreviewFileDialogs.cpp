@@ -5,15 +5,18 @@
 #include "platform/memory/Windows1252.h"
 #include "platform/window/MessageBox.h"
 #include "res/Strings.h"
+#include "support/PathUtilities.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvx {
@@ -65,7 +68,7 @@ void CTextFileDialog::DrawFileIcon(const QString& path)
 }
 
 CImportImageFileDialog::CImportImageFileDialog(bool open, const QString& filter, QWidget* parent, const QString& title)
-    : CBaseFileDialog(open, filter, parent, title)
+    : CBaseFileDialog(open, filter, parent, title), m_filter(filter)
 {
     AddPreview();
     Picture()->show();
@@ -76,6 +79,16 @@ CImportImageFileDialog::CImportImageFileDialog(bool open, const QString& filter,
 void CImportImageFileDialog::SetUnits(int code)
 {
     m_units = code >= 0 && code <= static_cast<int>(Units::Picas) ? static_cast<Units>(code) : Units::Inches;
+}
+
+void CImportImageFileDialog::SelectFilterOf(const QString& path)
+{
+    const QString pattern = "*." + QFileInfo(path).suffix().toUpper();
+    const std::vector<FileFilter> filters = SplitFilterString(m_filter);
+    const auto found = std::ranges::find_if(filters, [&](const FileFilter& filter) {
+        return !filter.patterns.isEmpty() && filter.patterns.front() == pattern;
+    });
+    SelectFilter(found == filters.end() ? 0 : static_cast<int>(found - filters.begin()));
 }
 
 Measure CImportImageFileDialog::ConvertMeasure(int pixels, Units units)
@@ -146,6 +159,7 @@ CNewStampFileDialog::CNewStampFileDialog(bool open, const QString& filter, QWidg
 {
     m_descriptionEdit->setObjectName("description");
     m_descriptionEdit->setMaxLength(MaxDescription);
+    m_descriptionEdit->setMinimumWidth(m_descriptionEdit->fontMetrics().averageCharWidth() * (MaxDescription + 2));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Description:"), m_descriptionEdit);
     Panel().insertLayout(0, form);

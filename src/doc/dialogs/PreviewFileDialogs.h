@@ -47,6 +47,9 @@ public:
     /// The units in which the size is given. A code outside 0 to 4 stands for inches.
     void SetUnits(int code);
     [[nodiscard]] Units GetUnits() const { return m_units; }
+    /// Puts the filter entry of the graphic's own type in use: the one whose first pattern is its extension in
+    /// capitals, as each type's entry of the imaging filter has it. The first entry when there is none.
+    void SelectFilterOf(const QString& path);
 
     [[nodiscard]] static Measure ConvertMeasure(int pixels, Units units);
 
@@ -59,6 +62,7 @@ protected:
     void GreyTheIcon();
 
 private:
+    QString m_filter;
     Units m_units = Units::Inches;
 };
 

@@ -52,7 +52,6 @@ inline constexpr StringId PropertiesTitle{14602, "Properties"};
 inline constexpr StringId SelectGraphicTitle{12555, "Select Graphic"};
 inline constexpr StringId FontSample{14705, "AaBbYyZz"};
 inline constexpr StringId GraphicNameMissing{14795, "Enter the name of the graphic file."};
-inline constexpr StringId StampDescriptionMissing{14796, "Enter a description for the stamp."};
 inline constexpr StringId ShadowBottomRight{14188, "Bottom Right"};
 inline constexpr StringId ShadowBottomLeft{14189, "Bottom Left"};
 inline constexpr StringId ShadowTopRight{14190, "Top Right"};

@@ -66,6 +66,24 @@ inline constexpr StringId LayoutHFixSize{1186, "HFixSize"};
 inline constexpr StringId LayoutNonRemovable{24675, "NonRemovable"};
 inline constexpr StringId LayoutPoint{24617, "Point"};
 
+// Customising the toolbars.
+inline constexpr StringId CustomizeToolbar{24680, "&Customize..."};
+inline constexpr StringId CustomizeToolbarTitle{24681, "Customize Toolbar"};
+inline constexpr StringId ToolbarListLabel{24682, "&Toolbars:"};
+inline constexpr StringId ToolbarNameLabel{24683, "Toolbar &name:"};
+inline constexpr StringId NewToolbar{24684, "&New"};
+inline constexpr StringId DeleteToolbar{24685, "&Delete"};
+inline constexpr StringId LargeButtons{24686, "&Large buttons"};
+inline constexpr StringId ShowToolTips{24687, "Show tool&tips"};
+inline constexpr StringId AvailableButtons{24688, "A&vailable buttons:"};
+inline constexpr StringId ToolbarButtons{24689, "&Buttons on the toolbar:"};
+inline constexpr StringId AddButton{24690, "&Add ->"};
+inline constexpr StringId RemoveButton{24691, "<- &Remove"};
+inline constexpr StringId MoveButtonUp{24692, "Move &Up"};
+inline constexpr StringId MoveButtonDown{24693, "Move D&own"};
+inline constexpr StringId ButtonSeparator{24694, "Separator"};
+inline constexpr StringId DefaultNewToolbarName{24695, "Toolbar %d"};
+
 // The kinds of region on the region-type toolbar.
 inline constexpr StringId RegionGeneral{34, "General"};
 inline constexpr StringId RegionNumber{35, "Number"};

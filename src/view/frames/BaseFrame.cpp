@@ -6,7 +6,6 @@
 #include "doc/DrawShape.h"
 #include "doc/fax/Group3Doc.h"
 #include "doc/pages/BasePage.h"
-#include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
@@ -19,6 +18,8 @@
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
 #include "view/sheets/GridPage.h"
+#include "view/toolbars/FontToolBar.h"
+#include "view/toolbars/ToolBarArray.h"
 #include "view/views/BaseView.h"
 
 #include <QGridLayout>
@@ -57,6 +58,7 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
     MapStatusMessages();
     MapCommand(Cmd::ViewStatusBar, &CBaseFrame::OnStatusBarOnOff,
                [this](CCmdUI& ui) { ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden()); });
+    MapCommand(Cmd::SetupToolbars, [this] { m_pToolBarArray->RunSetup(); });
     MapCommand(Cmd::ViewToolbars, &CBaseFrame::OnViewToolbar, [this](CCmdUI& ui) {
         QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
         ui.Enable(commandBar != nullptr);
@@ -120,14 +122,18 @@ void CBaseFrame::MapStatusMessages()
     relay(WM_SETSTATUSUNITS);
 }
 
+CBaseFrame::~CBaseFrame() = default;
+
 bool CBaseFrame::OnCreate()
 {
     LoadFramePosition();
     CreateButtonScrollBar();
     CreateStatusBar();
     CreateScrollBar();
+    m_pToolBarArray = std::make_unique<CToolBarArray>(*this, SettingName(m_traits.toolbarSection), m_traits.defSection);
     CreateToolBar();
     CreateAnnotBar();
+    m_pToolBarArray->Restore();
     SetupToolbarTitles();
     SetupDocking();
     CreateSpecialBar();
@@ -159,6 +165,7 @@ void CBaseFrame::LoadFramePosition()
     height = std::clamp(height, 0, maxHeight - y);
     move(area.topLeft() + QPoint(x, y));
     resize(width, height);
+    m_placedSize = size();
 
     const int units = g_IniFile.GetInt(m_traits.defSection, IniKey::PageUnits, 0);
     m_nUnits =
@@ -171,23 +178,25 @@ void CBaseFrame::showEvent(QShowEvent* event)
     if (m_fittedToScreen)
         return;
     m_fittedToScreen = true;
-    FitFrameToScreen(20, size());
+    FitFrameToScreen(20);
 }
 
-void CBaseFrame::FitFrameToScreen(int triesLeft, QSize shownSize)
+void CBaseFrame::FitFrameToScreen(int triesLeft)
 {
-    // The window manager tells the size of its border a little after the frame has been shown, if it has one. A
-    // size given meanwhile, by the program or the user, stands.
-    QTimer::singleShot(50, this, [this, triesLeft, shownSize] {
-        if (isMaximized() || isFullScreen() || !isVisible() || size() != shownSize)
+    // The window manager tells the size of its border a little after the frame has been shown, if it has one.
+    QTimer::singleShot(50, this, [this, triesLeft] {
+        // A frame that has been given another size since, or that fits, is left as it is.
+        if (isMaximized() || isFullScreen() || !isVisible() || size() != m_placedSize)
             return;
         const QSize border = frameGeometry().size() - size();
         if (border.isEmpty()) {
             if (triesLeft > 1)
-                FitFrameToScreen(triesLeft - 1, shownSize);
+                FitFrameToScreen(triesLeft - 1);
             return;
         }
         const QRect area = AvailableArea(*this);
+        if (area.contains(frameGeometry()))
+            return;
         resize(size().boundedTo(area.size() - border));
         const QRect outer(frameGeometry().topLeft(), size() + border);
         move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
@@ -212,6 +221,9 @@ void CBaseFrame::OnDestroy()
 {
     g_CurrentDrawShape = DrawShape::Select;
     SaveFramePosition();
+    // A layout that cannot be written leaves the last one, which is no loss worth a message at closing.
+    if (m_pToolBarArray)
+        (void)m_pToolBarArray->SaveBarState();
 }
 
 // The bars
@@ -246,22 +258,9 @@ QScrollBar* CBaseFrame::GetBtnScroll() const
     return m_pBtnScrollBar ? m_pBtnScrollBar->GetScrollBar() : nullptr;
 }
 
-QToolBar* CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore)
+void CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore)
 {
-    if (breakBefore)
-        addToolBarBreak();
-    auto* bar = new QToolBar(name.Text(), this);
-    bar->setObjectName(ToolbarObjectName(name));
-    bar->setFloatable(false);
-    bar->toggleViewAction()->setVisible(false);
-    for (CommandId id : commands) {
-        if (id)
-            bar->addAction(new CCommandAction(id, bar));
-        else
-            bar->addSeparator();
-    }
-    addToolBar(Qt::TopToolBarArea, bar);
-    return bar;
+    m_pToolBarArray->AddDefaultBar({name, {commands.begin(), commands.end()}, breakBefore});
 }
 
 QToolBar* CBaseFrame::FindToolBar(StringId name) const
@@ -292,6 +291,14 @@ void CBaseFrame::SetReproducible(bool reproducible)
 {
     if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()))
         view->SetReproducible(reproducible);
+}
+
+void CBaseFrame::SetTextFont(const QString& face, int pointSize)
+{
+    if (auto* bar = dynamic_cast<CFontBar*>(FindToolBar(Str::FontToolbar))) {
+        bar->SetFontName(face);
+        bar->SetPointSize(pointSize);
+    }
 }
 
 void CBaseFrame::Redraw()

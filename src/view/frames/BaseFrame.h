@@ -8,7 +8,9 @@
 #include "view/sheets/PreferencesSheet.h"
 
 #include <QPointer>
+#include <QSize>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace kvx {
 class CBaseDoc;
 class CButtonScrollBar;
 class CDLLScrollBar;
+class CToolBarArray;
 class CViewStatusBar;
 struct TextFormat;
 
@@ -47,6 +50,8 @@ public:
     [[nodiscard]] QScrollBar* GetBtnScroll() const;
     /// The toolbar of that id (Str::CommandToolbar and the like); null when the frame has none.
     [[nodiscard]] QToolBar* FindToolBar(StringId name) const;
+    /// Makes, docks, floats and saves the toolbars; exists from OnCreate on.
+    [[nodiscard]] CToolBarArray* GetToolBarArray() const { return m_pToolBarArray.get(); }
 
     /// Whether annotations are shown and edited, and not the page image.
     [[nodiscard]] bool IsAnnotMode() const { return m_annotMode; }
@@ -55,8 +60,8 @@ public:
     /// Also has the status bar show its measurements, and the object panes, in them.
     void SetUnits(Units units) override;
     void SetReproducible(bool reproducible) override;
-    /// The frame's buttons of text formats show no face or size.
-    void SetTextFont(const QString& /*face*/, int /*pointSize*/) override {}
+    /// The font bar, if the frame has one, shows them.
+    void SetTextFont(const QString& face, int pointSize) override;
     void Redraw() override;
 
     /// Shows or hides the zoom strip and the vertical scroll bar.
@@ -74,6 +79,7 @@ public:
 
 protected:
     explicit CBaseFrame(const FrameTraits& traits);
+    ~CBaseFrame() override;
 
     /// Runs the steps below in the order in which they stand.
     [[nodiscard]] bool OnCreate() override;
@@ -82,7 +88,7 @@ protected:
     /// The window manager's border is known only once the frame is shown: then the whole frame is fitted to the
     /// screen, so that no bar lies below its edge.
     void showEvent(QShowEvent* event) override;
-    void FitFrameToScreen(int triesLeft, QSize shownSize);
+    void FitFrameToScreen(int triesLeft);
     virtual void CreateButtonScrollBar();
     virtual void CreateStatusBar();
     virtual void CreateScrollBar();
@@ -100,8 +106,8 @@ protected:
     /// Opens them in the active document, which asks first about its unsaved changes.
     void OnDropFiles(const QStringList& paths) override;
 
-    /// A toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
-    QToolBar* AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
+    /// A default toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
+    void AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
 
     /// The active document if it is one of the editors' documents with pages; null for any other.
     [[nodiscard]] CBaseDoc* GetActivePageDocument() const;
@@ -124,10 +130,12 @@ private:
     Units m_nUnits = Units::Inches;
     bool m_annotMode = false;
     bool m_fittedToScreen = false;
+    QSize m_placedSize; ///< The size that LoadFramePosition gave the frame.
 
     CViewStatusBar* m_pStatusBar = nullptr;
     CDLLScrollBar* m_pDLLScrollBar = nullptr;
     CButtonScrollBar* m_pBtnScrollBar = nullptr;
+    std::unique_ptr<CToolBarArray> m_pToolBarArray;
     std::vector<QPointer<QToolBar>> m_hiddenForPages; ///< The toolbars that a list of pages has put away.
 };
 

@@ -17,6 +17,7 @@
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/PickerMenu.h"
+#include "view/toolbars/ToolBarArray.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -168,8 +169,7 @@ void CViewFrame::ShowAnnotationBars(bool show)
     const QToolBar* commandBar = FindToolBar(Str::CommandToolbar);
     const bool barsOn = !commandBar || !commandBar->isHidden();
     for (StringId name : {Str::DrawingToolbar, Str::FontToolbar}) {
-        if (QToolBar* bar = FindToolBar(name))
-            bar->setVisible(show && barsOn);
+        GetToolBarArray()->SetHiddenByMode(name.number, !show || !barsOn);
     }
 }
 

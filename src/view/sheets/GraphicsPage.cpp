@@ -1,14 +1,18 @@
 #include "view/sheets/GraphicsPage.h"
 
 #include "annot/pictures/GraphBox.h"
+#include "doc/BaseDoc.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "pagefile/graphic/ImagingLink.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/Modal.h"
 #include "res/Strings.h"
 #include "support/PathUtilities.h"
+#include "view/sheets/DialogUnits.h"
 
 #include <QButtonGroup>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,14 +25,6 @@ namespace kvx {
 namespace {
 
 constexpr std::array ScalingOfChoice{Scaling::None, Scaling::Fit, Scaling::Aspect};
-
-[[nodiscard]] QStringList ToNameFilters(const std::vector<FileFilter>& filters)
-{
-    QStringList names;
-    for (const FileFilter& filter : filters)
-        names << QStringLiteral("%1 (%2)").arg(filter.description, filter.patterns.join(QLatin1Char(' ')));
-    return names;
-}
 
 } // namespace
 
@@ -108,21 +104,16 @@ void CGraphProp::Apply(CAnnot& object)
 
 void CGraphProp::OnSelect()
 {
-    const std::vector<FileFilter> filters = SplitFilterString(CImagingLink::GetFileFilter());
-    const QStringList names = ToNameFilters(filters);
-    const int index = FindFilterIndex(filters, QFileInfo(m_fileName).suffix());
-
-    QFileDialog dialog(this, Str::SelectGraphicTitle);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(names);
-    if (index >= 1 && index <= names.size())
-        dialog.selectNameFilter(names.at(index - 1));
+    CImportImageFileDialog dialog(true, CImagingLink::GetFileFilter(), this, Str::SelectGraphicTitle);
+    const CAnnot* kept = KeptObject();
+    const auto* document = kept ? dynamic_cast<const CBaseDoc*>(kept->GetDocument()) : nullptr;
+    dialog.SetUnits(static_cast<int>(DialogUnits(document ? document->GetMyDangFrame() : nullptr)));
+    dialog.SelectFilterOf(m_fileName);
     if (!m_fileName.isEmpty())
-        dialog.selectFile(m_fileName);
-    if (RunModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog.selectFile(QDir::fromNativeSeparators(m_fileName));
+    if (!dialog.DoModal())
         return;
-    m_fileNameBox->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    m_fileNameBox->setText(QDir::toNativeSeparators(dialog.GetPathName()));
     SetModified();
 }
 

@@ -1,5 +1,6 @@
 #include "view/sheets/StampDialog.h"
 
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "pagefile/graphic/GrphImage.h"
 #include "pagefile/graphic/ImagingLink.h"
 #include "platform/gdi/DC.h"
@@ -8,16 +9,14 @@
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "support/PathUtilities.h"
+#include "view/sheets/DialogUnits.h"
 #include "view/sheets/PreviewBox.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,59 +60,6 @@ bool SaveStampList(const std::vector<StampEntry>& stamps)
     return g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, values);
 }
 
-CStampEntryDialog::CStampEntryDialog(const StampEntry& entry, QWidget* owner)
-    : CDialog(tr("Stamp"), owner), m_entry(entry), m_description(new QLineEdit(entry.description)),
-      m_file(new QLineEdit(QDir::toNativeSeparators(entry.path)))
-{
-    m_description->setMaxLength(CInsertStampDialog::MaxDescription);
-    m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 40);
-    auto* browse = new QPushButton(tr("&Browse..."));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_file, 1);
-    fileRow->addWidget(browse);
-    auto* form = new QFormLayout;
-    form->addRow(tr("&Description:"), m_description);
-    auto* fileLabel = new QLabel(tr("&File:"));
-    fileLabel->setBuddy(m_file);
-    form->addRow(fileLabel, fileRow);
-    Content().addLayout(form);
-    connect(browse, &QPushButton::clicked, this, &CStampEntryDialog::OnBrowse);
-}
-
-void CStampEntryDialog::OnBrowse()
-{
-    const std::vector<FileFilter> filters = SplitFilterString(CImagingLink::GetFileFilter());
-    QStringList names;
-    for (const FileFilter& filter : filters)
-        names << QStringLiteral("%1 (%2)").arg(filter.description, filter.patterns.join(QLatin1Char(' ')));
-    QFileDialog dialog(this, Str::SelectGraphicTitle);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(names);
-    const int index = FindFilterIndex(filters, QFileInfo(m_file->text()).suffix());
-    if (index >= 1 && index <= names.size())
-        dialog.selectNameFilter(names.at(index - 1));
-    if (!m_file->text().isEmpty())
-        dialog.selectFile(m_file->text());
-    if (RunModalDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_file->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
-}
-
-bool CStampEntryDialog::OnOK()
-{
-    if (m_description->text().trimmed().isEmpty()) {
-        RefuseField(*m_description, Str::StampDescriptionMissing);
-        return false;
-    }
-    const QString path = QDir::fromNativeSeparators(m_file->text().trimmed());
-    if (!QFileInfo(path).isFile()) {
-        RefuseField(*m_file, Str::FileDoesNotExist);
-        return false;
-    }
-    m_entry = {m_description->text().trimmed(), QFileInfo(path).absoluteFilePath()};
-    return true;
-}
-
 CInsertStampDialog::CInsertStampDialog(QWidget* owner)
     : CDialog(tr("Insert Stamp"), owner), m_list(new QListWidget), m_newButton(new QPushButton(tr("&New..."))),
       m_modifyButton(new QPushButton(tr("&Modify..."))), m_removeButton(new QPushButton(tr("&Remove..."))),
@@ -151,6 +97,15 @@ CInsertStampDialog::CInsertStampDialog(QWidget* owner)
 
 void CInsertStampDialog::OnInitDialog()
 {
+    // The keyboard goes through the list and its buttons, then OK and Cancel, then the preview.
+    QWidget* previous = m_modifyButton;
+    for (const auto role : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+        if (QPushButton* button = Buttons().button(role)) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    setTabOrder(previous, m_previewBox);
     for (const StampEntry& entry : LoadStampList())
         AddEntry(entry);
     SelectStampByText({});
@@ -196,14 +151,33 @@ void CInsertStampDialog::SelectStampByIndex(int index)
         m_list->setCurrentRow(std::min(index, m_list->count() - 1));
 }
 
+std::optional<StampEntry> CInsertStampDialog::AskForStamp(const StampEntry& entry)
+{
+    CNewStampFileDialog dialog(true, CImagingLink::GetFileFilter(), this, Str::SelectGraphicTitle);
+    dialog.SetUnits(static_cast<int>(DialogUnits(this)));
+    if (entry.path.isEmpty()) {
+        // A new stamp starts where the last graphic was chosen.
+        dialog.SetupIniSection(IniSection::Viewer);
+        dialog.SetupIniPreview(IniKey::PreviewGraphic);
+        dialog.SetupIniDir(IniKey::DialogDirectory);
+    } else {
+        dialog.SelectFilterOf(entry.path);
+        dialog.selectFile(entry.path);
+        dialog.SetDescription(entry.description);
+    }
+    if (!dialog.DoModal())
+        return std::nullopt;
+    return StampEntry{dialog.GetDescription(), QFileInfo(dialog.GetPathName()).absoluteFilePath()};
+}
+
 void CInsertStampDialog::OnNewStamp()
 {
-    CStampEntryDialog dialog({}, this);
-    if (!dialog.DoModal())
+    const std::optional<StampEntry> entry = AskForStamp({});
+    if (!entry)
         return;
-    AddEntry(dialog.GetEntry());
+    AddEntry(*entry);
     m_listChanged = true;
-    SelectStampByText(dialog.GetEntry().description);
+    SelectStampByText(entry->description);
 }
 
 void CInsertStampDialog::OnModifyStamp()
@@ -212,17 +186,14 @@ void CInsertStampDialog::OnModifyStamp()
     if (!item)
         return;
     const StampEntry old = EntryOf(*item);
-    CStampEntryDialog dialog(old, this);
-    if (!dialog.DoModal())
-        return;
-    const StampEntry& entry = dialog.GetEntry();
-    if (entry.path.compare(old.path, Qt::CaseInsensitive) == 0 &&
-        entry.description.compare(old.description, Qt::CaseInsensitive) == 0)
+    const std::optional<StampEntry> entry = AskForStamp(old);
+    if (!entry || (entry->path.compare(old.path, Qt::CaseInsensitive) == 0 &&
+                   entry->description.compare(old.description, Qt::CaseInsensitive) == 0))
         return;
     delete item;
-    AddEntry(entry);
+    AddEntry(*entry);
     m_listChanged = true;
-    SelectStampByText(entry.description);
+    SelectStampByText(entry->description);
 }
 
 void CInsertStampDialog::OnRemoveStamp()

@@ -2,8 +2,9 @@
 
 #include "platform/window/Dialog.h"
 
+#include <optional>
+
 class QCheckBox;
-class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -26,26 +27,6 @@ struct StampEntry {
 /// first comma of a value ends the file name.
 [[nodiscard]] std::vector<StampEntry> LoadStampList();
 [[nodiscard]] bool SaveStampList(const std::vector<StampEntry>& stamps);
-
-/// Asks for the description and the file of a stamp.
-class CStampEntryDialog : public CDialog {
-    Q_OBJECT
-
-public:
-    CStampEntryDialog(const StampEntry& entry, QWidget* owner);
-
-    [[nodiscard]] const StampEntry& GetEntry() const { return m_entry; }
-
-protected:
-    [[nodiscard]] bool OnOK() override;
-
-private:
-    void OnBrowse();
-
-    StampEntry m_entry;
-    QLineEdit* m_description;
-    QLineEdit* m_file;
-};
 
 /// The Insert Stamp dialog: the stamp list, with a preview of the selected stamp, to choose from and to keep.
 class CInsertStampDialog : public CDialog {
@@ -73,6 +54,8 @@ private:
     void SelectStampByText(const QString& description);
     void SelectStampByIndex(int index);
     void UpdateButtons();
+    /// Asks for the graphic and the description of a stamp, starting from `entry`. Nothing when cancelled.
+    [[nodiscard]] std::optional<StampEntry> AskForStamp(const StampEntry& entry);
     void OnNewStamp();
     void OnModifyStamp();
     void OnRemoveStamp();

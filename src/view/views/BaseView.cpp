@@ -19,6 +19,7 @@ CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
     Init();
     MapZoomCommands();
     MapDisplayCommands();
+    MapToolCommands();
     MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
 }
 
@@ -265,11 +266,6 @@ BoxAnswer CBaseView::ViewMessageBox(StringId text, StringId caption, const BoxSt
 void CBaseView::OnFileClose()
 {
     PostMessage(GetParentFrame(), WM_CLOSE);
-}
-
-void CBaseView::OnTool(DrawShape shape)
-{
-    g_CurrentDrawShape = shape;
 }
 
 void CBaseView::ViewSelChanged(ZoomCode) {}

@@ -106,6 +106,16 @@ public:
     /// Makes the shape current for every view of the module.
     virtual void OnTool(DrawShape shape);
 
+    // Drawing tools
+    /// Makes Select current and keeps the selection.
+    void OnToolsSelect();
+    /// Asks for a stamp and, given one, takes the stamp tool with its picture.
+    void OnToolsStamp();
+    /// Remembers where the pointer holds an object that starts moving; both in client pixels.
+    void SaveCursorOffset(const CRect& rcObject, CPoint point);
+    /// The page point at which the pointer holds the object, once what the drag has uncovered is painted.
+    CPoint ResetMousePosition(const CAnnot& object);
+
     // IPageView
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
 
@@ -123,8 +133,8 @@ public:
     bool OnFieldTab(bool /*backwards*/) override { return false; }
     void OnTextDeselected() override;
     void OnSelectionEmptied() override;
-    void ShowObjectProperties(int /*startPage*/) override {}
-    void ShowObjectMenu(const CAnnot&, const AllowFlags&, CPoint) override {}
+    void ShowObjectProperties(int startPage) override;
+    void ShowObjectMenu(const CAnnot& object, const AllowFlags& allowed, CPoint clientPoint) override;
 
 protected:
     CBaseView(IniSection ownSection, IniSection defaultsSection);
@@ -151,6 +161,14 @@ protected:
     void OnDraw(CDC& dc) override;
     void OnUpdate(CView* sender, const std::any& hint) override;
     bool OnKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
+    void OnLButtonDown(MouseKeys keys, CPoint point) override;
+    void OnLButtonUp(MouseKeys keys, CPoint point) override;
+    void OnLButtonDblClk(MouseKeys keys, CPoint point) override;
+    void OnMouseMove(MouseKeys keys, CPoint point) override;
+    void OnRButtonDown(MouseKeys keys, CPoint point) override;
+    void OnKillFocus() override;
+    /// The menu of zoom and display choices.
+    void OnRButtonDefault(MouseKeys keys, CPoint point, CBaseDoc* document);
 
     /// Draws the annotation layer of the current page, with its grid, into a context in page units.
     void DrawAnnotations(CDC& dc, const CRect& clip);
@@ -179,6 +197,11 @@ protected:
 private:
     void MapZoomCommands();
     void MapDisplayCommands();
+    void MapToolCommands();
+    template <class Operation>
+    void RouteToTool(Operation operation, MouseKeys keys, CPoint point);
+    /// Ends what a tool is in the middle of, such as a polygon between its clicks.
+    void EndToolDrawing();
     void InvalidatePageRect(CRect pageRect);
 
     ZoomCode m_nResolution = ZoomCode::PageWidth;
@@ -196,6 +219,7 @@ private:
     IniSection m_nIniSection;
     IniSection m_nDefaultIniSection;
     bool m_settingsSaved = false;
+    CSize m_ptCursorOffset{0, 0};
 };
 
 } // namespace kvx

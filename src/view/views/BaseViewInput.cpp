@@ -35,6 +35,10 @@ bool CBaseView::OnKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Down:
         OnScroll(Qt::Vertical, ScrollCode::LineDown);
         return true;
+    case Qt::Key_F10:
+        // The keyboard's way to the context menu, as a right click near the top left corner.
+        OnRButtonDown({}, {20, 20});
+        return true;
     case Qt::Key_Delete:
         // Delete is the menus' Cut or Delete Region, whichever the view has; it runs once the key is done with.
         PostCommand(this, Cmd::EditCut);

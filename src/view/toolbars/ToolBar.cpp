@@ -1,0 +1,166 @@
+#include "view/toolbars/ToolBar.h"
+
+#include "platform/window/CommandAction.h"
+#include "view/toolbars/FloatingBarWindow.h"
+#include "view/toolbars/ToolBarArray.h"
+
+#include <QActionEvent>
+#include <QContextMenuEvent>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace kvx {
+namespace {
+
+struct StyleSizes {
+    std::uint32_t bits;
+    QSize button;
+    QSize image;
+};
+
+// The first row whose bits the style word holds wins.
+constexpr StyleSizes SizesByStyle[] = {
+    {BarStyle::Captions | BarStyle::Huge, {56, 42}, {48, 36}},
+    {BarStyle::Captions, {40, 26}, {32, 18}},
+    {BarStyle::Large, {31, 29}, {24, 22}},
+    {0, {22, 21}, {16, 15}},
+};
+
+constexpr int CaptionButtonWidth = 80;
+
+} // namespace
+
+CStyleBar::CStyleBar(int id, const QString& name, QWidget* frame) : QToolBar(name, frame), m_id(id)
+{
+    setObjectName(QStringLiteral("toolbar-%1").arg(id));
+    toggleViewAction()->setVisible(false);
+    ApplyStyle(BarStyle::Default);
+}
+
+CStyleBar::~CStyleBar() = default;
+
+void CStyleBar::SetArray(CToolBarArray* array)
+{
+    m_array = array;
+}
+
+CFloatingBarWindow* CStyleBar::FloatingWindow() const
+{
+    return m_floating;
+}
+
+void CStyleBar::SetFloatingWindow(CFloatingBarWindow* window)
+{
+    m_floating = window;
+}
+
+void CStyleBar::SetBTNData(const QString& name, std::span<const CommandId> ids)
+{
+    setWindowTitle(name);
+    m_ids.assign(ids.begin(), ids.end());
+    PlaceControls(m_ids);
+    RebuildItems();
+}
+
+void CStyleBar::RebuildItems()
+{
+    for (QAction* action : actions())
+        removeAction(action);
+    for (QAction* action : std::exchange(m_ownActions, {}))
+        delete action;
+    for (int position = 0; position < static_cast<int>(m_ids.size()); ++position) {
+        if (QWidgetAction* control = ControlAt(position)) {
+            addAction(control);
+        } else if (m_ids[position]) {
+            auto* action = new CCommandAction(m_ids[position], this);
+            if (position < m_captions.size() && !m_captions[position].isEmpty())
+                action->setIconText(m_captions[position]);
+            addAction(action);
+            m_ownActions.push_back(action);
+        } else {
+            m_ownActions.push_back(addSeparator());
+        }
+    }
+    SizeButtons();
+}
+
+Bytes CStyleBar::GetData() const
+{
+    if (!m_records.empty())
+        return m_records;
+    Bytes records;
+    for (const CommandId id : m_ids) {
+        const Bytes record = MakeButtonRecord(id.Value());
+        records.insert(records.end(), record.begin(), record.end());
+    }
+    return records;
+}
+
+void CStyleBar::ApplyStyle(std::uint32_t style)
+{
+    m_style = style;
+    for (const StyleSizes& row : SizesByStyle) {
+        if ((style & row.bits) == row.bits) {
+            m_buttonSize = row.button;
+            // Square pictures, as tall as the picture size allows.
+            const int extent = std::max(16, row.image.height());
+            setIconSize({extent, extent});
+            break;
+        }
+    }
+    SizeButtons();
+}
+
+void CStyleBar::AddButtonText(const QString& text)
+{
+    const qsizetype lineBreak = text.indexOf('\n');
+    m_captions.append(lineBreak < 0 ? QString() : text.left(lineBreak));
+}
+
+bool CStyleBar::InitControls(IniSection)
+{
+    return true;
+}
+
+QWidgetAction* CStyleBar::ControlAt(int) const
+{
+    return nullptr;
+}
+
+void CStyleBar::SizeButtons()
+{
+    const bool captions = m_bFixedSize && !m_captions.isEmpty();
+    setToolButtonStyle(captions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    for (QAction* action : actions()) {
+        auto* button = qobject_cast<QToolButton*>(widgetForAction(action));
+        if (!button)
+            continue;
+        button->setMinimumSize(captions ? QSize(CaptionButtonWidth, m_buttonSize.height()) : m_buttonSize);
+    }
+}
+
+void CStyleBar::actionEvent(QActionEvent* event)
+{
+    QToolBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded) {
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(event->action())))
+            button->installEventFilter(this);
+    }
+}
+
+bool CStyleBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The tips switch of the style word holds for every button.
+    if (event->type() == QEvent::ToolTip && !(m_style & BarStyle::ToolTips))
+        return true;
+    return QToolBar::eventFilter(watched, event);
+}
+
+void CStyleBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_array)
+        m_array->ShowContextMenu(*this, event->globalPos());
+    event->accept();
+}
+
+} // namespace kvx
