@@ -4,7 +4,9 @@
 #include "annot/shapes/FreeHand.h"
 #include "annot/shapes/Line.h"
 #include "annot/text/FillBox.h"
+#include "tests/support/Dialogs.h"
 #include "tests/view/ToolFixture.h"
+#include "view/sheets/ObjectPropertySheet.h"
 #include "view/tools/TextBoxTool.h"
 
 namespace kvx::test {
@@ -43,7 +45,15 @@ TEST_P(DrawingToolTest, MakesItsObjectWhereThePointerWasAndLeavesNoTrail)
         MouseMove(*view, At(to));
         EXPECT_EQ(Snapshot(*view), atEnd) << "the outline left a trail";
     }
+    // A new graphic box asks for its picture at once.
+    bool asked = false;
+    if (c.shape == DrawShape::Graphic)
+        ExpectDialog<CObjPropSheet>([&](CObjPropSheet& sheet) {
+            asked = true;
+            ClickButton(sheet, "Cancel");
+        });
     MouseUp(*view, At(to));
+    EXPECT_EQ(asked, c.shape == DrawShape::Graphic);
 
     ASSERT_EQ(Layer().GetCount(), 1);
     const CAnnot& object = Layer().GetAt(0);

@@ -12,6 +12,13 @@ inline constexpr StringId ObjectsClipboardFormat{12603, "REVODEZ5 Objects"};
 inline constexpr StringId ObjectsClipboardDescription{14643, "Kelvox 7.0 Object"};
 inline constexpr StringId FailedToCreateObject{12545,
                                                "Failed to create object. Make sure object is in system registry."};
+inline constexpr StringId ClipboardObjectsDamaged{14797,
+                                                  "The objects on the Clipboard are damaged and cannot be pasted."};
+inline constexpr StringId AskShowAnnotationsForDrop{
+    14799, "Annotation must be on in order to insert objects.\nWould you like it to be turned on?"};
+inline constexpr StringId TextFileUnreadable{14800, "The text file cannot be read."};
+inline constexpr StringId SelectionCannotBeCopied{14798,
+                                                  "The selection cannot be copied whole, so nothing was copied."};
 
 // The context menu of an object.
 inline constexpr StringId MenuProperties{12619, "&Properties..."};

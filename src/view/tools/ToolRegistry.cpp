@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "view/tools/AreaTool.h"
 #include "view/tools/EllipseTool.h"
+#include "view/tools/EraserTool.h"
 #include "view/tools/FlexiTextTool.h"
 #include "view/tools/FreeHandTool.h"
 #include "view/tools/GraphicTool.h"
 #include "view/tools/LineTool.h"
+#include "view/tools/PencilTool.h"
 #include "view/tools/PolygonTool.h"
 #include "view/tools/StampTool.h"
 #include "view/tools/TextBoxTool.h"
@@ -28,6 +31,9 @@ struct Tools {
     CStampTool stamp;
     CZoomTool zoom;
     CFlexiTextTool flexiText;
+    CBitBoxTool bitBox;
+    CPencilTool pencil;
+    CEraserTool eraser;
 };
 
 } // namespace

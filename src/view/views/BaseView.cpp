@@ -20,6 +20,12 @@ CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
     MapZoomCommands();
     MapDisplayCommands();
     MapToolCommands();
+    MapEditCommands();
+    MapClipboardCommands();
+    MapTabOrderCommands();
+    MapFormatCommands();
+    MapPictureCommands();
+    setAcceptDrops(true);
     MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
 }
 
@@ -275,11 +281,6 @@ void CBaseView::WithPageDC(const std::function<void(CDC&)>& use)
     CClientDC dc(*this);
     OnPrepareDC(dc);
     use(dc);
-}
-
-void CBaseView::OnRtfChange()
-{
-    SendNotification(Notify::RtfChange, NotifyText);
 }
 
 void CBaseView::OnTextDeselected()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annot/AnnotList.h"
 #include "annot/AnnotTypes.h"
 #include "annot/AnnotView.h"
 #include "doc/DrawShape.h"
@@ -11,10 +12,13 @@
 #include "support/ViewCodes.h"
 #include "view/views/Zoom.h"
 
+class QMimeData;
+
 namespace kvx {
 
 class CBaseDoc;
 class CBasePage;
+enum class PageKind;
 
 /// The scroll view of every editor: it shows the current page of a CBaseDoc at a zoom code, maps between page units
 /// and client pixels, draws the annotation layer with its grid and guides, and keeps its display settings.
@@ -116,6 +120,48 @@ public:
     /// The page point at which the pointer holds the object, once what the drag has uncovered is painted.
     CPoint ResetMousePosition(const CAnnot& object);
 
+    // Editing the layer of the current page
+
+    /// The grouping command reads Ungroup while a group is selected alone.
+    virtual void ModifyMenuOnSelection();
+    void OnMakeGroup();
+    void OnLayout(AlignMode mode);
+    /// Delete and Copy of a page's objects, or of the text of the box being edited.
+    void OnEditClearAnnot(CBaseDoc& document, CBasePage& page);
+    /// True when the objects went to the clipboard.
+    bool OnEditCopyAnnot(CBaseDoc& document, CBasePage& page);
+    void OnEditPaste();
+    void OnEditUndo();
+    /// Puts the start of a text file into the selected text box, at its caret.
+    void OnEditPasteTextFile();
+    /// Puts the clipboard's picture on the page as a pasted bitmap, which is saved with it.
+    void OnEditPasteBitmap();
+    /// Adds the objects of an archive to the page, selected, as edits that Undo takes back. False when the data holds
+    /// none or is damaged; nothing is added then.
+    bool PasteOurAnnotation(const QMimeData& data, CBasePage& page);
+    /// Makes a picture object from the data at `point`, or at the initial place, linked or embedded.
+    bool DoPasteItem(bool link, const QMimeData& data, const CPoint* point);
+
+    /// Where a new picture object goes, in page units.
+    [[nodiscard]] CRect GetInitialPosition() const;
+    void OnInsertObject();
+    void OnPasteSpecial();
+    void OnEditLinks();
+
+    // The fill-in order mode, in which clicks on fill boxes number them
+
+    [[nodiscard]] bool IsTabOrder() const { return m_bTabOrder; }
+    void OnLayoutTabOrder();
+    /// A press in the mode, in client pixels.
+    void OnLButtonDownHitTest(CPoint point);
+    /// Gives the clicked box the next number by exchanging it with the box that holds it.
+    void RplaceTabs(const CAnnot& clicked);
+
+    // Format
+    void OnFormatObject();
+    /// The Font or Effects page alone, for the first selected object.
+    void OnFormatPage(PageKind kind);
+
     // IPageView
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
 
@@ -170,8 +216,14 @@ protected:
     /// The menu of zoom and display choices.
     void OnRButtonDefault(MouseKeys keys, CPoint point, CBaseDoc* document);
 
+    // Pictures dragged from other programs; files that are not a single picture go on to the frame to be opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
     /// Draws the annotation layer of the current page, with its grid, into a context in page units.
     void DrawAnnotations(CDC& dc, const CRect& clip);
+    void InvalidatePageRect(CRect pageRect);
 
     // Commands
     void OnView100() { SetZoomCode(ZoomCode::Full); }
@@ -198,11 +250,21 @@ private:
     void MapZoomCommands();
     void MapDisplayCommands();
     void MapToolCommands();
+    void MapEditCommands();
+    void MapClipboardCommands();
+    void MapTabOrderCommands();
+    void MapFormatCommands();
+    void MapPictureCommands();
+    /// Puts a picture object made elsewhere on the page, selected, as an edit that Undo takes back.
+    void AddPictureObject(const std::shared_ptr<CAnnot>& object);
+    /// The selection of the current page when the objects may be edited: not in the fill-in order mode.
+    [[nodiscard]] CAnnotList* EditableSelection() const;
+    void OnInvalidateAllTabs();
+    void DropTabOrder();
     template <class Operation>
     void RouteToTool(Operation operation, MouseKeys keys, CPoint point);
     /// Ends what a tool is in the middle of, such as a polygon between its clicks.
     void EndToolDrawing();
-    void InvalidatePageRect(CRect pageRect);
 
     ZoomCode m_nResolution = ZoomCode::PageWidth;
     CSize m_sizeImageDisplay{0, 0};
@@ -220,6 +282,9 @@ private:
     IniSection m_nDefaultIniSection;
     bool m_settingsSaved = false;
     CSize m_ptCursorOffset{0, 0};
+    bool m_bTabOrder = false;
+    std::weak_ptr<const CAnnot> m_currentTab;
+    int m_nTabOrdinal = 0;
 };
 
 } // namespace kvx

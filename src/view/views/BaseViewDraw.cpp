@@ -67,6 +67,8 @@ void CBaseView::DrawAnnotations(CDC& dc, const CRect& clip)
     layer.LayoutTextControls(*this);
     layer.Draw(dc, clip, this, m_displayFlags);
     page->GetSelectionList().DrawHandles(dc, clip);
+    if (m_bTabOrder)
+        layer.DrawTabOrder(dc, m_currentTab.lock().get());
 }
 
 void CBaseView::DrawGrid(CDC& dc) const
@@ -161,6 +163,8 @@ void CBaseView::OnUpdate(CView* /*sender*/, const std::any& hint)
         }
         break;
     case UpdateHint::Kind::ResetScrollSizes:
+        // Another file: its fill boxes have an order of their own.
+        DropTabOrder();
         SetScrollSizes({10, 10});
         break;
     }

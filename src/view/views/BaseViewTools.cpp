@@ -10,7 +10,6 @@
 #include "res/Strings.h"
 #include "view/frames/FrameMessages.h"
 #include "view/menus/ObjectMenu.h"
-#include "view/sheets/ObjectPropertySheet.h"
 #include "view/sheets/StampDialog.h"
 #include "view/tools/PolygonTool.h"
 #include "view/tools/StampTool.h"
@@ -43,6 +42,10 @@ void CBaseView::RouteToTool(Operation operation, MouseKeys keys, CPoint point)
 
 void CBaseView::OnLButtonDown(MouseKeys keys, CPoint point)
 {
+    if (m_bTabOrder) {
+        OnLButtonDownHitTest(point);
+        return;
+    }
     RouteToTool(&CAnnotTool::OnLButtonDown, keys, point);
 }
 
@@ -114,12 +117,6 @@ void CBaseView::OnRButtonDown(MouseKeys keys, CPoint point)
     } else {
         OnRButtonDefault(keys, point, GetDocument());
     }
-}
-
-void CBaseView::ShowObjectProperties(int startPage)
-{
-    if (CBasePage* page = CurrentPage())
-        (void)ExchangeObjectProperties(page->GetSelectionList(), *this, startPage);
 }
 
 void CBaseView::ShowObjectMenu(const CAnnot& object, const AllowFlags& allowed, CPoint clientPoint)

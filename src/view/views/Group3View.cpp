@@ -22,6 +22,7 @@ CGroup3View::CGroup3View() : CBaseView(IniSection::Viewer, IniSection::DefaultVi
         ui.Enable(HasPage() && !m_bAnnot);
         ui.SetCheck(g_CurrentDrawShape == DrawShape::Select && !m_bAnnot);
     });
+    MapImageCommands();
 }
 
 CGroup3View::~CGroup3View() = default;
@@ -55,6 +56,7 @@ void CGroup3View::OnAnnotationShow()
     CPage* page = CurrentFaxPage();
     if (!page)
         return;
+    FixBitsInPlace(true, true);
     m_bAnnot = !m_bAnnot;
     if (!m_bAnnot) {
         page->GetSelectionList().HideTextControls();

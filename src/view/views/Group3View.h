@@ -2,8 +2,12 @@
 
 #include "view/frames/ViewFrame.h"
 #include "view/views/BaseView.h"
+#include "view/views/BitBox.h"
 
+#include "pagefile/image/Block.h"
 #include "platform/gdi/Bitmap.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -41,8 +45,67 @@ public:
 
     void UpdateRelatedWindows() override;
 
+    // Editing the page image (Group3ViewArea.cpp, Group3ViewBits.cpp)
+
+    /// Choosing a tool or a zoom fixes the floating bits and ends the image area.
+    void OnTool(DrawShape shape) override;
+    void ViewSelChanged(ZoomCode code) override;
+
+    /// What DrawOnRealBits() draws.
+    enum class BitsOp { Pencil, Eraser };
+    /// Results of the bit operations: a bitmap or a context could not be made, or nothing was there to work on.
+    static constexpr int BitsDone = 1;
+    static constexpr int NoBitmap = -3;
+    static constexpr int NoContext = -8;
+    static constexpr int BitsFailed = -11;
+
+    /// The image area, or null.
+    [[nodiscard]] CBitBox* GetBitBox() const { return m_pBitBox.get(); }
+    /// Starts a new image area, empty at a page point, in place of the present one and its floating bits.
+    CBitBox& StartBitBox(CPoint pagePoint);
+    void DeleteBitBox();
+    [[nodiscard]] std::optional<CRect> GetSelectedArea() const override;
+    /// Has the view draw the image area again, where it was and where it is.
+    void InvalidateBitBox(const CRect& before);
+
+    /// Applies an edit to the pixels left to right - 1, top to bottom - 1 of a page rectangle, clipped to the page.
+    /// False when the rectangle is empty or lies off the page.
+    bool HandleSelectedScreenArea(AreaEdit edit, const CRect& rect);
+    /// Makes white the part of `from` that `to` does not cover.
+    void EraseIntersection(const CRect& from, const CRect& to);
+    /// The page pixels of a rectangle, its right column and bottom row included; white where it overhangs the page.
+    [[nodiscard]] CBitmap CreateBitmapFromBlocks(const CRect& rect, int* result = nullptr) const;
+    /// Copies the pixels of `from` to the place `to` and, with `eraseOld`, whitens what `to` leaves of `from`.
+    int MoveSelectedScreenArea(const CRect& from, const CRect& to, bool eraseOld);
+    /// A pencil line from `from` to `to` with a width code, or an eraser square of 2 `width` + 1 pixels a side around
+    /// `to`, drawn into the page image.
+    int DrawOnRealBits(CPoint from, CPoint to, BitsOp op, int width);
+    /// Writes the floating bits into the page and, with `deleteArea`, ends the image area.
+    void FixBitsInPlace(bool invalidate, bool deleteArea);
+    /// The current page's image has been changed by an edit.
+    void MarkImageModified();
+
+    // IPageView
+    void FinishEdits() override { FixBitsInPlace(true, false); }
+    void DropEdits() override;
+
+    void OnEditBitsCopy();
+    void OnEditBitsCut();
+    void OnEditBitsClear();
+    void OnEditBitsUndo();
+    void OnEditInvert();
+    void OnEditDuplicate();
+    void OnEditPasteBits();
+    void OnEditCleanup();
+    void OnFileMerge();
+    void OnEditMakeStamp();
+    void OnBitmapLine(int width);
+    void OnBitmapEraser(int size);
+
 protected:
     void OnDraw(CDC& dc) override;
+    /// The image area's outline and its floating bits, over the page.
+    void DrawBitBox(CDC& dc) const;
     /// Draws the bands that meet the clip box, in page units. Returns the page row below the last one drawn.
     virtual int OnDisplayScreen(CDC& dc, const CRect& clip);
 
@@ -62,10 +125,14 @@ private:
     void OnViewInvertdisplay();
     void OnViewEnhanceview();
     void OnPageMove();
+    void MapImageCommands();
+    /// Whether a command may edit the image: a page, not converted, with the annotations hidden.
+    [[nodiscard]] bool CanEditImage() const;
 
     /// The reduced band, in colour so that it is drawn pixel for pixel where the zoom matches the reduction.
     CBitmap m_aliasBits;
     std::vector<std::uint8_t> m_greyRow;
+    std::unique_ptr<CBitBox> m_pBitBox;
 };
 
 } // namespace kvx

@@ -48,6 +48,7 @@ void CGroup3View::OnDraw(CDC& dc)
     margin({clip.left, std::min(clip.top, 0), clip.right, 0});
     margin({std::min(clip.left, 0), clip.top, 0, clip.bottom});
 
+    DrawBitBox(dc);
     if (m_bAnnot)
         DrawAnnotations(dc, clip);
 }

@@ -1,0 +1,70 @@
+#include "view/tools/EraserTool.h"
+
+#include "doc/fax/Group3Doc.h"
+#include "platform/window/ClientDC.h"
+#include "view/views/Group3View.h"
+
+namespace kvx {
+
+void CEraserTool::EraseAt(CGroup3View& view, int size, CPoint pagePoint)
+{
+    (void)view.DrawOnRealBits(pagePoint, pagePoint, CGroup3View::BitsOp::Eraser, size);
+}
+
+CursorId CEraserTool::SizeCursor() const
+{
+    switch (m_size) {
+    case 1:
+        return CursorId::Eraser1;
+    case 4:
+        return CursorId::Eraser4;
+    case 6:
+        return CursorId::Eraser6;
+    case 8:
+        return CursorId::Eraser8;
+    default:
+        return CursorId::Eraser2;
+    }
+}
+
+void CEraserTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+{
+    CAnnotTool::OnLButtonDown(view, keys, point);
+    auto* faxView = dynamic_cast<CGroup3View*>(&view);
+    if (!faxView || !view.HasCapture())
+        return;
+    CClientDC dc(view);
+    const CPoint p = ClientToPage(view, dc, point);
+    g_DragMode = DragMode::Stroke;
+    const CSize size = faxView->GetDocument()->GetCurrentPageSize();
+    if (p.x >= 0 && p.y >= 0 && p.x < size.cx && p.y < size.cy) {
+        g_AnchorPoint = p;
+        EraseAt(*faxView, m_size, p);
+        faxView->MarkImageModified();
+    }
+}
+
+void CEraserTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
+{
+    g_LastPoint = point;
+    auto* faxView = dynamic_cast<CGroup3View*>(&view);
+    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    if (!faxView || !page || g_DragMode != DragMode::Stroke || !view.HasCapture()) {
+        SetCursor(SizeCursor());
+        return;
+    }
+    CClientDC dc(view);
+    bool clamped = false;
+    g_AnchorPoint = ClampToPage(view, dc, point, *page, &clamped);
+    SetCursor(clamped ? CursorId::OutsidePage : SizeCursor());
+    EraseAt(*faxView, m_size, g_AnchorPoint);
+    faxView->MarkImageModified();
+}
+
+void CEraserTool::OnLButtonUp(CBaseView& /*view*/, MouseKeys /*keys*/, CPoint /*point*/)
+{
+    g_DragMode = DragMode::Idle;
+    CWnd::ReleaseCapture();
+}
+
+} // namespace kvx

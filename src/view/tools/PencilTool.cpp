@@ -1,0 +1,58 @@
+#include "view/tools/PencilTool.h"
+
+#include "doc/fax/Group3Doc.h"
+#include "platform/window/ClientDC.h"
+#include "view/views/Group3View.h"
+
+namespace kvx {
+
+void CPencilTool::DrawStroke(CGroup3View& view, CPoint from, CPoint to, int width)
+{
+    // The view shows the page's own bits, so what is drawn on the screen is what the page holds.
+    (void)view.DrawOnRealBits(from, to, CGroup3View::BitsOp::Pencil, width);
+}
+
+void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+{
+    CAnnotTool::OnLButtonDown(view, keys, point);
+    auto* faxView = dynamic_cast<CGroup3View*>(&view);
+    if (!faxView || !view.HasCapture())
+        return;
+    CClientDC dc(view);
+    const CPoint p = ClientToPage(view, dc, point);
+    g_DragMode = DragMode::Stroke;
+    const CSize size = faxView->GetDocument()->GetCurrentPageSize();
+    if (p.x >= 0 && p.y >= 0 && p.x < size.cx && p.y < size.cy) {
+        g_AnchorPoint = p;
+        DrawStroke(*faxView, p, p, m_width);
+    }
+}
+
+void CPencilTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
+{
+    g_LastPoint = point;
+    auto* faxView = dynamic_cast<CGroup3View*>(&view);
+    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    if (!faxView || !page || g_DragMode != DragMode::Stroke || !view.HasCapture()) {
+        SetCursor(CursorId::Pencil);
+        return;
+    }
+    CClientDC dc(view);
+    bool clamped = false;
+    const CPoint previous = g_AnchorPoint;
+    g_AnchorPoint = ClampToPage(view, dc, point, *page, &clamped);
+    SetCursor(clamped ? CursorId::OutsidePage : CursorId::Pencil);
+    if (g_AnchorPoint != previous)
+        DrawStroke(*faxView, previous, g_AnchorPoint, m_width);
+}
+
+void CPencilTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint /*point*/)
+{
+    const bool drawing = g_DragMode == DragMode::Stroke && view.HasCapture();
+    g_DragMode = DragMode::Idle;
+    CWnd::ReleaseCapture();
+    if (auto* faxView = dynamic_cast<CGroup3View*>(&view); faxView && drawing)
+        faxView->MarkImageModified();
+}
+
+} // namespace kvx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "view/tools/AnnotTool.h"
+
+namespace kvx {
+
+class CGroup3View;
+
+/// Draws black lines straight into the page image of a fax page view.
+class CPencilTool : public CAnnotTool {
+public:
+    CPencilTool() : CAnnotTool(DrawShape::Pencil) {}
+
+    /// 0 dotted, 1, 2 or 3: one, two or four pixels wide.
+    [[nodiscard]] int GetWidth() const { return m_width; }
+    void SetWidth(int width) { m_width = width; }
+
+    void OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point) override;
+    void OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point) override;
+    void OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point) override;
+
+    /// One segment in page units; a segment that starts where it ends is a dot.
+    static void DrawStroke(CGroup3View& view, CPoint from, CPoint to, int width);
+
+private:
+    int m_width = 1;
+};
+
+} // namespace kvx

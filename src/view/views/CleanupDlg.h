@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/window/Dialog.h"
+#include "view/imaging/Despeckle.h"
+
+class QRadioButton;
+
+namespace kvx {
+
+class CGroup3View;
+
+/// Asks for the area and the degree of a cleanup, and runs it on OK.
+class CCleanupDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CCleanupDlg(CGroup3View& view);
+
+protected:
+    void OnInitDialog() override;
+    [[nodiscard]] bool OnOK() override;
+
+private:
+    CGroup3View& m_view;
+    QRadioButton* m_entirePage;
+    QRadioButton* m_visiblePortion;
+    QRadioButton* m_selectedArea;
+    QRadioButton* m_light;
+    QRadioButton* m_medium;
+    QRadioButton* m_heavy;
+};
+
+} // namespace kvx
