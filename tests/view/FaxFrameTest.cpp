@@ -343,5 +343,18 @@ TEST_F(FaxFrame, AFontForTheSelectionReachesOnlyATextBoxFirstSelected)
     EXPECT_EQ(control.GetCharFormat(), wanted);
 }
 
+TEST_F(FaxFrame, TheFontBarShowsTheFontOfTheSelectionOrOfNewObjectsAsTheViewTells)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    auto& fontBar = dynamic_cast<CFontBar&>(*frame->FindToolBar(Str::FontToolbar));
+    document.SetLocalPtSize(22);
+    document.SetGlobalPtSize(9);
+    EXPECT_TRUE(SendNotification(view, Notify::RtfChange, NotifyText));
+    EXPECT_EQ(fontBar.GetPointSize(), 22);
+    EXPECT_TRUE(SendNotification(view, Notify::RtfGlobalChange, NotifyText));
+    EXPECT_EQ(fontBar.GetPointSize(), 9);
+}
+
 } // namespace
 } // namespace kvx::test

@@ -66,6 +66,15 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
     MapMessage(WM_RTFCHANGEFONT, &CBaseFrame::OnRtfChangeFont);
+    // The font bar follows the font of the selection, or of new objects.
+    MapNotification(Notify::RtfChange, NotifyText, [this] {
+        if (const CBaseDoc* document = GetActivePageDocument())
+            SetTextFont(document->GetLocalFaceName(), document->GetLocalPtSize());
+    });
+    MapNotification(Notify::RtfGlobalChange, NotifyText, [this] {
+        if (const CBaseDoc* document = GetActivePageDocument())
+            SetTextFont(document->GetGlobalFaceName(), document->GetGlobalPtSize());
+    });
     // The sheet of the view's options has one page, the grid's.
     MapMessage(WM_VIEWOPTIONSHEET, [this] {
         OnSetupGrid();
