@@ -4,6 +4,7 @@
 #include <kvxview/Application.h>
 #include <kvxview/CommandLine.h>
 #include <kvxview/FileSet.h>
+#include <kvxview/Preview.h>
 #include <kvxview/Settings.h>
 #include <kvxview/Viewer.h>
 
@@ -20,7 +21,9 @@ namespace {
 constexpr int BadArgument = 2;
 
 const char Usage[] = "Usage: kelvox [FILE...]\n"
+                     "       kelvox --preview FILE...\n"
                      "Shows fax files in the viewer; without a file, asks for one.\n"
+                     "  --preview  show the files as a fax about to be sent, and print the decision\n"
                      "  @LIST      open the files named in the file LIST\n"
                      "  --help     show this text\n"
                      "  --version  show the version\n";
@@ -59,7 +62,8 @@ int main(int argc, char* argv[])
 {
     // Every argument is a name, quoted for the module's reader, which would take an unquoted /home/a.fxs as a switch.
     QByteArray line;
-    for (int index = 1; index < argc; ++index) {
+    const bool preview = argc > 1 && std::strcmp(argv[1], "--preview") == 0;
+    for (int index = preview ? 2 : 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(Usage, stdout);
@@ -75,6 +79,9 @@ int main(int argc, char* argv[])
             return Refuse("not a usable file name", argument);
         line += (line.isEmpty() ? "\"" : " \"") + QByteArray(argument) + '"';
     }
+
+    if (preview && line.isEmpty())
+        return Refuse("no file to preview", argv[1]);
 
     HGLOBAL list = 0;
     int switchCode = KVX_SWITCH_NONE;
@@ -105,6 +112,19 @@ int main(int argc, char* argv[])
         InitJNView();
         SeedDirectories();
 
+        if (preview) {
+            const DWORD decision = HandlePreviewFax(&list, nullptr, 0, 1);
+            std::printf("decision 0x%04X\n", static_cast<unsigned>(decision));
+            // The files to send, which differ from those given where the user had a page saved to a copy.
+            char name[KVX_MAX_PATH];
+            WORD type = 0;
+            for (WORD item = 1; item <= FSHandleGetCount(list); ++item) {
+                if (FSHandleGetNth(list, item, &type, name))
+                    std::printf("%s\n", name);
+            }
+            FSHandleDelete(list);
+            return 0;
+        }
         if (list) {
             ViewFax(list);
             FSHandleDelete(list);

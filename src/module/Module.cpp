@@ -6,6 +6,14 @@
 #include "platform/window/CmdTarget.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
+#include "view/mini/MiniDoc.h"
+#include "view/mini/MiniFrame.h"
+#include "view/mini/MiniView.h"
+#include "view/mini/MultiView.h"
+#include "view/preview/PreviewDoc.h"
+#include "view/preview/PreviewFrame.h"
+#include "view/preview/PreviewView.h"
+#include "view/views/Group3View.h"
 
 #include <kvxview/Viewer.h>
 
@@ -14,6 +22,14 @@ namespace {
 
 bool initialised = false;
 
+/// The view with the commands that the folders below it cannot give it.
+std::unique_ptr<CView> WithAllPages(std::unique_ptr<CView> view)
+{
+    if (auto* pageView = dynamic_cast<CGroup3View*>(view.get()))
+        MapAllPagesCommand(*pageView);
+    return view;
+}
+
 /// The viewer's template, when there are windows for it.
 std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
 {
@@ -21,8 +37,24 @@ std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
     if (!windows.makeFrame || !windows.makeView)
         return nullptr;
     return std::make_unique<CMutantDocTemplate>(
-        Str::ViewerTemplate,
-        DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame, windows.makeView});
+        Str::ViewerTemplate, DocClasses{[] { return std::make_unique<CGroup3Doc>(); }, windows.makeFrame,
+                                        [makeView = windows.makeView] { return WithAllPages(makeView()); }});
+}
+
+/// The miniature of a fax document's current page, which the document opens.
+std::unique_ptr<CMutantDocTemplate> MakeMiniTemplate()
+{
+    return std::make_unique<CMutantDocTemplate>(Str::MiniatureTemplate,
+                                                DocClasses::Of<CMiniDoc, CMiniFrame, CMiniView>());
+}
+
+/// The preview before sending, which the preview's entry points open.
+std::unique_ptr<CMutantDocTemplate> MakePreviewTemplate()
+{
+    return std::make_unique<CMutantDocTemplate>(
+        Str::PreviewTemplate,
+        DocClasses{[] { return std::make_unique<CPreviewDoc>(); }, [] { return std::make_unique<CPreviewFrame>(); },
+                   [] { return WithAllPages(std::make_unique<CPreviewMView>()); }});
 }
 
 } // namespace
@@ -40,6 +72,8 @@ void InitJNView(void)
     if (!viewer)
         return;
     AddDocTemplate(std::move(viewer));
+    AddDocTemplate(MakeMiniTemplate());
+    AddDocTemplate(MakePreviewTemplate());
     // The documents stand below the dialogs, so File Open is answered here, after them on the route.
     GetAppCommandTarget()->MapCommand(Cmd::FileOpen, [] {
         if (CMutantDocTemplate* found = GetViewTemplatePtr())

@@ -35,11 +35,9 @@ TEST(Kelvox, AnswersHelpAndVersion)
 TEST(Kelvox, RefusesABadArgumentInOneLine)
 {
     const std::pair<QStringList, const char*> cases[] = {
-        {{"-x"}, "unknown option: -x"},
-        {{"a.fxs", "--preveiw"}, "unknown option: --preveiw"},
-        {{"say \"hi\".fxs"}, "not a usable file name"},
-        {{""}, "not a usable file name"},
-        {{QString(300, 'n')}, "cannot read the file names"},
+        {{"-x"}, "unknown option: -x"},        {{"a.fxs", "--preveiw"}, "unknown option: --preveiw"},
+        {{"--preview"}, "no file to preview"}, {{"say \"hi\".fxs"}, "not a usable file name"},
+        {{""}, "not a usable file name"},      {{QString(300, 'n')}, "cannot read the file names"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = Kelvox(arguments);

@@ -28,6 +28,20 @@ void CGroup3Doc::MapPageCommands()
         const CPage* page = GetCurrentPage();
         return page && page->IsModified();
     });
+    // The command opens the miniature, and closes it when it is open.
+    MapCommand(
+        Cmd::ViewMiniature,
+        [this] {
+            if (MiniViewVisible())
+                CloseMiniature();
+            else
+                AddMiniView(100, 100);
+        },
+        [this](CCmdUI& ui) {
+            const CSize size = GetCurrentPageSize();
+            ui.Enable(!IsEmpty() && size.cx > 0 && size.cy > 0);
+            ui.SetCheck(MiniViewVisible());
+        });
 }
 
 void CGroup3Doc::MapRotateCommands()

@@ -75,4 +75,29 @@ void CCmdTarget::AddUpdateHandler(const CommandSet& commands, const UpdateHandle
         m_updates[id] = handler;
 }
 
+void CCmdTarget::AddHandlersWhile(const CommandSet& commands, const std::function<bool()>& active,
+                                  const CommandHandler& handler, const UpdateHandler& update)
+{
+    for (const CommandId id : commands.ids) {
+        const auto earlierCommand = m_commands.find(id);
+        const CommandHandler before = earlierCommand != m_commands.end() ? earlierCommand->second : CommandHandler();
+        const auto earlierUpdate = m_updates.find(id);
+        const UpdateHandler beforeUpdate = earlierUpdate != m_updates.end() ? earlierUpdate->second : UpdateHandler();
+        m_commands[id] = [=](CommandId command) {
+            if (active())
+                handler(command);
+            else if (before)
+                before(command);
+        };
+        m_updates[id] = [=](CCmdUI& ui) {
+            if (active())
+                update(ui);
+            else if (!before)
+                ui.Enable(false);
+            else if (beforeUpdate)
+                beforeUpdate(ui);
+        };
+    }
+}
+
 } // namespace kvx

@@ -89,11 +89,21 @@ public:
     template <class Update>
     void MapUpdate(const CommandSet& commands, Update update)
     {
-        auto bound = Bind(update);
-        if constexpr (std::is_invocable_v<decltype(bound), CCmdUI&>)
-            AddUpdateHandler(commands, bound);
+        AddUpdateHandler(commands, MakeUpdateHandler(update));
+    }
+
+    /// Maps a handler and an update handler that serve while `active` returns true, and leaves the command to what
+    /// was mapped before otherwise. So a derived class takes over a command in one of its modes only.
+    template <class Active, class Handler, class Update>
+    void MapCommandWhile(const CommandSet& commands, Active active, Handler handler, Update update)
+    {
+        auto bound = Bind(handler);
+        CommandHandler command;
+        if constexpr (std::is_invocable_v<decltype(bound), CommandId>)
+            command = bound;
         else
-            AddUpdateHandler(commands, [bound](CCmdUI& ui) { ui.Enable(bound()); });
+            command = [bound](CommandId) { bound(); };
+        AddHandlersWhile(commands, Bind(active), command, MakeUpdateHandler(update));
     }
 
     /// A notification handler takes nothing.
@@ -172,8 +182,20 @@ private:
     template <class Key, class Handler>
     Handler FindOnRoute(std::map<Key, Handler> CCmdTarget::*table, const Key& key);
 
+    template <class Update>
+    UpdateHandler MakeUpdateHandler(Update update)
+    {
+        auto bound = Bind(update);
+        if constexpr (std::is_invocable_v<decltype(bound), CCmdUI&>)
+            return bound;
+        else
+            return [bound](CCmdUI& ui) { ui.Enable(bound()); };
+    }
+
     void AddCommandHandler(const CommandSet& commands, const CommandHandler& handler);
     void AddUpdateHandler(const CommandSet& commands, const UpdateHandler& handler);
+    void AddHandlersWhile(const CommandSet& commands, const std::function<bool()>& active,
+                          const CommandHandler& handler, const UpdateHandler& update);
 
     std::map<CommandId, CommandHandler> m_commands;
     std::map<CommandId, UpdateHandler> m_updates;

@@ -259,21 +259,26 @@ void CGroup3View::MapImageCommands()
     const auto route = [this, hasArea](CommandId id, auto bits) {
         MapCommand(id, bits, [hasArea](CCmdUI& ui) { ui.Enable(hasArea()); });
     };
-    // The annotation layer's Copy, Cut, Delete and Undo are the base view's; without the layer they edit the image.
-    route(Cmd::EditCopy, [this] { OnEditBitsCopy(); });
-    route(Cmd::EditCut, [this] { OnEditBitsCut(); });
-    route(Cmd::EditClear, [this] { OnEditBitsClear(); });
+    // While the annotation layer is shown, Copy, Cut, Delete, Undo and Paste are the base view's, for its objects;
+    // without the layer they edit the image.
+    const auto imageShown = [this] { return !m_bAnnot; };
+    const auto routeImage = [this, hasArea, imageShown](CommandId id, auto bits) {
+        MapCommandWhile(id, imageShown, bits, [hasArea](CCmdUI& ui) { ui.Enable(hasArea()); });
+    };
+    routeImage(Cmd::EditCopy, [this] { OnEditBitsCopy(); });
+    routeImage(Cmd::EditCut, [this] { OnEditBitsCut(); });
+    routeImage(Cmd::EditClear, [this] { OnEditBitsClear(); });
     route(Cmd::EditInvert, [this] { OnEditInvert(); });
     route(Cmd::EditDuplicate, [this] { OnEditDuplicate(); });
     route(Cmd::EditMakeStamp, [this] { OnEditMakeStamp(); });
     route(Cmd::EditBitsCleanup, [this] { OnEditCleanup(); });
-    MapCommand(Cmd::EditUndo, &CGroup3View::OnEditBitsUndo, [this](CCmdUI& ui) {
+    MapCommandWhile(Cmd::EditUndo, imageShown, &CGroup3View::OnEditBitsUndo, [this](CCmdUI& ui) {
         const CPage* page = CurrentFaxPage();
-        ui.Enable(!m_bAnnot && page && (page->HasImageUndo() || m_pBitBox));
+        ui.Enable(page && (page->HasImageUndo() || m_pBitBox));
     });
-    MapCommand(Cmd::EditPaste, &CGroup3View::OnEditPasteBits, [this](CCmdUI& ui) {
+    MapCommandWhile(Cmd::EditPaste, imageShown, &CGroup3View::OnEditPasteBits, [this](CCmdUI& ui) {
         const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-        ui.Enable(HasPage() && !m_bAnnot && offered && offered->hasImage());
+        ui.Enable(HasPage() && offered && offered->hasImage());
     });
     MapCommand(Cmd::Cleanup, &CGroup3View::OnEditCleanup, [this] { return HasPage(); });
     MapCommand(Cmd::FileMerge, &CGroup3View::OnFileMerge, [this] {

@@ -1,0 +1,149 @@
+#include "view/preview/PreviewDoc.h"
+
+#include "res/Strings.h"
+#include "support/IniFile.h"
+#include "view/preview/PreviewDialogs.h"
+#include "view/preview/PreviewState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace kvx {
+
+QString NewPreviewFileName()
+{
+    const QString directory = GetDataDirectory();
+    if (directory.isEmpty() || !QDir().mkpath(directory))
+        return {};
+    // The host sends this file after the module is gone, so it does not go among the process's temporary files.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString part =
+            QStringLiteral("PV%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        const QString name = directory + part.toUpper() + QStringLiteral("001.FXD");
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+    return {};
+}
+
+bool CPreviewDoc::IsAttachment() const
+{
+    const CPage* page = GetCurrentPage();
+    return page && page->GetFileName().endsWith(QStringLiteral(".FXS"), Qt::CaseInsensitive);
+}
+
+bool CPreviewDoc::MakePreviewTempName()
+{
+    const QString name = NewPreviewFileName();
+    if (name.isEmpty()) {
+        DocMessageBox(Str::CannotCreateDataFile.Text());
+        return false;
+    }
+    // The whole file goes along, so that the copy still holds every page and they all point to it.
+    if (!CopyPageFileTo(name))
+        return false;
+    GetPreviewState().fileSetChanged = true;
+    return true;
+}
+
+bool CPreviewDoc::PrepareTarget(bool modifyOriginal, bool& renamed)
+{
+    if (modifyOriginal || renamed)
+        return true;
+    renamed = MakePreviewTempName();
+    return renamed;
+}
+
+void CPreviewDoc::ClearModified()
+{
+    if (CPage* page = GetCurrentPage()) {
+        page->SetImageModified(false);
+        page->SetAnnotModified(false);
+    }
+    SetModifiedFlag(false);
+}
+
+CPreviewDoc::Outcome CPreviewDoc::PromptImageChanged(bool& modifyOriginal, bool& renamed)
+{
+    CPage& page = *GetCurrentPage();
+    const bool allowModify = IsAttachment();
+    CPreviewChangeDialog dialog(CPreviewChangeDialog::Kind::Image, GetMyDangFrame());
+    dialog.SetAllowModify(allowModify);
+    if (!dialog.DoModal())
+        return Outcome::Refused;
+    const int flags = dialog.GetResultFlags();
+    // A page that is not an attachment always goes to its own file.
+    modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : true;
+    if (flags & ChangeChoice::First) {
+        // The image is saved now, so that a later choice about the annotations cannot lose it.
+        if (!PrepareTarget(modifyOriginal, renamed) || !page.SaveImage())
+            return Outcome::Refused;
+        return Outcome::Done;
+    }
+    if (flags & ChangeChoice::Second) {
+        page.SetImageModified(false);
+        if (!page.LoadPage(GetBlockList(), true))
+            page.Unload();
+        UpdateAllViews();
+        return Outcome::Done;
+    }
+    return Outcome::Refused;
+}
+
+CPreviewDoc::Outcome CPreviewDoc::PromptAnnotationChanged(bool& modifyOriginal, bool& renamed)
+{
+    CPage& page = *GetCurrentPage();
+    const bool allowModify = IsAttachment() && !modifyOriginal && !renamed;
+    page.GetSelectionList().HideTextControls();
+    CPreviewChangeDialog dialog(CPreviewChangeDialog::Kind::Annotation, GetMyDangFrame());
+    dialog.SetAllowModify(allowModify);
+    dialog.SetModifyAttachment(modifyOriginal);
+    if (!dialog.DoModal())
+        return Outcome::Refused;
+    const int flags = dialog.GetResultFlags();
+    if (!renamed)
+        modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : true;
+    if (flags & ChangeChoice::First) {
+        if (!PrepareTarget(modifyOriginal, renamed))
+            return Outcome::Refused;
+        if (!MergeCurrentPage()) {
+            DocMessageBox(Str::ErrorWritingFile.Text() + "\n[" + page.GetFileName() + "]");
+            return Outcome::Refused;
+        }
+        ClearModified();
+        return Outcome::Done;
+    }
+    if (flags & ChangeChoice::Second) {
+        // The objects stay apart from the image, in the page's own file, whatever became of the image.
+        return page.Save() ? Outcome::Done : Outcome::Refused;
+    }
+    if (flags & ChangeChoice::Third) {
+        // Only the layer goes: image changes that were to be sent have been saved already.
+        DropEdits();
+        if (!page.Load())
+            page.GetAnnotList().RemoveAll();
+        ClearModified();
+        UpdateAllViews();
+        return Outcome::Done;
+    }
+    return Outcome::Refused;
+}
+
+bool CPreviewDoc::PromptForPageChange(BoxAnswer& /*answer*/)
+{
+    const CPage* page = GetCurrentPage();
+    if (!page || !page->IsModified())
+        return true;
+    bool modifyOriginal = false;
+    bool renamed = false;
+    const bool image = page->IsImageModified();
+    const bool layer = page->IsAnnotModified();
+    if (image && PromptImageChanged(modifyOriginal, renamed) == Outcome::Refused)
+        return false;
+    if (layer && PromptAnnotationChanged(modifyOriginal, renamed) == Outcome::Refused)
+        return false;
+    return true;
+}
+
+} // namespace kvx

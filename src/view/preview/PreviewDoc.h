@@ -1,0 +1,39 @@
+#pragma once
+
+#include "doc/fax/Group3Doc.h"
+
+namespace kvx {
+
+/// The document of the preview before sending. It asks about a page's changes in its own terms: they are to be sent,
+/// so an attachment that the user does not want changed is copied to the data directory first, and the copy is sent.
+class CPreviewDoc : public CGroup3Doc {
+    Q_OBJECT
+
+public:
+    /// `answer` is left alone: whatever the user chose has been done by the time this returns true.
+    [[nodiscard]] bool PromptForPageChange(BoxAnswer& answer) override;
+
+    /// A text item shows as a blank page, and is sent as it is.
+    [[nodiscard]] bool OnMissingTextPane() override { return true; }
+
+    /// The page's whole file copied to a new name in the data directory, which its pages then use.
+    /// Reports a failure.
+    [[nodiscard]] bool MakePreviewTempName();
+
+private:
+    enum class Outcome { Done, Refused };
+
+    /// `modifyOriginal` is set from the dialog.
+    [[nodiscard]] Outcome PromptImageChanged(bool& modifyOriginal, bool& renamed);
+    [[nodiscard]] Outcome PromptAnnotationChanged(bool& modifyOriginal, bool& renamed);
+    /// Whether the current page's file is an attachment that the user may choose to change.
+    [[nodiscard]] bool IsAttachment() const;
+    /// Unless the original is to be changed, moves the page to a copy of its file, once.
+    [[nodiscard]] bool PrepareTarget(bool modifyOriginal, bool& renamed);
+    void ClearModified();
+};
+
+/// A name in the data directory that no file has yet, ending in "001.FXD". Empty without a data directory.
+[[nodiscard]] QString NewPreviewFileName();
+
+} // namespace kvx

@@ -1,0 +1,304 @@
+#include "annot/shapes/Box.h"
+#include "platform/docview/Application.h"
+#include "platform/window/Messaging.h"
+#include "res/Commands.h"
+#include "res/Settings.h"
+#include "res/Strings.h"
+#include "support/IniFile.h"
+#include "tests/module/ViewerHost.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/FileFault.h"
+#include "tests/support/Input.h"
+#include "view/preview/PreviewDialogs.h"
+#include "view/preview/PreviewDoc.h"
+
+#include <kvxview/Application.h>
+#include <kvxview/FileSet.h>
+#include <kvxview/Preview.h>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace kvx::test {
+namespace {
+
+class PreviewBeforeSending : public ViewerHostTest {
+protected:
+    PreviewBeforeSending()
+    {
+        EXPECT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Data, ScratchPath("data")));
+    }
+
+    static CPreviewDoc& DocumentOf(CFrameWnd& frame) { return dynamic_cast<CPreviewDoc&>(*frame.GetActiveDocument()); }
+
+    static void Annotate(CPreviewDoc& document, int page)
+    {
+        document.ChangeToPage(page);
+        document.AddObject(std::make_shared<CBox>(CRect{300, 300, 900, 700}, &document, LineCode::Single,
+                                                  Border::Square, Shade::Black));
+    }
+
+    /// The page dialog comes next; the user picks the choice of that text, with the box ticked or not.
+    static void ExpectChoice(const QString& choice, bool modifyOriginal = false)
+    {
+        ExpectDialog<CPreviewChangeDialog>([choice, modifyOriginal](CPreviewChangeDialog& dialog) {
+            for (auto* button : dialog.findChildren<QRadioButton*>()) {
+                if (button->text() == choice)
+                    button->setChecked(true);
+            }
+            if (modifyOriginal)
+                ClickButton(dialog, "Modify original attachment");
+            dialog.accept();
+        });
+    }
+
+    static void Command(CFrameWnd& frame, CommandId id)
+    {
+        EXPECT_TRUE(SendCommand(&frame, id));
+        ProcessEvents();
+    }
+
+    static QWidget* LeftFrame() { return GetPreviewTemplatePtr()->GetFrameWnd(); }
+};
+
+TEST_F(PreviewBeforeSending, InModeTwoTheBarsQuestionsDecideForTheOtherRecipients)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    QWidget parent;
+    parent.show();
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        EXPECT_FALSE(parent.isEnabled());
+        auto* bar = frame.findChild<QToolBar*>("toolbar-1300");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        ASSERT_EQ(bar->actions().size(), 2);
+        EXPECT_EQ(bar->actions()[0]->iconText(), "Send Fax");
+        EXPECT_EQ(bar->actions()[1]->iconText(), "Cancel");
+        ExpectMessageBox("for the remaining recipients?", BoxAnswer::Yes);
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), &parent, 0, 2), 0x301u);
+    EXPECT_TRUE(parent.isEnabled());
+
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::No);
+        Command(frame, Cmd::CancelFax);
+        EXPECT_FALSE(frame.IsDestroyed());
+        ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
+        ExpectMessageBox("Cancel faxes for all other recipients?", BoxAnswer::No);
+        Command(frame, Cmd::CancelFax);
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), &parent, 0, 0x10002), 0x200u);
+    EXPECT_TRUE(parent.isEnabled());
+    EXPECT_EQ(LeftFrame(), nullptr);
+}
+
+TEST_F(PreviewBeforeSending, CancelDropsThePagesChangesUnasked)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    const Bytes original = ReadFile(path);
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        Annotate(DocumentOf(frame), 0);
+        ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
+        Command(frame, Cmd::CancelFax);
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x200u);
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(PreviewBeforeSending, AFaxThatCannotBeReadShowsNoPreview)
+{
+    QWidget parent;
+    ExpectMessageBox(Str::ErrorOpeningFxs);
+    EXPECT_EQ(PreviewFax(qPrintable(ScratchPath("missing.fxs")), &parent, 0, 2), 0u);
+    ProcessEvents();
+    EXPECT_TRUE(parent.isEnabled());
+    EXPECT_EQ(LeftFrame(), nullptr);
+    EXPECT_EQ(PreviewFax(nullptr, &parent, 0, 1), 0u);
+}
+
+TEST_F(PreviewBeforeSending, TheCloseBoxAsksWhetherToSend)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        ExpectDialog<CFaxPreviewDialog>([](CFaxPreviewDialog& dialog) {
+            EXPECT_FALSE(dialog.findChild<QCheckBox*>()->isEnabled());
+            ClickButton(dialog, "Cancel");
+        });
+        frame.close();
+        ProcessEvents();
+        ASSERT_FALSE(frame.IsDestroyed());
+        ExpectDialog<CFaxPreviewDialog>([](CFaxPreviewDialog& dialog) { ClickButton(dialog, "Yes"); });
+        frame.close();
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x201u);
+
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        ExpectDialog<CFaxPreviewDialog>([](CFaxPreviewDialog& dialog) {
+            ClickButton(dialog, "Apply change to all recipients");
+            ClickButton(dialog, "No");
+        });
+        frame.close();
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 2), 0x300u);
+}
+
+TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
+{
+    const QString three = WriteSampleFax("three.FXS", 3);
+    const QString one = WriteSampleFax("one.FXS", 1);
+    const Bytes original = ReadFile(three);
+    HGLOBAL list = FSHandleCreate("prefix", 15);
+    ASSERT_TRUE(FSHandleAdd(list, qPrintable(three), 14));
+    ASSERT_TRUE(FSHandleAdd(list, qPrintable(one), 1));
+
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        Annotate(DocumentOf(frame), 1);
+        ExpectChoice("Merge annotation with image and send");
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+
+    ASSERT_EQ(FSHandleGetCount(list), 2);
+    WORD type = 0;
+    char name[KVX_MAX_PATH] = {};
+    ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
+    const QString copy = QString::fromLocal8Bit(name);
+    EXPECT_EQ(type, 14);
+    EXPECT_TRUE(copy.startsWith(GetDataDirectory()));
+    EXPECT_TRUE(copy.endsWith("001.FXD"));
+    ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
+    EXPECT_EQ(QString::fromLocal8Bit(name), one);
+    EXPECT_EQ(type, 1);
+    FSHandleDelete(list);
+
+    EXPECT_EQ(ReadFile(three), original);
+    const std::vector<FaxPage> before = ReadFax(three);
+    const std::vector<FaxPage> after = ReadFax(copy);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_NE(after[1].pixels, before[1].pixels);
+    EXPECT_EQ(after[2], before[2]);
+}
+
+TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
+{
+    const QString text = WriteTextFile("note.txt", "Please call back.\r\n");
+    const QString fax = WriteSampleFax("one.FXS", 1);
+    HGLOBAL list = FSHandleCreate(qPrintable(text), 5);
+    ASSERT_TRUE(FSHandleAdd(list, qPrintable(fax), 1));
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        ASSERT_EQ(DocumentOf(frame).GetTotalPages(), 2);
+        Annotate(DocumentOf(frame), 1);
+        ExpectChoice("Merge annotation with image and send");
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+    ASSERT_EQ(FSHandleGetCount(list), 2);
+    WORD type = 0;
+    char name[KVX_MAX_PATH] = {};
+    ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
+    EXPECT_EQ(QString::fromLocal8Bit(name), text);
+    EXPECT_EQ(type, 5);
+    ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
+    EXPECT_TRUE(QString::fromLocal8Bit(name).endsWith("001.FXD"));
+    FSHandleDelete(list);
+}
+
+TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
+{
+    struct Case {
+        const char* name;
+        const char* choice;
+        bool sentFromCopy;
+        bool attachmentBoxEnabled;
+    };
+    const Case cases[] = {
+        {"a.FXS", "Save image changes and send", true, true},
+        {"b.fxs", "Discard changes", false, true},
+        // Only an attachment may be kept as it is; any other file takes the changes itself.
+        {"c.fax", "Save image changes and send", false, false},
+    };
+    for (const Case& test : cases) {
+        const QString path = WriteSampleFax(test.name, 2);
+        HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+        const HGLOBAL hostList = list;
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            // Cancel keeps the preview open with the page still changed.
+            ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) { ClickButton(dialog, "Cancel"); });
+            Command(frame, Cmd::SendFax);
+            ASSERT_FALSE(frame.IsDestroyed()) << test.name;
+            ExpectDialog<CPreviewChangeDialog>([&](CPreviewChangeDialog& dialog) {
+                EXPECT_EQ(dialog.findChild<QCheckBox*>()->isEnabled(), test.attachmentBoxEnabled) << test.name;
+                for (auto* button : dialog.findChildren<QRadioButton*>())
+                    button->setChecked(button->text() == test.choice);
+                dialog.accept();
+            });
+            // Send Fax has decided already, so the close box asks nothing more.
+            frame.close();
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << test.name;
+        EXPECT_EQ(list != hostList, test.sentFromCopy) << test.name;
+        EXPECT_EQ(ReadFax(path).size(), 2u);
+        FSHandleDelete(list);
+    }
+    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 1);
+}
+
+TEST_F(PreviewBeforeSending, TickingModifyOriginalChangesTheAttachmentAndKeepsTheList)
+{
+    const QString path = WriteSampleFax("one.FXS", 1);
+    HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+    const HGLOBAL hostList = list;
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        Annotate(DocumentOf(frame), 0);
+        ExpectChoice("Merge annotation with image and send", true);
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+    EXPECT_EQ(list, hostList);
+    EXPECT_NE(ReadFax(path)[0].pixels, PagePixels::Sample(0));
+    FSHandleDelete(list);
+}
+
+TEST_F(PreviewBeforeSending, AFailedSaveKeepsThePreviewOpen)
+{
+    const QString path = WriteSampleFax("one.FXS", 1);
+    const Bytes original = ReadFile(path);
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        Annotate(DocumentOf(frame), 0);
+        {
+            const FileFault fault(FileOperation::Write);
+            ExpectChoice("Merge annotation with image and send", true);
+            ExpectMessageBox(Str::ErrorWritingFile);
+            Command(frame, Cmd::SendFax);
+        }
+        ASSERT_FALSE(frame.IsDestroyed());
+        EXPECT_TRUE(DocumentOf(frame).GetCurrentPage()->IsAnnotModified());
+        // The decision survives the refused close.
+        ExpectChoice("Discard annotation");
+        frame.close();
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x201u);
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(PreviewBeforeSending, TheMailFormLeavesTheDecisionInTheApplication)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    GetApp()->m_nNumPreviewPages = 0;
+    ASSERT_EQ(MAPIPreviewFax(qPrintable(path), 1), TRUE);
+    auto* frame = GetPreviewTemplatePtr()->GetFrameWnd();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(GetApp()->m_nNumPreviewPages, 0u);
+    Command(*frame, Cmd::SendFax);
+    EXPECT_EQ(GetApp()->m_nNumPreviewPages, 0xABCD0001u);
+    EXPECT_EQ(LeftFrame(), nullptr);
+}
+
+} // namespace
+} // namespace kvx::test
