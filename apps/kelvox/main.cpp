@@ -103,6 +103,12 @@ int main(int argc, char* argv[])
             QMessageBox::about(QApplication::activeWindow(), "About kelvox",
                                QString("kelvox %1\nA viewer for fax pages and their annotations.").arg(KVX_VERSION));
         });
+        // The program's own help is what it tells on its command line.
+        for (const std::uint32_t help : {kvx::HostCommand::HelpTopics, kvx::HostCommand::HelpFinder}) {
+            host.AnswerCommand(help, [] {
+                QMessageBox::information(QApplication::activeWindow(), "kelvox Help", QString::fromUtf8(Usage));
+            });
+        }
         InitJNView();
         SeedDirectories();
 

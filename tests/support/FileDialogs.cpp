@@ -26,8 +26,9 @@ void SelectInList(QFileDialog& dialog, const QString& name)
     };
     ASSERT_TRUE(QTest::qWaitFor(find)) << "No " << qPrintable(name) << " in the list";
     list->scrollTo(found);
-    const QPoint center = list->visualRect(found).center();
-    Click(*list->viewport(), {center.x(), center.y()});
+    // Clicks are given in device pixels.
+    const QPointF center = QRectF(list->visualRect(found)).center() * list->viewport()->devicePixelRatio();
+    Click(*list->viewport(), {static_cast<int>(center.x()), static_cast<int>(center.y())});
 }
 
 } // namespace kvx::test

@@ -1,20 +1,29 @@
 #include "annot/shapes/Box.h"
+#include "annot/text/RtfCtl.h"
+#include "annot/text/TextBox.h"
 #include "doc/MutantDocTemplate.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/fax/Group3Doc.h"
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/image/BlockList.h"
 #include "platform/window/Messaging.h"
 #include "res/Strings.h"
+#include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/FileDialogs.h"
 #include "tests/support/PagePixels.h"
 #include "tests/support/Repaint.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/FrameFixture.h"
+#include "view/bars/StatusPane.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
 #include "view/sheets/GridPage.h"
+#include "view/sheets/PreferencesSheet.h"
+#include "view/toolbars/FontToolBar.h"
 #include "view/views/Group3View.h"
 
 #include <QLabel>
@@ -53,6 +62,9 @@ protected:
 
     void ClickTab(int index)
     {
+        // A small screen, as at a high density, has room for fewer tabs.
+        if (Tabs().GetTabRect(index).isEmpty())
+            Tabs().ScrollTabsBy(index - Tabs().GetFirstVisibleTab());
         ASSERT_FALSE(Tabs().GetTabRect(index).isEmpty()) << "tab " << index << " is out of sight";
         const QPointF middle = QRectF(Tabs().GetTabRect(index)).center() * Tabs().devicePixelRatio();
         Click(Tabs(), {static_cast<int>(middle.x()), static_cast<int>(middle.y())});
@@ -63,6 +75,21 @@ protected:
     {
         document.AddObject(std::make_shared<CBox>(CRect{100, 100, 400, 300}, &document, LineCode::Single,
                                                   Border::Square, Shade::Transparent));
+    }
+
+    /// The texts of the status panes in sight, from left to right.
+    [[nodiscard]] QString PaneTexts() const
+    {
+        std::vector<const CStatusPane*> panes;
+        for (const CStatusPane* pane : frame->GetStatusBar()->findChildren<CStatusPane*>()) {
+            if (pane->isVisibleTo(frame))
+                panes.push_back(pane);
+        }
+        std::ranges::sort(panes, {}, [](const CStatusPane* pane) { return pane->x(); });
+        QStringList texts;
+        for (const CStatusPane* pane : panes)
+            texts << pane->Text();
+        return texts.join(" | ");
     }
 
     CWinApp app;
@@ -217,6 +244,116 @@ TEST_F(FaxFrame, ThePageIsShownAsItIsAndScrollingEqualsARepaint)
     ChooseMenuItem(*frame, "View/Zoom/Whole Page");
     ChooseMenuItem(*frame, "View/Enhance View");
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(FaxFrame, PreferencesWithMillimetresGiveMillimetrePanesAlsoAfterARestart)
+{
+    Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    // An inch square at an inch from the corner.
+    SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>(CRect{196, 196, 392, 392}));
+    EXPECT_THAT(PaneTexts().toStdString(), testing::HasSubstr("1.00"));
+    auto& fontBar = dynamic_cast<CFontBar&>(*frame->FindToolBar(Str::FontToolbar));
+    fontBar.SetPointSize(31);
+    ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
+        test::ClickTab(sheet, "Measure");
+        ClickButton(sheet, "Millimeters");
+        ClickButton(sheet, "OK");
+    });
+    ChooseMenuItem(*frame, "Setup/Preferences...");
+    EXPECT_EQ(frame->GetUnits(), Units::Millimetres);
+    EXPECT_THAT(PaneTexts().toStdString(), testing::AllOf(testing::HasSubstr("25.40"), testing::HasSubstr("mm")));
+    EXPECT_EQ(fontBar.GetPointSize(), g_IniFile.GetInt(IniSection::DefaultViewer, IniKey::PtSize, -1))
+        << "the font bar shows the default text's size";
+
+    SendMessage(frame, WM_CLOSE);
+    ProcessEvents();
+    Open(WriteSampleFax("two.fxs", 2));
+    EXPECT_EQ(frame->GetUnits(), Units::Millimetres);
+    SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>(CRect{0, 0, 98, 98}));
+    EXPECT_THAT(PaneTexts().toStdString(), testing::AllOf(testing::HasSubstr("12.70"), testing::HasSubstr("mm")));
+}
+
+TEST_F(FaxFrame, InsertTextFileFillsTheOneSelectedTextBoxFromATextFileOnly)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    auto box = std::make_shared<CTextBox>(CRect{100, 100, 900, 500}, &document);
+    document.AddObject(box);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::InsertTextFile).IsEnabled()) << "nothing selected";
+    document.GetCurrentPage()->GetSelectionList().AddTail(*box);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::InsertTextFile).IsEnabled()) << "not in annotation mode";
+    ChooseMenuItem(*frame, "View/Annotation");
+    CRtfCtl& control = box->CreateTextControl(*view);
+    control.LoadText("Dear <name>,");
+    control.SetSel(5, 11);
+
+    WriteTextFile(ScratchPath("name.TXT"), QByteArray("Sir") + QByteArray("\0tail", 5));
+    WriteTextFile(ScratchPath("name.doc"), "Madam");
+    WriteTextFile(ScratchPath("long.txt"), QByteArray(3000, 'x'));
+    struct Case {
+        const char* file; ///< Null cancels.
+        QString expected;
+    };
+    for (const Case& c :
+         {Case{nullptr, "Dear <name>,"}, Case{"name.doc", "Dear <name>,"}, Case{"name.TXT", "Dear Sir,"}}) {
+        ExpectDialog<CTextFileDialog>([&c](CTextFileDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Insert Text File");
+            dialog.setDirectory(ScratchPath());
+            dialog.selectNameFilter(dialog.nameFilters().value(1));
+            if (c.file)
+                SelectInList(dialog, c.file);
+            ClickButton(dialog, c.file ? "Open" : "Cancel");
+        });
+        ChooseMenuItem(*frame, "Insert/Text File...");
+        EXPECT_EQ(control.GetText(), c.expected) << (c.file ? c.file : "cancelled");
+    }
+
+    control.LoadText({});
+    ExpectDialog<CTextFileDialog>([](CTextFileDialog& dialog) {
+        dialog.setDirectory(ScratchPath());
+        SelectInList(dialog, "long.txt");
+        ClickButton(dialog, "Open");
+    });
+    ChooseMenuItem(*frame, "Insert/Text File...");
+    EXPECT_EQ(control.GetText().size(), 2499) << "no more than a box takes";
+}
+
+TEST_F(FaxFrame, AFontForTheSelectionReachesOnlyATextBoxFirstSelected)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    auto box = std::make_shared<CTextBox>(CRect{100, 100, 900, 500}, &document);
+    document.AddObject(box);
+    CRtfCtl& control = box->CreateTextControl(*view);
+    const TextFormat before = control.GetCharFormat();
+    const TextFormat wanted{.faceName = "Courier", .pointSize = 20, .bold = true};
+    SendMessage(frame, WM_RTFCHANGEFONT, &wanted);
+    EXPECT_EQ(control.GetCharFormat(), before) << "nothing selected";
+
+    Draw(document);
+    CBasePage& page = *document.GetCurrentPage();
+    page.GetSelectionList().AddTail(page.GetAnnotList().GetAt(page.GetAnnotList().GetCount() - 1));
+    page.GetSelectionList().AddTail(*box);
+    SendMessage(frame, WM_RTFCHANGEFONT, &wanted);
+    EXPECT_EQ(control.GetCharFormat(), before) << "a box first";
+
+    page.GetSelectionList().RemoveAll();
+    page.GetSelectionList().AddTail(*box);
+    SendMessage(frame, WM_RTFCHANGEFONT, &wanted);
+    EXPECT_EQ(control.GetCharFormat(), wanted);
+}
+
+TEST_F(FaxFrame, TheFontBarShowsTheFontOfTheSelectionOrOfNewObjectsAsTheViewTells)
+{
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    auto& fontBar = dynamic_cast<CFontBar&>(*frame->FindToolBar(Str::FontToolbar));
+    document.SetLocalPtSize(22);
+    document.SetGlobalPtSize(9);
+    EXPECT_TRUE(SendNotification(view, Notify::RtfChange, NotifyText));
+    EXPECT_EQ(fontBar.GetPointSize(), 22);
+    EXPECT_TRUE(SendNotification(view, Notify::RtfGlobalChange, NotifyText));
+    EXPECT_EQ(fontBar.GetPointSize(), 9);
 }
 
 } // namespace

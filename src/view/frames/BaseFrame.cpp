@@ -1,7 +1,11 @@
 #include "view/frames/BaseFrame.h"
 
+#include "annot/AnnotList.h"
+#include "annot/text/RtfCtl.h"
+#include "annot/text/TextBox.h"
 #include "doc/DrawShape.h"
 #include "doc/fax/Group3Doc.h"
+#include "doc/pages/BasePage.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
@@ -14,6 +18,7 @@
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
 #include "view/sheets/GridPage.h"
+#include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/views/BaseView.h"
@@ -60,6 +65,16 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.SetCheck(ToolbarsWanted());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    MapMessage(WM_RTFCHANGEFONT, &CBaseFrame::OnRtfChangeFont);
+    // The font bar follows the font of the selection, or of new objects.
+    MapNotification(Notify::RtfChange, NotifyText, [this] {
+        if (const CBaseDoc* document = GetActivePageDocument())
+            SetTextFont(document->GetLocalFaceName(), document->GetLocalPtSize());
+    });
+    MapNotification(Notify::RtfGlobalChange, NotifyText, [this] {
+        if (const CBaseDoc* document = GetActivePageDocument())
+            SetTextFont(document->GetGlobalFaceName(), document->GetGlobalPtSize());
+    });
     // The sheet of the view's options has one page, the grid's.
     MapMessage(WM_VIEWOPTIONSHEET, [this] {
         OnSetupGrid();
@@ -82,6 +97,19 @@ void CBaseFrame::OnSetupGrid()
         if (target)
             target->SetGrid({settings.xSpacing, settings.ySpacing}, settings.showGrid, target->IsGridActive());
     });
+}
+
+void CBaseFrame::OnRtfChangeFont(const TextFormat* format)
+{
+    const CBaseDoc* document = GetActivePageDocument();
+    const CBasePage* page = document ? document->GetCurrentPage() : nullptr;
+    if (!format || !page)
+        return;
+    const auto* box = dynamic_cast<const CTextBox*>(page->GetSelectionList().GetHead());
+    if (CRtfCtl* control = box ? box->GetTextControl() : nullptr) {
+        control->SetCharFormat(*format);
+        control->update();
+    }
 }
 
 void CBaseFrame::MapStatusMessages()
@@ -253,6 +281,39 @@ void CBaseFrame::SetUnits(Units units)
 {
     m_nUnits = units;
     SendMessage(m_pStatusBar, WM_SETSTATUSUNITS, units);
+    if (m_pStatusBar)
+        m_pStatusBar->RefreshObjectPanes();
+}
+
+// The preferences
+
+void CBaseFrame::ShowCoverPreferences()
+{
+    CBaseDoc* document = GetActivePageDocument();
+    if (!document)
+        return;
+    QWidget* view = GetActiveView();
+    static_cast<void>(kvx::ShowCoverPreferences(*document, *this, view ? view : this));
+}
+
+void CBaseFrame::SetReproducible(bool reproducible)
+{
+    if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()))
+        view->SetReproducible(reproducible);
+}
+
+void CBaseFrame::SetTextFont(const QString& face, int pointSize)
+{
+    if (auto* bar = dynamic_cast<CFontBar*>(FindToolBar(Str::FontToolbar))) {
+        bar->SetFontName(face);
+        bar->SetPointSize(pointSize);
+    }
+}
+
+void CBaseFrame::Redraw()
+{
+    if (CView* view = GetActiveView())
+        view->Invalidate();
 }
 
 void CBaseFrame::ShowHVScrollBars(bool show)

@@ -5,6 +5,7 @@
 #include "res/Settings.h"
 #include "res/StringId.h"
 #include "support/Units.h"
+#include "view/sheets/PreferencesSheet.h"
 
 #include <QSize>
 
@@ -22,6 +23,7 @@ class CButtonScrollBar;
 class CDLLScrollBar;
 class CToolBarArray;
 class CViewStatusBar;
+struct TextFormat;
 
 /// What sets one kind of frame apart from the others before it has built anything.
 struct FrameTraits {
@@ -34,7 +36,7 @@ struct FrameTraits {
 
 /// The base of every document frame: it owns the bars around the view, remembers its place, relays the messages of
 /// FrameMessages.h and answers the commands that all frames share.
-class CBaseFrame : public CFrameWnd, public IPageFrame {
+class CBaseFrame : public CFrameWnd, public IPageFrame, public IPreferencesTarget {
     Q_OBJECT
 
 public:
@@ -54,8 +56,12 @@ public:
     [[nodiscard]] bool IsAnnotMode() const { return m_annotMode; }
 
     [[nodiscard]] Units GetUnits() const { return m_nUnits; }
-    /// Also has the status bar show its measurements in them.
-    void SetUnits(Units units);
+    /// Also has the status bar show its measurements, and the object panes, in them.
+    void SetUnits(Units units) override;
+    void SetReproducible(bool reproducible) override;
+    /// The font bar, if the frame has one, shows them.
+    void SetTextFont(const QString& face, int pointSize) override;
+    void Redraw() override;
 
     /// Shows or hides the zoom strip and the vertical scroll bar.
     void ShowHVScrollBars(bool show);
@@ -65,8 +71,8 @@ public:
     void DisplayMiniviewToolbar(bool show);
 
     [[nodiscard]] std::optional<int> RunGoToPageDialog(int currentPage, const QString& information) override;
-    /// Only the cover page editors have these preferences; their frames show them.
-    void ShowCoverPreferences() override {}
+    /// The preferences sheet of every editor, for the active view.
+    void ShowCoverPreferences() override;
 
     void OnUpdateFrameTitle() override;
 
@@ -110,6 +116,8 @@ protected:
 
 private:
     void MapStatusMessages();
+    /// The text box that is the first object selected takes the format.
+    void OnRtfChangeFont(const TextFormat* format);
     void OnTabScrollBarMsg(int code, int page);
     void OnStatusBarOnOff();
     /// Shows the grid's property sheet for the active view.

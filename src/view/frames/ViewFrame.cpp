@@ -1,7 +1,11 @@
 #include "view/frames/ViewFrame.h"
 
+#include "annot/AnnotList.h"
+#include "annot/text/RtfCtl.h"
+#include "annot/text/TextBox.h"
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/pages/Page.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -68,6 +72,38 @@ CViewFrame::CViewFrame(const FrameTraits& traits) : CBaseFrame(traits)
     MapCommand(Cmd::ViewAnnotation, &CViewFrame::OnFrameAnnotShow, &CViewFrame::OnUpdateAnnotSwitch);
     MapCommand(Cmd::ViewAnnotationChange, &CViewFrame::OnFrameAnnotChange, &CViewFrame::OnUpdateAnnotSwitch);
     MapUpdate(Cmd::ViewPageSwitch, [this](CCmdUI& ui) { ui.SetCheck(!IsAnnotMode()); });
+    MapCommand(
+        Cmd::InsertTextFile,
+        [this] {
+            if (CTextBox* box = SelectedTextBox())
+                InsertTextFile(*box);
+        },
+        [this] { return IsAnnotMode() && SelectedTextBox(); });
+}
+
+CTextBox* CViewFrame::SelectedTextBox() const
+{
+    const CBaseDoc* document = GetActivePageDocument();
+    const CBasePage* page = document ? document->GetCurrentPage() : nullptr;
+    if (!page || page->GetSelectionList().GetCount() != 1)
+        return nullptr;
+    return dynamic_cast<CTextBox*>(page->GetSelectionList().GetHead());
+}
+
+void CViewFrame::InsertTextFile(CTextBox& box)
+{
+    CTextFileDialog dialog(true, Str::InsertTextFileFilter, this, Str::InsertTextFileTitle);
+    if (!dialog.DoModal())
+        return;
+    // Only a text file is taken, and only as much of it as a box holds; anything else changes nothing, silently.
+    const QString path = dialog.GetPathName();
+    if (!path.endsWith(".txt", Qt::CaseInsensitive))
+        return;
+    CRtfCtl* control = box.GetTextControl();
+    if (!control)
+        return;
+    if (const std::optional<QString> text = ReadTextFileStart(path, CTextFileDialog::PreviewBytes, false))
+        control->ReplaceSel(*text);
 }
 
 void CViewFrame::CreateToolBar()

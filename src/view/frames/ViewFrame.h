@@ -4,6 +4,8 @@
 
 namespace kvx {
 
+class CTextBox;
+
 /// What the viewer frame needs of the view that shows the page image: it switches the annotations with the frame.
 class IAnnotSwitchView {
 public:
@@ -51,6 +53,10 @@ protected:
 
 private:
     [[nodiscard]] IAnnotSwitchView* FindAnnotView() const;
+    /// The text box that is the only object selected on the current page, if there is one.
+    [[nodiscard]] CTextBox* SelectedTextBox() const;
+    /// Replaces the selection of the box's text control with the beginning of a text file that the user chooses.
+    void InsertTextFile(CTextBox& box);
     void ShowAnnotationBars(bool show);
 };
 
