@@ -18,6 +18,9 @@
 #include <kvxview/Preview.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -246,6 +249,46 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         FSHandleDelete(list);
     }
     EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 1);
+}
+
+TEST_F(PreviewBeforeSending, AFloatingBlockIsSentFromTheCopyWhateverBecomesOfTheAnnotation)
+{
+    // Each answer about the layer keeps the pasted block that the image answer sent, in the copy only.
+    for (const char* layerChoice : {"Discard annotation", "Save annotation without sending"}) {
+        const QString path = WriteSampleFax("one.FXS", 1);
+        const Bytes original = ReadFile(path);
+        HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            Annotate(DocumentOf(frame), 0);
+            QImage picture(100, 80, QImage::Format_Mono);
+            picture.fill(0);
+            QGuiApplication::clipboard()->setImage(picture);
+            Command(frame, Cmd::EditPaste);
+            ExpectChoice("Save image changes and send");
+            ExpectChoice(layerChoice);
+            Command(frame, Cmd::SendFax);
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << layerChoice;
+        EXPECT_EQ(ReadFile(path), original) << layerChoice;
+        WORD type = 0;
+        char name[KVX_MAX_PATH] = {};
+        ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
+        const QString copy = QString::fromLocal8Bit(name);
+        ASSERT_NE(copy, path) << layerChoice;
+        EXPECT_EQ(ReadFax(copy).at(0).pixels.CountBlack({0, 0, 100, 80}), 100 * 80) << layerChoice;
+        FSHandleDelete(list);
+    }
+}
+
+TEST_F(PreviewBeforeSending, AFileWithoutAReadablePageShowsNoPreview)
+{
+    const QString path = WriteTextFile("broken.fxs", "not a fax at all");
+    QWidget parent;
+    ExpectMessageBox(Str::ErrorReadingImage);
+    EXPECT_EQ(PreviewFax(qPrintable(path), &parent, 0, 1), 0u);
+    ProcessEvents();
+    EXPECT_TRUE(parent.isEnabled());
+    EXPECT_EQ(LeftFrame(), nullptr);
 }
 
 TEST_F(PreviewBeforeSending, TickingModifyOriginalChangesTheAttachmentAndKeepsTheList)
