@@ -23,7 +23,8 @@ KVX_API DWORD PreviewFax(const char* path, HWND parent, DWORD unused, DWORD mode
  *  data directory, the module frees the host's list with FSHandleDelete and `*list` receives a new one, with one
  *  entry for each item, naming the copy where there is one; a first item of type 15 is dropped from it. The new list
  *  is the host's to free with FSHandleDelete. The copies outlive the process: they are the host's to send and
- *  delete. When nothing was copied, `*list` is left as it was. */
+ *  delete. A block that holds a plain path is answered by a block with the path of the copy. When nothing was
+ *  copied, `*list` is left as it was. */
 KVX_API DWORD HandlePreviewFax(HGLOBAL* list, HWND parent, DWORD unused, DWORD mode);
 
 /** Opens the preview and returns at once: 1 when its window is open, 0 when not. When the user closes it, the

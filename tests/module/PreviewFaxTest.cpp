@@ -15,6 +15,7 @@
 
 #include <kvxview/Application.h>
 #include <kvxview/FileSet.h>
+#include <kvxview/GlobalMemory.h>
 #include <kvxview/Preview.h>
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QToolBar>
+
+#include <cstring>
 
 namespace kvx::test {
 namespace {
@@ -184,6 +187,30 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[0], before[0]);
     EXPECT_NE(after[1].pixels, before[1].pixels);
     EXPECT_EQ(after[2], before[2]);
+}
+
+TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
+{
+    const QString path = WriteSampleFax("one.FXS", 1);
+    const Bytes original = ReadFile(path);
+    const QByteArray bytes = path.toLocal8Bit();
+    HGLOBAL block = KvxGlobalAlloc(bytes.size() + 1);
+    ASSERT_NE(block, 0u);
+    std::memcpy(KvxGlobalLock(block), bytes.constData(), bytes.size() + 1);
+    KvxGlobalUnlock(block);
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        Annotate(DocumentOf(frame), 0);
+        ExpectChoice("Merge annotation with image and send");
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(HandlePreviewFax(&block, nullptr, 0, 1), 0x201u);
+    EXPECT_EQ(LeftFrame(), nullptr);
+    EXPECT_EQ(ReadFile(path), original);
+    const QString copy = QString::fromLocal8Bit(static_cast<const char*>(KvxGlobalLock(block)));
+    KvxGlobalUnlock(block);
+    EXPECT_TRUE(copy.endsWith("001.FXD")) << qPrintable(copy);
+    EXPECT_NE(ReadFax(copy).at(0).pixels, PagePixels::Sample(0));
+    FSHandleDelete(block);
 }
 
 TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
