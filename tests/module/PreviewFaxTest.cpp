@@ -316,6 +316,17 @@ TEST_F(PreviewBeforeSending, AFileWithoutAReadablePageShowsNoPreview)
     ProcessEvents();
     EXPECT_TRUE(parent.isEnabled());
     EXPECT_EQ(LeftFrame(), nullptr);
+
+    // Nor does a list none of whose items can be read; the host keeps its list.
+    HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+    const HGLOBAL hostList = list;
+    ExpectMessageBox(Str::ErrorReadingImage);
+    EXPECT_EQ(HandlePreviewFax(&list, &parent, 0, 1), 0u);
+    ProcessEvents();
+    EXPECT_EQ(list, hostList);
+    EXPECT_TRUE(parent.isEnabled());
+    EXPECT_EQ(LeftFrame(), nullptr);
+    FSHandleDelete(list);
 }
 
 TEST_F(PreviewBeforeSending, TickingModifyOriginalChangesTheAttachmentAndKeepsTheList)
