@@ -13,13 +13,18 @@ KVX_BEGIN_C
 #define KVX_PREVIEW_RAN 0x0200u
 
 /** Shows the fax at `path` (a path, or the bytes of a file-set list) and returns when the user has decided.
- *  `parent`, when given, is disabled meanwhile. `unused` is ignored. Edited pages are saved where the user chose;
- *  only HandlePreviewFax can tell the host of copies made in the data directory. */
+ *  `parent`, when given, is disabled meanwhile and enabled again before the call returns. `unused` is ignored.
+ *  Edited pages are saved where the user chose. A page of an attachment that the user did not want changed is
+ *  saved in a copy in the data directory, which this call does not name: only HandlePreviewFax can hand their
+ *  names back. The caller keeps `path`. */
 KVX_API DWORD PreviewFax(const char* path, HWND parent, DWORD unused, DWORD mode);
 
-/** PreviewFax over the file-set list in `*list`. When pages were saved to copies in the data directory, the host's
- *  list is freed and `*list` receives a new one, with one entry for each item, naming the copy where there is one.
- *  Those copies outlive the process: they are the host's to send and delete. A first item of type 15 is dropped. */
+/** PreviewFax over the file-set list in `*list`, which stays the host's. When pages were saved to copies in the
+ *  data directory, the module frees the host's list with FSHandleDelete and `*list` receives a new one, with one
+ *  entry for each item, naming the copy where there is one; a first item of type 15 is dropped from it. The new list
+ *  is the host's to free with FSHandleDelete. The copies outlive the process: they are the host's to send and
+ *  delete. A block that holds a plain path is answered by a block with the path of the copy. When nothing was
+ *  copied, `*list` is left as it was. */
 KVX_API DWORD HandlePreviewFax(HGLOBAL* list, HWND parent, DWORD unused, DWORD mode);
 
 /** Opens the preview and returns at once: 1 when its window is open, 0 when not. When the user closes it, the

@@ -15,11 +15,17 @@
 
 #include <kvxview/Application.h>
 #include <kvxview/FileSet.h>
+#include <kvxview/GlobalMemory.h>
 #include <kvxview/Preview.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRadioButton>
 #include <QToolBar>
+
+#include <cstring>
 
 namespace kvx::test {
 namespace {
@@ -183,6 +189,30 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[2], before[2]);
 }
 
+TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
+{
+    const QString path = WriteSampleFax("one.FXS", 1);
+    const Bytes original = ReadFile(path);
+    const QByteArray bytes = path.toLocal8Bit();
+    HGLOBAL block = KvxGlobalAlloc(bytes.size() + 1);
+    ASSERT_NE(block, 0u);
+    std::memcpy(KvxGlobalLock(block), bytes.constData(), bytes.size() + 1);
+    KvxGlobalUnlock(block);
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        Annotate(DocumentOf(frame), 0);
+        ExpectChoice("Merge annotation with image and send");
+        Command(frame, Cmd::SendFax);
+    });
+    EXPECT_EQ(HandlePreviewFax(&block, nullptr, 0, 1), 0x201u);
+    EXPECT_EQ(LeftFrame(), nullptr);
+    EXPECT_EQ(ReadFile(path), original);
+    const QString copy = QString::fromLocal8Bit(static_cast<const char*>(KvxGlobalLock(block)));
+    KvxGlobalUnlock(block);
+    EXPECT_TRUE(copy.endsWith("001.FXD")) << qPrintable(copy);
+    EXPECT_NE(ReadFax(copy).at(0).pixels, PagePixels::Sample(0));
+    FSHandleDelete(block);
+}
+
 TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
 {
     const QString text = WriteTextFile("note.txt", "Please call back.\r\n");
@@ -246,6 +276,57 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         FSHandleDelete(list);
     }
     EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 1);
+}
+
+TEST_F(PreviewBeforeSending, AFloatingBlockIsSentFromTheCopyWhateverBecomesOfTheAnnotation)
+{
+    // Each answer about the layer keeps the pasted block that the image answer sent, in the copy only.
+    for (const char* layerChoice : {"Discard annotation", "Save annotation without sending"}) {
+        const QString path = WriteSampleFax("one.FXS", 1);
+        const Bytes original = ReadFile(path);
+        HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            Annotate(DocumentOf(frame), 0);
+            QImage picture(100, 80, QImage::Format_Mono);
+            picture.fill(0);
+            QGuiApplication::clipboard()->setImage(picture);
+            Command(frame, Cmd::EditPaste);
+            ExpectChoice("Save image changes and send");
+            ExpectChoice(layerChoice);
+            Command(frame, Cmd::SendFax);
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << layerChoice;
+        EXPECT_EQ(ReadFile(path), original) << layerChoice;
+        WORD type = 0;
+        char name[KVX_MAX_PATH] = {};
+        ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
+        const QString copy = QString::fromLocal8Bit(name);
+        ASSERT_NE(copy, path) << layerChoice;
+        EXPECT_EQ(ReadFax(copy).at(0).pixels.CountBlack({0, 0, 100, 80}), 100 * 80) << layerChoice;
+        FSHandleDelete(list);
+    }
+}
+
+TEST_F(PreviewBeforeSending, AFileWithoutAReadablePageShowsNoPreview)
+{
+    const QString path = WriteTextFile("broken.fxs", "not a fax at all");
+    QWidget parent;
+    ExpectMessageBox(Str::ErrorReadingImage);
+    EXPECT_EQ(PreviewFax(qPrintable(path), &parent, 0, 1), 0u);
+    ProcessEvents();
+    EXPECT_TRUE(parent.isEnabled());
+    EXPECT_EQ(LeftFrame(), nullptr);
+
+    // Nor does a list none of whose items can be read; the host keeps its list.
+    HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+    const HGLOBAL hostList = list;
+    ExpectMessageBox(Str::ErrorReadingImage);
+    EXPECT_EQ(HandlePreviewFax(&list, &parent, 0, 1), 0u);
+    ProcessEvents();
+    EXPECT_EQ(list, hostList);
+    EXPECT_TRUE(parent.isEnabled());
+    EXPECT_EQ(LeftFrame(), nullptr);
+    FSHandleDelete(list);
 }
 
 TEST_F(PreviewBeforeSending, TickingModifyOriginalChangesTheAttachmentAndKeepsTheList)

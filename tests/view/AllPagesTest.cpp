@@ -125,6 +125,18 @@ TEST_F(AllPages, TabWrapsAndKeepsTheSelectionInSight)
     EXPECT_EQ(multi.GetSelectedIndex(), 11);
 }
 
+TEST_F(AllPages, AThumbnailTallerThanTheWindowShowsItsTop)
+{
+    CMultiView& multi = Show(SamplePages(6), {400, 80});
+    for (int step = 1; step < 5; ++step) {
+        PressKey(multi, Qt::Key_Tab);
+        const CRect place = multi.GetIcons()[static_cast<std::size_t>(step)].position;
+        const int top = multi.GetScrollPosition().y;
+        EXPECT_GE(place.top, top) << step;
+        EXPECT_LT(place.top, top + multi.GetClientRect().Height()) << step;
+    }
+}
+
 TEST_F(AllPages, AClickSelectsADoubleClickReturnsOnThatPage)
 {
     CMultiView& multi = Show(SmallPages(5), {400, 400}, 1);

@@ -84,9 +84,12 @@ TEST_F(Miniature, DraggingTheMarkScrollsThePageAndStaysOnIt)
     EXPECT_EQ(mini.GetVisibleRect(), (CRect{928, 1575, 1728, 2175}));
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{928, 1575}));
 
-    // A press outside the mark starts no drag.
+    // A press outside the mark starts no drag, and its window does not keep the keys from the page.
+    mini.activateWindow();
+    mini.setFocus();
     Drag(mini, {At(mini, {100, 100}), At(mini, {600, 600})});
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{928, 1575}));
+    EXPECT_EQ(QApplication::focusWidget(), view);
 }
 
 TEST_F(Miniature, TheCommandClosesItAgain)

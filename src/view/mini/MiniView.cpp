@@ -159,10 +159,12 @@ void CMiniView::OnMouseMove(MouseKeys, CPoint point)
 
 void CMiniView::OnLButtonUp(MouseKeys, CPoint)
 {
-    if (!HasCapture())
-        return;
-    ReleaseCapture();
     CScrollView* view = GetMainView();
+    if (!HasCapture()) {
+        GiveFocusBack(view);
+        return;
+    }
+    ReleaseCapture();
     if (!view)
         return;
     // The scroll position is in the page view's client pixels, without its present scrolling.
@@ -171,6 +173,15 @@ void CMiniView::OnLButtonUp(MouseKeys, CPoint)
     dc.SetViewportOrg({0, 0});
     view->ScrollToPosition(dc.LPtoDP(m_rectVisible.TopLeft()));
     view->Invalidate();
+    GiveFocusBack(view);
+}
+
+void CMiniView::GiveFocusBack(CScrollView* view)
+{
+    // The miniature never keeps the keyboard: the keys go on scrolling and editing the page.
+    if (!view)
+        return;
+    view->activateWindow();
     view->setFocus();
 }
 

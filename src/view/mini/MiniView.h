@@ -41,6 +41,7 @@ private:
     void DrawPage(CDC& dc, const CRect& area) const;
     void ComputeVisibleRect();
     [[nodiscard]] CPoint ToPage(CPoint client);
+    static void GiveFocusBack(CScrollView* view);
 
     CRect m_rectVisible;
     CPoint m_ptLast;

@@ -197,10 +197,12 @@ void CMultiView::ScrollIntoView(int index)
     const CRect& place = m_icons[static_cast<std::size_t>(index)].position;
     const CPoint scroll = GetScrollPosition();
     const int height = GetClientRect().Height();
+    const int top = std::max(0, place.top - ScrollMargin);
+    // A thumbnail taller than the window shows its top.
     if (place.bottom + ScrollMargin > scroll.y + height)
-        ScrollToPosition({scroll.x, place.bottom + ScrollMargin - height});
+        ScrollToPosition({scroll.x, std::min(place.bottom + ScrollMargin - height, top)});
     else if (place.top - ScrollMargin < scroll.y)
-        ScrollToPosition({scroll.x, std::max(0, place.top - ScrollMargin)});
+        ScrollToPosition({scroll.x, top});
 }
 
 void CMultiView::ShowSelection() const

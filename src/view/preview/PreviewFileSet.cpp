@@ -1,6 +1,7 @@
 #include "view/preview/PreviewFileSet.h"
 
 #include "doc/fax/Group3Doc.h"
+#include "platform/memory/GlobalBlock.h"
 #include "support/PathOrList.h"
 
 #include <kvxview/GlobalMemory.h>
@@ -25,8 +26,14 @@ QString CurrentName(const CGroup3Doc& document, int item, const QString& origina
 HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList)
 {
     const std::optional<PathOrList> source = PathOrList::FromBlock(hostList);
-    if (!source || !source->IsList())
+    if (!source)
         return 0;
+    // A block that holds one path is answered in kind, with the path that the pages now have.
+    if (!source->IsList()) {
+        const QByteArray name = CurrentName(document, 0, source->Path()).toLocal8Bit();
+        return MakeGlobalBlock(ByteSpan(reinterpret_cast<const std::uint8_t*>(name.constData()),
+                                        static_cast<std::size_t>(name.size()) + 1));
+    }
     const FileSet items = source->Items();
     FileSet rebuilt;
     for (std::size_t item = 0; item < items.size(); ++item) {
