@@ -4,6 +4,7 @@
 #include "annot/shapes/Box.h"
 #include "annot/shapes/Group.h"
 #include "annot/shapes/Line.h"
+#include "annot/shapes/Polygon.h"
 #include "annot/text/FillBox.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -268,6 +269,44 @@ TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)
     EXPECT_EQ(Layer().GetCount(), 3);
     EXPECT_EQ(Selection().GetCount(), 3);
     EXPECT_EQ(Layer().GetHead(), boxes[0].get());
+}
+
+TEST_F(EditCommandsTest, UndoReturnsEveryObjectOfALayoutWhole)
+{
+    for (const CommandId id : {Cmd::AlignLeft, Cmd::AlignRight, Cmd::AlignTop, Cmd::AlignBottom, Cmd::AlignCenter,
+                               Cmd::SameWidth, Cmd::SameHeight, Cmd::SameSize, Cmd::SpaceAcross, Cmd::SpaceDown}) {
+        SCOPED_TRACE(id.Value());
+        OpenTwoPages();
+        // A box, a polygon and a group of two boxes, aligned to the box selected last.
+        auto polygon = std::make_shared<CPolygon>(CRect{}, document.data());
+        for (const CPoint point : {CPoint{400, 300}, CPoint{600, 350}, CPoint{450, 500}})
+            polygon->AddPoint(point);
+        polygon->RecalcBounds();
+        document->AddObject(polygon);
+        const auto members = Place({{150, 600, 250, 700}, {180, 800, 260, 900}});
+        Command(Cmd::MakeGroup);
+        Selection().RemoveAll();
+        const auto box = Place({{100, 100, 250, 200}});
+        Selection().RemoveAll();
+        for (const AnnotPtr& object : Layer())
+            Selection().AddTail(*object);
+        Place({{700, 700, 900, 1000}});
+
+        const std::vector<CRect> before = Rects(Layer());
+        const std::vector<CPoint> points = polygon->GetPoints();
+        Command(id);
+        ASSERT_NE(Rects(Layer()), before);
+        ASSERT_TRUE(view->QueryCommand(Cmd::EditUndo).IsEnabled());
+        Command(Cmd::EditUndo);
+        EXPECT_EQ(Rects(Layer()), before);
+        EXPECT_EQ(polygon->GetPoints(), points);
+        EXPECT_EQ(members[0]->GetRect(), (CRect{150, 600, 250, 700}));
+        EXPECT_EQ(members[1]->GetRect(), (CRect{180, 800, 260, 900}));
+        EXPECT_EQ(box[0]->GetRect(), (CRect{100, 100, 250, 200}));
+        EXPECT_TRUE(EqualsFullRepaint(*view));
+        frame->DestroyWindow();
+        ProcessEvents();
+    }
 }
 
 TEST_F(EditCommandsTest, DamagedClipboardDataAddsNothing)

@@ -77,7 +77,11 @@ void CAnnotList::Align(AlignMode mode, IAnnotView& view, CSize page)
 {
     if (IsEmpty())
         return;
-    SaveOrigRects();
+    // An object moved since the last commit keeps the place it had before that move, so Undo returns it there.
+    for (const AnnotPtr& object : m_objects) {
+        if (!object->IsPending())
+            object->SaveOrigRect();
+    }
 
     if (mode == AlignMode::SpaceAcross || mode == AlignMode::SpaceDown) {
         Distribute(mode);
@@ -85,11 +89,16 @@ void CAnnotList::Align(AlignMode mode, IAnnotView& view, CSize page)
         const bool resize =
             mode == AlignMode::SameWidth || mode == AlignMode::SameHeight || mode == AlignMode::SameSize;
         const CRect model = GetTail()->GetRect();
-        for (const AnnotPtr& object : m_objects) {
+        for (const AnnotPtr& object : m_objects)
             (resize ? SizeToModel : MoveToModel)(*object, mode, model, page);
-            if (object->GetRect() != object->GetOrigRect())
-                object->NotifyModified();
-        }
+    }
+    // Marked moved, a changed object goes back whole on Undo; one added since the last commit is still taken away.
+    for (const AnnotPtr& object : m_objects) {
+        if (object->GetRect() == object->GetOrigRect())
+            continue;
+        if (!object->IsPending())
+            object->SetEditState(EditState::Moved);
+        object->NotifyModified();
     }
     InvalChangedObjs(view);
 }
@@ -111,7 +120,6 @@ void CAnnotList::Distribute(AlignMode mode)
         if (CPoint center = object->GetCenter(); center.*axis != next) {
             center.*axis = next;
             object->MoveCenterTo(center);
-            object->NotifyModified();
         }
         next += step;
     }
