@@ -146,6 +146,39 @@ TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)
     EXPECT_EQ(back.size(), picture.size());
 }
 
+TEST_F(EditCommandsTest, PicturesKeepTheirBytesThroughCopyAndPaste)
+{
+    OpenTwoPages();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(data);
+    Command(Cmd::EditPaste);
+    Command(Cmd::EditPasteBitmap);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    const auto& item = dynamic_cast<CDrawOleObj&>(*Layer().GetHead());
+    const auto& bitmap = dynamic_cast<CPastedBitmap&>(*Layer().GetTail());
+    Selection().RemoveAll();
+    Selection().AddTail(*Layer().GetHead());
+    Selection().AddTail(*Layer().GetTail());
+    Command(Cmd::EditCopy);
+
+    ExpectMessageBox(Str::AskSaveAnnotation.Text(), BoxAnswer::No);
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+    Command(Cmd::EditPaste);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    const auto* itemCopy = dynamic_cast<CDrawOleObj*>(Layer().GetHead());
+    const auto* bitmapCopy = dynamic_cast<CPastedBitmap*>(Layer().GetTail());
+    ASSERT_TRUE(itemCopy && bitmapCopy);
+    EXPECT_EQ(itemCopy->GetItem().Store(), item.GetItem().Store());
+    EXPECT_EQ(itemCopy->GetRect(), item.GetRect());
+    const std::optional<Bytes> bytes = bitmapCopy->ReadPictureData();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes, bitmap.ReadPictureData());
+}
+
 TEST_F(EditCommandsTest, EveryChangeAsksToSaveWhenThePageIsLeft)
 {
     struct Case {
