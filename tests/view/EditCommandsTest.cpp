@@ -302,6 +302,13 @@ TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)
     EXPECT_EQ(Layer().GetCount(), 3);
     EXPECT_EQ(Selection().GetCount(), 3);
     EXPECT_EQ(Layer().GetHead(), boxes[0].get());
+
+    // A locked object is no member, and is not taken off the page either.
+    boxes[1]->SetEditState(EditState::Locked);
+    Command(Cmd::MakeGroup);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    EXPECT_EQ(Layer().GetHead(), boxes[1].get());
+    EXPECT_EQ(dynamic_cast<CGroup&>(*Layer().GetTail()).GetMemberList().GetCount(), 2);
 }
 
 TEST_F(EditCommandsTest, UndoReturnsEveryObjectOfALayoutWhole)
