@@ -107,6 +107,15 @@ TEST_F(EditCommandsTest, CopiedObjectsKeepPlaceAndOrderOnAnotherPageAndUndoTakes
     Command(Cmd::EditUndo);
     EXPECT_TRUE(Layer().IsEmpty());
     EXPECT_TRUE(Selection().IsEmpty());
+
+    // Dragged after the paste, they are still new to the page, and Undo takes them away.
+    Command(Cmd::ToolSelect);
+    Command(Cmd::EditPaste);
+    const CPoint inside = view->DocToClient(CPoint{200, 150});
+    Drag(*view, {inside, inside + CSize{30, 40}, inside + CSize{60, 80}});
+    ASSERT_NE(Rects(Layer()), copied);
+    Command(Cmd::EditUndo);
+    EXPECT_TRUE(Layer().IsEmpty());
 }
 
 TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)

@@ -66,7 +66,9 @@ bool CAnnotList::TrackMove(IAnnotView& view, CSize by, CPoint clientPoint)
         CPoint corner = object->GetRect().TopLeft() + by;
         view.SnapPoint(corner);
         object->Offset(corner - object->GetRect().TopLeft());
-        object->SetEditState(EditState::Moved);
+        // One added since the last commit stays added, so that Undo takes it away rather than back to where it came.
+        if (!object->IsPending())
+            object->SetEditState(EditState::Moved);
         object->NotifyModified();
     }
     view.WithPageDC([this](CDC& dc) { DrawXorOutlines(dc); });
