@@ -4,6 +4,7 @@
 #include "annot/shapes/Box.h"
 #include "annot/shapes/Group.h"
 #include "annot/shapes/Line.h"
+#include "annot/shapes/Polygon.h"
 #include "annot/text/FillBox.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -106,6 +107,15 @@ TEST_F(EditCommandsTest, CopiedObjectsKeepPlaceAndOrderOnAnotherPageAndUndoTakes
     Command(Cmd::EditUndo);
     EXPECT_TRUE(Layer().IsEmpty());
     EXPECT_TRUE(Selection().IsEmpty());
+
+    // Dragged after the paste, they are still new to the page, and Undo takes them away.
+    Command(Cmd::ToolSelect);
+    Command(Cmd::EditPaste);
+    const CPoint inside = view->DocToClient(CPoint{200, 150});
+    Drag(*view, {inside, inside + CSize{30, 40}, inside + CSize{60, 80}});
+    ASSERT_NE(Rects(Layer()), copied);
+    Command(Cmd::EditUndo);
+    EXPECT_TRUE(Layer().IsEmpty());
 }
 
 TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)
@@ -143,6 +153,39 @@ TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)
     QImage back;
     ASSERT_TRUE(back.loadFromData(stored->data(), static_cast<int>(stored->size())));
     EXPECT_EQ(back.size(), picture.size());
+}
+
+TEST_F(EditCommandsTest, PicturesKeepTheirBytesThroughCopyAndPaste)
+{
+    OpenTwoPages();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(data);
+    Command(Cmd::EditPaste);
+    Command(Cmd::EditPasteBitmap);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    const auto& item = dynamic_cast<CDrawOleObj&>(*Layer().GetHead());
+    const auto& bitmap = dynamic_cast<CPastedBitmap&>(*Layer().GetTail());
+    Selection().RemoveAll();
+    Selection().AddTail(*Layer().GetHead());
+    Selection().AddTail(*Layer().GetTail());
+    Command(Cmd::EditCopy);
+
+    ExpectMessageBox(Str::AskSaveAnnotation.Text(), BoxAnswer::No);
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+    Command(Cmd::EditPaste);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    const auto* itemCopy = dynamic_cast<CDrawOleObj*>(Layer().GetHead());
+    const auto* bitmapCopy = dynamic_cast<CPastedBitmap*>(Layer().GetTail());
+    ASSERT_TRUE(itemCopy && bitmapCopy);
+    EXPECT_EQ(itemCopy->GetItem().Store(), item.GetItem().Store());
+    EXPECT_EQ(itemCopy->GetRect(), item.GetRect());
+    const std::optional<Bytes> bytes = bitmapCopy->ReadPictureData();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes, bitmap.ReadPictureData());
 }
 
 TEST_F(EditCommandsTest, EveryChangeAsksToSaveWhenThePageIsLeft)
@@ -268,6 +311,51 @@ TEST_F(EditCommandsTest, GroupingAndUngroupingKeepTheObjects)
     EXPECT_EQ(Layer().GetCount(), 3);
     EXPECT_EQ(Selection().GetCount(), 3);
     EXPECT_EQ(Layer().GetHead(), boxes[0].get());
+
+    // A locked object is no member, and is not taken off the page either.
+    boxes[1]->SetEditState(EditState::Locked);
+    Command(Cmd::MakeGroup);
+    ASSERT_EQ(Layer().GetCount(), 2);
+    EXPECT_EQ(Layer().GetHead(), boxes[1].get());
+    EXPECT_EQ(dynamic_cast<CGroup&>(*Layer().GetTail()).GetMemberList().GetCount(), 2);
+}
+
+TEST_F(EditCommandsTest, UndoReturnsEveryObjectOfALayoutWhole)
+{
+    for (const CommandId id : {Cmd::AlignLeft, Cmd::AlignRight, Cmd::AlignTop, Cmd::AlignBottom, Cmd::AlignCenter,
+                               Cmd::SameWidth, Cmd::SameHeight, Cmd::SameSize, Cmd::SpaceAcross, Cmd::SpaceDown}) {
+        SCOPED_TRACE(id.Value());
+        OpenTwoPages();
+        // A box, a polygon and a group of two boxes, aligned to the box selected last.
+        auto polygon = std::make_shared<CPolygon>(CRect{}, document.data());
+        for (const CPoint point : {CPoint{400, 300}, CPoint{600, 350}, CPoint{450, 500}})
+            polygon->AddPoint(point);
+        polygon->RecalcBounds();
+        document->AddObject(polygon);
+        const auto members = Place({{150, 600, 250, 700}, {180, 800, 260, 900}});
+        Command(Cmd::MakeGroup);
+        Selection().RemoveAll();
+        const auto box = Place({{100, 100, 250, 200}});
+        Selection().RemoveAll();
+        for (const AnnotPtr& object : Layer())
+            Selection().AddTail(*object);
+        Place({{700, 700, 900, 1000}});
+
+        const std::vector<CRect> before = Rects(Layer());
+        const std::vector<CPoint> points = polygon->GetPoints();
+        Command(id);
+        ASSERT_NE(Rects(Layer()), before);
+        ASSERT_TRUE(view->QueryCommand(Cmd::EditUndo).IsEnabled());
+        Command(Cmd::EditUndo);
+        EXPECT_EQ(Rects(Layer()), before);
+        EXPECT_EQ(polygon->GetPoints(), points);
+        EXPECT_EQ(members[0]->GetRect(), (CRect{150, 600, 250, 700}));
+        EXPECT_EQ(members[1]->GetRect(), (CRect{180, 800, 260, 900}));
+        EXPECT_EQ(box[0]->GetRect(), (CRect{100, 100, 250, 200}));
+        EXPECT_TRUE(EqualsFullRepaint(*view));
+        frame->DestroyWindow();
+        ProcessEvents();
+    }
 }
 
 TEST_F(EditCommandsTest, DamagedClipboardDataAddsNothing)

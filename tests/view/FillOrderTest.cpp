@@ -108,5 +108,34 @@ TEST_F(FillOrderTest, ClicksAtAReducedScrolledZoomNumberTheBoxesAndTheOrderIsSav
     EXPECT_FALSE(view->IsTabOrder());
 }
 
+TEST_F(FillOrderTest, NumbersFollowTheLayerAndOnceAllAreNumberedAClickTakesTheLastPlace)
+{
+    Open();
+    std::vector<std::shared_ptr<CFillBox>> boxes;
+    for (const char* name : {"B", "A"}) {
+        boxes.push_back(std::make_shared<CFillBox>(
+            CRect{100, 200 + 300 * static_cast<int>(boxes.size()), 500, 300 + 300 * static_cast<int>(boxes.size())},
+            document.data()));
+        boxes.back()->SetFieldName(name);
+        document->AddObject(boxes.back());
+    }
+    const auto text = std::make_shared<CTextBox>(CRect{100, 900, 400, 1000}, document.data());
+    document->AddObject(text);
+    ASSERT_TRUE(view->SendCommand(Cmd::TabOrder));
+
+    // The first box of the layer is current, though its name comes later.
+    ClickOn(*boxes[1]);
+    EXPECT_EQ(FieldOrder(), (std::vector<QString>{"A", "B"}));
+    ClickOn(*boxes[0]);
+    EXPECT_EQ(FieldOrder(), (std::vector<QString>{"A", "B"}));
+    // Every box has its number: the clicked one changes places with the layer's last object and is current.
+    ClickOn(*boxes[1]);
+    EXPECT_EQ(Layer().IndexOf(*boxes[1]), 2);
+    EXPECT_EQ(Layer().IndexOf(*text), 0);
+    ClickOn(*boxes[1]);
+    EXPECT_EQ(Layer().IndexOf(*boxes[1]), 2);
+    EXPECT_TRUE(document->GetCurrentPage()->IsAnnotModified());
+}
+
 } // namespace
 } // namespace kvx::test

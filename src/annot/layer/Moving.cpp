@@ -66,7 +66,9 @@ bool CAnnotList::TrackMove(IAnnotView& view, CSize by, CPoint clientPoint)
         CPoint corner = object->GetRect().TopLeft() + by;
         view.SnapPoint(corner);
         object->Offset(corner - object->GetRect().TopLeft());
-        object->SetEditState(EditState::Moved);
+        // One added since the last commit stays added, so that Undo takes it away rather than back to where it came.
+        if (!object->IsPending())
+            object->SetEditState(EditState::Moved);
         object->NotifyModified();
     }
     view.WithPageDC([this](CDC& dc) { DrawXorOutlines(dc); });
@@ -77,7 +79,11 @@ void CAnnotList::Align(AlignMode mode, IAnnotView& view, CSize page)
 {
     if (IsEmpty())
         return;
-    SaveOrigRects();
+    // An object moved since the last commit keeps the place it had before that move, so Undo returns it there.
+    for (const AnnotPtr& object : m_objects) {
+        if (!object->IsPending())
+            object->SaveOrigRect();
+    }
 
     if (mode == AlignMode::SpaceAcross || mode == AlignMode::SpaceDown) {
         Distribute(mode);
@@ -85,11 +91,16 @@ void CAnnotList::Align(AlignMode mode, IAnnotView& view, CSize page)
         const bool resize =
             mode == AlignMode::SameWidth || mode == AlignMode::SameHeight || mode == AlignMode::SameSize;
         const CRect model = GetTail()->GetRect();
-        for (const AnnotPtr& object : m_objects) {
+        for (const AnnotPtr& object : m_objects)
             (resize ? SizeToModel : MoveToModel)(*object, mode, model, page);
-            if (object->GetRect() != object->GetOrigRect())
-                object->NotifyModified();
-        }
+    }
+    // Marked moved, a changed object goes back whole on Undo; one added since the last commit is still taken away.
+    for (const AnnotPtr& object : m_objects) {
+        if (object->GetRect() == object->GetOrigRect())
+            continue;
+        if (!object->IsPending())
+            object->SetEditState(EditState::Moved);
+        object->NotifyModified();
     }
     InvalChangedObjs(view);
 }
@@ -111,7 +122,6 @@ void CAnnotList::Distribute(AlignMode mode)
         if (CPoint center = object->GetCenter(); center.*axis != next) {
             center.*axis = next;
             object->MoveCenterTo(center);
-            object->NotifyModified();
         }
         next += step;
     }

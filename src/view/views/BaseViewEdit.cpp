@@ -119,7 +119,8 @@ void CBaseView::OnMakeGroup()
         group->SetMembers(*selection);
         group->RecalcRect();
         selection->InvalObjs(*this);
-        layer.RemoveListed(*selection);
+        // A locked object does not join the group, and so stays on the page where it was.
+        layer.RemoveListed(group->GetMemberList());
         selection->EmptySelection(*this);
         selection->AddTail(group);
         layer.AddTail(group);

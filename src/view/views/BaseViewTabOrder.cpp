@@ -33,9 +33,11 @@ void CBaseView::OnLayoutTabOrder()
     CBasePage* page = CurrentPage();
     if (!page)
         return;
-    CFillBox* first = page->GetAnnotList().GetFirstFillBox();
-    if (!first)
+    // The numbers follow the layer's order, whatever the boxes are named.
+    const std::vector<CFillBox*> boxes = page->GetAnnotList().FindAllKindOf<CFillBox>();
+    if (boxes.empty())
         return;
+    CFillBox* first = boxes.front();
     page->GetSelectionList().ClearSelection(*this);
     m_nTabOrdinal = 0;
     m_currentTab = first->weak_from_this();
