@@ -368,3 +368,70 @@ TEST_F(PageImageTest, AFloatingBlockGoesIntoItsOwnPageAndNeverIntoAnother)
 
 } // namespace
 } // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(PageImageTest, MergeOnABitmapPageOfADocumentOfSeveralFilesKeepsTheBitmapFormat)
+{
+    Open(PagePixels(1728, 2175));
+    QImage white(800, 600, QImage::Format_Mono);
+    white.fill(1);
+    const QString bitmap = ScratchPath("second.bmp");
+    ASSERT_TRUE(white.save(bitmap, "BMP"));
+    const QString fax = document->GetCurrentPage()->GetFileName();
+    ASSERT_TRUE(
+        document->OnOpenDocument(PathOrList(FileSet{{FileSetType::Fax, fax}, {FileSetType::LaterFax, bitmap}})));
+    ProcessEvents();
+    ASSERT_EQ(document->GetTotalPages(), 2);
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPage()->GetFileName(), bitmap);
+
+    view->OnAnnotationShow();
+    document->AddObject(std::make_shared<CBox>(CRect{100, 100, 400, 300}, document.data()));
+    ExpectMessageBox("Merging places objects", BoxAnswer::Yes);
+    Command(Cmd::FileMerge);
+    EXPECT_TRUE(document->GetCurrentPage()->GetAnnotList().IsEmpty());
+
+    QFile file(bitmap);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), "BM");
+    const QImage merged(bitmap, "BMP");
+    ASSERT_EQ(merged.size(), QSize(800, 600));
+    const PagePixels pixels = PagePixels::Of(merged);
+    EXPECT_GT(pixels.CountBlack({95, 95, 405, 305}), 0);
+    EXPECT_EQ(pixels.CountBlack({150, 150, 350, 250}), 0);
+    // The native file is not touched.
+    EXPECT_EQ(ReadFax(fax).size(), 1U);
+    EXPECT_EQ(ReadFax(fax).at(0).pixels.CountBlack(), 0);
+}
+
+TEST_F(PageImageTest, ShiftKeepsAnAreaSquareWhileItIsSized)
+{
+    Open(PagePixels(1728, 2175));
+    Command(Cmd::View100);
+    Command(Cmd::PageSelectArea);
+    // Down and to the right, then up and to the left of the anchor.
+    Drag(*view, {Client({100, 100}), Client({130, 110}), Client({160, 120})}, Qt::ShiftModifier);
+    ProcessEvents();
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    EXPECT_EQ(view->GetBitBox()->GetRect(), (CRect{100, 100, 160, 160}));
+
+    Drag(*view, {Client({300, 300}), Client({280, 290}), Client({250, 290})}, Qt::ShiftModifier);
+    ProcessEvents();
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    EXPECT_EQ(view->GetBitBox()->GetRect(), (CRect{250, 250, 300, 300}));
+
+    // Near the page's edge the square shrinks to what the page holds.
+    Command(Cmd::ViewWholePage);
+    Drag(*view, {Client({1700, 2100}), Client({1000, 2150}), Client({900, 2170})}, Qt::ShiftModifier);
+    ProcessEvents();
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    const CRect edge = view->GetBitBox()->GetRect();
+    EXPECT_EQ(edge.Width(), edge.Height());
+    EXPECT_EQ(edge.bottom, 2174);
+    EXPECT_NEAR(edge.left, 1700 - edge.Width(), 3);
+}
+
+} // namespace
+} // namespace kvx::test
