@@ -2,6 +2,7 @@
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
 #include "view/sheets/StampDialog.h"
@@ -329,6 +330,20 @@ TEST_F(StampFromAreaTest, ANameWithACommaIsRefusedAndAddsNoEntry)
     MakeStamp("one,two", "Cannot save stamp.");
     EXPECT_EQ(LoadStampList().size(), before);
     EXPECT_FALSE(QFile::exists(ScratchPath("one,two.bmp")));
+}
+
+TEST_F(StampFromAreaTest, AStampThatCannotBeWrittenIsToldAndAddsNoEntry)
+{
+    Open(PagePixels(1728, 2175).Fill({40, 40, 60, 50}));
+    Command(Cmd::View100);
+    SelectArea({30, 30}, {69, 59});
+    const std::size_t before = LoadStampList().size();
+    {
+        const FileFault fault(FileOperation::Write);
+        MakeStamp("signature", "Error writing file to disk");
+    }
+    EXPECT_EQ(LoadStampList().size(), before);
+    EXPECT_FALSE(QFile::exists(ScratchPath("signature.bmp")));
 }
 
 } // namespace
