@@ -259,6 +259,28 @@ TEST_F(PageImageTest, SixLightCleanupsStopAtLevelZeroAndKeepASolidSquare)
     EXPECT_TRUE(document->GetCurrentPage()->IsImageModified());
 }
 
+TEST_F(PageImageTest, TheVisiblePortionIsWhereThePageIsScrolledTo)
+{
+    // A speck at the top of the page and one on each 100th row below 1500, where the view is scrolled to.
+    PagePixels pixels(1728, 2175);
+    pixels.Set(300, 100);
+    for (int y = 1500; y < 2175; y += 100)
+        pixels.Set(300, y);
+    Open(pixels);
+    Command(Cmd::View100);
+    view->OnScroll(Qt::Vertical, ScrollCode::Bottom);
+    ProcessEvents();
+    const CPoint at = view->ScrollPositionInPage();
+    ASSERT_GT(at.y, 1000);
+    ExpectDialog<CCleanupDlg>([&](CCleanupDlg& dialog) {
+        ClickButton(dialog, "Visible portion");
+        ClickButton(dialog, "OK");
+    });
+    Command(Cmd::Cleanup);
+    EXPECT_TRUE(Pixels().IsBlack(300, 100)) << "above the view";
+    EXPECT_EQ(Pixels().CountBlack({0, at.y, 1728, 2175}), 0) << "in the view";
+}
+
 TEST_F(PageImageTest, AMergedObjectIsInThePageAndNoLongerAnObjectAfterReopening)
 {
     Open(PagePixels(1728, 2175));
