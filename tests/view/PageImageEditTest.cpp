@@ -179,6 +179,18 @@ TEST_F(PageImageTest, TheEraserWhitensWhereThePointerIsOnATurnedPageAndInTheSave
 
     ASSERT_TRUE(document->SendCommand(Cmd::FileSave));
     check(ReadFax(document->GetCurrentPage()->GetFileName()).at(0).pixels);
+
+    // The saved page is no longer turned; the pointer still says where.
+    const CPoint next{500, 2100};
+    Click(*view, Client(next));
+    ProcessEvents();
+    EXPECT_EQ(Pixels().CountBlack({next.x - 8, next.y - 8, next.x + 9, next.y + 9}), 0);
+    EXPECT_EQ(Pixels().CountBlack(), 1728 * 2175 - 2 * 17 * 17);
+    EXPECT_GT(GreyAt(Client(next)), 128);
+    ASSERT_TRUE(document->SendCommand(Cmd::FileSave));
+    const PagePixels twice = ReadFax(document->GetCurrentPage()->GetFileName()).at(0).pixels;
+    EXPECT_EQ(twice.CountBlack({next.x - 8, next.y - 8, next.x + 9, next.y + 9}), 0);
+    EXPECT_EQ(twice.CountBlack(), 1728 * 2175 - 2 * 17 * 17);
 }
 
 TEST_F(PageImageTest, AClearedAreaIsGoneFromTheSavedPageAndFromItsIcon)
