@@ -6,6 +6,9 @@
 #include "view/mini/MiniFrame.h"
 #include "view/mini/MiniView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace kvx::test {
 namespace {
 
@@ -90,6 +93,35 @@ TEST_F(Miniature, DraggingTheMarkScrollsThePageAndStaysOnIt)
     Drag(mini, {At(mini, {100, 100}), At(mini, {600, 600})});
     EXPECT_EQ(view->GetScrollPosition(), (CPoint{928, 1575}));
     EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
+TEST_F(Miniature, WhatIsErasedOnThePageIsGoneFromTheMiniatureToo)
+{
+    CMiniView& mini = Show();
+    ProcessEvents();
+    const CPoint from = At(mini, {0, 0});
+    const CPoint to = At(mini, {1728, 2175});
+    const auto dark = [&] {
+        const QImage shown = Snapshot(mini);
+        int count = 0;
+        for (int y = from.y + 2; y < to.y - 2; ++y)
+            for (int x = from.x + 2; x < to.x - 2; ++x)
+                count += qGray(shown.pixel(x, y)) < 128 && shown.pixel(x, y) != qRgb(255, 0, 0);
+        return count;
+    };
+    ASSERT_GT(dark(), 0);
+
+    // White pasted over the whole page and put down there.
+    QImage white(1728, 2175, QImage::Format_Mono);
+    white.fill(1);
+    QGuiApplication::clipboard()->setImage(white);
+    Command(Cmd::EditPaste);
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    view->FinishEdits();
+    ProcessEvents();
+    EXPECT_EQ(dark(), 0);
+    Command(Cmd::EditUndo);
+    EXPECT_GT(dark(), 0);
 }
 
 TEST_F(Miniature, TheCommandClosesItAgain)

@@ -2,6 +2,7 @@
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
 #include "view/sheets/StampDialog.h"
@@ -178,6 +179,18 @@ TEST_F(PageImageTest, TheEraserWhitensWhereThePointerIsOnATurnedPageAndInTheSave
 
     ASSERT_TRUE(document->SendCommand(Cmd::FileSave));
     check(ReadFax(document->GetCurrentPage()->GetFileName()).at(0).pixels);
+
+    // The saved page is no longer turned; the pointer still says where.
+    const CPoint next{500, 2100};
+    Click(*view, Client(next));
+    ProcessEvents();
+    EXPECT_EQ(Pixels().CountBlack({next.x - 8, next.y - 8, next.x + 9, next.y + 9}), 0);
+    EXPECT_EQ(Pixels().CountBlack(), 1728 * 2175 - 2 * 17 * 17);
+    EXPECT_GT(GreyAt(Client(next)), 128);
+    ASSERT_TRUE(document->SendCommand(Cmd::FileSave));
+    const PagePixels twice = ReadFax(document->GetCurrentPage()->GetFileName()).at(0).pixels;
+    EXPECT_EQ(twice.CountBlack({next.x - 8, next.y - 8, next.x + 9, next.y + 9}), 0);
+    EXPECT_EQ(twice.CountBlack(), 1728 * 2175 - 2 * 17 * 17);
 }
 
 TEST_F(PageImageTest, AClearedAreaIsGoneFromTheSavedPageAndFromItsIcon)
@@ -258,6 +271,28 @@ TEST_F(PageImageTest, SixLightCleanupsStopAtLevelZeroAndKeepASolidSquare)
     EXPECT_TRUE(document->GetCurrentPage()->IsImageModified());
 }
 
+TEST_F(PageImageTest, TheVisiblePortionIsWhereThePageIsScrolledTo)
+{
+    // A speck at the top of the page and one on each 100th row below 1500, where the view is scrolled to.
+    PagePixels pixels(1728, 2175);
+    pixels.Set(300, 100);
+    for (int y = 1500; y < 2175; y += 100)
+        pixels.Set(300, y);
+    Open(pixels);
+    Command(Cmd::View100);
+    view->OnScroll(Qt::Vertical, ScrollCode::Bottom);
+    ProcessEvents();
+    const CPoint at = view->ScrollPositionInPage();
+    ASSERT_GT(at.y, 1000);
+    ExpectDialog<CCleanupDlg>([&](CCleanupDlg& dialog) {
+        ClickButton(dialog, "Visible portion");
+        ClickButton(dialog, "OK");
+    });
+    Command(Cmd::Cleanup);
+    EXPECT_TRUE(Pixels().IsBlack(300, 100)) << "above the view";
+    EXPECT_EQ(Pixels().CountBlack({0, at.y, 1728, 2175}), 0) << "in the view";
+}
+
 TEST_F(PageImageTest, AMergedObjectIsInThePageAndNoLongerAnObjectAfterReopening)
 {
     Open(PagePixels(1728, 2175));
@@ -331,6 +366,20 @@ TEST_F(StampFromAreaTest, ANameWithACommaIsRefusedAndAddsNoEntry)
     EXPECT_FALSE(QFile::exists(ScratchPath("one,two.bmp")));
 }
 
+TEST_F(StampFromAreaTest, AStampThatCannotBeWrittenIsToldAndAddsNoEntry)
+{
+    Open(PagePixels(1728, 2175).Fill({40, 40, 60, 50}));
+    Command(Cmd::View100);
+    SelectArea({30, 30}, {69, 59});
+    const std::size_t before = LoadStampList().size();
+    {
+        const FileFault fault(FileOperation::Write);
+        MakeStamp("signature", "Error writing file to disk");
+    }
+    EXPECT_EQ(LoadStampList().size(), before);
+    EXPECT_FALSE(QFile::exists(ScratchPath("signature.bmp")));
+}
+
 } // namespace
 } // namespace kvx::test
 
@@ -364,6 +413,73 @@ TEST_F(PageImageTest, AFloatingBlockGoesIntoItsOwnPageAndNeverIntoAnother)
     const std::vector<FaxPage> saved = ReadFax(path);
     EXPECT_EQ(saved.at(0).pixels.CountBlack({0, 0, 100, 80}), 100 * 80);
     EXPECT_EQ(saved.at(1).pixels.CountBlack(), 0);
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+TEST_F(PageImageTest, MergeOnABitmapPageOfADocumentOfSeveralFilesKeepsTheBitmapFormat)
+{
+    Open(PagePixels(1728, 2175));
+    QImage white(800, 600, QImage::Format_Mono);
+    white.fill(1);
+    const QString bitmap = ScratchPath("second.bmp");
+    ASSERT_TRUE(white.save(bitmap, "BMP"));
+    const QString fax = document->GetCurrentPage()->GetFileName();
+    ASSERT_TRUE(
+        document->OnOpenDocument(PathOrList(FileSet{{FileSetType::Fax, fax}, {FileSetType::LaterFax, bitmap}})));
+    ProcessEvents();
+    ASSERT_EQ(document->GetTotalPages(), 2);
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPage()->GetFileName(), bitmap);
+
+    view->OnAnnotationShow();
+    document->AddObject(std::make_shared<CBox>(CRect{100, 100, 400, 300}, document.data()));
+    ExpectMessageBox("Merging places objects", BoxAnswer::Yes);
+    Command(Cmd::FileMerge);
+    EXPECT_TRUE(document->GetCurrentPage()->GetAnnotList().IsEmpty());
+
+    QFile file(bitmap);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), "BM");
+    const QImage merged(bitmap, "BMP");
+    ASSERT_EQ(merged.size(), QSize(800, 600));
+    const PagePixels pixels = PagePixels::Of(merged);
+    EXPECT_GT(pixels.CountBlack({95, 95, 405, 305}), 0);
+    EXPECT_EQ(pixels.CountBlack({150, 150, 350, 250}), 0);
+    // The native file is not touched.
+    EXPECT_EQ(ReadFax(fax).size(), 1U);
+    EXPECT_EQ(ReadFax(fax).at(0).pixels.CountBlack(), 0);
+}
+
+TEST_F(PageImageTest, ShiftKeepsAnAreaSquareWhileItIsSized)
+{
+    Open(PagePixels(1728, 2175));
+    Command(Cmd::View100);
+    Command(Cmd::PageSelectArea);
+    // Down and to the right, then up and to the left of the anchor.
+    Drag(*view, {Client({100, 100}), Client({130, 110}), Client({160, 120})}, Qt::ShiftModifier);
+    ProcessEvents();
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    EXPECT_EQ(view->GetBitBox()->GetRect(), (CRect{100, 100, 160, 160}));
+
+    Drag(*view, {Client({300, 300}), Client({280, 290}), Client({250, 290})}, Qt::ShiftModifier);
+    ProcessEvents();
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    EXPECT_EQ(view->GetBitBox()->GetRect(), (CRect{250, 250, 300, 300}));
+
+    // Near the page's edge the square shrinks to what the page holds.
+    Command(Cmd::ViewWholePage);
+    Drag(*view, {Client({1700, 2100}), Client({1000, 2150}), Client({900, 2170})}, Qt::ShiftModifier);
+    ProcessEvents();
+    ASSERT_NE(view->GetBitBox(), nullptr);
+    const CRect edge = view->GetBitBox()->GetRect();
+    EXPECT_EQ(edge.Width(), edge.Height());
+    EXPECT_EQ(edge.bottom, 2174);
+    EXPECT_NEAR(edge.left, 1700 - edge.Width(), 3);
 }
 
 } // namespace

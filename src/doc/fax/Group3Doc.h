@@ -102,11 +102,13 @@ public:
     void AddMiniView(int x, int y);
     /// Whether the miniature is open, even if hidden for the while.
     [[nodiscard]] bool MiniViewVisible() const { return Miniature() != nullptr; }
-    // These three do nothing without a miniature.
+    // These four do nothing without a miniature.
     void MakeMiniatureVisible();
     void HideMiniature();
     /// Has it mark the part of the page that the view shows now.
     void UpdateMiniFrame();
+    /// Has it draw the page again, as after an edit of the image.
+    void RedrawMiniature();
 
 private:
     void MapPageCommands();
@@ -143,7 +145,6 @@ private:
     void OnFileRevert();
     void OnPageGotopage();
     [[nodiscard]] IMiniFrame* Miniature() const;
-    void RedrawMiniature();
     void CloseMiniature();
 
     CBlockList m_pool;

@@ -5,6 +5,7 @@
 #include "platform/memory/ByteReader.h"
 #include "platform/memory/ByteWriter.h"
 #include "platform/window/MessageBox.h"
+#include "support/MessageBoxes.h"
 
 #include <algorithm>
 #include <optional>
@@ -255,7 +256,12 @@ bool CDib::SaveToFile(const QString& path) const
         MessageBox("Cannot open file to save");
         return false;
     }
-    return file.Write(ToBmpFile()) && file.Commit();
+    // A stamp that is not on the disk must not look as if it were.
+    if (!file.Write(ToBmpFile()) || !file.Commit()) {
+        AppMessageBox(Str::ErrorWritingFile);
+        return false;
+    }
+    return true;
 }
 
 void CDib::Serialize(ByteWriter& archive) const

@@ -8,6 +8,21 @@
 
 namespace kvx {
 
+namespace {
+
+/// The corner of the largest square from `anchor` towards `corner` that the page holds. The height follows the
+/// width, as with a box's corner, and both shrink where the page ends.
+CPoint Square(CPoint anchor, CPoint corner, CSize page)
+{
+    const int dx = corner.x < anchor.x ? -1 : 1;
+    const int dy = corner.y < anchor.y ? -1 : 1;
+    const int room = dy < 0 ? anchor.y : page.cy - 1 - anchor.y;
+    const int side = std::min(std::abs(corner.x - anchor.x), std::max(room, 0));
+    return {anchor.x + dx * side, anchor.y + dy * side};
+}
+
+} // namespace
+
 void CBitBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
     CAnnotTool::OnLButtonDown(view, keys, point);
@@ -41,7 +56,7 @@ void CBitBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     g_AnchorPoint = p;
 }
 
-void CBitBoxTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
+void CBitBoxTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
     const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
@@ -59,7 +74,9 @@ void CBitBoxTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
     const CRect before = box->GetRect();
     if (g_DragMode == DragMode::Resize && !box->HasFloatingBits()) {
         SetCursor(CursorId::ImageArea);
-        const CPoint c{std::clamp(q.x, 0, std::max(size.cx - 1, 0)), std::clamp(q.y, 0, std::max(size.cy - 1, 0))};
+        CPoint c{std::clamp(q.x, 0, std::max(size.cx - 1, 0)), std::clamp(q.y, 0, std::max(size.cy - 1, 0))};
+        if (keys.shift)
+            c = Square(g_AnchorPoint, c, size);
         box->SetPosition({g_AnchorPoint.x, g_AnchorPoint.y, c.x, c.y});
         faxView->InvalidateBitBox(before);
     } else if (g_DragMode == DragMode::Move && box->HasFloatingBits()) {

@@ -115,8 +115,12 @@ int CGroup3View::MoveSelectedScreenArea(const CRect& from, const CRect& to, bool
 
 void CGroup3View::MarkImageModified()
 {
-    if (CPage* page = CurrentFaxPage())
-        page->SetImageModified(true);
+    CPage* page = CurrentFaxPage();
+    if (!page)
+        return;
+    page->SetImageModified(true);
+    // The miniature shows the page's bits too, and must not keep what was erased.
+    GetDocument()->RedrawMiniature();
 }
 
 // Commands of the image. The annotation layer's own are the base view's.
@@ -176,6 +180,7 @@ void CGroup3View::OnEditBitsUndo()
         FixBitsInPlace(false, true);
     page->UndoImage();
     GetDocument()->UpdateAllViews(nullptr);
+    GetDocument()->RedrawMiniature();
 }
 
 void CGroup3View::OnEditPasteBits()

@@ -113,6 +113,7 @@ void CGroup3View::FixBitsInPlace(bool invalidate, bool deleteArea)
             PageResult::Ok)
             return;
         m_pBitBox->SetFloatingBits(nullptr);
+        GetDocument()->RedrawMiniature();
         if (invalidate)
             InvalidateBitBox(source);
         InvalidatePageRect(target.Inflated(1, 1));

@@ -151,6 +151,7 @@ TEST(Dib, FailuresLeaveFilesAlone)
     EXPECT_FALSE(dib.SaveToFile(ScratchPath("missing/stamp.bmp")));
     {
         const FileFault fault(FileOperation::Write);
+        ExpectMessageBox("Error writing file to disk");
         EXPECT_FALSE(dib.SaveToFile(path));
     }
     EXPECT_EQ(ReadTextFile(path), "old");
