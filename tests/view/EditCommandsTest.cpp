@@ -168,6 +168,11 @@ TEST_F(EditCommandsTest, PicturesKeepTheirBytesThroughCopyAndPaste)
     ASSERT_EQ(Layer().GetCount(), 2);
     const auto& item = dynamic_cast<CDrawOleObj&>(*Layer().GetHead());
     const auto& bitmap = dynamic_cast<CPastedBitmap&>(*Layer().GetTail());
+    // The objects go with their page when it is left unsaved, so what they hold is taken now.
+    const auto itemStored = item.GetItem().Store();
+    const CRect itemRect = item.GetRect();
+    const std::optional<Bytes> bitmapBytes = bitmap.ReadPictureData();
+    ASSERT_TRUE(bitmapBytes);
     Selection().RemoveAll();
     Selection().AddTail(*Layer().GetHead());
     Selection().AddTail(*Layer().GetTail());
@@ -181,11 +186,9 @@ TEST_F(EditCommandsTest, PicturesKeepTheirBytesThroughCopyAndPaste)
     const auto* itemCopy = dynamic_cast<CDrawOleObj*>(Layer().GetHead());
     const auto* bitmapCopy = dynamic_cast<CPastedBitmap*>(Layer().GetTail());
     ASSERT_TRUE(itemCopy && bitmapCopy);
-    EXPECT_EQ(itemCopy->GetItem().Store(), item.GetItem().Store());
-    EXPECT_EQ(itemCopy->GetRect(), item.GetRect());
-    const std::optional<Bytes> bytes = bitmapCopy->ReadPictureData();
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(bytes, bitmap.ReadPictureData());
+    EXPECT_EQ(itemCopy->GetItem().Store(), itemStored);
+    EXPECT_EQ(itemCopy->GetRect(), itemRect);
+    EXPECT_EQ(bitmapCopy->ReadPictureData(), bitmapBytes);
 }
 
 TEST_F(EditCommandsTest, EveryChangeAsksToSaveWhenThePageIsLeft)
