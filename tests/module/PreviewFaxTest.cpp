@@ -10,8 +10,11 @@
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/Input.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TestFiles.h"
 #include "view/preview/PreviewDialogs.h"
 #include "view/preview/PreviewDoc.h"
+#include "view/views/BaseView.h"
 
 #include <kvxview/Application.h>
 #include <kvxview/FileSet.h>
@@ -20,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRadioButton>
@@ -276,6 +280,80 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         FSHandleDelete(list);
     }
     EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 1);
+}
+
+TEST_F(PreviewBeforeSending, AChangedConvertedItemIsSentFromNativeCopiesOfAllItsPages)
+{
+    // The converter turns each into temporary pages, which are gone once the preview is.
+    struct Case {
+        QString item;
+        int editedPage;
+    };
+    const Case cases[] = {
+        {WritePicture("scan.png", PlainPicture({400, 300}, qRgb(255, 255, 255))), 0},
+        {WriteSampleFax("stored.fxs", 2), 1},
+    };
+    for (const Case& test : cases) {
+        const QString fax = WriteSampleFax("plain.FXS", 1);
+        HGLOBAL list = FSHandleCreate(qPrintable(test.item), 3);
+        ASSERT_TRUE(FSHandleAdd(list, qPrintable(fax), 14));
+        const Bytes item = ReadFile(test.item);
+        PagePixels edited;
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            CPreviewDoc& document = DocumentOf(frame);
+            document.ChangeToPage(test.editedPage);
+            ASSERT_TRUE(document.GetCurrentPage()->IsConverted());
+            const PagePixels before = PagePixels::Of(document.GetCurrentPage()->GetImageList());
+            // A dot of the pencil, which the preview offers on such a page too.
+            auto& view = dynamic_cast<CBaseView&>(*frame.GetActiveView());
+            ASSERT_TRUE(view.SendCommand(Cmd::PencilWidth3));
+            Click(view, view.DocToClient(CPoint{40, 40}) - (view.GetScrollPosition() - CPoint{0, 0}));
+            ProcessEvents();
+            ASSERT_TRUE(document.GetCurrentPage()->IsImageModified());
+            edited = PagePixels::Of(document.GetCurrentPage()->GetImageList());
+            ASSERT_NE(edited, before);
+            {
+                // A copy that cannot be written keeps the preview open, with the change.
+                const FileFault fault(FileOperation::Write);
+                ExpectChoice("Save image changes and send");
+                ExpectMessageBox(Str::ErrorWritingFile);
+                Command(frame, Cmd::SendFax);
+            }
+            ASSERT_FALSE(frame.IsDestroyed());
+            ASSERT_TRUE(document.GetCurrentPage()->IsImageModified());
+            ExpectChoice("Save image changes and send");
+            frame.close();
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << qPrintable(test.item);
+        // One native file for each page of the item, in order, then the rest of the list as it was.
+        ASSERT_EQ(FSHandleGetCount(list), test.editedPage + 2);
+        WORD type = 0;
+        char name[KVX_MAX_PATH] = {};
+        for (int page = 0; page <= test.editedPage; ++page) {
+            ASSERT_TRUE(FSHandleGetNth(list, page + 1, &type, name));
+            EXPECT_EQ(type, 14);
+            const QString copy = QString::fromLocal8Bit(name);
+            EXPECT_TRUE(copy.startsWith(GetDataDirectory()) && copy.endsWith("001.FXD")) << qPrintable(copy);
+            const std::vector<FaxPage> pages = ReadFax(copy);
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_EQ(pages[0].pixels, page == test.editedPage ? edited : PagePixels::Sample(page)) << page;
+        }
+        ASSERT_TRUE(FSHandleGetNth(list, test.editedPage + 2, &type, name));
+        EXPECT_EQ(QString::fromLocal8Bit(name), fax);
+        EXPECT_EQ(ReadFile(test.item), item);
+        FSHandleDelete(list);
+    }
+    // The failed copies left nothing behind.
+    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 3);
+}
+
+TEST_F(PreviewBeforeSending, APreviewFileNameIsTakenAsItIsGiven)
+{
+    const QString first = NewPreviewFileName();
+    const QString second = NewPreviewFileName();
+    EXPECT_TRUE(QFileInfo(first).isFile());
+    EXPECT_TRUE(QFileInfo(second).isFile());
+    EXPECT_NE(first, second);
 }
 
 TEST_F(PreviewBeforeSending, AFloatingBlockIsSentFromTheCopyWhateverBecomesOfTheAnnotation)

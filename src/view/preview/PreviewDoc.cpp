@@ -1,11 +1,14 @@
 #include "view/preview/PreviewDoc.h"
 
+#include "platform/files/SafeFile.h"
 #include "res/Strings.h"
+#include "support/FileUtilities.h"
 #include "support/IniFile.h"
 #include "view/preview/PreviewDialogs.h"
 #include "view/preview/PreviewState.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -21,8 +24,11 @@ QString NewPreviewFileName()
         const QString part =
             QStringLiteral("PV%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         const QString name = directory + part.toUpper() + QStringLiteral("001.FXD");
-        if (!QFileInfo::exists(name))
+        // Made here and only if new, so that no other process can take the name before the copy is written.
+        if (CFile().Open(name, FileMode::CreateNew))
             return name;
+        if (!QFileInfo::exists(name))
+            return {};
     }
     return {};
 }
@@ -30,20 +36,75 @@ QString NewPreviewFileName()
 bool CPreviewDoc::IsAttachment() const
 {
     const CPage* page = GetCurrentPage();
-    return page && page->GetFileName().endsWith(QStringLiteral(".FXS"), Qt::CaseInsensitive);
+    return page && !page->IsConverted() && page->GetFileName().endsWith(QStringLiteral(".FXS"), Qt::CaseInsensitive);
+}
+
+QString CPreviewDoc::ReserveCopyName()
+{
+    const QString name = NewPreviewFileName();
+    if (name.isEmpty())
+        DocMessageBox(Str::CannotCreateDataFile.Text());
+    else
+        GetPreviewState().copies.append(name);
+    return name;
+}
+
+void CPreviewDoc::DropCopyName(const QString& name)
+{
+    GetPreviewState().copies.removeAll(name);
+    QFile::remove(name);
 }
 
 bool CPreviewDoc::MakePreviewTempName()
 {
-    const QString name = NewPreviewFileName();
-    if (name.isEmpty()) {
-        DocMessageBox(Str::CannotCreateDataFile.Text());
+    const CPage* page = GetCurrentPage();
+    if (page && page->IsConverted())
+        return CopyConvertedItem(page->GetSourceItem());
+    const QString name = ReserveCopyName();
+    if (name.isEmpty())
+        return false;
+    // The whole file goes along, so that the copy still holds every page and they all point to it.
+    if (!CopyPageFileTo(name)) {
+        DropCopyName(name);
         return false;
     }
-    // The whole file goes along, so that the copy still holds every page and they all point to it.
-    if (!CopyPageFileTo(name))
-        return false;
     GetPreviewState().fileSetChanged = true;
+    return true;
+}
+
+bool CPreviewDoc::CopyConvertedItem(int item)
+{
+    // The converted pages live in temporary files that go with the preview, so every page of the item needs a copy
+    // that the host can send, and the list then names those in the item's place.
+    PreviewState& state = GetPreviewState();
+    for (const auto& basePage : GetPageList()) {
+        auto* page = dynamic_cast<CPage*>(basePage.get());
+        if (!page || !page->IsConverted() || page->GetSourceItem() != item ||
+            state.copies.contains(page->GetFileName()))
+            continue;
+        const QString name = ReserveCopyName();
+        if (name.isEmpty())
+            return false;
+        CFile from;
+        SafeFile to;
+        if (!from.Open(page->GetFileName())) {
+            FileErrorMessage(from.GetError(), Str::ErrorOpeningFile);
+            DropCopyName(name);
+            return false;
+        }
+        if (!to.Begin(name)) {
+            FileErrorMessage(to.GetError(), Str::CannotCreateDataFile);
+            DropCopyName(name);
+            return false;
+        }
+        if (!CopyFileData(from, to) || !to.Commit()) {
+            DocMessageBox(Str::ErrorWritingFile.Text() + "\n[" + name + "]");
+            DropCopyName(name);
+            return false;
+        }
+        page->SetFileName(name);
+        state.fileSetChanged = true;
+    }
     return true;
 }
 
@@ -73,8 +134,8 @@ CPreviewDoc::Outcome CPreviewDoc::PromptImageChanged(bool& modifyOriginal, bool&
     if (!dialog.DoModal())
         return Outcome::Refused;
     const int flags = dialog.GetResultFlags();
-    // A page that is not an attachment always goes to its own file.
-    modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : true;
+    // A page that is not an attachment always goes to its own file, unless that is a temporary one of the preview's.
+    modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : !page.IsConverted();
     if (flags & ChangeChoice::First) {
         // The image is saved now, so that a later choice about the annotations cannot lose it.
         if (!PrepareTarget(modifyOriginal, renamed) || !page.SaveImage())
@@ -103,7 +164,7 @@ CPreviewDoc::Outcome CPreviewDoc::PromptAnnotationChanged(bool& modifyOriginal, 
         return Outcome::Refused;
     const int flags = dialog.GetResultFlags();
     if (!renamed)
-        modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : true;
+        modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : !page.IsConverted();
     if (flags & ChangeChoice::First) {
         if (!PrepareTarget(modifyOriginal, renamed))
             return Outcome::Refused;

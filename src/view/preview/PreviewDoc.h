@@ -16,8 +16,8 @@ public:
     /// A text item shows as a blank page, and is sent as it is.
     [[nodiscard]] bool OnMissingTextPane() override { return true; }
 
-    /// The page's whole file copied to a new name in the data directory, which its pages then use.
-    /// Reports a failure.
+    /// The page's whole file copied to a new name in the data directory, which its pages then use; for a converted
+    /// page, each page of its item copied so. Reports a failure.
     [[nodiscard]] bool MakePreviewTempName();
 
 private:
@@ -31,9 +31,15 @@ private:
     /// Unless the original is to be changed, moves the page to a copy of its file, once.
     [[nodiscard]] bool PrepareTarget(bool modifyOriginal, bool& renamed);
     void ClearModified();
+    /// A new file in the data directory, or empty after telling the user.
+    [[nodiscard]] QString ReserveCopyName();
+    void DropCopyName(const QString& name);
+    /// Moves each converted page of `item` that is still in its temporary file to a copy of its own.
+    [[nodiscard]] bool CopyConvertedItem(int item);
 };
 
-/// A name in the data directory that no file has yet, ending in "001.FXD". Empty without a data directory.
+/// A new empty file in the data directory, made only if no file had its name, ending in "001.FXD". Empty when none
+/// can be made.
 [[nodiscard]] QString NewPreviewFileName();
 
 } // namespace kvx

@@ -24,6 +24,7 @@ CPreviewDoc* StartPreview(DWORD mode, bool mapiForm)
         return nullptr;
     state.mapiForm = mapiForm;
     state.fileSetChanged = false;
+    state.copies.clear();
     state.decision = 0;
     state.rebuiltList = 0;
     state.mode = static_cast<std::uint16_t>(mode & 0xFFFF);

@@ -9,28 +9,41 @@
 namespace kvx {
 namespace {
 
-/// The name under which the pages of an item are now to be found; the item's own when it has no page of its own.
-QString CurrentName(const CGroup3Doc& document, int item, const QString& original)
+/// The files from which an item is now to be sent: the item itself when it has no page of its own.
+FileSet CurrentEntries(const CGroup3Doc& document, int item, const FileSetItem& original, const QStringList& copies)
 {
+    FileSet copied;
+    bool allCopied = true;
     for (const auto& basePage : document.GetPageList()) {
         const auto* page = dynamic_cast<const CPage*>(basePage.get());
-        // A converted page lives in a temporary file, which is gone once the preview is; the host sends its source.
-        if (page && page->GetSourceItem() == item && !page->IsConverted())
-            return page->GetFileName();
+        if (!page || page->GetSourceItem() != item)
+            continue;
+        if (!page->IsConverted())
+            return {{original.type, page->GetFileName()}};
+        // A converted page lives in a temporary file, which is gone once the preview is: the host sends the item
+        // itself, unless its pages were changed, and so all went to copies that are native fax files.
+        allCopied = allCopied && copies.contains(page->GetFileName());
+        copied.push_back({FileSetType::Fax, page->GetFileName()});
     }
-    return original;
+    if (copied.empty() || !allCopied)
+        return {original};
+    return copied;
 }
 
 } // namespace
 
-HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList)
+HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, const QStringList& copies)
 {
     const std::optional<PathOrList> source = PathOrList::FromBlock(hostList);
     if (!source)
         return 0;
     // A block that holds one path is answered in kind, with the path that the pages now have.
     if (!source->IsList()) {
-        const QByteArray name = CurrentName(document, 0, source->Path()).toLocal8Bit();
+        const FileSet entries = CurrentEntries(document, 0, {FileSetType::Fax, source->Path()}, copies);
+        // A path names one file, and the pages of a converted item may now lie in several.
+        if (entries.size() != 1)
+            return 0;
+        const QByteArray name = entries.front().name.toLocal8Bit();
         return MakeGlobalBlock(ByteSpan(reinterpret_cast<const std::uint8_t*>(name.constData()),
                                         static_cast<std::size_t>(name.size()) + 1));
     }
@@ -39,7 +52,8 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList)
     for (std::size_t item = 0; item < items.size(); ++item) {
         if (item == 0 && items[item].type == FileSetType::ConverterArgument)
             continue;
-        rebuilt.push_back({items[item].type, CurrentName(document, static_cast<int>(item), items[item].name)});
+        const FileSet entries = CurrentEntries(document, static_cast<int>(item), items[item], copies);
+        rebuilt.insert(rebuilt.end(), entries.begin(), entries.end());
     }
     if (rebuilt.empty())
         return 0;

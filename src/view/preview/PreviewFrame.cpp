@@ -184,7 +184,7 @@ bool CPreviewFrame::ClosePreview()
         return true;
     if (state.rebuiltList)
         FSHandleDelete(state.rebuiltList);
-    state.rebuiltList = RebuildPreviewFileSet(*document, state.hostList);
+    state.rebuiltList = RebuildPreviewFileSet(*document, state.hostList, state.copies);
     return state.rebuiltList != 0;
 }
 

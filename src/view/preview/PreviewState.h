@@ -3,6 +3,7 @@
 #include <kvxview/Types.h>
 
 #include <QPointer>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -27,6 +28,8 @@ struct PreviewState {
     bool mapiForm = false;
     /// Some page has been given a file of its own in the data directory.
     bool fileSetChanged = false;
+    /// The files that the preview made in the data directory for the host to send.
+    QStringList copies;
     QPointer<CPreviewDoc> document;
     /// The list that HandlePreviewFax was given, and the one built in its place at close.
     HGLOBAL hostList = 0;
