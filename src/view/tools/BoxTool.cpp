@@ -14,16 +14,26 @@ AnnotPtr CBoxTool::MakeObject() const
     return std::make_shared<CBox>();
 }
 
-void CBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+CBasePage* CBoxTool::BeginPress(CBaseView& view, MouseKeys keys, CPoint point, CPoint& pagePoint, bool snap)
 {
     CAnnotTool::OnLButtonDown(view, keys, point);
     m_created.reset();
     CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
     if (!view.HasCapture() || !page)
-        return;
+        return nullptr;
     CClientDC dc(view);
-    CPoint p = ClientToPage(view, dc, point);
-    view.SnapPoint(p);
+    pagePoint = ClientToPage(view, dc, point);
+    if (snap)
+        view.SnapPoint(pagePoint);
+    return page;
+}
+
+void CBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+{
+    CPoint p;
+    const CBasePage* page = BeginPress(view, keys, point, p);
+    if (!page)
+        return;
     if (p.x > page->GetWidth() || p.y > page->GetHeight())
         return;
     const AnnotPtr object = MakeObject();

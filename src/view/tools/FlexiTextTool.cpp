@@ -26,13 +26,12 @@ CRect CFlexiTextTool::GetControlRoom(const CBasePage& page, CBaseView& view, CDC
 
 void CFlexiTextTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
-    m_created.reset();
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
-    if (!view.HasCapture() || !page)
+    // A press on a text box takes that box, so the point is snapped only for a new one.
+    CPoint p;
+    CBasePage* page = BeginPress(view, keys, point, p, false);
+    if (!page)
         return;
     CClientDC dc(view);
-    CPoint p = ClientToPage(view, dc, point);
     CAnnotList& selection = page->GetSelectionList();
     if (CTextBox* box = page->GetAnnotList().TextBoxAt(p)) {
         selection.ClearSelection(view);

@@ -13,14 +13,10 @@ namespace kvx {
 
 void CFreeHandTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
-    m_created.reset();
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
-    if (!view.HasCapture() || !page)
+    CPoint p;
+    CBasePage* page = BeginPress(view, keys, point, p);
+    if (!page)
         return;
-    CClientDC dc(view);
-    CPoint p = ClientToPage(view, dc, point);
-    view.SnapPoint(p);
     if (p.x > page->GetWidth() || p.y > page->GetHeight())
         return;
 

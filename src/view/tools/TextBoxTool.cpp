@@ -4,7 +4,6 @@
 #include "annot/text/FillBox.h"
 #include "doc/BaseDoc.h"
 #include "doc/pages/BasePage.h"
-#include "platform/window/ClientDC.h"
 #include "view/views/BaseView.h"
 
 namespace kvx {
@@ -16,14 +15,10 @@ AnnotPtr CTextBoxTool::MakeObject() const
 
 void CTextBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
-    m_created.reset();
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
-    if (!view.HasCapture() || !page)
+    CPoint p;
+    CBasePage* page = BeginPress(view, keys, point, p);
+    if (!page)
         return;
-    CClientDC dc(view);
-    CPoint p = ClientToPage(view, dc, point);
-    view.SnapPoint(p);
     const AnnotPtr object = MakeObject();
     PrepareBox(static_cast<CTextBox&>(*object), page->GetAnnotList());
     StartObject(view, *object, p);
