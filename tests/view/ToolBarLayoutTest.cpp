@@ -18,6 +18,7 @@
 #include <QStyleOptionToolBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace kvx::test {
 namespace {
@@ -319,6 +320,24 @@ TEST_F(ToolBarLayoutTest, AFloatingBarStoredOffEveryScreenComesBackWhereItCanBeS
     }
 }
 
+TEST_F(ToolBarLayoutTest, ADoubleClickInAToolWindowDocksTheBarOnTheSideItCameFrom)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    for (const Qt::ToolBarArea side : {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::TopToolBarArea}) {
+        Bars().DockBar(utility, side);
+        Bars().FloatBar(utility, {frame->mapToGlobal(QPoint(300, 300)), QSize(300, 60)});
+        ProcessEvents();
+        CFloatingBarWindow* window = utility.FloatingWindow();
+        ASSERT_NE(window, nullptr);
+        // The margin below the last row holds no button.
+        DoubleClick(*window, CPoint(window->width() - 1, window->height() - 1));
+        EXPECT_EQ(utility.FloatingWindow(), nullptr) << side;
+        EXPECT_EQ(frame->toolBarArea(&utility), side);
+        EXPECT_TRUE(Shown(utility)) << side;
+    }
+}
+
 TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRecord)
 {
     BarRecord bar;
@@ -339,6 +358,7 @@ TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRe
     ASSERT_NE(button, nullptr);
     EXPECT_GE(button->width(), 80);
     EXPECT_EQ(button->text(), "Open...");
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly) << "the caption stands on a plain face";
 }
 
 TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsForEveryBar)
@@ -369,6 +389,12 @@ TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsFor
     QWidget* button = utility.widgetForAction(utility.actions().front());
     QHelpEvent tip(QEvent::ToolTip, {3, 3}, button->mapToGlobal(QPoint(3, 3)));
     EXPECT_TRUE(QCoreApplication::sendEvent(button, &tip)) << "the filter takes the tip";
+    QWidget& face = static_cast<CFontBar&>(Bar(Str::FontToolbar)).FaceCombo();
+    ASSERT_FALSE(face.toolTip().isEmpty());
+    QToolTip::hideText();
+    QHelpEvent comboTip(QEvent::ToolTip, {3, 3}, face.mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(&face, &comboTip);
+    EXPECT_TRUE(QToolTip::text().isEmpty()) << "nor does a combo of the bars show its tip";
 
     // Bar k of the menu shows or hides that bar.
     ExpectMenu([](QMenu& menu) { ChooseMenuItem(menu, Str::CommandToolbar.Text()); });

@@ -130,7 +130,8 @@ QWidgetAction* CStyleBar::ControlAt(int) const
 void CStyleBar::SizeButtons()
 {
     const bool captions = m_bFixedSize && !m_captions.isEmpty();
-    setToolButtonStyle(captions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    // A caption bar's buttons carry their captions alone.
+    setToolButtonStyle(captions ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     for (QAction* action : actions()) {
         auto* button = qobject_cast<QToolButton*>(widgetForAction(action));
         if (!button)
@@ -142,15 +143,16 @@ void CStyleBar::SizeButtons()
 void CStyleBar::actionEvent(QActionEvent* event)
 {
     QToolBar::actionEvent(event);
+    // Buttons and the controls that stand in the bar alike.
     if (event->type() == QEvent::ActionAdded) {
-        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(event->action())))
-            button->installEventFilter(this);
+        if (QWidget* widget = widgetForAction(event->action()))
+            widget->installEventFilter(this);
     }
 }
 
 bool CStyleBar::eventFilter(QObject* watched, QEvent* event)
 {
-    // The tips switch of the style word holds for every button.
+    // The tips switch of the style word holds for every button and control.
     if (event->type() == QEvent::ToolTip && !(m_style & BarStyle::ToolTips))
         return true;
     return QToolBar::eventFilter(watched, event);

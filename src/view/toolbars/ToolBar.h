@@ -71,6 +71,9 @@ public:
     /// The tool window that holds it while it floats; null while docked.
     [[nodiscard]] CFloatingBarWindow* FloatingWindow() const;
     void SetFloatingWindow(CFloatingBarWindow* window);
+    /// The side the bar was last docked on, where it goes back from its tool window.
+    [[nodiscard]] Qt::ToolBarArea LastSide() const { return m_lastSide; }
+    void SetLastSide(Qt::ToolBarArea side) { m_lastSide = side; }
 
 protected:
     /// The control that stands in the place of item `position`; null for a plain button or gap.
@@ -96,6 +99,7 @@ private:
     QSize m_buttonSize{22, 21};
     QPointer<CToolBarArray> m_array;
     QPointer<CFloatingBarWindow> m_floating;
+    Qt::ToolBarArea m_lastSide = Qt::TopToolBarArea;
 };
 
 } // namespace kvx
