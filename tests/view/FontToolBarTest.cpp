@@ -83,13 +83,13 @@ TEST_F(FontToolBarTest, PassingThroughBothCombosChangesNothingAndThirteenAndEnte
     EXPECT_TRUE(TextHasFocus());
     EXPECT_EQ(bar->GetPointSize(), 13);
 
-    // Leaving after a change applies it once; sizes outside 3 to 998 never reach the text.
+    // Leaving after a change applies it once; sizes outside 3 to 998, and what is no size, never reach the text.
     Enter(Box(bar->SizeCombo()));
     Box(bar->SizeCombo()).selectAll();
     TypeText(Box(bar->SizeCombo()), "20");
     Enter(*text);
     EXPECT_EQ(receiver->sizes, QList<int>({13, 20}));
-    for (const char* size : {"2", "999"}) {
+    for (const char* size : {"x", "0", "2", "999"}) {
         Enter(Box(bar->SizeCombo()));
         Box(bar->SizeCombo()).selectAll();
         TypeText(Box(bar->SizeCombo()), size);
