@@ -119,6 +119,16 @@ TEST_F(FontToolBarTest, EnterTakesTheFirstFaceThatBeginsWithWhatWasTypedAndEscap
     EXPECT_TRUE(NothingApplied());
     EXPECT_TRUE(TextHasFocus());
 
+    // A beginning that no face has keeps the face the text has, and the box shows it again.
+    const QString before = bar->GetFontName();
+    Enter(Box(faces));
+    Box(faces).selectAll();
+    TypeText(Box(faces), "zzq");
+    PressKey(Box(faces), Qt::Key_Return);
+    EXPECT_EQ(receiver->faces, QStringList{before});
+    EXPECT_EQ(faces.currentText(), before);
+    receiver->faces.clear();
+
     Enter(Box(faces));
     Box(faces).selectAll();
     TypeText(Box(faces), prefix);
