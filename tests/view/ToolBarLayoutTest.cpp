@@ -57,6 +57,24 @@ protected:
         return ids;
     }
 
+    /// Presses the bar's handle and moves by these steps from it, with the button still down. Returns where it began.
+    static QPoint DragHandle(CStyleBar& bar, std::initializer_list<QPoint> steps)
+    {
+        QStyleOptionToolBar option;
+        option.initFrom(&bar);
+        option.features = QStyleOptionToolBar::Movable;
+        if (bar.orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        const QPoint handle = bar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &bar).center();
+        const QPoint start = bar.mapToGlobal(handle);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+        for (const QPoint step : steps) {
+            QTest::mouseMove(&bar, bar.mapFromGlobal(start + step));
+            ProcessEvents();
+        }
+        return start;
+    }
+
     static QString RegistryPath() { return SettingsFolder() + "registry.ini"; }
     static QByteArray Registry()
     {
@@ -409,18 +427,8 @@ TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
     Start();
     CStyleBar& utility = Bar(Str::UtilityToolbar);
     ASSERT_TRUE(utility.isMovable());
-    // The drag starts at the bar's handle and ends well below the frame.
-    QStyleOptionToolBar option;
-    option.initFrom(&utility);
-    option.features = QStyleOptionToolBar::Movable;
-    option.state |= QStyle::State_Horizontal;
-    const QPoint handle = utility.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &utility).center();
-    const QPoint start = utility.mapToGlobal(handle);
-    QTest::mousePress(&utility, Qt::LeftButton, {}, handle);
-    for (const QPoint step : {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)}) {
-        QTest::mouseMove(&utility, utility.mapFromGlobal(start + step));
-        ProcessEvents();
-    }
+    // The drag ends well below the frame.
+    const QPoint start = DragHandle(utility, {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)});
     ASSERT_TRUE(utility.isFloating()) << "Qt has floated the bar while the button is down";
     EXPECT_EQ(utility.FloatingWindow(), nullptr) << "ours waits for the drop";
     QTest::mouseRelease(&utility, Qt::LeftButton, {}, utility.mapFromGlobal(start + QPoint(100, 700)));
@@ -436,6 +444,23 @@ TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
     Restart();
     ASSERT_NE(Bar(Str::UtilityToolbar).FloatingWindow(), nullptr);
     EXPECT_TRUE(Bar(Str::UtilityToolbar).FloatingWindow()->isVisible());
+}
+
+TEST_F(ToolBarLayoutTest, ABarDraggedOffTheLeftSideFloatsAsAColumnAndDocksBackThere)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    Bars().DockBar(utility, Qt::LeftToolBarArea);
+    ProcessEvents();
+    const QPoint start = DragHandle(utility, {QPoint(20, 20), QPoint(200, 60), QPoint(400, 100)});
+    QTest::mouseRelease(&utility, Qt::LeftButton, {}, utility.mapFromGlobal(start + QPoint(400, 100)));
+    ProcessEvents();
+    CFloatingBarWindow* window = utility.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(window->height(), window->width());
+    EXPECT_EQ(window->Rows(), utility.actions().size()) << "one item a row";
+    DoubleClick(*window, CPoint(window->width() - 1, window->height() - 1));
+    EXPECT_EQ(frame->toolBarArea(&utility), Qt::LeftToolBarArea);
 }
 
 TEST_F(ToolBarLayoutTest, TheFramesSwitchesOfAllBarsKeepEachBarsOwnSettingAndReachFloatingWindows)

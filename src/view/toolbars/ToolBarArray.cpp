@@ -303,6 +303,10 @@ void CToolBarArray::TakeOverQtFloat(CStyleBar& bar)
         // It goes back to the side it was dragged from, not to where it was parked.
         if (from != Qt::NoToolBarArea)
             bar->SetLastSide(from);
+        // A bar from the left or right side floats as the column it was, as narrow as its widest item.
+        if (CFloatingBarWindow* window = bar->FloatingWindow();
+            window && (from == Qt::LeftToolBarArea || from == Qt::RightToolBarArea))
+            window->resize(window->minimumSizeHint().width(), window->height());
     };
     if (QApplication::mouseButtons() == Qt::NoButton) {
         QMetaObject::invokeMethod(this, takeOver, Qt::QueuedConnection);
