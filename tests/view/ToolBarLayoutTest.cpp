@@ -338,7 +338,7 @@ TEST_F(ToolBarLayoutTest, AFloatingBarStoredOffEveryScreenComesBackWhereItCanBeS
     }
 }
 
-TEST_F(ToolBarLayoutTest, ADoubleClickInAToolWindowDocksTheBarOnTheSideItCameFrom)
+TEST_F(ToolBarLayoutTest, ADoubleClickDocksAFloatingBarOnTheSideItCameFromAndFloatsItAgain)
 {
     Start();
     CStyleBar& utility = Bar(Str::UtilityToolbar);
@@ -354,6 +354,17 @@ TEST_F(ToolBarLayoutTest, ADoubleClickInAToolWindowDocksTheBarOnTheSideItCameFro
         EXPECT_EQ(frame->toolBarArea(&utility), side);
         EXPECT_TRUE(Shown(utility)) << side;
     }
+
+    // And on the handle of the docked bar, it floats again where its window last stood.
+    const QRect floated(frame->mapToGlobal(QPoint(250, 320)), QSize(200, 60));
+    Bars().FloatBar(utility, floated);
+    ProcessEvents();
+    const QRect shown = utility.FloatingWindow()->geometry();
+    DoubleClick(*utility.FloatingWindow(), CPoint(shown.width() - 1, shown.height() - 1));
+    ASSERT_EQ(utility.FloatingWindow(), nullptr);
+    DoubleClick(utility, CPoint(2, utility.height() / 2));
+    ASSERT_NE(utility.FloatingWindow(), nullptr);
+    EXPECT_EQ(utility.FloatingWindow()->geometry(), shown);
 }
 
 TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRecord)

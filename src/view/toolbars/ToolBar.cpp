@@ -6,6 +6,7 @@
 
 #include <QActionEvent>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -163,6 +164,24 @@ void CStyleBar::contextMenuEvent(QContextMenuEvent* event)
     if (m_array)
         m_array->ShowContextMenu(*this, event->globalPos());
     event->accept();
+}
+
+void CStyleBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QToolBar::mouseDoubleClickEvent(event);
+    // A double click beside the buttons, on the handle say, floats a docked bar where it last floated.
+    if (!m_array || m_floating || childAt(event->position().toPoint()))
+        return;
+    event->accept();
+    const QRect geometry = m_lastFloat.isEmpty() ? QRect(mapToGlobal(QPoint(0, 0)), size()) : m_lastFloat;
+    // Once this event is over, for floating takes the bar out of the frame.
+    QMetaObject::invokeMethod(
+        m_array,
+        [array = m_array, bar = QPointer<CStyleBar>(this), geometry] {
+            if (array && bar && !bar->FloatingWindow())
+                array->FloatBar(*bar, geometry);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace kvx

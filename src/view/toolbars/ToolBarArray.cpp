@@ -278,6 +278,7 @@ void CToolBarArray::FloatBar(CStyleBar& bar, QRect geometry)
 void CToolBarArray::DockBar(CStyleBar& bar, Qt::ToolBarArea side, bool newRow)
 {
     if (CFloatingBarWindow* window = bar.FloatingWindow()) {
+        bar.SetLastFloat(window->geometry());
         bar.SetFloatingWindow(nullptr);
         window->ReleaseControls();
         window->deleteLater();
