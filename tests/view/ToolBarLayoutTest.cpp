@@ -388,6 +388,12 @@ TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRe
     EXPECT_GE(button->width(), 80);
     EXPECT_EQ(button->text(), "Open...");
     EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly) << "the caption stands on a plain face";
+    Bars().FloatBar(restored, {frame->mapToGlobal(QPoint(300, 300)), QSize(300, 60)});
+    ProcessEvents();
+    ASSERT_NE(restored.FloatingWindow(), nullptr);
+    const auto floating = restored.FloatingWindow()->findChildren<QToolButton*>();
+    ASSERT_EQ(floating.size(), 2);
+    EXPECT_GE(floating.front()->width(), 80) << "as wide in its tool window";
 }
 
 TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsForEveryBar)
