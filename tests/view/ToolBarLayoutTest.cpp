@@ -187,9 +187,15 @@ TEST_F(ToolBarLayoutTest, AFloatingBarDocksWhereItsWindowIsBroughtToAnEdgeOfTheF
     ProcessEvents();
     ASSERT_EQ(utility.FloatingWindow(), window) << "the middle of the frame is no edge";
 
-    // The middle of its title at the frame's left edge.
+    // The middle of its title at the frame's left edge; with Ctrl held it stays floating there.
     const int titleHeight = window->geometry().top() - window->frameGeometry().top();
-    window->move(frame->mapToGlobal(QPoint(4 - window->frameGeometry().width() / 2, 200 + titleHeight)));
+    const QPoint edge = frame->mapToGlobal(QPoint(4 - window->frameGeometry().width() / 2, 200 + titleHeight));
+    QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
+    window->move(edge);
+    ProcessEvents();
+    QTest::keyRelease(window, Qt::Key_Control);
+    ASSERT_EQ(utility.FloatingWindow(), window);
+    window->move(edge + QPoint(0, 1));
     ProcessEvents();
     EXPECT_EQ(utility.FloatingWindow(), nullptr);
     EXPECT_EQ(frame->toolBarArea(&utility), Qt::LeftToolBarArea);

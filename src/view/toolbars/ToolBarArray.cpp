@@ -333,7 +333,8 @@ void CToolBarArray::TakeOverQtFloat(CStyleBar& bar)
 void CToolBarArray::OnFloatingMoved(CStyleBar& bar)
 {
     CFloatingBarWindow* window = bar.FloatingWindow();
-    if (!window || !m_frame.isVisible())
+    // Ctrl held while moving keeps the bar floating, wherever the window is put.
+    if (!window || !m_frame.isVisible() || (QApplication::queryKeyboardModifiers() & Qt::ControlModifier))
         return;
     // The middle of the window's title decides: near an edge of the frame's client area, the bar docks there.
     const QPoint title(window->frameGeometry().center().x(), window->frameGeometry().top());
