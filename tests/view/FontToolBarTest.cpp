@@ -83,13 +83,13 @@ TEST_F(FontToolBarTest, PassingThroughBothCombosChangesNothingAndThirteenAndEnte
     EXPECT_TRUE(TextHasFocus());
     EXPECT_EQ(bar->GetPointSize(), 13);
 
-    // Leaving after a change applies it once; sizes outside 3 to 998 never reach the text.
+    // Leaving after a change applies it once; sizes outside 3 to 998, and what is no size, never reach the text.
     Enter(Box(bar->SizeCombo()));
     Box(bar->SizeCombo()).selectAll();
     TypeText(Box(bar->SizeCombo()), "20");
     Enter(*text);
     EXPECT_EQ(receiver->sizes, QList<int>({13, 20}));
-    for (const char* size : {"2", "999"}) {
+    for (const char* size : {"x", "0", "2", "999"}) {
         Enter(Box(bar->SizeCombo()));
         Box(bar->SizeCombo()).selectAll();
         TypeText(Box(bar->SizeCombo()), size);
@@ -118,6 +118,16 @@ TEST_F(FontToolBarTest, EnterTakesTheFirstFaceThatBeginsWithWhatWasTypedAndEscap
     PressKey(Box(faces), Qt::Key_Escape);
     EXPECT_TRUE(NothingApplied());
     EXPECT_TRUE(TextHasFocus());
+
+    // A beginning that no face has keeps the face the text has, and the box shows it again.
+    const QString before = bar->GetFontName();
+    Enter(Box(faces));
+    Box(faces).selectAll();
+    TypeText(Box(faces), "zzq");
+    PressKey(Box(faces), Qt::Key_Return);
+    EXPECT_EQ(receiver->faces, QStringList{before});
+    EXPECT_EQ(faces.currentText(), before);
+    receiver->faces.clear();
 
     Enter(Box(faces));
     Box(faces).selectAll();

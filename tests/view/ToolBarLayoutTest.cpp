@@ -18,6 +18,7 @@
 #include <QStyleOptionToolBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace kvx::test {
 namespace {
@@ -54,6 +55,24 @@ protected:
         for (int k = 0; k < Bars().GetCount(); ++k)
             ids.append(Bars().GetToolBar(k)->GetID());
         return ids;
+    }
+
+    /// Presses the bar's handle and moves by these steps from it, with the button still down. Returns where it began.
+    static QPoint DragHandle(CStyleBar& bar, std::initializer_list<QPoint> steps)
+    {
+        QStyleOptionToolBar option;
+        option.initFrom(&bar);
+        option.features = QStyleOptionToolBar::Movable;
+        if (bar.orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        const QPoint handle = bar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &bar).center();
+        const QPoint start = bar.mapToGlobal(handle);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+        for (const QPoint step : steps) {
+            QTest::mouseMove(&bar, bar.mapFromGlobal(start + step));
+            ProcessEvents();
+        }
+        return start;
     }
 
     static QString RegistryPath() { return SettingsFolder() + "registry.ini"; }
@@ -168,9 +187,15 @@ TEST_F(ToolBarLayoutTest, AFloatingBarDocksWhereItsWindowIsBroughtToAnEdgeOfTheF
     ProcessEvents();
     ASSERT_EQ(utility.FloatingWindow(), window) << "the middle of the frame is no edge";
 
-    // The middle of its title at the frame's left edge.
+    // The middle of its title at the frame's left edge; with Ctrl held it stays floating there.
     const int titleHeight = window->geometry().top() - window->frameGeometry().top();
-    window->move(frame->mapToGlobal(QPoint(4 - window->frameGeometry().width() / 2, 200 + titleHeight)));
+    const QPoint edge = frame->mapToGlobal(QPoint(4 - window->frameGeometry().width() / 2, 200 + titleHeight));
+    QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
+    window->move(edge);
+    ProcessEvents();
+    QTest::keyRelease(window, Qt::Key_Control);
+    ASSERT_EQ(utility.FloatingWindow(), window);
+    window->move(edge + QPoint(0, 1));
     ProcessEvents();
     EXPECT_EQ(utility.FloatingWindow(), nullptr);
     EXPECT_EQ(frame->toolBarArea(&utility), Qt::LeftToolBarArea);
@@ -319,6 +344,35 @@ TEST_F(ToolBarLayoutTest, AFloatingBarStoredOffEveryScreenComesBackWhereItCanBeS
     }
 }
 
+TEST_F(ToolBarLayoutTest, ADoubleClickDocksAFloatingBarOnTheSideItCameFromAndFloatsItAgain)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    for (const Qt::ToolBarArea side : {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::TopToolBarArea}) {
+        Bars().DockBar(utility, side);
+        Bars().FloatBar(utility, {frame->mapToGlobal(QPoint(300, 300)), QSize(300, 60)});
+        ProcessEvents();
+        CFloatingBarWindow* window = utility.FloatingWindow();
+        ASSERT_NE(window, nullptr);
+        // The margin below the last row holds no button.
+        DoubleClick(*window, CPoint(window->width() - 1, window->height() - 1));
+        EXPECT_EQ(utility.FloatingWindow(), nullptr) << side;
+        EXPECT_EQ(frame->toolBarArea(&utility), side);
+        EXPECT_TRUE(Shown(utility)) << side;
+    }
+
+    // And on the handle of the docked bar, it floats again where its window last stood.
+    const QRect floated(frame->mapToGlobal(QPoint(250, 320)), QSize(200, 60));
+    Bars().FloatBar(utility, floated);
+    ProcessEvents();
+    const QRect shown = utility.FloatingWindow()->geometry();
+    DoubleClick(*utility.FloatingWindow(), CPoint(shown.width() - 1, shown.height() - 1));
+    ASSERT_EQ(utility.FloatingWindow(), nullptr);
+    DoubleClick(utility, CPoint(2, utility.height() / 2));
+    ASSERT_NE(utility.FloatingWindow(), nullptr);
+    EXPECT_EQ(utility.FloatingWindow()->geometry(), shown);
+}
+
 TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRecord)
 {
     BarRecord bar;
@@ -339,6 +393,13 @@ TEST_F(ToolBarLayoutTest, ACaptionBarIsRestoredWithWideButtonsAndOneCaptionPerRe
     ASSERT_NE(button, nullptr);
     EXPECT_GE(button->width(), 80);
     EXPECT_EQ(button->text(), "Open...");
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly) << "the caption stands on a plain face";
+    Bars().FloatBar(restored, {frame->mapToGlobal(QPoint(300, 300)), QSize(300, 60)});
+    ProcessEvents();
+    ASSERT_NE(restored.FloatingWindow(), nullptr);
+    const auto floating = restored.FloatingWindow()->findChildren<QToolButton*>();
+    ASSERT_EQ(floating.size(), 2);
+    EXPECT_GE(floating.front()->width(), 80) << "as wide in its tool window";
 }
 
 TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsForEveryBar)
@@ -369,6 +430,12 @@ TEST_F(ToolBarLayoutTest, TheStyleWordSetsTheButtonSizesAndTheTipsSwitchHoldsFor
     QWidget* button = utility.widgetForAction(utility.actions().front());
     QHelpEvent tip(QEvent::ToolTip, {3, 3}, button->mapToGlobal(QPoint(3, 3)));
     EXPECT_TRUE(QCoreApplication::sendEvent(button, &tip)) << "the filter takes the tip";
+    QWidget& face = static_cast<CFontBar&>(Bar(Str::FontToolbar)).FaceCombo();
+    ASSERT_FALSE(face.toolTip().isEmpty());
+    QToolTip::hideText();
+    QHelpEvent comboTip(QEvent::ToolTip, {3, 3}, face.mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(&face, &comboTip);
+    EXPECT_TRUE(QToolTip::text().isEmpty()) << "nor does a combo of the bars show its tip";
 
     // Bar k of the menu shows or hides that bar.
     ExpectMenu([](QMenu& menu) { ChooseMenuItem(menu, Str::CommandToolbar.Text()); });
@@ -383,18 +450,8 @@ TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
     Start();
     CStyleBar& utility = Bar(Str::UtilityToolbar);
     ASSERT_TRUE(utility.isMovable());
-    // The drag starts at the bar's handle and ends well below the frame.
-    QStyleOptionToolBar option;
-    option.initFrom(&utility);
-    option.features = QStyleOptionToolBar::Movable;
-    option.state |= QStyle::State_Horizontal;
-    const QPoint handle = utility.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &utility).center();
-    const QPoint start = utility.mapToGlobal(handle);
-    QTest::mousePress(&utility, Qt::LeftButton, {}, handle);
-    for (const QPoint step : {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)}) {
-        QTest::mouseMove(&utility, utility.mapFromGlobal(start + step));
-        ProcessEvents();
-    }
+    // The drag ends well below the frame.
+    const QPoint start = DragHandle(utility, {QPoint(20, 20), QPoint(60, 200), QPoint(100, 700)});
     ASSERT_TRUE(utility.isFloating()) << "Qt has floated the bar while the button is down";
     EXPECT_EQ(utility.FloatingWindow(), nullptr) << "ours waits for the drop";
     QTest::mouseRelease(&utility, Qt::LeftButton, {}, utility.mapFromGlobal(start + QPoint(100, 700)));
@@ -410,6 +467,23 @@ TEST_F(ToolBarLayoutTest, ABarDraggedOffTheFrameFloatsInItsToolWindow)
     Restart();
     ASSERT_NE(Bar(Str::UtilityToolbar).FloatingWindow(), nullptr);
     EXPECT_TRUE(Bar(Str::UtilityToolbar).FloatingWindow()->isVisible());
+}
+
+TEST_F(ToolBarLayoutTest, ABarDraggedOffTheLeftSideFloatsAsAColumnAndDocksBackThere)
+{
+    Start();
+    CStyleBar& utility = Bar(Str::UtilityToolbar);
+    Bars().DockBar(utility, Qt::LeftToolBarArea);
+    ProcessEvents();
+    const QPoint start = DragHandle(utility, {QPoint(20, 20), QPoint(200, 60), QPoint(400, 100)});
+    QTest::mouseRelease(&utility, Qt::LeftButton, {}, utility.mapFromGlobal(start + QPoint(400, 100)));
+    ProcessEvents();
+    CFloatingBarWindow* window = utility.FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(window->height(), window->width());
+    EXPECT_EQ(window->Rows(), utility.actions().size()) << "one item a row";
+    DoubleClick(*window, CPoint(window->width() - 1, window->height() - 1));
+    EXPECT_EQ(frame->toolBarArea(&utility), Qt::LeftToolBarArea);
 }
 
 TEST_F(ToolBarLayoutTest, TheFramesSwitchesOfAllBarsKeepEachBarsOwnSettingAndReachFloatingWindows)

@@ -133,7 +133,9 @@ void CFloatingBarWindow::Fill()
         button->setAutoRaise(true);
         button->setIconSize(m_bar->iconSize());
         button->setToolButtonStyle(m_bar->toolButtonStyle());
-        button->setMinimumSize(m_bar->GetButtonSize());
+        // As wide as on the bar, where caption bars have wider buttons.
+        const QWidget* own = m_bar->widgetForAction(action);
+        button->setMinimumSize(own ? own->minimumSize() : m_bar->GetButtonSize());
         button->installEventFilter(m_bar);
         m_layout->addWidget(button);
     }

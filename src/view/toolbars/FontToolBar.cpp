@@ -361,9 +361,9 @@ QString CFontBar::GetFontName() const
 
 int CFontBar::GetPointSize()
 {
-    // The box shows the size; the list's selection may be older than what the box was set to.
-    if (const int shown = SizeNumber(m_sizeCombo->currentText()); shown > 0)
-        m_nPointSize = shown;
+    // The box shows the size; the list's selection may be older than what the box was set to. A box that holds no
+    // number gives 0, which no text takes, rather than the size before.
+    m_nPointSize = SizeNumber(m_sizeCombo->currentText());
     return m_nPointSize;
 }
 

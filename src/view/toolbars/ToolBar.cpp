@@ -6,6 +6,7 @@
 
 #include <QActionEvent>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -130,7 +131,8 @@ QWidgetAction* CStyleBar::ControlAt(int) const
 void CStyleBar::SizeButtons()
 {
     const bool captions = m_bFixedSize && !m_captions.isEmpty();
-    setToolButtonStyle(captions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    // A caption bar's buttons carry their captions alone.
+    setToolButtonStyle(captions ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     for (QAction* action : actions()) {
         auto* button = qobject_cast<QToolButton*>(widgetForAction(action));
         if (!button)
@@ -142,15 +144,16 @@ void CStyleBar::SizeButtons()
 void CStyleBar::actionEvent(QActionEvent* event)
 {
     QToolBar::actionEvent(event);
+    // Buttons and the controls that stand in the bar alike.
     if (event->type() == QEvent::ActionAdded) {
-        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(event->action())))
-            button->installEventFilter(this);
+        if (QWidget* widget = widgetForAction(event->action()))
+            widget->installEventFilter(this);
     }
 }
 
 bool CStyleBar::eventFilter(QObject* watched, QEvent* event)
 {
-    // The tips switch of the style word holds for every button.
+    // The tips switch of the style word holds for every button and control.
     if (event->type() == QEvent::ToolTip && !(m_style & BarStyle::ToolTips))
         return true;
     return QToolBar::eventFilter(watched, event);
@@ -161,6 +164,24 @@ void CStyleBar::contextMenuEvent(QContextMenuEvent* event)
     if (m_array)
         m_array->ShowContextMenu(*this, event->globalPos());
     event->accept();
+}
+
+void CStyleBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QToolBar::mouseDoubleClickEvent(event);
+    // A double click beside the buttons, on the handle say, floats a docked bar where it last floated.
+    if (!m_array || m_floating || childAt(event->position().toPoint()))
+        return;
+    event->accept();
+    const QRect geometry = m_lastFloat.isEmpty() ? QRect(mapToGlobal(QPoint(0, 0)), size()) : m_lastFloat;
+    // Once this event is over, for floating takes the bar out of the frame.
+    QMetaObject::invokeMethod(
+        m_array,
+        [array = m_array, bar = QPointer<CStyleBar>(this), geometry] {
+            if (array && bar && !bar->FloatingWindow())
+                array->FloatBar(*bar, geometry);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace kvx

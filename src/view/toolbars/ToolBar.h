@@ -71,6 +71,12 @@ public:
     /// The tool window that holds it while it floats; null while docked.
     [[nodiscard]] CFloatingBarWindow* FloatingWindow() const;
     void SetFloatingWindow(CFloatingBarWindow* window);
+    /// The side the bar was last docked on, where it goes back from its tool window.
+    [[nodiscard]] Qt::ToolBarArea LastSide() const { return m_lastSide; }
+    void SetLastSide(Qt::ToolBarArea side) { m_lastSide = side; }
+    /// Where its tool window last stood, client area in screen coordinates; empty before it first floats.
+    [[nodiscard]] QRect LastFloat() const { return m_lastFloat; }
+    void SetLastFloat(const QRect& geometry) { m_lastFloat = geometry; }
 
 protected:
     /// The control that stands in the place of item `position`; null for a plain button or gap.
@@ -82,6 +88,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void actionEvent(QActionEvent* event) override;
 
 private:
@@ -96,6 +103,8 @@ private:
     QSize m_buttonSize{22, 21};
     QPointer<CToolBarArray> m_array;
     QPointer<CFloatingBarWindow> m_floating;
+    Qt::ToolBarArea m_lastSide = Qt::TopToolBarArea;
+    QRect m_lastFloat;
 };
 
 } // namespace kvx

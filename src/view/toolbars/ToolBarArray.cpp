@@ -262,13 +262,15 @@ void CToolBarArray::FloatBar(CStyleBar& bar, QRect geometry)
     if (CFloatingBarWindow* old = bar.FloatingWindow()) {
         bar.SetFloatingWindow(nullptr);
         delete old;
+    } else if (const Qt::ToolBarArea side = m_frame.toolBarArea(&bar); side != Qt::NoToolBarArea && !bar.isFloating()) {
+        bar.SetLastSide(side);
     }
     m_frame.removeToolBar(&bar);
     auto* window = new CFloatingBarWindow(bar, &m_frame);
     bar.SetFloatingWindow(window);
     window->setGeometry(geometry);
     connect(window, &CFloatingBarWindow::Moved, this, [this, &bar] { OnFloatingMoved(bar); });
-    connect(window, &CFloatingBarWindow::DockWanted, this, [this, &bar] { DockBar(bar, Qt::TopToolBarArea); });
+    connect(window, &CFloatingBarWindow::DockWanted, this, [this, &bar] { DockBar(bar, bar.LastSide()); });
     connect(window, &CFloatingBarWindow::Closed, this, [this, &bar] { ShowBar(bar, false); });
     UpdateVisibility(bar);
 }
@@ -276,6 +278,7 @@ void CToolBarArray::FloatBar(CStyleBar& bar, QRect geometry)
 void CToolBarArray::DockBar(CStyleBar& bar, Qt::ToolBarArea side, bool newRow)
 {
     if (CFloatingBarWindow* window = bar.FloatingWindow()) {
+        bar.SetLastFloat(window->geometry());
         bar.SetFloatingWindow(nullptr);
         window->ReleaseControls();
         window->deleteLater();
@@ -290,7 +293,7 @@ void CToolBarArray::DockBar(CStyleBar& bar, Qt::ToolBarArea side, bool newRow)
 void CToolBarArray::TakeOverQtFloat(CStyleBar& bar)
 {
     // Qt floats a dragged bar in a window with no title that cannot wrap; ours takes its place once the drag is over.
-    auto takeOver = [this, bar = QPointer<CStyleBar>(&bar)] {
+    auto takeOver = [this, bar = QPointer<CStyleBar>(&bar), from = m_frame.toolBarArea(&bar)] {
         if (!bar || !bar->isFloating())
             return;
         const QRect geometry = bar->geometry();
@@ -298,6 +301,13 @@ void CToolBarArray::TakeOverQtFloat(CStyleBar& bar)
         bar->setParent(&m_frame);
         m_frame.addToolBar(Qt::TopToolBarArea, bar);
         FloatBar(*bar, geometry);
+        // It goes back to the side it was dragged from, not to where it was parked.
+        if (from != Qt::NoToolBarArea)
+            bar->SetLastSide(from);
+        // A bar from the left or right side floats as the column it was, as narrow as its widest item.
+        if (CFloatingBarWindow* window = bar->FloatingWindow();
+            window && (from == Qt::LeftToolBarArea || from == Qt::RightToolBarArea))
+            window->resize(window->minimumSizeHint().width(), window->height());
     };
     if (QApplication::mouseButtons() == Qt::NoButton) {
         QMetaObject::invokeMethod(this, takeOver, Qt::QueuedConnection);
@@ -323,7 +333,8 @@ void CToolBarArray::TakeOverQtFloat(CStyleBar& bar)
 void CToolBarArray::OnFloatingMoved(CStyleBar& bar)
 {
     CFloatingBarWindow* window = bar.FloatingWindow();
-    if (!window || !m_frame.isVisible())
+    // Ctrl held while moving keeps the bar floating, wherever the window is put.
+    if (!window || !m_frame.isVisible() || (QApplication::queryKeyboardModifiers() & Qt::ControlModifier))
         return;
     // The middle of the window's title decides: near an edge of the frame's client area, the bar docks there.
     const QPoint title(window->frameGeometry().center().x(), window->frameGeometry().top());
