@@ -176,6 +176,23 @@ TEST_F(FaxPageTest, AMergeBurnsTheObjectsIntoThePage)
     EXPECT_EQ(pixels.CountBlack({110, 60, 290, 110}), 180 * 50);
 }
 
+TEST_F(FaxPageTest, AMergeThatCannotBeReadBackIsToldButCountsAsDone)
+{
+    page.GetAnnotList().Emplace<CBox>(CRect{100, 50, 300, 120}, &document, LineCode::Single, Border::Square,
+                                      Shade::Black);
+    page.SetAnnotModified(true);
+    // No memory for the bands of the page that was written.
+    CBlockList starved([] { return std::uint64_t{0}; });
+    ExpectMessageBox("[" + path + "]");
+    EXPECT_TRUE(page.Merge(starved));
+    EXPECT_TRUE(page.GetAnnotList().IsEmpty());
+    EXPECT_FALSE(page.IsModified());
+    EXPECT_FALSE(page.HasImage());
+    const auto [pixels, objects] = Reread();
+    EXPECT_TRUE(objects.empty());
+    EXPECT_EQ(pixels.CountBlack({110, 60, 290, 110}), 180 * 50);
+}
+
 TEST(FaxPage, APageOfAFormatWithoutRecordsIsSavedOnlyWithoutObjects)
 {
     CBaseDoc document;

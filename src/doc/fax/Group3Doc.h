@@ -76,7 +76,8 @@ public:
     [[nodiscard]] bool CopyPageFileTo(const QString& path);
     /// Gives every page that file name.
     void ChangeAllFileNames(const QString& path);
-    /// Burns the objects into the current page and saves it. A failure changes nothing and is the caller's to report.
+    /// Burns the objects into the current page and saves it. A failure to write changes nothing and is the caller's to
+    /// report; once written, the page is merged, and a failure to read it back has been told to the user.
     [[nodiscard]] bool MergeCurrentPage();
 
     /// File Export: has the page's changes saved or dropped as the user says, then asks what to export and does it.

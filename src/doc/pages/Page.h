@@ -84,7 +84,8 @@ public:
     [[nodiscard]] bool SaveImage();
     /// Writes the objects over the image that the file already has.
     [[nodiscard]] bool Save() override;
-    /// Writes the image with the objects burnt in and, only when that has worked, makes it the page's. Reports nothing.
+    /// Writes the image with the objects burnt in and, only when that has worked, makes it the page's. True once the
+    /// file is written; a failure to read the page back from it is then told to the user. Reports nothing else.
     /// Refused while the layer holds only part of the stored objects.
     [[nodiscard]] bool Merge(CBlockList& pool);
 

@@ -91,7 +91,11 @@ bool CPage::Merge(CBlockList& pool)
     RemoveAllObjects();
     m_turns.clear();
     SetAnnotModified(false);
-    return LoadPage(pool, false);
+    // The file holds the merge even when the page cannot be read back from it; the page is then left without an
+    // image, as one that failed to load, and with nothing unsaved.
+    if (!LoadPage(pool, false))
+        GetDocument().VERRErrorMessage(m_loadResult, GetFileName());
+    return true;
 }
 
 } // namespace kvx
