@@ -6,6 +6,7 @@
 #include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FileDialogs.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestFiles.h"
@@ -163,6 +164,28 @@ TEST_F(StampDialog, AStampWhoseFileIsGoneCannotBeChosen)
     });
     CInsertStampDialog dialog(nullptr);
     EXPECT_FALSE(dialog.DoModal());
+}
+
+TEST_F(StampDialog, AListThatCannotBeStoredIsToldAndStaysAsShown)
+{
+    Store({"sign.png,Sign", "/nowhere/logo.png,Logo"});
+    ExpectDialog<CInsertStampDialog>([](CInsertStampDialog& dialog) {
+        ExpectMessageBox("remove the selected stamp", BoxAnswer::Yes);
+        ClickButton(dialog, "Remove...");
+        {
+            const FileFault full(FileOperation::Write);
+            ExpectMessageBox(Str::ErrorWritingFile);
+            ClickButton(dialog, "OK");
+            ProcessEvents();
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Shown(dialog), QStringList{"Sign"});
+        EXPECT_EQ(Stored(), QStringList({"sign.png,Sign", "/nowhere/logo.png,Logo"}));
+        ClickButton(dialog, "OK");
+    });
+    CInsertStampDialog dialog(nullptr);
+    EXPECT_TRUE(dialog.DoModal());
+    EXPECT_EQ(Stored(), QStringList{"sign.png,Sign"});
 }
 
 } // namespace

@@ -52,12 +52,17 @@ std::vector<StampEntry> LoadStampList()
     return stamps;
 }
 
-bool SaveStampList(const std::vector<StampEntry>& stamps)
+bool SaveStampList(const std::vector<StampEntry>& stamps, QWidget* owner)
 {
     QStringList values;
     for (const StampEntry& stamp : stamps)
         values << StoredName(stamp.path) + QLatin1Char(',') + stamp.description;
-    return g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, values);
+    if (g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, values))
+        return true;
+    MessageBox(Str::ErrorWritingFile.Text() + QStringLiteral("\n[") + SettingsFolder() + Str::SettingsFileName.Text() +
+                   u']',
+               {.icon = BoxIcon::Error, .title = Str::MessageCaption.Text(), .owner = owner});
+    return false;
 }
 
 CInsertStampDialog::CInsertStampDialog(QWidget* owner)
@@ -227,7 +232,10 @@ bool CInsertStampDialog::OnOK()
         std::vector<StampEntry> stamps;
         for (int row = 0; row < m_list->count(); ++row)
             stamps.push_back(EntryOf(*m_list->item(row)));
-        static_cast<void>(SaveStampList(stamps));
+        // The dialog stays open with the list as it is, to be kept once the file can take it, or dropped.
+        if (!SaveStampList(stamps, this))
+            return false;
+        m_listChanged = false;
     }
     return true;
 }

@@ -26,7 +26,8 @@ struct StampEntry {
 /// The stamps kept in the settings, in their stored order. A bare file name lies in the cover directory, and only the
 /// first comma of a value ends the file name.
 [[nodiscard]] std::vector<StampEntry> LoadStampList();
-[[nodiscard]] bool SaveStampList(const std::vector<StampEntry>& stamps);
+/// Tells the user, over `owner`, when the list does not reach the settings file.
+[[nodiscard]] bool SaveStampList(const std::vector<StampEntry>& stamps, QWidget* owner);
 
 /// The Insert Stamp dialog: the stamp list, with a preview of the selected stamp, to choose from and to keep.
 class CInsertStampDialog : public CDialog {

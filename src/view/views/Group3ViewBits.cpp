@@ -251,7 +251,7 @@ void CGroup3View::OnEditMakeStamp()
         return;
     std::vector<StampEntry> stamps = LoadStampList();
     stamps.push_back({dialog.GetDescription(), path});
-    (void)SaveStampList(stamps);
+    (void)SaveStampList(stamps, this);
 }
 
 void CGroup3View::MapImageCommands()
