@@ -70,6 +70,20 @@ TEST_F(ToolTest, APolygonInProgressEndsWhenItsObjectGoesOrTheToolChanges)
     EXPECT_TRUE(EqualsFullRepaint(*view));
 }
 
+TEST_F(ToolTest, UndoOfAPolygonInProgressFreesTheMouseAtOnce)
+{
+    OpenPage(true);
+    Choose(Cmd::ToolPolygon);
+    Click(*view, At({300, 420}));
+    Click(*view, At({400, 440}));
+    ASSERT_TRUE(view->HasCapture());
+    Command(Cmd::EditUndo);
+    ProcessEvents();
+    ASSERT_TRUE(Layer().IsEmpty());
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_EQ(g_DragMode, DragMode::Idle);
+}
+
 TEST_F(ToolTest, TheTextToolTypesIntoANewBoxOrTheOneUnderThePointer)
 {
     OpenPage();

@@ -169,6 +169,8 @@ void CBaseView::OnEditUndo()
         control->Undo();
         return;
     }
+    // A shape that is being drawn, such as a polygon, is taken away by Undo, and the mouse with it.
+    EndToolDrawing();
     selection.ClearSelection(*this);
     CAnnotList& cleared = page->GetClearedList();
     cleared.AddUnlockedTo(page->GetAnnotList());
