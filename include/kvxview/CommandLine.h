@@ -23,7 +23,9 @@ enum KvxSwitch {
 
 /** Reads one optional switch, led by '/' or '-', and then either file names or '@' and the name of a file that lists
  *  them. Names with blanks go in double quotes, and so does a first name that begins with '/'.
- *  TRUE when `*list` holds a new file-set list, which the caller frees with FSHandleDelete. */
+ *  TRUE when `*list` holds a new file-set list, which the caller frees with FSHandleDelete. When no name can be
+ *  read, as from a list file that is missing, `*list` is 0; with a null argument or an unknown switch it is untouched.
+ */
 KVX_API BOOL ProcessCommandLine(const char* text, int* switchCode, HGLOBAL* list);
 
 KVX_END_C

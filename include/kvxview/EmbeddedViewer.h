@@ -5,7 +5,9 @@
  * ClearFilenames, Setm_pcmdichild, ShowWindow and the two zoom calls that only store need ShowFile to have run.
  *
  * The viewer tells the host widget given to ShowFile of a double click by HostMessage::Command with the id given to
- * Create, and of a right-button press by HostMessage::RightButtonDown (see HostMessages.h). */
+ * Create, and of a right-button press by HostMessage::RightButtonDown (see HostMessages.h).
+ *
+ * A null viewer is ignored: GetCurrentPage then gives -1, ShowWindow TRUE, and the other getters 0 or null. */
 #pragma once
 
 #include <kvxview/Types.h>

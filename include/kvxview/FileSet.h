@@ -18,10 +18,10 @@ KVX_API BOOL FSHandleAdd(HGLOBAL list, const char* name, WORD type);
 /** Frees the list. Always TRUE. */
 KVX_API BOOL FSHandleDelete(HGLOBAL list);
 
-/** The number of items that the list says it has. */
+/** The number of items that the list says it has; 0 when the block is no list. */
 KVX_API WORD FSHandleGetCount(HGLOBAL list);
 
-/** Copies out item `n`, counted from 1. `name` must hold KVX_MAX_PATH bytes. */
+/** Copies out item `n`, counted from 1. `name` must hold KVX_MAX_PATH bytes. FALSE without the item or a pointer. */
 KVX_API BOOL FSHandleGetNth(HGLOBAL list, WORD n, WORD* type, char* name);
 
 KVX_END_C

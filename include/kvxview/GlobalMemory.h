@@ -21,7 +21,7 @@ KVX_API void* KvxGlobalLock(HGLOBAL block);
 /** Undoes one lock. TRUE while others remain. */
 KVX_API BOOL KvxGlobalUnlock(HGLOBAL block);
 
-/** The number of locks on the block. */
+/** The number of locks on the block; 0 when the handle names no block. */
 KVX_API UINT KvxGlobalLockCount(HGLOBAL block);
 
 /** The block's size in bytes; 0 when the handle names no block. */

@@ -24,7 +24,7 @@ KVX_API BOOL isg4compressed(const char* path);
 /** Counts the lines in the page's coded data; those of standard resolution count once. On failure the count is 0. */
 KVX_API BOOL JNVGetFaxLineCount(const char* path, int* lineCount);
 
-/** `description` has room for KVX_FAX_DESCRIPTION_SIZE bytes. */
+/** `description` has room for KVX_FAX_DESCRIPTION_SIZE bytes. A null description to set is an empty one. */
 KVX_API BOOL get_file_description(const char* path, char* description);
 KVX_API BOOL set_file_description(const char* path, const char* description);
 
@@ -37,7 +37,7 @@ KVX_API DWORD get_file_icon_size(const char* path, BOOL withBorder);
 
 /* Cover pages */
 
-/** `description` has room for KVX_COVER_DESCRIPTION_SIZE bytes. */
+/** `description` has room for KVX_COVER_DESCRIPTION_SIZE bytes. A null description to set is an empty one. */
 KVX_API BOOL GetCoverDescription(const char* path, char* description);
 KVX_API BOOL SetCVPDescription(const char* path, const char* description);
 
