@@ -2,7 +2,7 @@
 # there, the desktop entry and file types are valid, and the embedding example builds and runs against the package.
 #
 #     cmake -DBUILD=<build dir> -DSOURCE=<checkout> -DWORK=<scratch dir> -DGENERATOR=<generator>
-#           -DCXX=<compiler> -DVERSION=<version> -P CheckInstall.cmake
+#           -DCXX=<compiler> -DVERSION=<version> [-DHOST_FLAGS=<flags>] -P CheckInstall.cmake
 
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
@@ -63,7 +63,8 @@ endforeach()
 
 # A host builds against the package alone, with the public headers free of warnings, and starts.
 run(0 ${CMAKE_COMMAND} -S ${SOURCE}/docs/examples/embed -B ${WORK}/embed -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
-    -DCMAKE_PREFIX_PATH=${prefix} "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
+    -DCMAKE_PREFIX_PATH=${prefix} "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror ${HOST_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${HOST_FLAGS}")
 file(READ ${WORK}/embed/CMakeCache.txt cache)
 expect("Kelvox_DIR:PATH=${prefix}/" cache)
 run(0 ${CMAKE_COMMAND} --build ${WORK}/embed)

@@ -89,20 +89,24 @@ TEST_F(ExportedFunctions, PageFileFunctionsRefuseNullAndMissingPaths)
         add("JNVGetFaxLineCount", [=, &number] { return JNVGetFaxLineCount(path, &number) + number; });
         add("get_file_description", [=, &text] { return get_file_description(path, text) + text[0]; });
         add("set_file_description", [=] { return set_file_description(path, "text"); });
-        add("make_file_icon", [=] { return make_file_icon(path); }, 1);
+        add(
+            "make_file_icon", [=] { return make_file_icon(path); }, 1);
         add("get_file_icon_size", [=] { return get_file_icon_size(path, TRUE); });
         add("GetCoverDescription", [=, &text] { return GetCoverDescription(null ? path : cover, text) + text[0]; });
         add("SetCVPDescription", [=] { return SetCVPDescription(null ? path : cover, "text"); });
-        add("GetCoverAttribs", [=, &text, &number] {
-            return GetCoverAttribs(null ? path : cover, text, &number, &number);
-        });
+        add("GetCoverAttribs",
+            [=, &text, &number] { return GetCoverAttribs(null ? path : cover, text, &number, &number); });
         add("GetCVPOleStatus", [=, &number] { return GetCVPOleStatus(null ? path : cover, &number); });
         add("get_cover_icon_size", [=] { return get_cover_icon_size(null ? path : cover, FALSE); });
-        add("DisplayFileIcon", [=] { return DisplayFileIcon(nullptr, path, 0, 0, 200, 200, TRUE); }, Placeholder);
-        add("display_file_icon", [=] { return display_file_icon(nullptr, path, TRUE, 0, 0, 200, 200); }, Placeholder);
-        add("DisplayCoverIcon", [=] { return DisplayCoverIcon(nullptr, null ? path : cover, 0, 0, 200, 200, TRUE); },
+        add(
+            "DisplayFileIcon", [=] { return DisplayFileIcon(nullptr, path, 0, 0, 200, 200, TRUE); }, Placeholder);
+        add(
+            "display_file_icon", [=] { return display_file_icon(nullptr, path, TRUE, 0, 0, 200, 200); }, Placeholder);
+        add(
+            "DisplayCoverIcon", [=] { return DisplayCoverIcon(nullptr, null ? path : cover, 0, 0, 200, 200, TRUE); },
             Placeholder);
-        add("display_cover_icon", [=] { return display_cover_icon(nullptr, null ? path : cover, 0, 0, 200, 200); },
+        add(
+            "display_cover_icon", [=] { return display_cover_icon(nullptr, null ? path : cover, 0, 0, 200, 200); },
             Placeholder);
         add("encodeg4", [=] { return encodeg4(path); });
         add("decodeg4", [=] { return decodeg4(path); });
@@ -112,9 +116,9 @@ TEST_F(ExportedFunctions, PageFileFunctionsRefuseNullAndMissingPaths)
     calls.push_back({"JNVGetFaxLineCount into null", [=] { return JNVGetFaxLineCount(good, nullptr); }, 0});
     calls.push_back({"get_file_description into null", [=] { return get_file_description(good, nullptr); }, 0});
     // A null description is an empty one.
-    calls.push_back({"set_file_description from null", [=, &text] {
-                         return set_file_description(good, nullptr) + get_file_description(good, text) + text[0];
-                     }, 2});
+    calls.push_back(
+        {"set_file_description from null",
+         [=, &text] { return set_file_description(good, nullptr) + get_file_description(good, text) + text[0]; }, 2});
     ExpectFailures(calls);
 
     EXPECT_EQ(ListFolder(), QStringList{"sample.fxs"});
@@ -174,29 +178,30 @@ TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
         {"ProcessCommandLine without a code", [&] { return ProcessCommandLine("a.fxs", nullptr, &made); }, 0},
         {"ProcessCommandLine without a list", [&] { return ProcessCommandLine("a.fxs", &code, nullptr); }, 0},
         {"ProcessCommandLine's list untouched", [&] { return made; }, MadeUp},
-        {"ProcessCommandLine of a missing list file", [&] {
-             return ProcessCommandLine(("@" + ScratchPath("missing.txt").toStdString()).c_str(), &code, &made);
-         }, 0},
+        {"ProcessCommandLine of a missing list file",
+         [&] { return ProcessCommandLine(("@" + ScratchPath("missing.txt").toStdString()).c_str(), &code, &made); }, 0},
         {"ProcessCommandLine's list emptied", [&] { return made; }, 0},
         {"HandlePreviewFax of null", [] { return HandlePreviewFax(nullptr, nullptr, 0, 0); }, 0},
     };
     for (HGLOBAL bad : m_badBlocks) {
         calls.insert(calls.end(), {
-            {"KvxGlobalFree", [=] { return KvxGlobalFree(bad); }, 0},
-            {"KvxGlobalReAlloc", [=] { return KvxGlobalReAlloc(bad, 8); }, 0},
-            {"KvxGlobalLock", [=] { return KvxGlobalLock(bad) != nullptr; }, 0},
-            {"KvxGlobalUnlock", [=] { return KvxGlobalUnlock(bad); }, 0},
-            {"KvxGlobalLockCount", [=] { return KvxGlobalLockCount(bad); }, 0},
-            {"KvxGlobalSize", [=] { return KvxGlobalSize(bad); }, 0},
-            {"FSHandleAdd", [=] { return FSHandleAdd(bad, "b.fxs", 1); }, 0},
-            {"FSHandleGetCount", [=] { return FSHandleGetCount(bad); }, 0},
-            {"FSHandleGetNth", [&, bad] { return FSHandleGetNth(bad, 1, &type, name); }, 0},
-            {"FSHandleDelete", [=] { return FSHandleDelete(bad); }, TRUE},
-            {"HandlePreviewFax", [=] {
-                 HGLOBAL held = bad;
-                 return HandlePreviewFax(&held, nullptr, 0, 0) + (held == bad ? 0 : 1);
-             }, 0},
-        });
+                                      {"KvxGlobalFree", [=] { return KvxGlobalFree(bad); }, 0},
+                                      {"KvxGlobalReAlloc", [=] { return KvxGlobalReAlloc(bad, 8); }, 0},
+                                      {"KvxGlobalLock", [=] { return KvxGlobalLock(bad) != nullptr; }, 0},
+                                      {"KvxGlobalUnlock", [=] { return KvxGlobalUnlock(bad); }, 0},
+                                      {"KvxGlobalLockCount", [=] { return KvxGlobalLockCount(bad); }, 0},
+                                      {"KvxGlobalSize", [=] { return KvxGlobalSize(bad); }, 0},
+                                      {"FSHandleAdd", [=] { return FSHandleAdd(bad, "b.fxs", 1); }, 0},
+                                      {"FSHandleGetCount", [=] { return FSHandleGetCount(bad); }, 0},
+                                      {"FSHandleGetNth", [&, bad] { return FSHandleGetNth(bad, 1, &type, name); }, 0},
+                                      {"FSHandleDelete", [=] { return FSHandleDelete(bad); }, TRUE},
+                                      {"HandlePreviewFax",
+                                       [=] {
+                                           HGLOBAL held = bad;
+                                           return HandlePreviewFax(&held, nullptr, 0, 0) + (held == bad ? 0 : 1);
+                                       },
+                                       0},
+                                  });
     }
     ExpectFailures(calls);
     // The good list came through all that whole.
@@ -242,7 +247,8 @@ TEST_F(ExportedFunctions, EmbeddedViewerIgnoresNullViewersAndInput)
         {"GetEnhancedStatus", [] { return CViewFxs_GetEnhancedStatus(nullptr); }, 0},
         {"GetSafeHwnd", [] { return CViewFxs_GetSafeHwnd(nullptr) != nullptr; }, 0},
         {"IsAnnotationVisible", [] { return CViewFxs_IsAnnotationVisible(nullptr); }, 0},
-        {"the calls that give nothing", [&] {
+        {"the calls that give nothing",
+         [&] {
              CViewFxs_ShowFile(nullptr, nullptr, &rect, 0);
              CViewFxs_SetFilenames(nullptr, nullptr, 3);
              CViewFxs_ClearFilenames(nullptr);
@@ -256,7 +262,8 @@ TEST_F(ExportedFunctions, EmbeddedViewerIgnoresNullViewersAndInput)
              CViewFxs_FlipAnnotationVisibility(nullptr);
              CViewFxs_Destroy(nullptr);
              return 0;
-         }, 0},
+         },
+         0},
     });
 
     // A real viewer, given no rectangle and a null list, stays without a window and without names.
