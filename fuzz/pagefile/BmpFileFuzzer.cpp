@@ -1,21 +1,7 @@
+#include "fuzz/pagefile/PageRoundTrip.h"
 #include "pagefile/bmp/BMPFile.h"
-#include "platform/files/TempFolder.h"
-#include "support/TempFile.h"
-#include "tests/support/PagePixels.h"
-
-#include <cstdlib>
-
-namespace {
 
 using namespace kvx;
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-} // namespace
 
 // Takes any bytes for a BMP file, or for the rows and colours behind headers that the loader accepts. A page that
 // loads is saved and must load again as it was.
@@ -32,19 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         head.resize(BmpHeader::FileHeaderSize + BmpHeader::InfoHeaderSize);
         bytes.insert(bytes.begin(), head.begin(), head.end());
     }
-    const TempFile bmp(CreateTempFile("fuzz", ".bmp"));
-    Require(WriteWholeFile(bmp.Path(), bytes));
-
-    CBlockList pool;
-    BMPFile file(bmp.Path());
-    CDLImageList image;
-    CodingMode coding{};
-    if (file.LoadPage(pool, image, coding) != PageResult::Ok)
-        return 0;
-    Require(image.GetHeight() == file.GetLineCount());
-    const test::PagePixels before = test::PagePixels::Of(image);
-    Require(file.SavePageViaTemp({image}) == PageResult::Ok);
-    CDLImageList again;
-    Require(file.LoadPage(pool, again, coding) == PageResult::Ok && test::PagePixels::Of(again) == before);
+    fuzz::RequireRoundTrip<BMPFile>(bytes, ".bmp", [](BMPFile& file, const CDLImageList& image) {
+        return image.GetHeight() == file.GetLineCount();
+    });
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "doc/fax/Group3Doc.h"
 #include "platform/window/ClientDC.h"
+#include "view/tools/ImageStroke.h"
 #include "view/views/Group3View.h"
 
 namespace kvx {
@@ -14,18 +15,9 @@ void CPencilTool::DrawStroke(CGroup3View& view, CPoint from, CPoint to, int widt
 
 void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
-    auto* faxView = dynamic_cast<CGroup3View*>(&view);
-    if (!faxView || !view.HasCapture())
-        return;
-    CClientDC dc(view);
-    const CPoint p = ClientToPage(view, dc, point);
-    g_DragMode = DragMode::Stroke;
-    const CSize size = faxView->GetDocument()->GetCurrentPageSize();
-    if (p.x >= 0 && p.y >= 0 && p.x < size.cx && p.y < size.cy) {
-        g_AnchorPoint = p;
+    CPoint p;
+    if (CGroup3View* faxView = BeginImageStroke(*this, view, keys, point, p))
         DrawStroke(*faxView, p, p, m_width);
-    }
 }
 
 void CPencilTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)

@@ -1,0 +1,25 @@
+#include "view/tools/ImageStroke.h"
+
+#include "doc/fax/Group3Doc.h"
+#include "platform/window/ClientDC.h"
+#include "view/views/Group3View.h"
+
+namespace kvx {
+
+CGroup3View* BeginImageStroke(CAnnotTool& tool, CBaseView& view, MouseKeys keys, CPoint point, CPoint& pagePoint)
+{
+    tool.CAnnotTool::OnLButtonDown(view, keys, point);
+    auto* faxView = dynamic_cast<CGroup3View*>(&view);
+    if (!faxView || !view.HasCapture())
+        return nullptr;
+    CClientDC dc(view);
+    pagePoint = CAnnotTool::ClientToPage(view, dc, point);
+    g_DragMode = DragMode::Stroke;
+    const CSize size = faxView->GetDocument()->GetCurrentPageSize();
+    if (pagePoint.x < 0 || pagePoint.y < 0 || pagePoint.x >= size.cx || pagePoint.y >= size.cy)
+        return nullptr;
+    g_AnchorPoint = pagePoint;
+    return faxView;
+}
+
+} // namespace kvx
