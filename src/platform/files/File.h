@@ -10,8 +10,7 @@
 namespace kvx {
 
 enum class FileMode {
-    Read,
-    ReadWrite, ///< An existing file. A user's file is changed through SafeFile instead.
+    Read,      ///< A user's file is changed through SafeFile, never in place.
     Create,    ///< Made or emptied, then read and written. For temporary files.
     CreateNew, ///< As Create, but fails when the name is taken.
 };
