@@ -255,6 +255,7 @@ TEST(DcxFile, ReadsNetpbmPagesAndSavesOneInTheirMidst)
     const std::vector<PagePixels> pixels{PagePixels::Sample(6, 1728, 120), PagePixels::Sample(7, 1728, 250),
                                          PagePixels::Sample(8, 1728, 90)};
     std::vector<Bytes> pages;
+    pages.reserve(pixels.size());
     for (const PagePixels& page : pixels)
         pages.push_back(ReadFile(WriteWithNetpbm("ppmtopcx", page, "page.pcx")));
     const QString path = WriteFile("theirs.dcx", DcxAround(pages));
