@@ -10,7 +10,8 @@
 namespace kvx {
 
 enum class FileMode {
-    Read,      ///< A user's file is changed through SafeFile, never in place.
+    Read,
+    ReadWrite, ///< An existing file. A user's file is changed through SafeFile instead.
     Create,    ///< Made or emptied, then read and written. For temporary files.
     CreateNew, ///< As Create, but fails when the name is taken.
 };
