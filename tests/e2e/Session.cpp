@@ -165,12 +165,14 @@ QStringList XSession::MovePointer(QPoint point) const
 
 void XSession::Click(QPoint point) const
 {
-    Xdotool(MovePointer(point) << "click" << "1");
+    Xdotool(MovePointer(point) << "click"
+                               << "1");
 }
 
 void XSession::Press(QPoint point) const
 {
-    Xdotool(MovePointer(point) << "mousedown" << "1");
+    Xdotool(MovePointer(point) << "mousedown"
+                               << "1");
 }
 
 void XSession::MoveTo(QPoint point) const
@@ -187,7 +189,8 @@ void XSession::Drag(const std::vector<QPoint>& points) const
 {
     if (points.empty())
         return;
-    QStringList arguments = MovePointer(points.front()) << "mousedown" << "1";
+    QStringList arguments = MovePointer(points.front()) << "mousedown"
+                                                        << "1";
     // Steps of a pixel or two, as a slow hand moves: the eraser clears only where the pointer was seen.
     for (std::size_t index = 1; index < points.size(); ++index) {
         const QPoint from = points[index - 1];
@@ -198,7 +201,8 @@ void XSession::Drag(const std::vector<QPoint>& points) const
             arguments << "mousemove" << QString::number(at.x()) << QString::number(at.y());
         }
     }
-    arguments << "mouseup" << "1";
+    arguments << "mouseup"
+              << "1";
     m_pointer = points.back();
     Xdotool(arguments);
 }
@@ -269,8 +273,8 @@ QImage XSession::Grab(unsigned long window, const QRect& part) const
     result.fill(Qt::black);
     if (shown.isEmpty())
         return result;
-    XImage* image = XGetImage(m_display, window, shown.x(), shown.y(), shown.width(), shown.height(), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(m_display, window, shown.x(), shown.y(), shown.width(), shown.height(), AllPlanes, ZPixmap);
     if (!image)
         return {};
     const QPoint at = shown.topLeft() - wanted.topLeft();
@@ -328,7 +332,8 @@ unsigned long Program::WaitForWindow(const QString& namePattern) const
 
 int Program::WaitForExit()
 {
-    const bool ended = WaitFor([&] { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(PollMs); });
+    const bool ended =
+        WaitFor([&] { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(PollMs); });
     m_output += m_process.readAllStandardOutput();
     CheckErrors();
     if (!ended) {

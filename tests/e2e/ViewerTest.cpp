@@ -149,8 +149,10 @@ TEST_F(Viewer, EditsSurviveARestart)
 
     // Zooming: a quarter is half of a half, by the menu and by the zoom strip alike.
     session.Keys({"alt+v", "z", "5"});
-    ASSERT_TRUE(WaitFor([&] { return View().page.width() < opened.page.width() * 9 / 10 ||
-                                     View().page.width() > opened.page.width() * 11 / 10; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return View().page.width() < opened.page.width() * 9 / 10 ||
+               View().page.width() > opened.page.width() * 11 / 10;
+    }));
     const int half = Still().width();
     session.Keys({"alt+v", "z", "2"});
     ASSERT_TRUE(WaitFor([&] { return std::abs(View().page.width() * 2 - half) <= 4; }))
@@ -164,7 +166,8 @@ TEST_F(Viewer, EditsSurviveARestart)
     const QPoint lineTo = OnPage(0.6, 0.7);
     ClickButton(0, Pencil);
     session.Drag({lineFrom, lineTo});
-    const QRect lineOnWindow = QRect(lineFrom, lineTo).adjusted(0, -2, 0, 2).translated(-session.WindowArea(frame).topLeft());
+    const QRect lineOnWindow =
+        QRect(lineFrom, lineTo).adjusted(0, -2, 0, 2).translated(-session.WindowArea(frame).topLeft());
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), lineOnWindow) > lineOnWindow.width() / 2; }))
         << "the pencil leaves no line";
 
@@ -193,11 +196,14 @@ TEST_F(Viewer, EditsSurviveARestart)
     const QPoint origin = session.WindowArea(frame).topLeft();
     for (QPoint at = eraseFrom; at.x() <= eraseTo.x(); at.rx() += 2) {
         session.MoveTo(at);
-        ASSERT_TRUE(WaitFor([&] { return CountDark(session.Grab(frame, QRect(at - origin, QSize(1, 1))), {0, 0, 1, 1}) == 0; }))
-            << "the eraser does not clear at " << at.x() << ", " << at.y();
+        ASSERT_TRUE(WaitFor([&] {
+            return CountDark(session.Grab(frame, QRect(at - origin, QSize(1, 1))), {0, 0, 1, 1}) == 0;
+        })) << "the eraser does not clear at "
+            << at.x() << ", " << at.y();
     }
     session.Release();
-    const QRect erased = QRect(eraseFrom, eraseTo).adjusted(2, -1, -2, 1).translated(-session.WindowArea(frame).topLeft());
+    const QRect erased =
+        QRect(eraseFrom, eraseTo).adjusted(2, -1, -2, 1).translated(-session.WindowArea(frame).topLeft());
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), erased) == 0; })) << "the eraser leaves the rule";
 
     // A quarter turn to the right makes the page lie on its side.
