@@ -287,6 +287,22 @@ QImage XSession::Grab(unsigned long window, const QRect& part) const
     return result;
 }
 
+bool XSession::WaitForStill(unsigned long window) const
+{
+    // Longer than a button stays pressed after its mnemonic.
+    constexpr int QuietMs = 250;
+    QImage last;
+    QElapsedTimer quiet;
+    return WaitFor([&] {
+        const QImage now = Grab(window);
+        if (now != last || !quiet.isValid()) {
+            last = now;
+            quiet.start();
+        }
+        return quiet.elapsed() >= QuietMs;
+    });
+}
+
 void XSession::Keep(unsigned long window, const QString& name) const
 {
     const QString folder = qEnvironmentVariable("KVX_E2E_SHOTS");

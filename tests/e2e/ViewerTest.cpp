@@ -1,8 +1,10 @@
 #include "tests/e2e/Session.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/ProjectPaths.h"
+#include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -243,6 +245,99 @@ TEST_F(Viewer, EditsSurviveARestart)
         expected.Fill(edited, false);
     }
     EXPECT_TRUE(test::SamePixels(elsewhere, expected));
+}
+
+/// The pages of an exported file as netpbm reads them.
+test::PagePixels ReadWithNetpbm(const QString& converter, const QString& path)
+{
+    const test::ToolResult decoded = test::RunTool(converter, {path});
+    EXPECT_EQ(decoded.exitCode, 0) << decoded.errors.constData();
+    QImage image;
+    EXPECT_TRUE(image.loadFromData(decoded.output))
+        << qPrintable(converter) << " gives no picture of " << qPrintable(path);
+    return test::PagePixels::Of(image);
+}
+
+TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
+{
+    Start();
+    ASSERT_NE(frame, 0u);
+    ASSERT_TRUE(WaitFor([&] { return View().tabs.size() == 3; }));
+
+    // The annotations come with a bar of their own tools.
+    session.Keys({"alt+v", "a"});
+    ASSERT_TRUE(WaitFor([&] { return View().bars.size() == 2; })) << "View > Annotation shows no annotation tools";
+    const PageView view = FindPageView(Shot());
+    const QImage blank = PageShot();
+
+    // A text box drawn on the blank lower half, and typed into.
+    const QPoint boxFrom = OnPage(0.2, 0.6);
+    const QPoint boxTo = OnPage(0.7, 0.66);
+    ClickButton(1, TextBox);
+    session.Drag({boxFrom, boxTo});
+    session.Type("Kelvin 42");
+    const QRect box = QRect(boxFrom, boxTo).translated(-session.WindowArea(frame).topLeft());
+    ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.adjusted(4, 4, -4, -4)) > 30; }))
+        << "the text box shows no text";
+    ClickButton(1, Select);
+    session.Click(OnPage(0.5, 0.9));
+
+    const QByteArray before = FaxBytes();
+    session.Keys({"ctrl+s"});
+    ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
+    const std::vector<test::FaxPage> saved = test::ReadFax(fax);
+    ASSERT_EQ(saved.size(), 3u);
+    const QByteArrayView records(saved[0].records.data(), std::ssize(saved[0].records));
+    EXPECT_TRUE(records.contains("Kelvin 42")) << "the text is not among the page's annotations";
+
+    // Exported with the annotations merged into the pages, in two formats that others read.
+    struct Export {
+        QString prefix;
+        QStringList formatKeys;
+        QString extension;
+        QString converter;
+    };
+    const Export exports[] = {{"fax", {}, "TIF", "tifftopnm"}, {"pcx", {"alt+f", "p"}, "PCX", "pcxtoppm"}};
+    const ScreenToPage toPage{view.page, session.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
+    const CRect boxOnPage = toPage.Under(boxFrom, boxTo, -4);
+    for (const Export& format : exports) {
+        SCOPED_TRACE(qPrintable(format.extension));
+        session.Keys({"alt+f", "e"});
+        const unsigned long dialog = session.WaitForWindow("^Export$");
+        ASSERT_NE(dialog, 0u);
+        ASSERT_TRUE(session.Focus(dialog));
+        // A button's mnemonic clicks it a moment later, once it has shown itself pressed.
+        for (const QString& key : format.formatKeys + QStringList{"alt+a"}) {
+            session.Keys({key});
+            ASSERT_TRUE(session.WaitForStill(dialog));
+        }
+        session.Keys({"alt+p"});
+        session.Type(format.prefix);
+        session.Keys({"alt+m"});
+        ASSERT_TRUE(session.WaitForStill(dialog));
+        session.Keys({"Return"});
+        ASSERT_TRUE(session.WaitForNoWindow("^Export$"));
+        const QDir folder(test::ScratchPath());
+        ASSERT_TRUE(WaitFor([&] { return folder.exists(format.prefix + "003." + format.extension); }))
+            << qPrintable(test::ListFolder().join(' '));
+        for (int page = 1; page <= 3; ++page) {
+            const QString path =
+                folder.filePath(format.prefix + QString("%1.").arg(page, 3, 10, QChar('0')) + format.extension);
+            const test::PagePixels exported = ReadWithNetpbm(format.converter, path);
+            ASSERT_EQ(exported.Width(), saved[page - 1].pixels.Width());
+            ASSERT_EQ(exported.Height(), saved[page - 1].pixels.Height());
+            if (page == 1) {
+                // The text stands in the exported page, and not in the fax's own bits.
+                EXPECT_EQ(saved[0].pixels.CountBlack(boxOnPage), 0);
+                EXPECT_GT(exported.CountBlack(boxOnPage), 100);
+            }
+        }
+        if (format.extension == "TIF") {
+            const test::ToolResult info = test::RunTool("tiffinfo", {folder.filePath("fax001.TIF")});
+            EXPECT_TRUE(info.output.contains("Compression Scheme: CCITT")) << info.output.constData();
+        }
+    }
+    session.Keep(frame, "annotated");
 }
 
 } // namespace
