@@ -193,6 +193,33 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[2], before[2]);
 }
 
+TEST_F(PreviewBeforeSending, ThePageDialogsOpenOnTheirFirstChoice)
+{
+    // OK at once takes the first choice, as it would with nothing chosen keep the preview open without a word.
+    for (const bool image : {true, false}) {
+        const QString path = WriteSampleFax(image ? "image.FXS" : "annotation.FXS", 1);
+        HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
+        const HGLOBAL hostList = list;
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            if (image)
+                DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            else
+                Annotate(DocumentOf(frame), 0);
+            ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) {
+                const QList<QRadioButton*> choices = dialog.findChildren<QRadioButton*>();
+                ASSERT_FALSE(choices.isEmpty());
+                EXPECT_TRUE(choices.front()->isChecked()) << qPrintable(choices.front()->text());
+                ClickButton(dialog, "OK");
+            });
+            Command(frame, Cmd::SendFax);
+            EXPECT_TRUE(frame.IsDestroyed()) << image;
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << image;
+        EXPECT_NE(list, hostList) << image;
+        FSHandleDelete(list);
+    }
+}
+
 TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
 {
     const QString path = WriteSampleFax("one.FXS", 1);
