@@ -228,6 +228,20 @@ unsigned long XSession::WaitForWindow(const QString& namePattern) const
     return window;
 }
 
+unsigned long XSession::WaitForNewWindow(const std::vector<unsigned long>& known) const
+{
+    unsigned long window = 0;
+    if (!WaitFor([&] {
+            for (const unsigned long shown : FindWindows(".")) {
+                if (std::find(known.begin(), known.end(), shown) == known.end())
+                    window = shown;
+            }
+            return window != 0;
+        }))
+        ADD_FAILURE() << "no new window shows";
+    return window;
+}
+
 bool XSession::WaitForNoWindow(const QString& namePattern) const
 {
     return WaitFor([&] { return FindWindows(namePattern).empty(); });

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] std::vector<unsigned long> FindWindows(const QString& namePattern) const;
     /// Waits for a visible window whose name matches; 0 when none shows.
     [[nodiscard]] unsigned long WaitForWindow(const QString& namePattern) const;
+    /// Waits for a visible window with a name that is not among these; 0 when none shows.
+    [[nodiscard]] unsigned long WaitForNewWindow(const std::vector<unsigned long>& known) const;
     /// Waits until no visible window has a matching name.
     [[nodiscard]] bool WaitForNoWindow(const QString& namePattern) const;
     [[nodiscard]] QString WindowName(unsigned long window) const;
@@ -117,8 +119,9 @@ struct PageView {
 
 [[nodiscard]] PageView FindPageView(const QImage& window);
 
-/// The centres of the buttons in a tool bar's band, from the left; grips and separators are no buttons.
-[[nodiscard]] std::vector<QPoint> FindButtons(const QImage& window, const QRect& band);
+/// The centres of the buttons in a tool bar's band, from the left; grips and separators are no buttons. The buttons
+/// of a bar of `captions` show words.
+[[nodiscard]] std::vector<QPoint> FindButtons(const QImage& window, const QRect& band, bool captions = false);
 
 /// The number of dark pixels in an area of a picture.
 [[nodiscard]] int CountDark(const QImage& image, const QRect& area);

@@ -1,4 +1,4 @@
-#include "tests/e2e/Session.h"
+#include "tests/e2e/KelvoxTest.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/RunTool.h"
@@ -15,124 +15,13 @@ namespace {
 /// The viewer's title names the file it shows.
 const QString ViewerTitle = "Viewer - sample.fxs$";
 
-/// Buttons of the main tool bar, from the left.
-enum MainButton { Pencil = 11, Eraser = 12 };
-
-/// Buttons of the annotation tool bar, from the left.
-enum AnnotationButton { Select = 0, TextBox = 3 };
-
-class Viewer : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(session.IsReady());
-        ASSERT_TRUE(QFile::copy(test::SourcePath("samples/sample.fxs"), fax));
-        QFile::setPermissions(fax, QFile::ReadOwner | QFile::WriteOwner);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure() && frame)
-            session.Keep(frame, testing::UnitTest::GetInstance()->current_test_info()->name());
-        kelvox.reset();
-    }
-
-    /// Starts kelvox on the fax and waits until it shows a page.
-    void Start()
-    {
-        kelvox = std::make_unique<Program>(session, home, test::ScratchPath(), QStringList{fax});
-        frame = kelvox->WaitForWindow(ViewerTitle);
-        EXPECT_TRUE(WaitFor([&] { return !View().page.isEmpty(); })) << "no page shows";
-    }
-
-    [[nodiscard]] QImage Shot() const { return session.Grab(frame); }
-    [[nodiscard]] PageView View() const { return FindPageView(Shot()); }
-    /// The picture of what the page area shows now.
-    [[nodiscard]] QImage PageShot() const
-    {
-        const QImage shot = Shot();
-        return shot.copy(FindPageView(shot).page);
-    }
-
-    /// Waits until the page area shows something other than `before`.
-    [[nodiscard]] bool WaitForPageChange(const QImage& before) const
-    {
-        return WaitFor([&] { return PageShot() != before; });
-    }
-
-    /// Clicks a button of a tool bar, counted from the top.
-    void ClickButton(int bar, int button) const
-    {
-        const QImage shot = Shot();
-        const PageView view = FindPageView(shot);
-        ASSERT_LT(bar, std::ssize(view.bars));
-        const std::vector<QPoint> buttons = FindButtons(shot, view.bars[bar]);
-        ASSERT_LT(button, std::ssize(buttons));
-        session.Click(session.WindowArea(frame).topLeft() + buttons[button]);
-    }
-
-    /// A point of the page area, given in parts of its width and height.
-    [[nodiscard]] QPoint OnPage(double across, double down) const
-    {
-        const QRect page = View().page;
-        return session.WindowArea(frame).topLeft() + page.topLeft() +
-               QPoint(qRound(page.width() * across), qRound(page.height() * down));
-    }
-
-    /// The page area once two looks in a row find it alike.
-    [[nodiscard]] QRect Still() const
-    {
-        QImage last;
-        QRect page;
-        EXPECT_TRUE(WaitFor([&] {
-            const QImage shot = Shot();
-            const bool still = shot == last;
-            last = shot;
-            page = FindPageView(shot).page;
-            return still;
-        }));
-        return page;
-    }
-
-    [[nodiscard]] QByteArray FaxBytes() const
-    {
-        QFile file(fax);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    XSession session;
-    const QString home = test::ScratchPath("home");
-    const QString fax = test::ScratchPath("sample.fxs");
-    std::unique_ptr<Program> kelvox;
-    unsigned long frame = 0;
-};
-
-/// Where the page's pixels lie on the screen, so that what was done there can be found in the file.
-struct ScreenToPage {
-    QRect page;
-    QPoint windowOrigin;
-    int pageWidth;
-
-    [[nodiscard]] QPoint operator()(QPoint screen) const
-    {
-        const QPoint inPage = screen - windowOrigin - page.topLeft();
-        const double scale = double(pageWidth) / page.width();
-        return {qRound(inPage.x() * scale), qRound(inPage.y() * scale)};
-    }
-    /// The page's pixels under a screen stroke from one point to another, and a margin of screen pixels around it.
-    [[nodiscard]] CRect Under(QPoint from, QPoint to, int margin) const
-    {
-        const QPoint first = (*this)(QPoint(std::min(from.x(), to.x()) - margin, std::min(from.y(), to.y()) - margin));
-        const QPoint last = (*this)(QPoint(std::max(from.x(), to.x()) + margin, std::max(from.y(), to.y()) + margin));
-        return {first.x(), first.y(), last.x() + 1, last.y() + 1};
-    }
-};
+using Viewer = KelvoxTest;
 
 TEST_F(Viewer, EditsSurviveARestart)
 {
     const std::vector<test::FaxPage> original = test::ReadFax(fax);
     ASSERT_EQ(original.size(), 3u);
-    Start();
+    Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
 
     // Turning pages: by a tab, then by the View menu, then back to the first.
@@ -218,7 +107,7 @@ TEST_F(Viewer, EditsSurviveARestart)
     ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
     session.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
-    Start();
+    Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
     EXPECT_GT(View().page.width(), View().page.height()) << "the turn is lost";
     session.Keys({"alt+f", "x"});
@@ -260,7 +149,7 @@ test::PagePixels ReadWithNetpbm(const QString& converter, const QString& path)
 
 TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
 {
-    Start();
+    Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
     ASSERT_TRUE(WaitFor([&] { return View().tabs.size() == 3; }));
 
