@@ -14,6 +14,9 @@ namespace kvx::e2e {
 /// Buttons of the main tool bar, from the left.
 enum MainButton { Pencil = 11, Eraser = 12 };
 
+/// Buttons of the zoom strip below the page, from the left.
+enum ZoomButton { Zoom25 = 5 };
+
 /// Buttons of the annotation tool bar, from the left.
 enum AnnotationButton { Select = 0, TextBox = 3 };
 

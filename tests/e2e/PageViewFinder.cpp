@@ -91,6 +91,7 @@ PageView FindPageView(const QImage& window)
     // Below the page, the page tabs: the current one white, each with its number.
     const int stripRow = bottom + 10;
     if (stripRow + 6 < height) {
+        view.strip = QRect(0, stripRow - 6, width, 13);
         int tabsStart = -1;
         for (int x = 0, white = 0; x < width * 6 / 10 && tabsStart < 0; ++x) {
             white = IsPageWhite(window.pixel(x, stripRow)) ? white + 1 : 0;

@@ -113,6 +113,8 @@ struct PageView {
     QRect page;
     /// The bars between the menu bar and the view, each as a horizontal band of the window.
     std::vector<QRect> bars;
+    /// The band below the page with the zoom buttons and the page tabs.
+    QRect strip;
     /// The page tabs' numbers, from the left; found only while the first tab is the current one.
     std::vector<QPoint> tabs;
 };

@@ -45,7 +45,10 @@ TEST_F(Viewer, EditsSurviveARestart)
                View().page.width() > opened.page.width() * 11 / 10;
     }));
     const int half = Still().width();
-    session.Keys({"alt+v", "z", "2"});
+    const QImage atHalf = Shot();
+    const std::vector<QPoint> zoomButtons = FindButtons(atHalf, FindPageView(atHalf).strip);
+    ASSERT_GT(zoomButtons.size(), std::size_t{Zoom25});
+    session.Click(session.WindowArea(frame).topLeft() + zoomButtons[Zoom25]);
     ASSERT_TRUE(WaitFor([&] { return std::abs(View().page.width() * 2 - half) <= 4; }))
         << "at 25% the page is " << View().page.width() << " wide, at 50% " << half;
     session.Keys({"alt+v", "z", "w"});
