@@ -334,6 +334,8 @@ Program::Program(const XSession& session, const QString& home, const QString& fo
     environment.insert("XDG_CACHE_HOME", home + "/.cache");
     environment.insert("XDG_RUNTIME_DIR", home + "/.run");
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // What the system's own libraries leak is no finding of ours.
+    environment.insert("LSAN_OPTIONS", "suppressions=" + test::SourcePath("tests/e2e/leaks.supp"));
     for (const char* name : {"QT_SCALE_FACTOR", "QT_ACCESSIBILITY", "SESSION_MANAGER"})
         environment.remove(name);
     QDir(home).mkpath(".run");
