@@ -182,14 +182,24 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     const QByteArrayView records(saved[0].records.data(), std::ssize(saved[0].records));
     EXPECT_TRUE(records.contains("Kelvin 42")) << "the text is not among the page's annotations";
 
-    // Exported with the annotations merged into the pages, in two formats that others read.
+    // Exported with the annotations merged into the pages: in two formats that others read, and in our own.
     struct Export {
         QString prefix;
         QStringList formatKeys;
         QString extension;
-        QString converter;
+        std::function<test::PagePixels(const QString&)> read;
     };
-    const Export exports[] = {{"fax", {}, "TIF", "tifftopnm"}, {"pcx", {"alt+f", "p"}, "PCX", "pcxtoppm"}};
+    const auto netpbm = [](const QString& converter) {
+        return [converter](const QString& path) { return ReadWithNetpbm(converter, path); };
+    };
+    const auto ours = [](const QString& path) {
+        const std::vector<test::FaxPage> pages = test::ReadFax(path);
+        EXPECT_EQ(pages.size(), 1u) << qPrintable(path);
+        return pages.empty() ? test::PagePixels(0, 0) : pages[0].pixels;
+    };
+    const Export exports[] = {{"fax", {}, "TIF", netpbm("tifftopnm")},
+                              {"pcx", {"alt+f", "p"}, "PCX", netpbm("pcxtoppm")},
+                              {"own", {"alt+f", "f"}, "FXS", ours}};
     const ScreenToPage toPage{view.page, session.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
     const CRect boxOnPage = toPage.Under(boxFrom, boxTo, -4);
     for (const Export& format : exports) {
@@ -215,7 +225,7 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
         for (int page = 1; page <= 3; ++page) {
             const QString path =
                 folder.filePath(format.prefix + QString("%1.").arg(page, 3, 10, QChar('0')) + format.extension);
-            const test::PagePixels exported = ReadWithNetpbm(format.converter, path);
+            const test::PagePixels exported = format.read(path);
             ASSERT_EQ(exported.Width(), saved[page - 1].pixels.Width());
             ASSERT_EQ(exported.Height(), saved[page - 1].pixels.Height());
             if (page == 1) {
