@@ -45,6 +45,7 @@ TEST_F(Viewer, EditsSurviveARestart)
                View().page.width() > opened.page.width() * 11 / 10;
     }));
     const int half = Still().width();
+    session.Keep(frame, "half");
     const QImage atHalf = Shot();
     const std::vector<QPoint> zoomButtons = FindButtons(atHalf, FindPageView(atHalf).strip);
     ASSERT_GT(zoomButtons.size(), std::size_t{Zoom25});
@@ -103,6 +104,7 @@ TEST_F(Viewer, EditsSurviveARestart)
     // A quarter turn to the right makes the page lie on its side.
     session.Keys({"alt+v", "r", "r"});
     ASSERT_TRUE(WaitFor([&] { return View().page.width() > View().page.height(); })) << "the page does not turn";
+    session.Keep(frame, "turned");
 
     // Saved, the program ends without a question, and starts again on the page as it was left.
     const QByteArray before = FaxBytes();
@@ -113,6 +115,7 @@ TEST_F(Viewer, EditsSurviveARestart)
     Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
     EXPECT_GT(View().page.width(), View().page.height()) << "the turn is lost";
+    session.Keep(frame, "restarted");
     session.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
 
