@@ -247,6 +247,14 @@ bool XSession::WaitForNoWindow(const QString& namePattern) const
     return WaitFor([&] { return FindWindows(namePattern).empty(); });
 }
 
+bool XSession::WaitForGone(unsigned long window) const
+{
+    return WaitFor([&] {
+        const std::vector<unsigned long> shown = FindWindows(".");
+        return std::find(shown.begin(), shown.end(), window) == shown.end();
+    });
+}
+
 QString XSession::WindowName(unsigned long window) const
 {
     return Xdotool({"getwindowname", QString::number(window)});

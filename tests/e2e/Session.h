@@ -57,6 +57,8 @@ public:
     [[nodiscard]] unsigned long WaitForNewWindow(const std::vector<unsigned long>& known) const;
     /// Waits until no visible window has a matching name.
     [[nodiscard]] bool WaitForNoWindow(const QString& namePattern) const;
+    /// Waits until the window is no longer shown.
+    [[nodiscard]] bool WaitForGone(unsigned long window) const;
     [[nodiscard]] QString WindowName(unsigned long window) const;
     /// The window's outer area on the screen, frame excluded.
     [[nodiscard]] QRect WindowArea(unsigned long window) const;

@@ -245,5 +245,48 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     session.Keep(frame, "annotated");
 }
 
+TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
+{
+    const QByteArray original = FaxBytes();
+    struct Answer {
+        const char* name;
+        QString keys;
+        bool ends;
+        bool saved;
+    };
+    const Answer answers[] = {
+        {"Cancel", "Escape", false, false},
+        {"No", "alt+n", true, false},
+        {"Yes", "alt+y", true, true},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        if (!kelvox) {
+            Start({fax}, ViewerTitle);
+            ASSERT_NE(frame, 0u);
+            const QImage blank = PageShot();
+            ClickButton(0, Pencil);
+            session.Drag({OnPage(0.2, 0.8), OnPage(0.6, 0.8)});
+            ASSERT_TRUE(WaitForPageChange(blank));
+        }
+        const QImage drawn = PageShot();
+        session.Keys({"alt+f", "x"});
+        const unsigned long question = session.WaitForNewWindow(session.FindWindows(ViewerTitle));
+        ASSERT_NE(question, 0u);
+        ASSERT_TRUE(session.Focus(question));
+        ASSERT_TRUE(session.WaitForStill(question));
+        session.Keys({answer.keys});
+        if (answer.ends) {
+            EXPECT_EQ(kelvox->WaitForExit(), 0);
+            kelvox.reset();
+        } else {
+            ASSERT_TRUE(session.WaitForGone(question));
+            EXPECT_TRUE(WaitFor([&] { return PageShot() == drawn; })) << "the line is gone";
+        }
+        EXPECT_EQ(FaxBytes() != original, answer.saved);
+        EXPECT_EQ(test::ReadFax(fax).size(), 3u);
+    }
+}
+
 } // namespace
 } // namespace kvx::e2e
