@@ -177,6 +177,20 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     ClickButton(1, Select);
     session.Click(OnPage(0.5, 0.9));
 
+    // Moved down by the select tool, the box leaves nothing behind: the view shows what a full repaint shows.
+    const QPoint grip((boxFrom.x() + boxTo.x()) / 2, boxTo.y() - 4);
+    const QPoint moved = grip + QPoint(-40, 60);
+    session.Drag({grip, (grip + moved) / 2, moved});
+    ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.translated(moved - grip).adjusted(4, 4, -4, -4)) > 30; }))
+        << "the text box does not move";
+    static_cast<void>(Still());
+    const QImage afterMove = PageShot();
+    session.Keys({"alt+v", "z", "5"});
+    ASSERT_TRUE(WaitForPageChange(afterMove));
+    session.Keys({"alt+v", "z", "w"});
+    EXPECT_TRUE(WaitFor([&] { return PageShot() == afterMove; })) << "the move leaves a trail";
+    session.Keep(frame, "moved");
+
     const QByteArray before = FaxBytes();
     session.Keys({"ctrl+s"});
     ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
@@ -204,7 +218,8 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
                               {"pcx", {"alt+f", "p"}, "PCX", netpbm("pcxtoppm")},
                               {"own", {"alt+f", "f"}, "FXS", ours}};
     const ScreenToPage toPage{view.page, session.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
-    const CRect boxOnPage = toPage.Under(boxFrom, boxTo, -4);
+    const QPoint shift = moved - grip;
+    const CRect boxOnPage = toPage.Under(boxFrom + shift, boxTo + shift, -4);
     for (const Export& format : exports) {
         SCOPED_TRACE(qPrintable(format.extension));
         session.Keys({"alt+f", "e"});
