@@ -103,9 +103,9 @@ XSession::XSession()
     if (!given.isEmpty())
         return;
 
-    // The window manager's own settings folders are those of the test's.
+    // The window manager keeps its settings and log in a home of the session's own.
     QProcessEnvironment environment = SessionEnvironment(m_displayName);
-    environment.insert("HOME", QDir::tempPath());
+    environment.insert("HOME", m_home.path());
     m_windowManager.setProcessEnvironment(environment);
     EndWithTest(m_windowManager);
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -312,7 +312,7 @@ QImage XSession::Grab(unsigned long window, const QRect& part) const
 bool XSession::WaitForStill(unsigned long window) const
 {
     // Longer than a button stays pressed after its mnemonic.
-    constexpr int QuietMs = 250;
+    constexpr int QuietMs = 500;
     QImage last;
     QElapsedTimer quiet;
     return WaitFor([&] {

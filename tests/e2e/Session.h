@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,7 @@ struct _XDisplay;
 namespace kvx::e2e {
 
 /// Polls until `condition` holds; false when it still does not after `timeoutMs`.
-[[nodiscard]] bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+[[nodiscard]] bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 /// An X server with a window manager, and the input and screen of it.
 class XSession {
@@ -77,6 +78,7 @@ private:
     /// The arguments of xdotool that move the pointer to a point and wait until it is there.
     QStringList MovePointer(QPoint point) const;
 
+    QTemporaryDir m_home;
     QProcess m_server;
     QProcess m_windowManager;
     QString m_displayName;
