@@ -4,8 +4,9 @@
 //
 // Each test starts Xvfb on a free display, openbox on it and kelvox with its own home and settings folders, and
 // tears them down however the test ends. To watch one test on your own display, run it with
-//     KVX_E2E_DISPLAY=:0 build/release/e2e_tests --gtest_filter=Viewer.EditsSurviveARestart
-// which uses that display and its window manager instead of starting a server.
+//     KVX_E2E_DISPLAY=:0 build/release/tests/e2e_tests --gtest_filter=Viewer.EditsSurviveARestart
+// which uses that display and its window manager instead of starting a server. KVX_E2E_SHOTS=FOLDER keeps
+// pictures of the windows there: those of a failed test, and a few along the way.
 
 #include <QImage>
 #include <QProcess>
