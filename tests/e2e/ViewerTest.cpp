@@ -263,16 +263,18 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
 TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
 {
     const QByteArray original = FaxBytes();
+    // The window manager's close asks as File > Exit does.
     struct Answer {
         const char* name;
+        QStringList close;
         QString keys;
         bool ends;
         bool saved;
     };
     const Answer answers[] = {
-        {"Cancel", "Escape", false, false},
-        {"No", "alt+n", true, false},
-        {"Yes", "alt+y", true, true},
+        {"Cancel", {"alt+F4"}, "Escape", false, false},
+        {"No", {"alt+f", "x"}, "alt+n", true, false},
+        {"Yes", {"alt+F4"}, "alt+y", true, true},
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.name);
@@ -285,7 +287,7 @@ TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
             ASSERT_TRUE(WaitForPageChange(blank));
         }
         const QImage drawn = PageShot();
-        session.Keys({"alt+f", "x"});
+        session.Keys(answer.close);
         const unsigned long question = session.WaitForNewWindow(session.FindWindows(ViewerTitle));
         ASSERT_NE(question, 0u);
         ASSERT_TRUE(session.Focus(question));
