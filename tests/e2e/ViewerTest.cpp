@@ -258,6 +258,10 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
         }
     }
     session.Keep(frame, "annotated");
+
+    // Everything is saved, so the program ends at once, and clean.
+    session.Keys({"alt+f", "x"});
+    EXPECT_EQ(kelvox->WaitForExit(), 0);
 }
 
 TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
