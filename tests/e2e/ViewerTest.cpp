@@ -309,5 +309,29 @@ TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
     }
 }
 
+TEST_F(Viewer, StartedWithoutAFileAsksForOne)
+{
+    // Cancelled, the question ends the program; answered, it shows the fax chosen.
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "answered" : "cancelled");
+        kelvox = std::make_unique<Program>(session, home, test::ScratchPath(), QStringList{});
+        const unsigned long dialog = kelvox->WaitForWindow("^Open File for Viewing$");
+        ASSERT_NE(dialog, 0u);
+        ASSERT_TRUE(session.Focus(dialog));
+        if (!answer) {
+            session.Keys({"Escape"});
+            EXPECT_EQ(kelvox->WaitForExit(), 0);
+            continue;
+        }
+        session.Type("sample.fxs");
+        session.Keys({"Return"});
+        frame = kelvox->WaitForWindow(ViewerTitle);
+        ASSERT_NE(frame, 0u);
+        EXPECT_TRUE(WaitFor([&] { return View().tabs.size() == 3; })) << "the fax shows no three page tabs";
+        session.Keys({"alt+f", "x"});
+        EXPECT_EQ(kelvox->WaitForExit(), 0);
+    }
+}
+
 } // namespace
 } // namespace kvx::e2e
