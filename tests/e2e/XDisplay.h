@@ -27,12 +27,12 @@ namespace kvx::e2e {
 [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 /// An X server with a window manager, and the input and screen of it.
-class XSession {
+class XDisplay {
 public:
-    XSession();
-    ~XSession();
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
 
     /// Such as ":3".
     [[nodiscard]] const QString& DisplayName() const { return m_displayName; }
@@ -90,7 +90,7 @@ private:
 /// The kelvox program, run with the settings and files of a home folder that outlives it, as a user's does.
 class Program {
 public:
-    Program(const XSession& session, const QString& home, const QString& folder, const QStringList& arguments);
+    Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -105,7 +105,7 @@ private:
     /// Fails the test when the program's errors hold a sanitizer's report.
     void CheckErrors();
 
-    const XSession& m_session;
+    const XDisplay& m_xdisplay;
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_errors;
