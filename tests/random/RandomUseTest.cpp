@@ -197,9 +197,41 @@ std::vector<StoredPage> ReadStoredPages(FileKind kind, const QString& path, IAnn
                 return pages;
             }
         }
+        objects.UpdateOleItemExtents();
         pages.push_back({PagePixels::Of(image), RecordsOf(objects)});
     }
     return pages;
+}
+
+/// Like ==, but says where the records part.
+testing::AssertionResult SameRecords(const Bytes& shown, const Bytes& stored)
+{
+    if (shown == stored)
+        return testing::AssertionSuccess();
+    const auto [shownAt, storedAt] = std::ranges::mismatch(shown, stored);
+    const auto at = shownAt - shown.begin();
+    const auto around = [at](const Bytes& bytes) {
+        std::string text;
+        for (auto index = std::max<std::ptrdiff_t>(at - 8, 0);
+             index < std::min<std::ptrdiff_t>(at + 24, static_cast<std::ptrdiff_t>(bytes.size())); ++index)
+            text += QString::asprintf(" %02X", bytes[static_cast<std::size_t>(index)]).toStdString();
+        return text;
+    };
+    return testing::AssertionFailure() << shown.size() << " bytes of records shown, " << stored.size()
+                                       << " stored, first unlike at byte " << at << "; shown" << around(shown)
+                                       << ", stored" << around(stored);
+}
+
+/// The records of the objects as they come out of a file of theirs beside `pagePath`: each kind of object takes only
+/// the codes that apply to it, and pictures are found from the page's folder.
+Bytes AsRead(const CAnnotList& objects, const QString& pagePath, IAnnotDocument* document)
+{
+    const QString path = QFileInfo(pagePath).dir().filePath(".objects.fxs");
+    WriteFax(path,
+             {FaxPage{.pixels = PagePixels(64, 8), .recordCount = objects.GetCount(), .records = RecordsOf(objects)}});
+    const std::vector<StoredPage> pages = ReadStoredPages(FileKind::Native, path, document);
+    QFile::remove(path);
+    return pages.empty() ? Bytes() : pages.front().records;
 }
 
 CPoint Device(const QWidget& widget, QPoint logical)
@@ -454,7 +486,10 @@ private:
             return;
         }
         QWidget* button = bar->widgetForAction(action);
-        m_log.Note("button " + WithoutMnemonic(action->text().isEmpty() ? action->toolTip() : action->text()));
+        QString label = WithoutMnemonic(action->text().isEmpty() ? action->toolTip() : action->text());
+        if (const auto* command = qobject_cast<CCommandAction*>(action); command && label.isEmpty())
+            label = QString::number(command->Id().Value());
+        m_log.Note("button " + label);
         if (auto* toolButton = qobject_cast<QToolButton*>(button); toolButton && toolButton->isVisible())
             toolButton->click();
         else
@@ -706,6 +741,9 @@ private:
                 name = '"' + name + "\" \"" + names[Pick(static_cast<int>(names.size()))] + '"';
         }
         m_log.Note("[" + dialog.windowTitle() + ": " + name + ']');
+        // A file that the user agrees to replace may come out with fewer pages.
+        if (dialog.acceptMode() == QFileDialog::AcceptSave)
+            m_replaceable.insert(QFileInfo(ScratchPath(name)).absoluteFilePath());
         if (auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit"))
             edit->setText(name);
         else
@@ -821,7 +859,7 @@ private:
 
     void Check()
     {
-        for (const auto& [path, least] : m_pages) {
+        for (auto& [path, least] : m_pages) {
             const QFileInfo info(path);
             const auto stamp = std::make_pair(info.lastModified(), info.size());
             if (m_stamps[path] == stamp)
@@ -832,8 +870,12 @@ private:
                 continue;
             }
             const auto pages = static_cast<int>(ReadStoredPages(GetFileKind(path), path, nullptr).size());
+            if (m_replaceable.contains(path))
+                least = pages;
             EXPECT_GE(pages, least) << qPrintable(path) << " has lost pages";
+            least = std::max(least, pages);
         }
+        m_replaceable.clear();
         for (const QString& name : QDir(ScratchPath()).entryList({"*.fxs", "*.FXS"}, QDir::Files))
             Track(ScratchPath(name));
 
@@ -849,14 +891,18 @@ private:
         ASSERT_LT(index, static_cast<int>(stored.size())) << "The file " << qPrintable(path) << " lacks the page shown";
         EXPECT_TRUE(SamePixels(PagePixels::Of(page->GetImageList()), stored[static_cast<std::size_t>(index)].pixels))
             << "The unmodified page " << index + 1 << " differs from its file";
-        EXPECT_EQ(RecordsOf(page->GetAnnotList()), stored[static_cast<std::size_t>(index)].records)
+        EXPECT_TRUE(
+            SameRecords(AsRead(page->GetAnnotList(), path, document), stored[static_cast<std::size_t>(index)].records))
             << "The objects of unmodified page " << index + 1 << " differ from its file";
 
-        int pagesOfFile = 0;
-        for (int each = 0; each < document->GetTotalPages(); ++each)
-            pagesOfFile += document->GetPage(each)->GetFileName() == path ? 1 : 0;
+        // A file may be listed twice; each of its pages is shown at least once, and no page that it lacks.
+        std::set<int> pagesOfFile;
+        for (int each = 0; each < document->GetTotalPages(); ++each) {
+            if (const CPage* other = document->GetPage(each); other->GetFileName() == path)
+                pagesOfFile.insert(other->GetFilePageIndex());
+        }
         if (page->GetFileType() == FileKind::NativeMultiPage || page->GetFileType() == FileKind::Native) {
-            EXPECT_EQ(pagesOfFile, static_cast<int>(stored.size()))
+            EXPECT_EQ(static_cast<int>(pagesOfFile.size()), static_cast<int>(stored.size()))
                 << "The document shows another number of pages of " << qPrintable(path) << " than it holds";
         }
     }
@@ -866,6 +912,7 @@ private:
     Desktop m_desktop;
     QString m_oldFolder;
     std::map<QString, int> m_pages;
+    std::set<QString> m_replaceable;
     std::map<QString, std::pair<QDateTime, qint64>> m_stamps;
     std::vector<QPoint> m_points;
 };
