@@ -54,6 +54,10 @@
 #include <set>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 // Random use of the viewer as a host opens it: commands, mouse gestures, keys and answers to whatever dialog comes up,
 // chosen by a seeded generator. After each step the files on disk must still be whole faxes with all their pages, and
 // a document that says it is unmodified must show what its file holds.
@@ -82,6 +86,10 @@ QString WithoutMnemonic(const QString& text)
 {
     return text.section(u'\t', 0, 0).remove(u'&');
 }
+
+class StepLog;
+/// The log of the running seed, for a sanitizer's report.
+[[maybe_unused]] StepLog* currentLog = nullptr;
 
 /// What the steps so far were, and the alarm for a step that never ends.
 class StepLog {
@@ -126,6 +134,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    /// For a program that is about to die, perhaps with the lock held.
+    [[nodiscard]] std::string ReplayUnlocked() const { return ReplayLocked(); }
 
     [[nodiscard]] std::string ReplayLocked() const
     {
@@ -288,9 +299,8 @@ protected:
 
     void TearDown() override
     {
-        // The viewer goes without a question, so that the next seed starts afresh.
-        if (CDocument* document = Viewer().GetFirstDocument())
-            document->SetModifiedFlag(false);
+        // The viewer goes, and its changes with it, so that the next seed starts afresh.
+        m_closing = true;
         EXPECT_TRUE(ViewFaxCheckExit());
         AnswerUnannounced({});
         QDir::setCurrent(m_oldFolder);
@@ -300,11 +310,15 @@ protected:
 
     void Run(int steps)
     {
-        for (int step = 0; step < steps && !HasFailure(); ++step) {
+        const auto start = std::chrono::steady_clock::now();
+        int step = 0;
+        for (; step < steps && !HasFailure(); ++step) {
             m_log.Begin(step);
             DoStep();
             Check();
         }
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        std::cout << "Seed " << GetParam() << ": " << step << " steps in " << taken.count() << " s\n";
     }
 
 private:
@@ -708,6 +722,8 @@ private:
             return;
         }
         QAbstractButton* button = buttons[Pick(static_cast<int>(buttons.size()))];
+        if (m_closing)
+            button = box.button(QMessageBox::No) ? box.button(QMessageBox::No) : buttons.front();
         m_log.Note("[\"" + box.text().left(40).replace('\n', ' ') + "\" " + WithoutMnemonic(button->text()) + ']');
         button->click();
     }
@@ -913,6 +929,7 @@ private:
     QString m_oldFolder;
     std::map<QString, int> m_pages;
     std::set<QString> m_replaceable;
+    bool m_closing = false;
     std::map<QString, std::pair<QDateTime, qint64>> m_stamps;
     std::vector<QPoint> m_points;
 };
