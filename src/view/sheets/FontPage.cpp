@@ -85,7 +85,7 @@ CTextProp::CTextProp()
     connect(m_colorButtons, &QButtonGroup::idClicked, this, [this](int choice) { m_color = choice; });
     for (auto [box, style] :
          {std::pair{m_boldBox, &m_bold}, std::pair{m_italicBox, &m_italic}, std::pair{m_underlineBox, &m_underline}}) {
-        connect(box, &QCheckBox::toggled, this, [this, style](bool ticked) {
+        connect(box, &QCheckBox::toggled, this, [this, style = style](bool ticked) {
             *style = ticked;
             m_preview->Redraw();
         });
