@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "res/Strings.h"
 #include "view/sheets/PreviewBox.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -22,18 +22,6 @@ namespace kvx {
 namespace {
 
 constexpr std::array AlignmentOfChoice{Alignment::Left, Alignment::Centre, Alignment::Right};
-
-QButtonGroup* AddRadioGroup(QWidget& owner, QBoxLayout& layout, std::initializer_list<QString> texts)
-{
-    auto* group = new QButtonGroup(&owner);
-    int id = 0;
-    for (const QString& text : texts) {
-        auto* button = new QRadioButton(text);
-        group->addButton(button, id++);
-        layout.addWidget(button);
-    }
-    return group;
-}
 
 } // namespace
 
