@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "view/toolbars/FloatingBarWindow.h"
 #include "view/toolbars/FontToolBar.h"
+#include "view/toolbars/RegionTypeBar.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarSetup.h"
 
