@@ -302,6 +302,8 @@ void CBaseFrame::SetReproducible(bool reproducible)
         view->SetReproducible(reproducible);
 }
 
+// What the frame passes on to its bars and its view
+
 void CBaseFrame::SetTextFont(const QString& face, int pointSize)
 {
     if (auto* bar = dynamic_cast<CFontBar*>(FindToolBar(Str::FontToolbar))) {
