@@ -293,7 +293,7 @@ void CBaseFrame::ShowCoverPreferences()
     if (!document)
         return;
     QWidget* view = GetActiveView();
-    static_cast<void>(kvx::ShowCoverPreferences(*document, *this, view ? view : this));
+    (void)kvx::ShowCoverPreferences(*document, *this, view ? view : this);
 }
 
 void CBaseFrame::SetReproducible(bool reproducible)

@@ -92,7 +92,7 @@ void CGraphProp::Apply(CAnnot& object)
     if (graphic && OffersFileName() && graphic->GetFileName() != m_fileName) {
         graphic->SetFileName(m_fileName);
         // A file that cannot be read shows the placeholder; the box keeps the name the user gave.
-        static_cast<void>(graphic->Reopen());
+        (void)graphic->Reopen();
     }
 }
 
