@@ -45,9 +45,10 @@ KVX_API KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL cove
  *  viewer with it. Null is ignored. */
 KVX_API void CViewFxs_Destroy(KvxViewFxs* viewer);
 /** Puts the viewer's window into `parent` at `rect`, with an empty document, and shows it at the page width. The
- *  window is a child of `parent` and belongs to the viewer. Without a parent or a rectangle nothing happens. */
+ *  window is a child of `parent` (a window of its own without one) and belongs to the viewer. Without a rectangle
+ *  nothing happens. */
 KVX_API void CViewFxs_ShowFile(KvxViewFxs* viewer, HWND parent, const KvxRect* rect, DWORD unused);
-/** Copies the host's names; the host keeps its array. A null array sets no list. */
+/** Copies the host's names; the host keeps its array. A null array sets an empty list. */
 KVX_API void CViewFxs_SetFilenames(KvxViewFxs* viewer, const char* const* names, int count);
 /** Forgets the names; the view commands do nothing until new ones are set. */
 KVX_API void CViewFxs_ClearFilenames(KvxViewFxs* viewer);
