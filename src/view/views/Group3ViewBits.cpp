@@ -30,7 +30,7 @@ namespace {
 LineCode PencilPen(int width)
 {
     switch (width) {
-    case 0:
+    case CPencilTool::DottedWidth:
         return LineCode::BlackDashed;
     case 2:
         return LineCode::BlackDouble;
@@ -298,8 +298,9 @@ void CGroup3View::MapImageCommands()
     tool(Cmd::Eraser, DrawShape::Erase, [this] { OnTool(DrawShape::Erase); });
     const auto pencil = [] { return dynamic_cast<CPencilTool*>(CAnnotTool::FromId(DrawShape::Pencil)); };
     const auto eraser = [] { return dynamic_cast<CEraserTool*>(CAnnotTool::FromId(DrawShape::Erase)); };
-    for (const auto& [id, width] : {std::pair{Cmd::PencilWidth1, 1}, std::pair{Cmd::PencilWidth2, 2},
-                                    std::pair{Cmd::PencilWidth3, 3}, std::pair{Cmd::PencilDotted, 0}}) {
+    for (const auto& [id, width] :
+         {std::pair{Cmd::PencilWidth1, 1}, std::pair{Cmd::PencilWidth2, 2}, std::pair{Cmd::PencilWidth3, 3},
+          std::pair{Cmd::PencilDotted, CPencilTool::DottedWidth}}) {
         MapCommand(
             id, [this, width = width] { OnBitmapLine(width); },
             [this, pencil, width = width](CCmdUI& ui) {
