@@ -1,22 +1,25 @@
 #include "annot/shapes/Box.h"
+#include "doc/fax/ExportRequest.h"
+#include "doc/fax/Group3Doc.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/graphic/Dib.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/files/IniStore.h"
-#include "doc/fax/ExportRequest.h"
-#include "doc/fax/Group3Doc.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
+#include "res/Strings.h"
 #include "support/IniFile.h"
 #include "tests/module/ViewerHost.h"
+#include "tests/pagefile/BoxLayer.h"
 #include "tests/support/Charts.h"
 #include "tests/support/Coding.h"
-#include "tests/pagefile/BoxLayer.h"
-#include "view/toolbars/BarLayout.h"
+#include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/KilledWrites.h"
 #include "tests/support/PagePixels.h"
 #include "tests/support/TestFiles.h"
+#include "view/toolbars/BarLayout.h"
 
 #include <kvxview/DcxConversion.h>
 #include <kvxview/FaxCoding.h>
@@ -24,13 +27,15 @@
 #include <kvxview/PageFiles.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-// Every operation that writes a user's file, killed at each of its writes, flushes and renames in turn, leaves each
-// file it writes old or new and whole.
+// Every operation that writes a user's file leaves each file it writes old or new and whole, whether the process is
+// killed at any of its writes, flushes and renames, the disk is full or the folder read-only; and a process that lives
+// on tells the user or its caller.
 namespace kvx::test {
 namespace {
 
@@ -106,10 +111,26 @@ void ThreePagesAndDcx(const QString& folder)
     EXPECT_TRUE(KVXVIEWConvertFXStoDCX(Native(In(folder, "fax.fxs")), Native(In(folder, "fax.dcx")), 1, 0, nullptr, 0));
 }
 
-/// Opens the fax in the viewer, changes its first page as `change` does, and arms the kill before `write`.
-std::function<void(const QString&, const Arm&)> InViewer(std::function<void(CGroup3Doc&)> change,
-                                                         std::function<void(CGroup3Doc&, const QString&)> write,
-                                                         const QString& name = "fax.fxs")
+/// Runs `operation` in the folder and tells whether it succeeded; it calls `arm` just before it writes.
+using Operation = std::function<bool(const QString& folder, const Arm& arm)>;
+
+/// An operation that writes a user's file.
+struct Writer {
+    QString name;
+    std::function<void(const QString& folder)> prepare;
+    Operation operation;
+    /// What a message box says when the disk is full and when the folder is read-only; empty where only the caller
+    /// learns of the failure.
+    QString diskFull;
+    QString readOnly;
+    std::function<std::vector<Bytes>(const QString& path)> parts = {};
+    /// Whether the operation's result tells a failure, beside any message box.
+    bool returnsFailure = true;
+};
+
+/// Opens a file of the folder in the viewer, changes its first page as `change` does, and arms before `write`.
+Operation InViewer(std::function<void(CGroup3Doc&)> change, std::function<bool(CGroup3Doc&, const QString&)> write,
+                   const QString& name = "fax.fxs")
 {
     return [=](const QString& folder, const Arm& arm) {
         UserFileWriters::View(In(folder, name));
@@ -117,155 +138,249 @@ std::function<void(const QString&, const Arm&)> InViewer(std::function<void(CGro
         if (change)
             change(document);
         arm();
-        write(document, folder);
+        const bool written = write(document, folder);
+        // The next case starts without a viewer, and no question about this one.
+        document.SetModifiedFlag(false);
+        EXPECT_TRUE(ViewFaxCheckExit());
+        return written;
     };
 }
 
-std::function<void(CGroup3Doc&, const QString&)> ExportTo(FileKind format, const QString& extension,
+std::function<bool(CGroup3Doc&, const QString&)> ExportTo(FileKind format, const QString& extension,
                                                           std::optional<CRect> area = {})
 {
     return [=](CGroup3Doc& document, const QString& folder) {
-        EXPECT_TRUE(document.Export({.directory = folder,
-                                     .prefix = "PAGE",
-                                     .extension = extension,
-                                     .format = format,
-                                     .firstPage = 0,
-                                     .lastPage = 2,
-                                     .area = area}));
+        return document.Export({.directory = folder,
+                                .prefix = "PAGE",
+                                .extension = extension,
+                                .format = format,
+                                .firstPage = 0,
+                                .lastPage = 2,
+                                .area = area});
+    };
+}
+
+/// An operation that needs no preparation after the folder's files.
+Operation Call(std::function<bool(const QString& folder)> call)
+{
+    return [call = std::move(call)](const QString& folder, const Arm& arm) {
+        arm();
+        return call(folder);
     };
 }
 
 /// The settings of a process that keeps them in the folder.
-void SettingsIn(const QString& folder)
+Operation WithSettingsIn(Operation operation)
 {
-    qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
-}
-
-void SavePage(CGroup3Doc& document, const QString&)
-{
-    EXPECT_TRUE(document.SavePageToDisk());
-}
-
-void Merge(CGroup3Doc& document, const QString&)
-{
-    EXPECT_TRUE(document.MergeCurrentPage());
-}
-
-TEST_F(UserFileWriters, DocumentsLeaveEachFileOldOrNewWhereverTheyAreKilled)
-{
-    const auto saveAs = [](CGroup3Doc& document, const QString& folder) {
-        EXPECT_TRUE(document.OnSaveDocument(In(folder, "copy.fxs")));
+    return [operation = std::move(operation)](const QString& folder, const Arm& arm) {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+        return operation(folder, arm);
     };
-    const KilledWrite writers[] = {
-        {"SavePage", ThreePages, InViewer(Draw, SavePage)},
-        {"SaveAsChanged", ThreePages, InViewer(Draw, saveAs)},
-        {"SaveAsCopy", ThreePages, InViewer({}, saveAs)},
+}
+
+bool SavePage(CGroup3Doc& document, const QString&)
+{
+    return document.SavePageToDisk();
+}
+
+bool Merge(CGroup3Doc& document, const QString&)
+{
+    return document.MergeCurrentPage();
+}
+
+bool SaveAs(CGroup3Doc& document, const QString& folder)
+{
+    return document.OnSaveDocument(In(folder, "copy.fxs"));
+}
+
+const QString WriteError = Str::ErrorWritingFile.Text();
+const QString CreateError = Str::CannotCreateDataFile.Text();
+
+std::vector<Writer> DocumentWriters()
+{
+    return {
+        {"SavePage", ThreePages, InViewer(Draw, SavePage), WriteError, CreateError},
+        {"SaveAsChanged", ThreePages, InViewer(Draw, SaveAs), WriteError, CreateError},
+        {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
+        // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
         {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, "fax.tif")},
         {"RotateAll", ThreePages,
-         InViewer({}, [](CGroup3Doc& document,
-                         const QString&) { EXPECT_TRUE(document.SendCommand(Cmd::RotateAll180)); }),
-         FaxPages},
+         InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
+         WriteError, CreateError, FaxPages, false},
     };
-    for (const KilledWrite& writer : writers)
-        ExpectOldOrNewWhereverKilled(writer);
 }
 
-TEST_F(UserFileWriters, ExportsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+std::vector<Writer> Exports()
 {
-    const KilledWrite writers[] = {
-        {"ExportTiff", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF"))},
-        {"ExportPcx", ThreePages, InViewer(Draw, ExportTo(FileKind::Pcx, "PCX"))},
-        {"ExportBmp", ThreePages, InViewer(Draw, ExportTo(FileKind::Bmp, "BMP"))},
-        {"ExportNative", ThreePages, InViewer(Draw, ExportTo(FileKind::Native, "FXS"))},
-        {"ExportArea", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF", CRect{0, 0, 800, 600}))},
+    return {
+        {"ExportTiff", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF")), WriteError, CreateError},
+        {"ExportPcx", ThreePages, InViewer(Draw, ExportTo(FileKind::Pcx, "PCX")), WriteError, CreateError},
+        {"ExportBmp", ThreePages, InViewer(Draw, ExportTo(FileKind::Bmp, "BMP")), WriteError, CreateError},
+        {"ExportNative", ThreePages, InViewer(Draw, ExportTo(FileKind::Native, "FXS")), WriteError, CreateError},
+        {"ExportArea", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF", CRect{0, 0, 800, 600})), WriteError,
+         CreateError},
     };
-    for (const KilledWrite& writer : writers)
-        ExpectOldOrNewWhereverKilled(writer);
 }
 
-TEST_F(UserFileWriters, ExportedFunctionsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+std::vector<Writer> ExportedFunctions()
 {
-    const KilledWrite writers[] = {
+    const QString dcxError = Str::ErrorOpeningDcx.Text();
+    return {
         {"Description", ThreePages,
-         [](const QString& folder, const Arm& arm) {
-             arm();
-             EXPECT_TRUE(set_file_description(Native(In(folder, "fax.fxs")), "new"));
-         }},
-        {"Icon", ThreePages,
-         [](const QString& folder, const Arm& arm) {
-             arm();
+         Call([](const QString& folder) { return set_file_description(Native(In(folder, "fax.fxs")), "new"); })},
+        {"Icon", ThreePages, Call([](const QString& folder) {
              std::ignore = make_file_icon(Native(In(folder, "fax.fxs")));
-         }},
+             return get_file_icon_size(Native(In(folder, "fax.fxs")), false) != 0;
+         })},
         {"Coding", ThreePages,
-         [](const QString& folder, const Arm& arm) {
-             arm();
-             EXPECT_EQ(encodeg4(Native(In(folder, "fax.fxs"))), 1);
-         }},
+         Call([](const QString& folder) { return encodeg4(Native(In(folder, "fax.fxs"))) == 1; })},
         {"OlderForm", OlderForm,
-         [](const QString& folder, const Arm& arm) {
-             arm();
-             EXPECT_EQ(ConvertVornToFX3(Native(In(folder, "old.fxs")), 1), 1);
-         }},
-        {"DcxNew", ThreePages,
-         [](const QString& folder, const Arm& arm) {
-             arm();
-             EXPECT_TRUE(
-                 KVXVIEWConvertFXStoDCX(Native(In(folder, "fax.fxs")), Native(In(folder, "fax.dcx")), 1, 0, nullptr, 0));
-         }},
-        {"DcxAppend", ThreePagesAndDcx,
-         [](const QString& folder, const Arm& arm) {
-             arm();
-             EXPECT_TRUE(
-                 KVXVIEWConvertFXStoDCX(Native(In(folder, "fax.fxs")), Native(In(folder, "fax.dcx")), 2, 0, nullptr, 0));
-         }},
+         Call([](const QString& folder) { return ConvertVornToFX3(Native(In(folder, "old.fxs")), 1) == 1; })},
+        {"DcxNew", ThreePages, Call([](const QString& folder) {
+             return KVXVIEWConvertFXStoDCX(Native(In(folder, "fax.fxs")), Native(In(folder, "fax.dcx")), 1, 0, nullptr,
+                                           0) != 0;
+         }),
+         WriteError, dcxError},
+        {"DcxAppend", ThreePagesAndDcx, Call([](const QString& folder) {
+             return KVXVIEWConvertFXStoDCX(Native(In(folder, "fax.fxs")), Native(In(folder, "fax.dcx")), 2, 0, nullptr,
+                                           0) != 0;
+         }),
+         WriteError, dcxError},
         {"DcxToNative", ThreePagesAndDcx,
          [](const QString& folder, const Arm& arm) {
              const int dcx = ::open(Native(In(folder, "fax.dcx")), O_RDONLY);
              arm();
-             EXPECT_TRUE(KVXVIEWConvertDCXtoFXS(dcx, Native(In(folder, "fax.fxs")), 1, 0));
-         }},
+             const bool converted = KVXVIEWConvertDCXtoFXS(dcx, Native(In(folder, "fax.fxs")), 1, 0) != 0;
+             ::close(dcx);
+             return converted;
+         },
+         WriteError, Str::ErrorOpeningFxs.Text()},
         {"CoverDescription", Cover,
-         [](const QString& folder, const Arm& arm) {
-             arm();
-             EXPECT_TRUE(SetCVPDescription(Native(In(folder, "a.cvp")), "new"));
-         }},
+         Call([](const QString& folder) { return SetCVPDescription(Native(In(folder, "a.cvp")), "new") != 0; })},
     };
-    for (const KilledWrite& writer : writers)
-        ExpectOldOrNewWhereverKilled(writer);
+}
+
+void OldSettings(const QString& folder)
+{
+    WriteTextFile(In(folder, "kelvox/kelvox.ini"), "[Kept]\nkey=old\n");
+    WriteTextFile(In(folder, "kelvox/registry.ini"), "[Kept]\nkey=old\n");
+}
+
+std::vector<Writer> SettingsAndStamps()
+{
+    return {
+        {"Settings", OldSettings, WithSettingsIn(Call([](const QString&) {
+             return g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, {"first", "second"});
+         }))},
+        {"ToolbarLayout", OldSettings,
+         WithSettingsIn(Call([](const QString&) { return SaveBarLayout(RegistryStore(), "Bars", BarLayout{}); }))},
+        {"StampFile", [](const QString& folder) { WriteTextFile(In(folder, "stamp.bmp"), "old"); },
+         [](const QString& folder, const Arm& arm) {
+             CDib stamp;
+             EXPECT_TRUE(stamp.CreateFromBitmap(CBitmap::Mono({64, 32}), 1));
+             arm();
+             return stamp.SaveToFile(In(folder, "stamp.bmp"));
+         },
+         WriteError, "Cannot open file to save"},
+    };
+}
+
+void ExpectOldOrNewWhereverKilled(const std::vector<Writer>& writers)
+{
+    for (const Writer& writer : writers) {
+        ExpectOldOrNewWhereverKilled(KilledWrite{
+            writer.name, writer.prepare,
+            [&](const QString& folder, const Arm& startDying) { EXPECT_TRUE(writer.operation(folder, startDying)); },
+            writer.parts});
+    }
+}
+
+/// Every file under the folder, hidden ones included, by its name there.
+std::map<QString, Bytes> FilesIn(const QString& folder)
+{
+    std::map<QString, Bytes> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files[QDir(folder).relativeFilePath(path)] = ReadFile(path);
+    }
+    return files;
+}
+
+enum class Condition { DiskFull, ReadOnlyFolder };
+
+/// Each writer, on a full disk and in a read-only folder, fails, tells so where it has a message box for it, and
+/// leaves every file as it was, with nothing beside them.
+void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
+{
+    for (const Writer& writer : writers) {
+        for (const Condition condition : {Condition::DiskFull, Condition::ReadOnlyFolder}) {
+            const bool full = condition == Condition::DiskFull;
+            SCOPED_TRACE(qPrintable(writer.name + (full ? " on a full disk" : " in a read-only folder")));
+            const QString folder = ScratchPath("failed/" + writer.name + (full ? "/full" : "/read-only"));
+            QDir().mkpath(folder);
+            writer.prepare(folder);
+            const std::map<QString, Bytes> old = FilesIn(folder);
+
+            if (const QString& text = full ? writer.diskFull : writer.readOnly; !text.isEmpty())
+                ExpectMessageBox(text);
+            std::optional<FileFault> diskFull;
+            std::optional<ReadOnlyFolder> readOnly;
+            const auto arm = [&] {
+                if (full)
+                    diskFull.emplace(FileOperation::Write);
+                else
+                    readOnly.emplace(folder + (writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar")
+                                                   ? "/kelvox"
+                                                   : ""));
+            };
+            EXPECT_NE(writer.operation(folder, arm), writer.returnsFailure);
+            diskFull.reset();
+            readOnly.reset();
+            EXPECT_EQ(FilesIn(folder), old);
+        }
+    }
+}
+
+TEST_F(UserFileWriters, DocumentsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(DocumentWriters());
+}
+
+TEST_F(UserFileWriters, DocumentsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(DocumentWriters());
+}
+
+TEST_F(UserFileWriters, ExportsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(Exports());
+}
+
+TEST_F(UserFileWriters, ExportsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(Exports());
+}
+
+TEST_F(UserFileWriters, ExportedFunctionsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(ExportedFunctions());
+}
+
+TEST_F(UserFileWriters, ExportedFunctionsReturnAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(ExportedFunctions());
 }
 
 TEST_F(UserFileWriters, SettingsAndStampsAreOldOrNewWhereverTheyAreKilled)
 {
-    const auto oldSettings = [](const QString& folder) {
-        WriteTextFile(In(folder, "kelvox/kelvox.ini"), "[Kept]\nkey=old\n");
-        WriteTextFile(In(folder, "kelvox/registry.ini"), "[Kept]\nkey=old\n");
-    };
-    const KilledWrite writers[] = {
-        {"Settings",
-         oldSettings,
-         [](const QString& folder, const Arm& arm) {
-             SettingsIn(folder);
-             arm();
-             EXPECT_TRUE(g_IniFile.PutList(IniSection::Signature, IniKey::Stamp, {"first", "second"}));
-         }},
-        {"ToolbarLayout", oldSettings,
-         [](const QString& folder, const Arm& arm) {
-             SettingsIn(folder);
-             arm();
-             EXPECT_TRUE(SaveBarLayout(RegistryStore(), "Bars", BarLayout{}));
-         }},
-        {"StampFile",
-         [](const QString& folder) { WriteTextFile(In(folder, "stamp.bmp"), "old"); },
-         [](const QString& folder, const Arm& arm) {
-             CDib stamp;
-             ASSERT_TRUE(stamp.CreateFromBitmap(CBitmap::Mono({64, 32}), 1));
-             arm();
-             EXPECT_TRUE(stamp.SaveToFile(In(folder, "stamp.bmp")));
-         }},
-    };
-    for (const KilledWrite& writer : writers)
-        ExpectOldOrNewWhereverKilled(writer);
+    ExpectOldOrNewWhereverKilled(SettingsAndStamps());
+}
+
+TEST_F(UserFileWriters, SettingsAndStampsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(SettingsAndStamps());
 }
 
 } // namespace
