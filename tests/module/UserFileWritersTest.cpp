@@ -30,6 +30,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -178,6 +180,13 @@ Operation WithSettingsIn(Operation operation)
     };
 }
 
+/// Changes the image of a page that has another behind it, which must move.
+void TurnMiddlePage(CGroup3Doc& document)
+{
+    document.ChangeToPage(1);
+    document.RotateCurrentPage(PageTurn::Angle::Quarter);
+}
+
 bool SavePage(CGroup3Doc& document, const QString&)
 {
     return document.SavePageToDisk();
@@ -200,6 +209,7 @@ std::vector<Writer> DocumentWriters()
 {
     return {
         {"SavePage", ThreePages, InViewer(Draw, SavePage), WriteError, CreateError},
+        {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"SaveAsChanged", ThreePages, InViewer(Draw, SaveAs), WriteError, CreateError},
         {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
         // The view that asks for a merge tells of its failure.
@@ -256,6 +266,13 @@ std::vector<Writer> ExportedFunctions()
              return converted;
          },
          WriteError, Str::ErrorOpeningFxs.Text()},
+        {"CoverSave", Cover, Call([](const QString& folder) {
+             CCVPFile cover(In(folder, "a.cvp"));
+             CCoverFileHeader header;
+             header.SetWidth(1728);
+             header.SetHeight(2175);
+             return cover.Save(header, BoxLayer({{{0, 0, 64, 64}}, {{100, 100, 300, 200}}})) == PageResult::Ok;
+         })},
         {"CoverDescription", Cover,
          Call([](const QString& folder) { return SetCVPDescription(Native(In(folder, "a.cvp")), "new") != 0; })},
     };
@@ -381,6 +398,31 @@ TEST_F(UserFileWriters, SettingsAndStampsAreOldOrNewWhereverTheyAreKilled)
 TEST_F(UserFileWriters, SettingsAndStampsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
     ExpectFailuresToldAndNothingChanged(SettingsAndStamps());
+}
+
+TEST_F(UserFileWriters, AnExportThatStopsAtAPageTellsWhichAndKeepsThePagesBeforeIt)
+{
+    View(WriteSampleFax("fax.fxs", 3));
+    const QString folder = ScratchPath("out");
+    QDir().mkpath(folder);
+    const auto exportPages = ExportTo(FileKind::Tiff, "TIF");
+
+    int firstPageWrites = 0;
+    {
+        const FileFault counter(FileOperation::Write, INT_MAX);
+        ASSERT_TRUE(Document().Export({.directory = folder, .prefix = "PAGE", .extension = "TIF"}));
+        firstPageWrites = counter.Calls();
+    }
+    const Bytes firstPage = ReadFile(In(folder, "PAGE001.TIF"));
+    QFile::remove(In(folder, "PAGE001.TIF"));
+
+    {
+        const FileFault full(FileOperation::Write, firstPageWrites + 1);
+        ExpectMessageBox(WriteError + "\n[" + In(folder, "PAGE002.TIF") + "]");
+        EXPECT_FALSE(exportPages(Document(), folder));
+    }
+    EXPECT_EQ(ListFolder(folder), QStringList{"PAGE001.TIF"});
+    EXPECT_EQ(ReadFile(In(folder, "PAGE001.TIF")), firstPage);
 }
 
 } // namespace
