@@ -23,6 +23,7 @@
 
 #include <kvxview/DcxConversion.h>
 #include <kvxview/FaxCoding.h>
+#include <kvxview/FileSet.h>
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
 
@@ -90,6 +91,13 @@ void OlderForm(const QString& folder)
     WriteFile(In(folder, "old.fxs"), file);
 }
 
+/// Lays out three files of one page.
+void ThreeFiles(const QString& folder)
+{
+    for (int page = 0; page < 3; ++page)
+        WriteFax(In(folder, QString("fax%1.fxs").arg(page)), {{.pixels = PagePixels::Sample(page)}});
+}
+
 /// Lays out a TIFF file of one page.
 void TiffPage(const QString& folder)
 {
@@ -130,12 +138,24 @@ struct Writer {
     bool returnsFailure = true;
 };
 
-/// Opens a file of the folder in the viewer, changes its first page as `change` does, and arms before `write`.
+/// Opens files of the folder in the viewer: one file, or a list of them when there are more.
+void View(const QString& folder, const QStringList& names)
+{
+    if (names.size() == 1)
+        return UserFileWriters::View(In(folder, names.front()));
+    const HGLOBAL list = FSHandleCreate(Native(In(folder, names.front())), 14);
+    for (const QString& name : names.sliced(1))
+        EXPECT_TRUE(FSHandleAdd(list, Native(In(folder, name)), 1));
+    ViewFax(list);
+    FSHandleDelete(list);
+}
+
+/// Opens the fax in the viewer, changes it as `change` does, and arms before `write`.
 Operation InViewer(std::function<void(CGroup3Doc&)> change, std::function<bool(CGroup3Doc&, const QString&)> write,
-                   const QString& name = "fax.fxs")
+                   const QStringList& names = {"fax.fxs"})
 {
     return [=](const QString& folder, const Arm& arm) {
-        UserFileWriters::View(In(folder, name));
+        View(folder, names);
         CGroup3Doc& document = UserFileWriters::Document();
         if (change)
             change(document);
@@ -214,10 +234,14 @@ std::vector<Writer> DocumentWriters()
         {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
         // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
-        {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, "fax.tif")},
+        {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, {"fax.tif"})},
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
          WriteError, CreateError, FaxPages, false},
+        {"RotateAllOfThreeFiles", ThreeFiles,
+         InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAllRight); },
+                  {"fax0.fxs", "fax1.fxs", "fax2.fxs"}),
+         WriteError, CreateError, {}, false},
     };
 }
 
