@@ -32,6 +32,9 @@
 #include <QFile>
 
 #include <climits>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -238,10 +241,14 @@ std::vector<Writer> DocumentWriters()
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
          WriteError, CreateError, FaxPages, false},
-        {"RotateAllOfThreeFiles", ThreeFiles,
+        {"RotateAllOfThreeFiles",
+         ThreeFiles,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAllRight); },
                   {"fax0.fxs", "fax1.fxs", "fax2.fxs"}),
-         WriteError, CreateError, {}, false},
+         WriteError,
+         CreateError,
+         {},
+         false},
     };
 }
 
@@ -349,17 +356,52 @@ std::map<QString, Bytes> FilesIn(const QString& folder)
     return files;
 }
 
-enum class Condition { DiskFull, ReadOnlyFolder };
+enum class Condition { DiskFull, SizeLimit, ReadOnlyFolder };
 
-/// Each writer, on a full disk and in a read-only folder, fails, tells so where it has a message box for it, and
-/// leaves every file as it was, with nothing beside them.
+/// While it lives, the system refuses to make any file of this process longer, as a real limit: the size limit is 0.
+class NoFileGrowth {
+public:
+    NoFileGrowth() : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    NoFileGrowth(const NoFileGrowth&) = delete;
+    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+const char* NameOf(Condition condition)
+{
+    switch (condition) {
+    case Condition::DiskFull:
+        return " on a full disk";
+    case Condition::SizeLimit:
+        return " beyond the size limit";
+    default:
+        return " in a read-only folder";
+    }
+}
+
+/// Each writer, on a full disk, beyond a limit to the size of files and in a read-only folder, fails, tells so where it
+/// has a message box for it, and leaves every file as it was, with nothing beside them.
 void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
 {
     for (const Writer& writer : writers) {
-        for (const Condition condition : {Condition::DiskFull, Condition::ReadOnlyFolder}) {
-            const bool full = condition == Condition::DiskFull;
-            SCOPED_TRACE(qPrintable(writer.name + (full ? " on a full disk" : " in a read-only folder")));
-            const QString folder = ScratchPath("failed/" + writer.name + (full ? "/full" : "/read-only"));
+        for (const Condition condition : {Condition::DiskFull, Condition::SizeLimit, Condition::ReadOnlyFolder}) {
+            const bool full = condition != Condition::ReadOnlyFolder;
+            SCOPED_TRACE(qPrintable(writer.name + NameOf(condition)));
+            const QString folder = ScratchPath("failed/" + writer.name + "/" + QString::number(int(condition)));
             QDir().mkpath(folder);
             writer.prepare(folder);
             const std::map<QString, Bytes> old = FilesIn(folder);
@@ -367,18 +409,23 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
             if (const QString& text = full ? writer.diskFull : writer.readOnly; !text.isEmpty())
                 ExpectMessageBox(text);
             std::optional<FileFault> diskFull;
+            std::optional<NoFileGrowth> sizeLimit;
             std::optional<ReadOnlyFolder> readOnly;
             const auto arm = [&] {
-                if (full)
+                if (condition == Condition::DiskFull)
                     diskFull.emplace(FileOperation::Write);
+                else if (condition == Condition::SizeLimit)
+                    sizeLimit.emplace();
                 else
                     readOnly.emplace(folder + (writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar")
                                                    ? "/kelvox"
                                                    : ""));
             };
-            EXPECT_NE(writer.operation(folder, arm), writer.returnsFailure);
+            const bool written = writer.operation(folder, arm);
             diskFull.reset();
+            sizeLimit.reset();
             readOnly.reset();
+            EXPECT_NE(written, writer.returnsFailure);
             EXPECT_EQ(FilesIn(folder), old);
         }
     }
