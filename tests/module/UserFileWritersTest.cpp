@@ -238,6 +238,7 @@ std::vector<Writer> DocumentWriters()
         // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
         {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, {"fax.tif"})},
+        {"MergeDcxPage", ThreePagesAndDcx, InViewer(Draw, Merge, {"fax.dcx"})},
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
          WriteError, CreateError, FaxPages, false},
