@@ -357,7 +357,8 @@ std::map<QString, Bytes> FilesIn(const QString& folder)
     return files;
 }
 
-enum class Condition { DiskFull, SizeLimit, ReadOnlyFolder };
+/// A full disk may stop the writes, or only the flush or the rename at the end.
+enum class Condition { DiskFull, FlushRefused, RenameRefused, SizeLimit, ReadOnlyFolder };
 
 /// While it lives, the system refuses to make any file of this process longer, as a real limit: the size limit is 0.
 class NoFileGrowth {
@@ -387,6 +388,10 @@ const char* NameOf(Condition condition)
     switch (condition) {
     case Condition::DiskFull:
         return " on a full disk";
+    case Condition::FlushRefused:
+        return " when the flush fails";
+    case Condition::RenameRefused:
+        return " when the rename fails";
     case Condition::SizeLimit:
         return " beyond the size limit";
     default:
@@ -399,7 +404,8 @@ const char* NameOf(Condition condition)
 void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
 {
     for (const Writer& writer : writers) {
-        for (const Condition condition : {Condition::DiskFull, Condition::SizeLimit, Condition::ReadOnlyFolder}) {
+        for (const Condition condition : {Condition::DiskFull, Condition::FlushRefused, Condition::RenameRefused,
+                                          Condition::SizeLimit, Condition::ReadOnlyFolder}) {
             const bool full = condition != Condition::ReadOnlyFolder;
             SCOPED_TRACE(qPrintable(writer.name + NameOf(condition)));
             const QString folder = ScratchPath("failed/" + writer.name + "/" + QString::number(int(condition)));
@@ -415,6 +421,10 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
             const auto arm = [&] {
                 if (condition == Condition::DiskFull)
                     diskFull.emplace(FileOperation::Write);
+                else if (condition == Condition::FlushRefused)
+                    diskFull.emplace(FileOperation::Flush);
+                else if (condition == Condition::RenameRefused)
+                    diskFull.emplace(FileOperation::Rename);
                 else if (condition == Condition::SizeLimit)
                     sizeLimit.emplace();
                 else
