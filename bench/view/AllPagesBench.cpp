@@ -23,6 +23,7 @@ public:
     explicit PagesInFrame(int pageCount)
     {
         std::vector<test::FaxPage> pages;
+        pages.reserve(static_cast<std::size_t>(pageCount));
         for (int i = 0; i < pageCount; ++i)
             pages.push_back({.pixels = test::PagePixels::Sample(i % 5)});
         m_path = m_folder.filePath(QString("pages%1.fxs").arg(pageCount));

@@ -40,6 +40,7 @@ QString WriteBenchFax(const QString& name, const std::vector<test::FaxPage>& pag
 QString WriteBenchSampleFax(const QString& name, int pageCount)
 {
     std::vector<test::FaxPage> pages;
+    pages.reserve(static_cast<std::size_t>(pageCount));
     for (int i = 0; i < pageCount; ++i)
         pages.push_back({.pixels = PagePixels::Sample(i % 5)});
     return WriteBenchFax(name, pages);

@@ -23,12 +23,18 @@
 
 #include <kvxview/DcxConversion.h>
 #include <kvxview/FaxCoding.h>
+#include <kvxview/FileSet.h>
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+
+#include <climits>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -88,6 +94,13 @@ void OlderForm(const QString& folder)
     WriteFile(In(folder, "old.fxs"), file);
 }
 
+/// Lays out three files of one page.
+void ThreeFiles(const QString& folder)
+{
+    for (int page = 0; page < 3; ++page)
+        WriteFax(In(folder, QString("fax%1.fxs").arg(page)), {{.pixels = PagePixels::Sample(page)}});
+}
+
 /// Lays out a TIFF file of one page.
 void TiffPage(const QString& folder)
 {
@@ -128,12 +141,24 @@ struct Writer {
     bool returnsFailure = true;
 };
 
-/// Opens a file of the folder in the viewer, changes its first page as `change` does, and arms before `write`.
+/// Opens files of the folder in the viewer: one file, or a list of them when there are more.
+void View(const QString& folder, const QStringList& names)
+{
+    if (names.size() == 1)
+        return UserFileWriters::View(In(folder, names.front()));
+    const HGLOBAL list = FSHandleCreate(Native(In(folder, names.front())), 14);
+    for (const QString& name : names.sliced(1))
+        EXPECT_TRUE(FSHandleAdd(list, Native(In(folder, name)), 1));
+    ViewFax(list);
+    FSHandleDelete(list);
+}
+
+/// Opens the fax in the viewer, changes it as `change` does, and arms before `write`.
 Operation InViewer(std::function<void(CGroup3Doc&)> change, std::function<bool(CGroup3Doc&, const QString&)> write,
-                   const QString& name = "fax.fxs")
+                   const QStringList& names = {"fax.fxs"})
 {
     return [=](const QString& folder, const Arm& arm) {
-        UserFileWriters::View(In(folder, name));
+        View(folder, names);
         CGroup3Doc& document = UserFileWriters::Document();
         if (change)
             change(document);
@@ -178,6 +203,13 @@ Operation WithSettingsIn(Operation operation)
     };
 }
 
+/// Changes the image of a page that has another behind it, which must move.
+void TurnMiddlePage(CGroup3Doc& document)
+{
+    document.ChangeToPage(1);
+    document.RotateCurrentPage(PageTurn::Angle::Quarter);
+}
+
 bool SavePage(CGroup3Doc& document, const QString&)
 {
     return document.SavePageToDisk();
@@ -200,14 +232,24 @@ std::vector<Writer> DocumentWriters()
 {
     return {
         {"SavePage", ThreePages, InViewer(Draw, SavePage), WriteError, CreateError},
+        {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"SaveAsChanged", ThreePages, InViewer(Draw, SaveAs), WriteError, CreateError},
         {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
         // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
-        {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, "fax.tif")},
+        {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, {"fax.tif"})},
+        {"MergeDcxPage", ThreePagesAndDcx, InViewer(Draw, Merge, {"fax.dcx"})},
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
          WriteError, CreateError, FaxPages, false},
+        {"RotateAllOfThreeFiles",
+         ThreeFiles,
+         InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAllRight); },
+                  {"fax0.fxs", "fax1.fxs", "fax2.fxs"}),
+         WriteError,
+         CreateError,
+         {},
+         false},
     };
 }
 
@@ -256,6 +298,13 @@ std::vector<Writer> ExportedFunctions()
              return converted;
          },
          WriteError, Str::ErrorOpeningFxs.Text()},
+        {"CoverSave", Cover, Call([](const QString& folder) {
+             CCVPFile cover(In(folder, "a.cvp"));
+             CCoverFileHeader header;
+             header.SetWidth(1728);
+             header.SetHeight(2175);
+             return cover.Save(header, BoxLayer({{{0, 0, 64, 64}}, {{100, 100, 300, 200}}})) == PageResult::Ok;
+         })},
         {"CoverDescription", Cover,
          Call([](const QString& folder) { return SetCVPDescription(Native(In(folder, "a.cvp")), "new") != 0; })},
     };
@@ -308,17 +357,58 @@ std::map<QString, Bytes> FilesIn(const QString& folder)
     return files;
 }
 
-enum class Condition { DiskFull, ReadOnlyFolder };
+/// A full disk may stop the writes, or only the flush or the rename at the end.
+enum class Condition { DiskFull, FlushRefused, RenameRefused, SizeLimit, ReadOnlyFolder };
 
-/// Each writer, on a full disk and in a read-only folder, fails, tells so where it has a message box for it, and
-/// leaves every file as it was, with nothing beside them.
+/// While it lives, the system refuses to make any file of this process longer, as a real limit: the size limit is 0.
+class NoFileGrowth {
+public:
+    NoFileGrowth() : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    NoFileGrowth(const NoFileGrowth&) = delete;
+    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+const char* NameOf(Condition condition)
+{
+    switch (condition) {
+    case Condition::DiskFull:
+        return " on a full disk";
+    case Condition::FlushRefused:
+        return " when the flush fails";
+    case Condition::RenameRefused:
+        return " when the rename fails";
+    case Condition::SizeLimit:
+        return " beyond the size limit";
+    default:
+        return " in a read-only folder";
+    }
+}
+
+/// Each writer, on a full disk, beyond a limit to the size of files and in a read-only folder, fails, tells so where it
+/// has a message box for it, and leaves every file as it was, with nothing beside them.
 void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
 {
     for (const Writer& writer : writers) {
-        for (const Condition condition : {Condition::DiskFull, Condition::ReadOnlyFolder}) {
-            const bool full = condition == Condition::DiskFull;
-            SCOPED_TRACE(qPrintable(writer.name + (full ? " on a full disk" : " in a read-only folder")));
-            const QString folder = ScratchPath("failed/" + writer.name + (full ? "/full" : "/read-only"));
+        for (const Condition condition : {Condition::DiskFull, Condition::FlushRefused, Condition::RenameRefused,
+                                          Condition::SizeLimit, Condition::ReadOnlyFolder}) {
+            const bool full = condition != Condition::ReadOnlyFolder;
+            SCOPED_TRACE(qPrintable(writer.name + NameOf(condition)));
+            const QString folder = ScratchPath("failed/" + writer.name + "/" + QString::number(int(condition)));
             QDir().mkpath(folder);
             writer.prepare(folder);
             const std::map<QString, Bytes> old = FilesIn(folder);
@@ -326,18 +416,27 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
             if (const QString& text = full ? writer.diskFull : writer.readOnly; !text.isEmpty())
                 ExpectMessageBox(text);
             std::optional<FileFault> diskFull;
+            std::optional<NoFileGrowth> sizeLimit;
             std::optional<ReadOnlyFolder> readOnly;
             const auto arm = [&] {
-                if (full)
+                if (condition == Condition::DiskFull)
                     diskFull.emplace(FileOperation::Write);
+                else if (condition == Condition::FlushRefused)
+                    diskFull.emplace(FileOperation::Flush);
+                else if (condition == Condition::RenameRefused)
+                    diskFull.emplace(FileOperation::Rename);
+                else if (condition == Condition::SizeLimit)
+                    sizeLimit.emplace();
                 else
                     readOnly.emplace(folder + (writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar")
                                                    ? "/kelvox"
                                                    : ""));
             };
-            EXPECT_NE(writer.operation(folder, arm), writer.returnsFailure);
+            const bool written = writer.operation(folder, arm);
             diskFull.reset();
+            sizeLimit.reset();
             readOnly.reset();
+            EXPECT_NE(written, writer.returnsFailure);
             EXPECT_EQ(FilesIn(folder), old);
         }
     }
@@ -381,6 +480,31 @@ TEST_F(UserFileWriters, SettingsAndStampsAreOldOrNewWhereverTheyAreKilled)
 TEST_F(UserFileWriters, SettingsAndStampsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
     ExpectFailuresToldAndNothingChanged(SettingsAndStamps());
+}
+
+TEST_F(UserFileWriters, AnExportThatStopsAtAPageTellsWhichAndKeepsThePagesBeforeIt)
+{
+    View(WriteSampleFax("fax.fxs", 3));
+    const QString folder = ScratchPath("out");
+    QDir().mkpath(folder);
+    const auto exportPages = ExportTo(FileKind::Tiff, "TIF");
+
+    int firstPageWrites = 0;
+    {
+        const FileFault counter(FileOperation::Write, INT_MAX);
+        ASSERT_TRUE(Document().Export({.directory = folder, .prefix = "PAGE", .extension = "TIF"}));
+        firstPageWrites = counter.Calls();
+    }
+    const Bytes firstPage = ReadFile(In(folder, "PAGE001.TIF"));
+    QFile::remove(In(folder, "PAGE001.TIF"));
+
+    {
+        const FileFault full(FileOperation::Write, firstPageWrites + 1);
+        ExpectMessageBox(WriteError + "\n[" + In(folder, "PAGE002.TIF") + "]");
+        EXPECT_FALSE(exportPages(Document(), folder));
+    }
+    EXPECT_EQ(ListFolder(folder), QStringList{"PAGE001.TIF"});
+    EXPECT_EQ(ReadFile(In(folder, "PAGE001.TIF")), firstPage);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ char readOnlyFolder[PATH_MAX] = {};
 
 bool Refuses(FileOperation operation)
 {
-    if (!armed || operation != failingOperation || (failingCall != FileFault::Every && ++calls != failingCall))
+    if (!armed || operation != failingOperation || (++calls != failingCall && failingCall != FileFault::Every))
         return false;
     triggered = true;
     errno = ENOSPC;
@@ -132,6 +132,11 @@ FileFault::~FileFault()
 bool FileFault::Triggered() const
 {
     return triggered;
+}
+
+int FileFault::Calls() const
+{
+    return calls;
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(folder)

@@ -21,6 +21,8 @@ public:
 
     /// Whether an operation has been refused.
     bool Triggered() const;
+    /// How many such operations have been asked for since then, the refused one included.
+    int Calls() const;
 };
 
 /// While it lives, `folder` refuses to make, rename or remove a file in it, as a read-only folder does, even to root.

@@ -71,6 +71,10 @@ Outcome RunChild(const KilledWrite& write, const QString& folder, int point)
     environment.insert(CaseVariable, write.name);
     environment.insert(PointVariable, QString::number(point));
     environment.insert(FolderVariable, folder);
+    // A killed child removes none of its temporary files, so they go where this test's own are removed.
+    const QString temporary = ScratchPath("temporary");
+    QDir().mkpath(temporary);
+    environment.insert("TMPDIR", temporary);
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

@@ -34,7 +34,8 @@ CGroup3Doc::~CGroup3Doc()
 
 bool CGroup3Doc::OnNewDocument()
 {
-    if (!CDocument::OnNewDocument())
+    // A fax document makes its own first page, not the one that CBaseDoc::OnNewDocument sets up.
+    if (!CDocument::OnNewDocument()) // NOLINT(bugprone-parent-virtual-call)
         return false;
     DropEdits();
     DeleteAllPages();

@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>

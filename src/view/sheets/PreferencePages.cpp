@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "support/TextUtilities.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -23,25 +23,13 @@ namespace kvx {
 namespace {
 
 /// A group of radio buttons, numbered from 0 in the order given, in a box of their own.
-QButtonGroup* AddChoice(QWidget& page, QGroupBox& box, std::initializer_list<const char*> labels, bool across = false)
+QButtonGroup* AddChoice(QWidget& page, QGroupBox& box, std::initializer_list<QString> labels, bool across = false)
 {
-    auto* choice = new QButtonGroup(&page);
     QBoxLayout* layout = across ? static_cast<QBoxLayout*>(new QHBoxLayout(&box)) : new QVBoxLayout(&box);
-    int id = 0;
-    for (const char* label : labels) {
-        auto* button = new QRadioButton(QString::fromUtf8(label));
-        choice->addButton(button, id++);
-        layout->addWidget(button);
-    }
+    QButtonGroup* choice = AddRadioGroup(page, *layout, labels);
     if (across)
         layout->addStretch();
     return choice;
-}
-
-void Choose(QButtonGroup& choice, int id)
-{
-    if (QAbstractButton* button = choice.button(id))
-        button->setChecked(true);
 }
 
 constexpr std::array StartupZooms{ZoomCode::Full, ZoomCode::Half, ZoomCode::Quarter, ZoomCode::WholePage,
@@ -133,11 +121,11 @@ bool CPrefStartupProp::Save(IniSection section) const
 void CPrefStartupProp::OnInitDialog()
 {
     m_lastSession->setChecked(m_useLastSession);
-    Choose(*m_zoomChoice, ChoiceOfZoom(m_zoom));
+    CheckIndex(*m_zoomChoice, ChoiceOfZoom(m_zoom));
     m_graphics->setChecked(m_showGraphics);
     m_fast->setChecked(m_fastGraphics);
     m_annotation->setChecked(m_showAnnotation);
-    Choose(*m_viewChoice, static_cast<int>(m_viewMode));
+    CheckIndex(*m_viewChoice, static_cast<int>(m_viewMode));
     // The designer and the filler show no fax pages.
     const bool editor = m_section == IniSection::DefaultCover || m_section == IniSection::DefaultFiller;
     m_viewGroup->setVisible(!editor);
@@ -244,8 +232,8 @@ void CPrefTextProp::OnInitDialog()
     m_boldBox->setChecked(m_bold);
     m_italicBox->setChecked(m_italic);
     m_underlineBox->setChecked(m_underline);
-    Choose(*m_alignmentChoice, m_alignment);
-    Choose(*m_colourChoice, m_white ? 1 : 0);
+    CheckIndex(*m_alignmentChoice, m_alignment);
+    CheckIndex(*m_colourChoice, m_white ? 1 : 0);
 }
 
 void CPrefTextProp::FillSizes()
@@ -294,7 +282,7 @@ bool CPrefMeasureProp::Save(IniSection section) const
 
 void CPrefMeasureProp::OnInitDialog()
 {
-    Choose(*m_unitsChoice, static_cast<int>(m_units));
+    CheckIndex(*m_unitsChoice, static_cast<int>(m_units));
 }
 
 void CPrefMeasureProp::OnApply()
