@@ -16,6 +16,9 @@
 
 #include <initializer_list>
 
+#include <algorithm>
+#include <functional>
+
 namespace kvx {
 namespace {
 
@@ -102,14 +105,17 @@ void CPrefStartupProp::Load(IniSection section)
         mode >= 0 && mode <= static_cast<int>(ViewMode::Inverted) ? static_cast<ViewMode>(mode) : ViewMode::Standard;
 }
 
-void CPrefStartupProp::Save(IniSection section) const
+bool CPrefStartupProp::Save(IniSection section) const
 {
-    g_IniFile.PutBool(section, IniKey::UseLastSession, m_useLastSession);
-    g_IniFile.PutInt(section, IniKey::Zoom, static_cast<int>(m_zoom));
-    g_IniFile.PutBool(section, IniKey::ShowGraphics, m_showGraphics);
-    g_IniFile.PutBool(section, IniKey::FastGraphics, m_fastGraphics);
-    g_IniFile.PutBool(section, IniKey::AnnotationVisible, m_showAnnotation);
-    g_IniFile.PutInt(section, IniKey::ViewMode, static_cast<int>(m_viewMode));
+    const bool stored[] = {
+        g_IniFile.PutBool(section, IniKey::UseLastSession, m_useLastSession),
+        g_IniFile.PutInt(section, IniKey::Zoom, static_cast<int>(m_zoom)),
+        g_IniFile.PutBool(section, IniKey::ShowGraphics, m_showGraphics),
+        g_IniFile.PutBool(section, IniKey::FastGraphics, m_fastGraphics),
+        g_IniFile.PutBool(section, IniKey::AnnotationVisible, m_showAnnotation),
+        g_IniFile.PutInt(section, IniKey::ViewMode, static_cast<int>(m_viewMode)),
+    };
+    return std::ranges::all_of(stored, std::identity());
 }
 
 void CPrefStartupProp::OnInitDialog()
@@ -191,15 +197,18 @@ void CPrefTextProp::Load(IniSection section)
     m_white = g_IniFile.GetInt(section, IniKey::TextColor, 0) == WhiteText;
 }
 
-void CPrefTextProp::Save(IniSection section) const
+bool CPrefTextProp::Save(IniSection section) const
 {
-    g_IniFile.PutString(section, IniKey::FaceName, m_faceName);
-    g_IniFile.PutInt(section, IniKey::PtSize, m_pointSize);
-    g_IniFile.PutBool(section, IniKey::Bold, m_bold);
-    g_IniFile.PutBool(section, IniKey::Italic, m_italic);
-    g_IniFile.PutBool(section, IniKey::Underline, m_underline);
-    g_IniFile.PutInt(section, IniKey::Alignment, m_alignment);
-    g_IniFile.PutInt(section, IniKey::TextColor, m_white ? WhiteText : BlackText);
+    const bool stored[] = {
+        g_IniFile.PutString(section, IniKey::FaceName, m_faceName),
+        g_IniFile.PutInt(section, IniKey::PtSize, m_pointSize),
+        g_IniFile.PutBool(section, IniKey::Bold, m_bold),
+        g_IniFile.PutBool(section, IniKey::Italic, m_italic),
+        g_IniFile.PutBool(section, IniKey::Underline, m_underline),
+        g_IniFile.PutInt(section, IniKey::Alignment, m_alignment),
+        g_IniFile.PutInt(section, IniKey::TextColor, m_white ? WhiteText : BlackText),
+    };
+    return std::ranges::all_of(stored, std::identity());
 }
 
 void CPrefTextProp::OnInitDialog()
@@ -266,9 +275,9 @@ void CPrefMeasureProp::Load(IniSection section)
     m_units = code >= 0 && code <= static_cast<int>(Units::Picas) ? static_cast<Units>(code) : Units::Inches;
 }
 
-void CPrefMeasureProp::Save(IniSection section) const
+bool CPrefMeasureProp::Save(IniSection section) const
 {
-    g_IniFile.PutInt(section, IniKey::PageUnits, static_cast<int>(m_units));
+    return g_IniFile.PutInt(section, IniKey::PageUnits, static_cast<int>(m_units));
 }
 
 void CPrefMeasureProp::OnInitDialog()

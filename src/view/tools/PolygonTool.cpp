@@ -25,6 +25,9 @@ CPolygon* CPolygonTool::GetPolygon(CBaseView& view)
 void CPolygonTool::EndDrawing()
 {
     const bool wasDrawing = !m_polygon.expired() || m_view;
+    // Its rectangle has followed the pointer; what is left of it is bounded by its corners, as it is stored.
+    if (auto* polygon = dynamic_cast<CPolygon*>(m_polygon.lock().get()))
+        polygon->RecalcBounds();
     m_polygon.reset();
     if (m_view) {
         if (m_view->HasCapture())
