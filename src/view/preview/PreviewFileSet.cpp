@@ -43,9 +43,10 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, cons
         // A path names one file, and the pages of a converted item may now lie in several.
         if (entries.size() != 1)
             return 0;
-        const QByteArray name = entries.front().name.toLocal8Bit();
-        return MakeGlobalBlock(ByteSpan(reinterpret_cast<const std::uint8_t*>(name.constData()),
-                                        static_cast<std::size_t>(name.size()) + 1));
+        // The path goes with its terminating zero.
+        QByteArray name = entries.front().name.toLocal8Bit();
+        name.append('\0');
+        return MakeGlobalBlock(AsBytes(name));
     }
     const FileSet items = source->Items();
     FileSet rebuilt;
