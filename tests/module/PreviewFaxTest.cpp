@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <QToolBar>
 
 #include <cstring>
+#include <filesystem>
 
 namespace kvx::test {
 namespace {
@@ -219,9 +221,12 @@ TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
 
 TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
 {
-    const QString text = WriteTextFile("note.txt", "Please call back.\r\n");
+    // The host's bytes come back as they were given, also in a name that is not UTF-8.
+    const QByteArray text = QFile::encodeName(ScratchPath()) + "/note\xe9.txt";
+    std::filesystem::rename(QFile::encodeName(WriteTextFile("note.txt", "Please call back.\r\n")).toStdString(),
+                            text.toStdString());
     const QString fax = WriteSampleFax("one.FXS", 1);
-    HGLOBAL list = FSHandleCreate(qPrintable(text), 5);
+    HGLOBAL list = FSHandleCreate(text.constData(), 5);
     ASSERT_TRUE(FSHandleAdd(list, qPrintable(fax), 1));
     ExpectModalFrame([&](CFrameWnd& frame) {
         ASSERT_EQ(DocumentOf(frame).GetTotalPages(), 2);
@@ -234,11 +239,13 @@ TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
     WORD type = 0;
     char name[KVX_MAX_PATH] = {};
     ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
-    EXPECT_EQ(QString::fromLocal8Bit(name), text);
+    EXPECT_EQ(QByteArray(name), text);
     EXPECT_EQ(type, 5);
     ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
     EXPECT_TRUE(QString::fromLocal8Bit(name).endsWith("001.FXD"));
     FSHandleDelete(list);
+    // The test folder is removed by Qt, which cannot spell that name.
+    std::filesystem::remove(text.toStdString());
 }
 
 TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)

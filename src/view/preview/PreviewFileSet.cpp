@@ -1,6 +1,7 @@
 #include "view/preview/PreviewFileSet.h"
 
 #include "doc/fax/Group3Doc.h"
+#include "platform/files/Paths.h"
 #include "platform/memory/GlobalBlock.h"
 #include "support/PathOrList.h"
 
@@ -44,7 +45,7 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, cons
         if (entries.size() != 1)
             return 0;
         // The path goes with its terminating zero.
-        QByteArray name = entries.front().name.toLocal8Bit();
+        QByteArray name = PathToNative(entries.front().name);
         name.append('\0');
         return MakeGlobalBlock(AsBytes(name));
     }
@@ -58,10 +59,10 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, cons
     }
     if (rebuilt.empty())
         return 0;
-    const QByteArray first = rebuilt.front().name.toLocal8Bit();
+    const QByteArray first = PathToNative(rebuilt.front().name);
     const HGLOBAL list = FSHandleCreate(first.constData(), static_cast<WORD>(rebuilt.front().type));
     for (std::size_t index = 1; list && index < rebuilt.size(); ++index) {
-        const QByteArray name = rebuilt[index].name.toLocal8Bit();
+        const QByteArray name = PathToNative(rebuilt[index].name);
         if (!FSHandleAdd(list, name.constData(), static_cast<WORD>(rebuilt[index].type))) {
             FSHandleDelete(list);
             return 0;
