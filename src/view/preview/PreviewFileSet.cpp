@@ -3,6 +3,7 @@
 #include "doc/fax/Group3Doc.h"
 #include "platform/files/Paths.h"
 #include "platform/memory/GlobalBlock.h"
+#include "support/FileSet.h"
 #include "support/PathOrList.h"
 
 #include <kvxview/GlobalMemory.h>
@@ -59,16 +60,8 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, cons
     }
     if (rebuilt.empty())
         return 0;
-    const QByteArray first = PathToNative(rebuilt.front().name);
-    const HGLOBAL list = FSHandleCreate(first.constData(), static_cast<WORD>(rebuilt.front().type));
-    for (std::size_t index = 1; list && index < rebuilt.size(); ++index) {
-        const QByteArray name = PathToNative(rebuilt[index].name);
-        if (!FSHandleAdd(list, name.constData(), static_cast<WORD>(rebuilt[index].type))) {
-            FSHandleDelete(list);
-            return 0;
-        }
-    }
-    return list;
+    const std::optional<Bytes> packed = PackFileSet(rebuilt);
+    return packed ? MakeGlobalBlock(*packed) : 0;
 }
 
 } // namespace kvx
