@@ -1,14 +1,12 @@
 #pragma once
 
+#include "pagefile/image/Block.h"
+#include "platform/gdi/Bitmap.h"
 #include "view/frames/ViewFrame.h"
 #include "view/views/BaseView.h"
 #include "view/views/BitBox.h"
 
-#include "pagefile/image/Block.h"
-#include "platform/gdi/Bitmap.h"
-
 #include <memory>
-
 #include <vector>
 
 namespace kvx {
