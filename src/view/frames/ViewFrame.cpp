@@ -5,6 +5,7 @@
 #include "annot/text/TextBox.h"
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
+#include "doc/MutantDocTemplate.h"
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/pages/Page.h"
 #include "platform/window/Messaging.h"
@@ -68,7 +69,7 @@ CViewFrame::CViewFrame() : CViewFrame(ViewerTraits) {}
 
 CViewFrame::CViewFrame(const FrameTraits& traits) : CBaseFrame(traits)
 {
-    SetAccelerators(*this, ViewerAccelerators());
+    SetAccelerators(*this, TemplateAccelerators(Str::ViewerTemplate));
     MapCommand(Cmd::ViewAnnotation, &CViewFrame::OnFrameAnnotShow, &CViewFrame::OnUpdateAnnotSwitch);
     MapCommand(Cmd::ViewAnnotationChange, &CViewFrame::OnFrameAnnotChange, &CViewFrame::OnUpdateAnnotSwitch);
     MapUpdate(Cmd::ViewPageSwitch, [this](CCmdUI& ui) { ui.SetCheck(!IsAnnotMode()); });
