@@ -55,7 +55,7 @@ void CAnnotTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point
 
 void CAnnotTool::CapturePress(CBaseView& view, CPoint point)
 {
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     CClientDC dc(view);

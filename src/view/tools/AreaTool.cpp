@@ -59,7 +59,7 @@ void CBitBoxTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint poin
 void CBitBoxTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     if (!faxView || !page)
         return;
     g_LastPoint = point;

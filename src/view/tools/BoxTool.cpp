@@ -18,7 +18,7 @@ CBasePage* CBoxTool::BeginPress(CBaseView& view, CPoint point, CPoint& pagePoint
 {
     CapturePress(view, point);
     m_created.reset();
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return nullptr;
     CClientDC dc(view);

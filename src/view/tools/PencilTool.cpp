@@ -24,7 +24,7 @@ void CPencilTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     g_LastPoint = point;
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     if (!faxView || !page || g_DragMode != DragMode::Stroke || !view.HasCapture()) {
         SetCursor(CursorId::Pencil);
         return;

@@ -12,7 +12,7 @@ namespace kvx {
 CPolygon* CPolygonTool::GetPolygon(CBaseView& view)
 {
     const AnnotPtr object = m_polygon.lock();
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     auto* polygon = dynamic_cast<CPolygon*>(object.get());
     if (polygon && m_view == &view && page && page->GetAnnotList().Contains(*polygon))
         return polygon;
@@ -43,7 +43,7 @@ void CPolygonTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint poi
 {
     CPolygon* polygon = GetPolygon(view);
     CapturePress(view, point);
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return;
     CClientDC dc(view);

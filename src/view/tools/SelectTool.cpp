@@ -15,12 +15,6 @@ namespace kvx {
 
 namespace {
 
-CBasePage* PageOf(const CBaseView& view)
-{
-    const CBaseDoc* document = view.GetDocument();
-    return document ? document->GetCurrentPage() : nullptr;
-}
-
 bool SelectOrAdd(MouseKeys keys)
 {
     return keys.shift || keys.control;
@@ -36,7 +30,7 @@ void CSelectTool::DrawBand(CBaseView& view, CPoint from, CPoint to)
 
 void CSelectTool::DrawResizeTrack(CBaseView& view)
 {
-    const CBasePage* page = PageOf(view);
+    const CBasePage* page = view.CurrentPage();
     if (const CAnnot* object = page ? page->GetSelectionList().GetHead() : nullptr)
         view.WithPageDC([object](CDC& dc) { object->DrawXorTrack(dc); });
 }
@@ -44,7 +38,7 @@ void CSelectTool::DrawResizeTrack(CBaseView& view)
 void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
     g_DragMode = DragMode::Idle;
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     if (!view.IsAnnot()) {
@@ -108,7 +102,7 @@ void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 
 bool CSelectTool::SelectAt(CBaseView& view, MouseKeys keys, CPoint clientPoint, CPoint pagePoint)
 {
-    CBasePage& page = *PageOf(view);
+    CBasePage& page = *view.CurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     CAnnot* object = page.GetAnnotList().ObjectAt(pagePoint);
     if (!object)
@@ -155,7 +149,7 @@ void CSelectTool::TrackSelect(CBaseView& view, MouseKeys keys, CPoint point)
             PanPage(view, keys, point, *document);
         return;
     }
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     if (view.IsAnnot() && !view.HasCapture()) {
@@ -193,7 +187,7 @@ void CSelectTool::TrackSelect(CBaseView& view, MouseKeys keys, CPoint point)
 
 CPoint CSelectTool::MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clientPoint)
 {
-    CBasePage& page = *PageOf(view);
+    CBasePage& page = *view.CurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     const CSize delta = pagePoint - g_AnchorPoint;
     if (selection.IsEmpty() || delta == CSize{0, 0})
@@ -218,7 +212,7 @@ CPoint CSelectTool::MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clie
 
 void CSelectTool::ResizeSelected(CBaseView& view, MouseKeys keys, CPoint pagePoint)
 {
-    CAnnot* object = PageOf(view)->GetSelectionList().GetHead();
+    CAnnot* object = view.CurrentPage()->GetSelectionList().GetHead();
     if (!object || m_nHandle == 0)
         return;
     if (keys.shift)
@@ -236,7 +230,7 @@ void CSelectTool::ResizeSelected(CBaseView& view, MouseKeys keys, CPoint pagePoi
 
 bool CSelectTool::MoveStep(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (g_MoveBusy || !view.HasCapture() || !page)
         return false;
     CClientDC dc(view);
@@ -249,7 +243,7 @@ bool CSelectTool::MoveStep(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 
 bool CSelectTool::ResizeStep(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return false;
     CClientDC dc(view);
@@ -300,7 +294,7 @@ void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 
 void CSelectTool::EndSelectDrag(CBaseView& view, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (view.HasCapture() && page) {
         if (!view.IsAnnot()) {
             g_DragMode = DragMode::Idle;
@@ -327,7 +321,7 @@ void CSelectTool::EndSelectDrag(CBaseView& view, CPoint point)
 
 void CSelectTool::FinishDrag(CBaseView& view)
 {
-    CAnnotList& selection = PageOf(view)->GetSelectionList();
+    CAnnotList& selection = view.CurrentPage()->GetSelectionList();
     if (g_DragMode == DragMode::Move)
         view.WithPageDC([&selection](CDC& dc) { selection.DrawXorOutlines(dc); });
     else
@@ -350,7 +344,7 @@ void CSelectTool::FinishDrag(CBaseView& view)
 
 void CSelectTool::ReportSelection(CBaseView& view)
 {
-    const CBasePage* page = PageOf(view);
+    const CBasePage* page = view.CurrentPage();
     const CAnnotList* selection = page ? &page->GetSelectionList() : nullptr;
     if (g_DragMode == DragMode::Idle || !selection || selection->IsEmpty()) {
         ReportRect(view, std::nullopt);
@@ -369,7 +363,7 @@ void CSelectTool::ReportSelection(CBaseView& view)
 
 void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     if (view.IsAnnot() && page->GetSelectionList().GetCount() == 1) {

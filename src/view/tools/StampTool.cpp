@@ -63,7 +63,7 @@ void CStampTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 
 void CStampTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     const CSize image = GetImageSize();
     if (!page || image.cx <= 0 || image.cy <= 0) {
         // A stamp whose picture could not be read has nothing to place.

@@ -12,7 +12,7 @@ namespace kvx {
 void CZoomTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CapturePress(view, point);
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return;
     page->GetSelectionList().ClearSelection(view);
