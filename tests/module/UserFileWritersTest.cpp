@@ -136,9 +136,11 @@ struct Writer {
     /// learns of the failure.
     QString diskFull;
     QString readOnly;
-    std::function<std::vector<Bytes>(const QString& path)> parts = {};
+    FileParts parts = {};
     /// Whether the operation's result tells a failure, beside any message box.
     bool returnsFailure = true;
+    /// Whether the operation puts one file or page in place after the other, so that a failure keeps those before.
+    bool pageByPage = false;
 };
 
 /// Opens files of the folder in the viewer: one file, or a list of them when there are more.
@@ -241,7 +243,7 @@ std::vector<Writer> DocumentWriters()
         {"MergeDcxPage", ThreePagesAndDcx, InViewer(Draw, Merge, {"fax.dcx"})},
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
-         WriteError, CreateError, FaxPages, false},
+         WriteError, CreateError, FaxPages, false, true},
         {"RotateAllOfThreeFiles",
          ThreeFiles,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAllRight); },
@@ -249,17 +251,46 @@ std::vector<Writer> DocumentWriters()
          WriteError,
          CreateError,
          {},
-         false},
+         false,
+         true},
     };
 }
 
 std::vector<Writer> Exports()
 {
     return {
-        {"ExportTiff", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF")), WriteError, CreateError},
-        {"ExportPcx", ThreePages, InViewer(Draw, ExportTo(FileKind::Pcx, "PCX")), WriteError, CreateError},
-        {"ExportBmp", ThreePages, InViewer(Draw, ExportTo(FileKind::Bmp, "BMP")), WriteError, CreateError},
-        {"ExportNative", ThreePages, InViewer(Draw, ExportTo(FileKind::Native, "FXS")), WriteError, CreateError},
+        {"ExportTiff",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Tiff, "TIF")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
+        {"ExportPcx",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Pcx, "PCX")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
+        {"ExportBmp",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Bmp, "BMP")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
+        {"ExportNative",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Native, "FXS")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
         {"ExportArea", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF", CRect{0, 0, 800, 600})), WriteError,
          CreateError},
     };
@@ -357,9 +388,6 @@ std::map<QString, Bytes> FilesIn(const QString& folder)
     return files;
 }
 
-/// A full disk may stop the writes, or only the flush or the rename at the end.
-enum class Condition { DiskFull, FlushRefused, RenameRefused, SizeLimit, ReadOnlyFolder };
-
 /// While it lives, the system refuses to make any file of this process longer, as a real limit: the size limit is 0.
 class NoFileGrowth {
 public:
@@ -383,61 +411,82 @@ private:
     void (*m_oldHandler)(int);
 };
 
-const char* NameOf(Condition condition)
+/// What makes a writer fail, from the moment it is armed until the guard goes.
+struct Fault {
+    QString what;
+    bool readOnly = false;
+    std::function<std::shared_ptr<void>(const QString& folder)> arm;
+};
+
+/// The folder that a writer writes in.
+QString WrittenFolder(const Writer& writer, const QString& folder)
 {
-    switch (condition) {
-    case Condition::DiskFull:
-        return " on a full disk";
-    case Condition::FlushRefused:
-        return " when the flush fails";
-    case Condition::RenameRefused:
-        return " when the rename fails";
-    case Condition::SizeLimit:
-        return " beyond the size limit";
-    default:
-        return " in a read-only folder";
-    }
+    return writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar") ? folder + "/kelvox" : folder;
 }
 
-/// Each writer, on a full disk, beyond a limit to the size of files and in a read-only folder, fails, tells so where it
-/// has a message box for it, and leaves every file as it was, with nothing beside them.
+/// Lays out the writer's files in a new folder.
+QString PrepareAnew(const Writer& writer, const QString& name)
+{
+    const QString folder = ScratchPath("failed/" + writer.name + "/" + name);
+    QDir().mkpath(folder);
+    writer.prepare(folder);
+    return folder;
+}
+
+/// How many writes the writer makes when all goes well, and what it makes.
+std::pair<int, FolderState> CountWrites(const Writer& writer)
+{
+    const QString folder = PrepareAnew(writer, "counted");
+    std::optional<FileFault> counter;
+    EXPECT_TRUE(writer.operation(folder, [&] { counter.emplace(FileOperation::Write, INT_MAX); }));
+    return {counter ? counter->Calls() : 0, Snapshot(folder, writer.parts)};
+}
+
+/// A full disk at each write in turn, a flush or a rename that fails, a real limit to the size of files, and a
+/// read-only folder.
+std::vector<Fault> Faults(const Writer& writer, int writes)
+{
+    std::vector<Fault> faults;
+    const auto fileFault = [](FileOperation operation, int nth) {
+        return [=](const QString&) { return std::make_shared<FileFault>(operation, nth); };
+    };
+    for (int nth = 1; nth <= writes; ++nth)
+        faults.push_back(
+            {QString("the disk is full at write %1").arg(nth), false, fileFault(FileOperation::Write, nth)});
+    faults.push_back({"the flush fails", false, fileFault(FileOperation::Flush, FileFault::Every)});
+    faults.push_back({"the rename fails", false, fileFault(FileOperation::Rename, FileFault::Every)});
+    faults.push_back({"no file may grow", false, [](const QString&) { return std::make_shared<NoFileGrowth>(); }});
+    faults.push_back({"the folder is read-only", true, [&writer](const QString& folder) {
+                          return std::make_shared<ReadOnlyFolder>(WrittenFolder(writer, folder));
+                      }});
+    return faults;
+}
+
+/// Each writer, whatever fault stops it, fails, tells so where it has a message box for it, and leaves every file as
+/// it was, with nothing beside them: every file that it had not put in place yet, when it works page by page.
 void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
 {
     for (const Writer& writer : writers) {
-        for (const Condition condition : {Condition::DiskFull, Condition::FlushRefused, Condition::RenameRefused,
-                                          Condition::SizeLimit, Condition::ReadOnlyFolder}) {
-            const bool full = condition != Condition::ReadOnlyFolder;
-            SCOPED_TRACE(qPrintable(writer.name + NameOf(condition)));
-            const QString folder = ScratchPath("failed/" + writer.name + "/" + QString::number(int(condition)));
-            QDir().mkpath(folder);
-            writer.prepare(folder);
+        const auto [writes, made] = CountWrites(writer);
+        int run = 0;
+        for (const Fault& fault : Faults(writer, writes)) {
+            SCOPED_TRACE(qPrintable(writer.name + " when " + fault.what));
+            const QString folder = PrepareAnew(writer, QString::number(++run));
             const std::map<QString, Bytes> old = FilesIn(folder);
+            const FolderState oldState = Snapshot(folder, writer.parts);
 
-            if (const QString& text = full ? writer.diskFull : writer.readOnly; !text.isEmpty())
+            if (const QString& text = fault.readOnly ? writer.readOnly : writer.diskFull; !text.isEmpty())
                 ExpectMessageBox(text);
-            std::optional<FileFault> diskFull;
-            std::optional<NoFileGrowth> sizeLimit;
-            std::optional<ReadOnlyFolder> readOnly;
-            const auto arm = [&] {
-                if (condition == Condition::DiskFull)
-                    diskFull.emplace(FileOperation::Write);
-                else if (condition == Condition::FlushRefused)
-                    diskFull.emplace(FileOperation::Flush);
-                else if (condition == Condition::RenameRefused)
-                    diskFull.emplace(FileOperation::Rename);
-                else if (condition == Condition::SizeLimit)
-                    sizeLimit.emplace();
-                else
-                    readOnly.emplace(folder + (writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar")
-                                                   ? "/kelvox"
-                                                   : ""));
-            };
-            const bool written = writer.operation(folder, arm);
-            diskFull.reset();
-            sizeLimit.reset();
-            readOnly.reset();
+            std::shared_ptr<void> armed;
+            const bool written = writer.operation(folder, [&] { armed = fault.arm(folder); });
+            armed.reset();
             EXPECT_NE(written, writer.returnsFailure);
-            EXPECT_EQ(FilesIn(folder), old);
+            if (!writer.pageByPage) {
+                EXPECT_EQ(FilesIn(folder), old);
+                continue;
+            }
+            ExpectOldOrNew(Snapshot(folder, writer.parts), oldState, made, writer.name);
+            EXPECT_EQ(FilesIn(folder).size(), Snapshot(folder).size()) << "a draft is left";
         }
     }
 }

@@ -27,28 +27,11 @@ constexpr int ChildFailed = 3;
 constexpr int MostPoints = 500;
 constexpr int ChildTimeout = 120'000;
 
-/// The parts of each file in a folder and the folders in it, by its name there.
-using FolderState = std::map<QString, std::vector<Bytes>>;
-
 /// The name that SafeFile gives a draft: hidden, and with no extension to be taken for a fax, picture or list by.
 bool IsDraft(const QString& name)
 {
     static const QRegularExpression draft(R"(^\.kvx-[0-9a-f]+$)");
     return draft.match(QFileInfo(name).fileName()).hasMatch();
-}
-
-FolderState Snapshot(const QString& folder, const KilledWrite& write)
-{
-    FolderState state;
-    const QDir root(folder);
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString name = root.relativeFilePath(path);
-        if (!IsDraft(name))
-            state[name] = write.parts ? write.parts(path) : std::vector<Bytes>{ReadFile(path)};
-    }
-    return state;
 }
 
 void Prepare(const QString& folder, const KilledWrite& write)
@@ -116,6 +99,33 @@ void CarryOutInChild(const KilledWrite& write)
 
 } // namespace
 
+FolderState Snapshot(const QString& folder, const FileParts& parts)
+{
+    FolderState state;
+    const QDir root(folder);
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString name = root.relativeFilePath(path);
+        if (!IsDraft(name))
+            state[name] = parts ? parts(path) : std::vector<Bytes>{ReadFile(path)};
+    }
+    return state;
+}
+
+void ExpectOldOrNew(const FolderState& now, const FolderState& old, const FolderState& made, const QString& when)
+{
+    std::set<QString> names;
+    for (const FolderState* state : std::initializer_list<const FolderState*>{&old, &made, &now}) {
+        for (const auto& [name, parts] : *state)
+            names.insert(name);
+    }
+    for (const QString& name : names) {
+        EXPECT_TRUE(IsOldOrNew(Find(now, name), Find(old, name), Find(made, name)))
+            << qPrintable(when) << ": " << qPrintable(name) << " is neither the old file nor the new one";
+    }
+}
+
 void ExpectOldOrNewWhereverKilled(const KilledWrite& write)
 {
     if (qEnvironmentVariableIsSet(CaseVariable)) {
@@ -126,7 +136,7 @@ void ExpectOldOrNewWhereverKilled(const KilledWrite& write)
 
     const QString folder = ScratchPath("killed/" + write.name);
     Prepare(folder, write);
-    const FolderState old = Snapshot(folder, write);
+    const FolderState old = Snapshot(folder, write.parts);
 
     std::vector<std::pair<int, FolderState>> leftovers;
     std::optional<FolderState> made;
@@ -138,7 +148,7 @@ void ExpectOldOrNewWhereverKilled(const KilledWrite& write)
                           << outcome.output.constData();
             return;
         }
-        const FolderState now = Snapshot(folder, write);
+        const FolderState now = Snapshot(folder, write.parts);
         if (outcome.killed)
             leftovers.emplace_back(point, now);
         else
@@ -148,18 +158,8 @@ void ExpectOldOrNewWhereverKilled(const KilledWrite& write)
     EXPECT_NE(*made, old) << qPrintable(write.name) << " changed nothing";
     EXPECT_FALSE(leftovers.empty()) << qPrintable(write.name) << " wrote nothing";
 
-    for (const auto& [point, now] : leftovers) {
-        std::set<QString> names;
-        for (const FolderState* state : std::initializer_list<const FolderState*>{&old, &*made, &now}) {
-            for (const auto& [name, parts] : *state)
-                names.insert(name);
-        }
-        for (const QString& name : names) {
-            EXPECT_TRUE(IsOldOrNew(Find(now, name), Find(old, name), Find(*made, name)))
-                << qPrintable(write.name) << ", killed at point " << point << ": " << qPrintable(name)
-                << " is neither the old file nor the new one";
-        }
-    }
+    for (const auto& [point, now] : leftovers)
+        ExpectOldOrNew(now, old, *made, QStringLiteral("%1, killed at point %2").arg(write.name).arg(point));
 }
 
 } // namespace kvx::test
