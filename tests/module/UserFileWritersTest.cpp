@@ -164,8 +164,14 @@ Operation InViewer(std::function<void(CGroup3Doc&)> change, std::function<bool(C
         CGroup3Doc& document = UserFileWriters::Document();
         if (change)
             change(document);
+        const bool modified = document.IsModified();
+        const QString name = document.GetPathName();
         arm();
         const bool written = write(document, folder);
+        if (!written) {
+            EXPECT_EQ(document.IsModified(), modified) << "the changes are kept for another try";
+            EXPECT_EQ(document.GetPathName(), name);
+        }
         // The next case starts without a viewer, and no question about this one.
         document.SetModifiedFlag(false);
         EXPECT_TRUE(ViewFaxCheckExit());
