@@ -6,16 +6,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kvx::test {
 namespace {
@@ -25,7 +32,6 @@ constexpr const char* PointVariable = "KVX_KILLED_AT";
 constexpr const char* FolderVariable = "KVX_KILLED_FOLDER";
 constexpr int ChildFailed = 3;
 constexpr int MostPoints = 500;
-constexpr int ChildTimeout = 120'000;
 
 /// The name that SafeFile gives a draft: hidden, and with no extension to be taken for a fax, picture or list by.
 bool IsDraft(const QString& name)
@@ -42,31 +48,54 @@ void Prepare(const QString& folder, const KilledWrite& write)
 }
 
 struct Outcome {
-    bool killed = false;
-    int exitCode = 0;
+    bool killed = false; ///< By the SIGKILL that it was to die of; any other signal is a crash.
+    int status = 0;      ///< The exit code, or the signal that ended it.
     QByteArray output;
 };
 
 Outcome RunChild(const KilledWrite& write, const QString& folder, int point)
 {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(CaseVariable, write.name);
-    environment.insert(PointVariable, QString::number(point));
-    environment.insert(FolderVariable, folder);
     // A killed child removes none of its temporary files, so they go where this test's own are removed.
     const QString temporary = ScratchPath("temporary");
     QDir().mkpath(temporary);
-    environment.insert("TMPDIR", temporary);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
-    if (!child.waitForFinished(ChildTimeout))
-        child.kill();
-    child.waitForFinished();
-    return {child.exitStatus() == QProcess::CrashExit, child.exitCode(), child.readAll()};
+    std::vector<QByteArray> settings{
+        QByteArray(CaseVariable) + '=' + write.name.toUtf8(),
+        QByteArray(PointVariable) + '=' + QByteArray::number(point),
+        QByteArray(FolderVariable) + '=' + QFile::encodeName(folder),
+        "TMPDIR=" + QFile::encodeName(temporary),
+    };
+    std::vector<char*> environment;
+    for (QByteArray& setting : settings)
+        environment.push_back(setting.data());
+    for (char** inherited = environ; *inherited; ++inherited) {
+        if (std::strncmp(*inherited, "TMPDIR=", 7) != 0)
+            environment.push_back(*inherited);
+    }
+    environment.push_back(nullptr);
+
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QByteArray filter = "--gtest_filter=" + QByteArray(test.test_suite_name()) + '.' + test.name();
+    char* arguments[] = {const_cast<char*>(program.constData()), filter.data(), nullptr};
+    const QByteArray log = QFile::encodeName(ScratchPath("child.log"));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {false, -1, "cannot start the child"};
+
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    QFile output(QFile::decodeName(log));
+    const QByteArray said = output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+    if (WIFSIGNALED(status))
+        return {WTERMSIG(status) == SIGKILL, WTERMSIG(status), said};
+    return {false, WEXITSTATUS(status), said};
 }
 
 bool IsOldOrNew(const std::optional<std::vector<Bytes>>& now, const std::optional<std::vector<Bytes>>& old,
@@ -143,8 +172,9 @@ void ExpectOldOrNewWhereverKilled(const KilledWrite& write)
     for (int point = 1; point <= MostPoints && !made; ++point) {
         Prepare(folder, write);
         const Outcome outcome = RunChild(write, folder, point);
-        if (!outcome.killed && outcome.exitCode != 0) {
-            ADD_FAILURE() << qPrintable(write.name) << ": the child ended with " << outcome.exitCode << "\n"
+        if (!outcome.killed && outcome.status != 0) {
+            ADD_FAILURE() << qPrintable(write.name) << ", killed at point " << point << ": the child ended with "
+                          << outcome.status << "\n"
                           << outcome.output.constData();
             return;
         }
