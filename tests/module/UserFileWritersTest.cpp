@@ -236,13 +236,19 @@ bool SaveAs(CGroup3Doc& document, const QString& folder)
 const QString WriteError = Str::ErrorWritingFile.Text();
 const QString CreateError = Str::CannotCreateDataFile.Text();
 
-std::vector<Writer> DocumentWriters()
+std::vector<Writer> Saves()
 {
     return {
         {"SavePage", ThreePages, InViewer(Draw, SavePage), WriteError, CreateError},
         {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"SaveAsChanged", ThreePages, InViewer(Draw, SaveAs), WriteError, CreateError},
         {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
+    };
+}
+
+std::vector<Writer> MergesAndTurns()
+{
+    return {
         // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
         {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, {"fax.tif"})},
@@ -497,14 +503,24 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
     }
 }
 
-TEST_F(UserFileWriters, DocumentsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+TEST_F(UserFileWriters, SavesLeaveEachFileOldOrNewWhereverTheyAreKilled)
 {
-    ExpectOldOrNewWhereverKilled(DocumentWriters());
+    ExpectOldOrNewWhereverKilled(Saves());
 }
 
-TEST_F(UserFileWriters, DocumentsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+TEST_F(UserFileWriters, SavesTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
-    ExpectFailuresToldAndNothingChanged(DocumentWriters());
+    ExpectFailuresToldAndNothingChanged(Saves());
+}
+
+TEST_F(UserFileWriters, MergesAndTurnsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(MergesAndTurns());
+}
+
+TEST_F(UserFileWriters, MergesAndTurnsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(MergesAndTurns());
 }
 
 TEST_F(UserFileWriters, ExportsLeaveEachFileOldOrNewWhereverTheyAreKilled)
