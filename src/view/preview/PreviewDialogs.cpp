@@ -36,6 +36,8 @@ CPreviewChangeDialog::CPreviewChangeDialog(Kind kind, QWidget* owner)
         m_choices->addButton(button, flags[index++]);
         layout->addWidget(button);
     }
+    // The choice starts at the first option, as the user cannot clear a group of options.
+    m_choices->buttons().front()->setChecked(true);
     layout->addWidget(m_modifyBox);
     Content().addWidget(options);
 }
