@@ -193,31 +193,29 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[2], before[2]);
 }
 
-TEST_F(PreviewBeforeSending, ThePageDialogsOpenOnTheirFirstChoice)
+TEST_F(PreviewBeforeSending, OKAloneTakesThePageDialogsFirstChoice)
 {
-    // OK at once takes the first choice, as it would with nothing chosen keep the preview open without a word.
-    for (const bool image : {true, false}) {
-        const QString path = WriteSampleFax(image ? "image.FXS" : "annotation.FXS", 1);
-        HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
-        const HGLOBAL hostList = list;
+    const QString path = WriteSampleFax("one.fxs", 1);
+    const Bytes original = ReadFile(path);
+    for (const char* first : {"Merge annotation with image and send", "Save image changes and send"}) {
         ExpectModalFrame([&](CFrameWnd& frame) {
-            if (image)
-                DocumentOf(frame).GetCurrentPage()->SetImageModified();
-            else
+            if (QString(first).startsWith("Merge"))
                 Annotate(DocumentOf(frame), 0);
-            ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) {
+            else
+                DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            ExpectDialog<CPreviewChangeDialog>([&](CPreviewChangeDialog& dialog) {
                 const QList<QRadioButton*> choices = dialog.findChildren<QRadioButton*>();
                 ASSERT_FALSE(choices.isEmpty());
-                EXPECT_TRUE(choices.front()->isChecked()) << qPrintable(choices.front()->text());
+                EXPECT_EQ(choices.front()->text(), first);
+                EXPECT_TRUE(choices.front()->isChecked());
                 ClickButton(dialog, "OK");
             });
             Command(frame, Cmd::SendFax);
-            EXPECT_TRUE(frame.IsDestroyed()) << image;
         });
-        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << image;
-        EXPECT_NE(list, hostList) << image;
-        FSHandleDelete(list);
+        EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x201u) << first;
+        EXPECT_EQ(LeftFrame(), nullptr) << first;
     }
+    EXPECT_EQ(ReadFile(path), original) << "an attachment is sent from its copy";
 }
 
 TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
