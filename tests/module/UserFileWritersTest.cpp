@@ -467,6 +467,7 @@ std::vector<Fault> Faults(const Writer& writer, int writes)
             {QString("the disk is full at write %1").arg(nth), false, fileFault(FileOperation::Write, nth)});
     faults.push_back({"the flush fails", false, fileFault(FileOperation::Flush, FileFault::Every)});
     faults.push_back({"the rename fails", false, fileFault(FileOperation::Rename, FileFault::Every)});
+    faults.push_back({"closing tells of a lost write", false, fileFault(FileOperation::Close, FileFault::Every)});
     faults.push_back({"no file may grow", false, [](const QString&) { return std::make_shared<NoFileGrowth>(); }});
     faults.push_back({"the folder is read-only", true, [&writer](const QString& folder) {
                           return std::make_shared<ReadOnlyFolder>(WrittenFolder(writer, folder));

@@ -185,6 +185,16 @@ extern "C" int fsync(int descriptor)
     return Refuses(FileOperation::Flush, descriptor) ? -1 : static_cast<int>(::syscall(SYS_fsync, descriptor));
 }
 
+extern "C" int close(int descriptor)
+{
+    const bool refused = Refuses(FileOperation::Close, descriptor);
+    const int closed = static_cast<int>(::syscall(SYS_close, descriptor));
+    if (closed != 0 || !refused)
+        return closed;
+    errno = ENOSPC;
+    return -1;
+}
+
 extern "C" int renameat(int oldBase, const char* oldPath, int newBase, const char* newPath) noexcept
 {
     if (DiesNow())
