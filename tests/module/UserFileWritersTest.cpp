@@ -42,8 +42,8 @@
 #include <unistd.h>
 
 // Every operation that writes a user's file leaves each file it writes old or new and whole, whether the process is
-// killed at any of its writes, flushes and renames, the disk is full or the folder read-only; and a process that lives
-// on tells the user or its caller.
+// killed at any of its writes, flushes and renames, the disk fills at any write, a flush, rename or close fails, no
+// file may grow or the folder is read-only; and a process that lives on tells the user or its caller.
 namespace kvx::test {
 namespace {
 
