@@ -139,7 +139,8 @@ int FileFault::Calls() const
     return calls;
 }
 
-ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(folder)
+ReadOnlyFolder::ReadOnlyFolder(const QString& folder)
+    : m_folder(folder), m_permissions(static_cast<int>(QFile::permissions(folder)))
 {
     if (!::realpath(QFile::encodeName(folder).constData(), readOnlyFolder))
         std::abort();
@@ -150,8 +151,7 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(folder)
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_folder, QFile::Permissions::fromInt(m_permissions));
     readOnly = false;
 }
 

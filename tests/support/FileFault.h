@@ -39,6 +39,7 @@ public:
 
 private:
     QString m_folder;
+    int m_permissions;
 };
 
 /// Makes this process die by SIGKILL at its `nth` write, flush or rename of a regular file from now, counted from 1.

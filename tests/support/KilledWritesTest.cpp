@@ -1,5 +1,5 @@
-#include "platform/files/SafeFile.h"
 #include "tests/support/KilledWrites.h"
+#include "platform/files/SafeFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest-spi.h>
