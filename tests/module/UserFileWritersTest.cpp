@@ -1,8 +1,10 @@
 #include "annot/shapes/Box.h"
 #include "doc/fax/ExportRequest.h"
 #include "doc/fax/Group3Doc.h"
+#include "pagefile/bmp/BMPFile.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/graphic/Dib.h"
+#include "pagefile/pcx/PCXFile.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/files/IniStore.h"
 #include "res/Commands.h"
@@ -40,8 +42,8 @@
 #include <unistd.h>
 
 // Every operation that writes a user's file leaves each file it writes old or new and whole, whether the process is
-// killed at any of its writes, flushes and renames, the disk is full or the folder read-only; and a process that lives
-// on tells the user or its caller.
+// killed at any of its writes, flushes and renames, the disk fills at any write, a flush, rename or close fails, no
+// file may grow or the folder is read-only; and a process that lives on tells the user or its caller.
 namespace kvx::test {
 namespace {
 
@@ -101,12 +103,28 @@ void ThreeFiles(const QString& folder)
         WriteFax(In(folder, QString("fax%1.fxs").arg(page)), {{.pixels = PagePixels::Sample(page)}});
 }
 
-/// Lays out a TIFF file of one page.
-void TiffPage(const QString& folder)
+/// Lays out a file of one page in another format.
+template <class Format>
+void ForeignPage(const QString& folder, const QString& name)
 {
     CBlockList pool;
     const CDLImageList image = PagePixels::Sample().ToBands(pool);
-    EXPECT_EQ(TIFFile(In(folder, "fax.tif")).CreateWithPage({image}), PageResult::Ok);
+    EXPECT_EQ(Format(In(folder, name)).CreateWithPage({image}), PageResult::Ok);
+}
+
+void TiffPage(const QString& folder)
+{
+    ForeignPage<TIFFile>(folder, "fax.tif");
+}
+
+void PcxPage(const QString& folder)
+{
+    ForeignPage<PCXFile>(folder, "fax.pcx");
+}
+
+void BmpPage(const QString& folder)
+{
+    ForeignPage<BMPFile>(folder, "fax.bmp");
 }
 
 void Cover(const QString& folder)
@@ -236,23 +254,25 @@ bool SaveAs(CGroup3Doc& document, const QString& folder)
 const QString WriteError = Str::ErrorWritingFile.Text();
 const QString CreateError = Str::CannotCreateDataFile.Text();
 
-std::vector<Writer> Saves()
+std::vector<Writer> SavesAndMerges()
 {
     return {
         {"SavePage", ThreePages, InViewer(Draw, SavePage), WriteError, CreateError},
-        {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"SaveAsChanged", ThreePages, InViewer(Draw, SaveAs), WriteError, CreateError},
         {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
-    };
-}
-
-std::vector<Writer> MergesAndTurns()
-{
-    return {
         // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
         {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, {"fax.tif"})},
+        {"MergePcxPage", PcxPage, InViewer(Draw, Merge, {"fax.pcx"})},
+        {"MergeBmpPage", BmpPage, InViewer(Draw, Merge, {"fax.bmp"})},
         {"MergeDcxPage", ThreePagesAndDcx, InViewer(Draw, Merge, {"fax.dcx"})},
+    };
+}
+
+std::vector<Writer> Turns()
+{
+    return {
+        {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
          WriteError, CreateError, FaxPages, false, true},
@@ -467,6 +487,7 @@ std::vector<Fault> Faults(const Writer& writer, int writes)
             {QString("the disk is full at write %1").arg(nth), false, fileFault(FileOperation::Write, nth)});
     faults.push_back({"the flush fails", false, fileFault(FileOperation::Flush, FileFault::Every)});
     faults.push_back({"the rename fails", false, fileFault(FileOperation::Rename, FileFault::Every)});
+    faults.push_back({"closing tells of a lost write", false, fileFault(FileOperation::Close, FileFault::Every)});
     faults.push_back({"no file may grow", false, [](const QString&) { return std::make_shared<NoFileGrowth>(); }});
     faults.push_back({"the folder is read-only", true, [&writer](const QString& folder) {
                           return std::make_shared<ReadOnlyFolder>(WrittenFolder(writer, folder));
@@ -503,24 +524,24 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
     }
 }
 
-TEST_F(UserFileWriters, SavesLeaveEachFileOldOrNewWhereverTheyAreKilled)
+TEST_F(UserFileWriters, SavesAndMergesLeaveEachFileOldOrNewWhereverTheyAreKilled)
 {
-    ExpectOldOrNewWhereverKilled(Saves());
+    ExpectOldOrNewWhereverKilled(SavesAndMerges());
 }
 
-TEST_F(UserFileWriters, SavesTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+TEST_F(UserFileWriters, SavesAndMergesTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
-    ExpectFailuresToldAndNothingChanged(Saves());
+    ExpectFailuresToldAndNothingChanged(SavesAndMerges());
 }
 
-TEST_F(UserFileWriters, MergesAndTurnsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+TEST_F(UserFileWriters, TurnsLeaveEachFileOldOrNewWhereverTheyAreKilled)
 {
-    ExpectOldOrNewWhereverKilled(MergesAndTurns());
+    ExpectOldOrNewWhereverKilled(Turns());
 }
 
-TEST_F(UserFileWriters, MergesAndTurnsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+TEST_F(UserFileWriters, TurnsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
-    ExpectFailuresToldAndNothingChanged(MergesAndTurns());
+    ExpectFailuresToldAndNothingChanged(Turns());
 }
 
 TEST_F(UserFileWriters, ExportsLeaveEachFileOldOrNewWhereverTheyAreKilled)
