@@ -91,6 +91,7 @@ PageView FindPageView(const QImage& window)
     // Below the page, the page tabs: the current one white, each with its number.
     const int stripRow = bottom + 10;
     if (stripRow + 6 < height) {
+        view.strip = QRect(0, stripRow - 6, width, 13);
         int tabsStart = -1;
         for (int x = 0, white = 0; x < width * 6 / 10 && tabsStart < 0; ++x) {
             white = IsPageWhite(window.pixel(x, stripRow)) ? white + 1 : 0;
@@ -118,19 +119,22 @@ PageView FindPageView(const QImage& window)
     return view;
 }
 
-std::vector<QPoint> FindButtons(const QImage& window, const QRect& band)
+std::vector<QPoint> FindButtons(const QImage& window, const QRect& band, bool captions)
 {
-    // Disabled icons are pale, so anything darker than the bar's background counts here.
+    // Disabled icons are pale, so anything darker than the bar's background counts; but of a caption only its
+    // letters, not the frame that a button under the pointer shows.
+    const int threshold = captions ? 128 : 225;
     std::vector<bool> inkColumn(window.width(), false);
     for (int x = band.left(); x <= band.right() && x < window.width(); ++x) {
         for (int y = band.top(); y <= band.bottom() && !inkColumn[x]; ++y)
-            inkColumn[x] = IsInk(window.pixel(x, y), 225);
+            inkColumn[x] = IsInk(window.pixel(x, y), threshold);
     }
     std::vector<QPoint> buttons;
-    for (const auto& [first, end] : Runs(inkColumn, 3)) {
+    // The words of a caption stand closer together than two buttons do.
+    for (const auto& [first, end] : Runs(inkColumn, captions ? 8 : 3)) {
         // A grip or a separator is a line or two; a combo box is far wider than an icon.
         const int size = end - first;
-        if (size >= 8 && size <= 30)
+        if (size >= 8 && (captions || size <= 30))
             buttons.emplace_back((first + end) / 2, band.center().y());
     }
     return buttons;

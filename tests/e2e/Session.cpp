@@ -228,9 +228,31 @@ unsigned long XSession::WaitForWindow(const QString& namePattern) const
     return window;
 }
 
+unsigned long XSession::WaitForNewWindow(const std::vector<unsigned long>& known) const
+{
+    unsigned long window = 0;
+    if (!WaitFor([&] {
+            for (const unsigned long shown : FindWindows(".")) {
+                if (std::find(known.begin(), known.end(), shown) == known.end())
+                    window = shown;
+            }
+            return window != 0;
+        }))
+        ADD_FAILURE() << "no new window shows";
+    return window;
+}
+
 bool XSession::WaitForNoWindow(const QString& namePattern) const
 {
     return WaitFor([&] { return FindWindows(namePattern).empty(); });
+}
+
+bool XSession::WaitForGone(unsigned long window) const
+{
+    return WaitFor([&] {
+        const std::vector<unsigned long> shown = FindWindows(".");
+        return std::find(shown.begin(), shown.end(), window) == shown.end();
+    });
 }
 
 QString XSession::WindowName(unsigned long window) const
@@ -320,6 +342,8 @@ Program::Program(const XSession& session, const QString& home, const QString& fo
     environment.insert("XDG_CACHE_HOME", home + "/.cache");
     environment.insert("XDG_RUNTIME_DIR", home + "/.run");
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // What the system's own libraries leak is no finding of ours.
+    environment.insert("LSAN_OPTIONS", "suppressions=" + test::SourcePath("tests/e2e/leaks.supp"));
     for (const char* name : {"QT_SCALE_FACTOR", "QT_ACCESSIBILITY", "SESSION_MANAGER"})
         environment.remove(name);
     QDir(home).mkpath(".run");

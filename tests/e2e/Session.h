@@ -53,8 +53,12 @@ public:
     [[nodiscard]] std::vector<unsigned long> FindWindows(const QString& namePattern) const;
     /// Waits for a visible window whose name matches; 0 when none shows.
     [[nodiscard]] unsigned long WaitForWindow(const QString& namePattern) const;
+    /// Waits for a visible window with a name that is not among these; 0 when none shows.
+    [[nodiscard]] unsigned long WaitForNewWindow(const std::vector<unsigned long>& known) const;
     /// Waits until no visible window has a matching name.
     [[nodiscard]] bool WaitForNoWindow(const QString& namePattern) const;
+    /// Waits until the window is no longer shown.
+    [[nodiscard]] bool WaitForGone(unsigned long window) const;
     [[nodiscard]] QString WindowName(unsigned long window) const;
     /// The window's outer area on the screen, frame excluded.
     [[nodiscard]] QRect WindowArea(unsigned long window) const;
@@ -111,14 +115,17 @@ struct PageView {
     QRect page;
     /// The bars between the menu bar and the view, each as a horizontal band of the window.
     std::vector<QRect> bars;
+    /// The band below the page with the zoom buttons and the page tabs.
+    QRect strip;
     /// The page tabs' numbers, from the left; found only while the first tab is the current one.
     std::vector<QPoint> tabs;
 };
 
 [[nodiscard]] PageView FindPageView(const QImage& window);
 
-/// The centres of the buttons in a tool bar's band, from the left; grips and separators are no buttons.
-[[nodiscard]] std::vector<QPoint> FindButtons(const QImage& window, const QRect& band);
+/// The centres of the buttons in a tool bar's band, from the left; grips and separators are no buttons. The buttons
+/// of a bar of `captions` show words.
+[[nodiscard]] std::vector<QPoint> FindButtons(const QImage& window, const QRect& band, bool captions = false);
 
 /// The number of dark pixels in an area of a picture.
 [[nodiscard]] int CountDark(const QImage& image, const QRect& area);

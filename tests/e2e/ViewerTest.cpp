@@ -1,4 +1,4 @@
-#include "tests/e2e/Session.h"
+#include "tests/e2e/KelvoxTest.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/RunTool.h"
@@ -15,124 +15,13 @@ namespace {
 /// The viewer's title names the file it shows.
 const QString ViewerTitle = "Viewer - sample.fxs$";
 
-/// Buttons of the main tool bar, from the left.
-enum MainButton { Pencil = 11, Eraser = 12 };
-
-/// Buttons of the annotation tool bar, from the left.
-enum AnnotationButton { Select = 0, TextBox = 3 };
-
-class Viewer : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(session.IsReady());
-        ASSERT_TRUE(QFile::copy(test::SourcePath("samples/sample.fxs"), fax));
-        QFile::setPermissions(fax, QFile::ReadOwner | QFile::WriteOwner);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure() && frame)
-            session.Keep(frame, testing::UnitTest::GetInstance()->current_test_info()->name());
-        kelvox.reset();
-    }
-
-    /// Starts kelvox on the fax and waits until it shows a page.
-    void Start()
-    {
-        kelvox = std::make_unique<Program>(session, home, test::ScratchPath(), QStringList{fax});
-        frame = kelvox->WaitForWindow(ViewerTitle);
-        EXPECT_TRUE(WaitFor([&] { return !View().page.isEmpty(); })) << "no page shows";
-    }
-
-    [[nodiscard]] QImage Shot() const { return session.Grab(frame); }
-    [[nodiscard]] PageView View() const { return FindPageView(Shot()); }
-    /// The picture of what the page area shows now.
-    [[nodiscard]] QImage PageShot() const
-    {
-        const QImage shot = Shot();
-        return shot.copy(FindPageView(shot).page);
-    }
-
-    /// Waits until the page area shows something other than `before`.
-    [[nodiscard]] bool WaitForPageChange(const QImage& before) const
-    {
-        return WaitFor([&] { return PageShot() != before; });
-    }
-
-    /// Clicks a button of a tool bar, counted from the top.
-    void ClickButton(int bar, int button) const
-    {
-        const QImage shot = Shot();
-        const PageView view = FindPageView(shot);
-        ASSERT_LT(bar, std::ssize(view.bars));
-        const std::vector<QPoint> buttons = FindButtons(shot, view.bars[bar]);
-        ASSERT_LT(button, std::ssize(buttons));
-        session.Click(session.WindowArea(frame).topLeft() + buttons[button]);
-    }
-
-    /// A point of the page area, given in parts of its width and height.
-    [[nodiscard]] QPoint OnPage(double across, double down) const
-    {
-        const QRect page = View().page;
-        return session.WindowArea(frame).topLeft() + page.topLeft() +
-               QPoint(qRound(page.width() * across), qRound(page.height() * down));
-    }
-
-    /// The page area once two looks in a row find it alike.
-    [[nodiscard]] QRect Still() const
-    {
-        QImage last;
-        QRect page;
-        EXPECT_TRUE(WaitFor([&] {
-            const QImage shot = Shot();
-            const bool still = shot == last;
-            last = shot;
-            page = FindPageView(shot).page;
-            return still;
-        }));
-        return page;
-    }
-
-    [[nodiscard]] QByteArray FaxBytes() const
-    {
-        QFile file(fax);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    XSession session;
-    const QString home = test::ScratchPath("home");
-    const QString fax = test::ScratchPath("sample.fxs");
-    std::unique_ptr<Program> kelvox;
-    unsigned long frame = 0;
-};
-
-/// Where the page's pixels lie on the screen, so that what was done there can be found in the file.
-struct ScreenToPage {
-    QRect page;
-    QPoint windowOrigin;
-    int pageWidth;
-
-    [[nodiscard]] QPoint operator()(QPoint screen) const
-    {
-        const QPoint inPage = screen - windowOrigin - page.topLeft();
-        const double scale = double(pageWidth) / page.width();
-        return {qRound(inPage.x() * scale), qRound(inPage.y() * scale)};
-    }
-    /// The page's pixels under a screen stroke from one point to another, and a margin of screen pixels around it.
-    [[nodiscard]] CRect Under(QPoint from, QPoint to, int margin) const
-    {
-        const QPoint first = (*this)(QPoint(std::min(from.x(), to.x()) - margin, std::min(from.y(), to.y()) - margin));
-        const QPoint last = (*this)(QPoint(std::max(from.x(), to.x()) + margin, std::max(from.y(), to.y()) + margin));
-        return {first.x(), first.y(), last.x() + 1, last.y() + 1};
-    }
-};
+using Viewer = KelvoxTest;
 
 TEST_F(Viewer, EditsSurviveARestart)
 {
     const std::vector<test::FaxPage> original = test::ReadFax(fax);
     ASSERT_EQ(original.size(), 3u);
-    Start();
+    Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
 
     // Turning pages: by a tab, then by the View menu, then back to the first.
@@ -156,7 +45,11 @@ TEST_F(Viewer, EditsSurviveARestart)
                View().page.width() > opened.page.width() * 11 / 10;
     }));
     const int half = Still().width();
-    session.Keys({"alt+v", "z", "2"});
+    session.Keep(frame, "half");
+    const QImage atHalf = Shot();
+    const std::vector<QPoint> zoomButtons = FindButtons(atHalf, FindPageView(atHalf).strip);
+    ASSERT_GT(zoomButtons.size(), std::size_t{Zoom25});
+    session.Click(session.WindowArea(frame).topLeft() + zoomButtons[Zoom25]);
     ASSERT_TRUE(WaitFor([&] { return std::abs(View().page.width() * 2 - half) <= 4; }))
         << "at 25% the page is " << View().page.width() << " wide, at 50% " << half;
     session.Keys({"alt+v", "z", "w"});
@@ -211,6 +104,7 @@ TEST_F(Viewer, EditsSurviveARestart)
     // A quarter turn to the right makes the page lie on its side.
     session.Keys({"alt+v", "r", "r"});
     ASSERT_TRUE(WaitFor([&] { return View().page.width() > View().page.height(); })) << "the page does not turn";
+    session.Keep(frame, "turned");
 
     // Saved, the program ends without a question, and starts again on the page as it was left.
     const QByteArray before = FaxBytes();
@@ -218,9 +112,10 @@ TEST_F(Viewer, EditsSurviveARestart)
     ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
     session.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
-    Start();
+    Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
     EXPECT_GT(View().page.width(), View().page.height()) << "the turn is lost";
+    session.Keep(frame, "restarted");
     session.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
 
@@ -260,7 +155,7 @@ test::PagePixels ReadWithNetpbm(const QString& converter, const QString& path)
 
 TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
 {
-    Start();
+    Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
     ASSERT_TRUE(WaitFor([&] { return View().tabs.size() == 3; }));
 
@@ -282,6 +177,20 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     ClickButton(1, Select);
     session.Click(OnPage(0.5, 0.9));
 
+    // Moved down by the select tool, the box leaves nothing behind: the view shows what a full repaint shows.
+    const QPoint grip((boxFrom.x() + boxTo.x()) / 2, boxTo.y() - 4);
+    const QPoint moved = grip + QPoint(-40, 60);
+    session.Drag({grip, (grip + moved) / 2, moved});
+    ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.translated(moved - grip).adjusted(4, 4, -4, -4)) > 30; }))
+        << "the text box does not move";
+    static_cast<void>(Still());
+    const QImage afterMove = PageShot();
+    session.Keys({"alt+v", "z", "5"});
+    ASSERT_TRUE(WaitForPageChange(afterMove));
+    session.Keys({"alt+v", "z", "w"});
+    EXPECT_TRUE(WaitFor([&] { return PageShot() == afterMove; })) << "the move leaves a trail";
+    session.Keep(frame, "moved");
+
     const QByteArray before = FaxBytes();
     session.Keys({"ctrl+s"});
     ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
@@ -290,16 +199,27 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     const QByteArrayView records(saved[0].records.data(), std::ssize(saved[0].records));
     EXPECT_TRUE(records.contains("Kelvin 42")) << "the text is not among the page's annotations";
 
-    // Exported with the annotations merged into the pages, in two formats that others read.
+    // Exported with the annotations merged into the pages: in two formats that others read, and in our own.
     struct Export {
         QString prefix;
         QStringList formatKeys;
         QString extension;
-        QString converter;
+        std::function<test::PagePixels(const QString&)> read;
     };
-    const Export exports[] = {{"fax", {}, "TIF", "tifftopnm"}, {"pcx", {"alt+f", "p"}, "PCX", "pcxtoppm"}};
+    const auto netpbm = [](const QString& converter) {
+        return [converter](const QString& path) { return ReadWithNetpbm(converter, path); };
+    };
+    const auto ours = [](const QString& path) {
+        const std::vector<test::FaxPage> pages = test::ReadFax(path);
+        EXPECT_EQ(pages.size(), 1u) << qPrintable(path);
+        return pages.empty() ? test::PagePixels(0, 0) : pages[0].pixels;
+    };
+    const Export exports[] = {{"fax", {}, "TIF", netpbm("tifftopnm")},
+                              {"pcx", {"alt+f", "p"}, "PCX", netpbm("pcxtoppm")},
+                              {"own", {"alt+f", "f"}, "FXS", ours}};
     const ScreenToPage toPage{view.page, session.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
-    const CRect boxOnPage = toPage.Under(boxFrom, boxTo, -4);
+    const QPoint shift = moved - grip;
+    const CRect boxOnPage = toPage.Under(boxFrom + shift, boxTo + shift, -4);
     for (const Export& format : exports) {
         SCOPED_TRACE(qPrintable(format.extension));
         session.Keys({"alt+f", "e"});
@@ -323,7 +243,7 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
         for (int page = 1; page <= 3; ++page) {
             const QString path =
                 folder.filePath(format.prefix + QString("%1.").arg(page, 3, 10, QChar('0')) + format.extension);
-            const test::PagePixels exported = ReadWithNetpbm(format.converter, path);
+            const test::PagePixels exported = format.read(path);
             ASSERT_EQ(exported.Width(), saved[page - 1].pixels.Width());
             ASSERT_EQ(exported.Height(), saved[page - 1].pixels.Height());
             if (page == 1) {
@@ -338,6 +258,49 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
         }
     }
     session.Keep(frame, "annotated");
+}
+
+TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
+{
+    const QByteArray original = FaxBytes();
+    struct Answer {
+        const char* name;
+        QString keys;
+        bool ends;
+        bool saved;
+    };
+    const Answer answers[] = {
+        {"Cancel", "Escape", false, false},
+        {"No", "alt+n", true, false},
+        {"Yes", "alt+y", true, true},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        if (!kelvox) {
+            Start({fax}, ViewerTitle);
+            ASSERT_NE(frame, 0u);
+            const QImage blank = PageShot();
+            ClickButton(0, Pencil);
+            session.Drag({OnPage(0.2, 0.8), OnPage(0.6, 0.8)});
+            ASSERT_TRUE(WaitForPageChange(blank));
+        }
+        const QImage drawn = PageShot();
+        session.Keys({"alt+f", "x"});
+        const unsigned long question = session.WaitForNewWindow(session.FindWindows(ViewerTitle));
+        ASSERT_NE(question, 0u);
+        ASSERT_TRUE(session.Focus(question));
+        ASSERT_TRUE(session.WaitForStill(question));
+        session.Keys({answer.keys});
+        if (answer.ends) {
+            EXPECT_EQ(kelvox->WaitForExit(), 0);
+            kelvox.reset();
+        } else {
+            ASSERT_TRUE(session.WaitForGone(question));
+            EXPECT_TRUE(WaitFor([&] { return PageShot() == drawn; })) << "the line is gone";
+        }
+        EXPECT_EQ(FaxBytes() != original, answer.saved);
+        EXPECT_EQ(test::ReadFax(fax).size(), 3u);
+    }
 }
 
 } // namespace

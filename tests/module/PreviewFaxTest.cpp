@@ -195,6 +195,31 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[2], before[2]);
 }
 
+TEST_F(PreviewBeforeSending, OKAloneTakesThePageDialogsFirstChoice)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    const Bytes original = ReadFile(path);
+    for (const char* first : {"Merge annotation with image and send", "Save image changes and send"}) {
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            if (QString(first).startsWith("Merge"))
+                Annotate(DocumentOf(frame), 0);
+            else
+                DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            ExpectDialog<CPreviewChangeDialog>([&](CPreviewChangeDialog& dialog) {
+                const QList<QRadioButton*> choices = dialog.findChildren<QRadioButton*>();
+                ASSERT_FALSE(choices.isEmpty());
+                EXPECT_EQ(choices.front()->text(), first);
+                EXPECT_TRUE(choices.front()->isChecked());
+                ClickButton(dialog, "OK");
+            });
+            Command(frame, Cmd::SendFax);
+        });
+        EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x201u) << first;
+        EXPECT_EQ(LeftFrame(), nullptr) << first;
+    }
+    EXPECT_EQ(ReadFile(path), original) << "an attachment is sent from its copy";
+}
+
 TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
 {
     const QString path = WriteSampleFax("one.FXS", 1);

@@ -1,8 +1,10 @@
 #include "annot/shapes/Box.h"
 #include "doc/fax/ExportRequest.h"
 #include "doc/fax/Group3Doc.h"
+#include "pagefile/bmp/BMPFile.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/graphic/Dib.h"
+#include "pagefile/pcx/PCXFile.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/files/IniStore.h"
 #include "res/Commands.h"
@@ -40,8 +42,8 @@
 #include <unistd.h>
 
 // Every operation that writes a user's file leaves each file it writes old or new and whole, whether the process is
-// killed at any of its writes, flushes and renames, the disk is full or the folder read-only; and a process that lives
-// on tells the user or its caller.
+// killed at any of its writes, flushes and renames, the disk fills at any write, a flush, rename or close fails, no
+// file may grow or the folder is read-only; and a process that lives on tells the user or its caller.
 namespace kvx::test {
 namespace {
 
@@ -101,12 +103,28 @@ void ThreeFiles(const QString& folder)
         WriteFax(In(folder, QString("fax%1.fxs").arg(page)), {{.pixels = PagePixels::Sample(page)}});
 }
 
-/// Lays out a TIFF file of one page.
-void TiffPage(const QString& folder)
+/// Lays out a file of one page in another format.
+template <class Format>
+void ForeignPage(const QString& folder, const QString& name)
 {
     CBlockList pool;
     const CDLImageList image = PagePixels::Sample().ToBands(pool);
-    EXPECT_EQ(TIFFile(In(folder, "fax.tif")).CreateWithPage({image}), PageResult::Ok);
+    EXPECT_EQ(Format(In(folder, name)).CreateWithPage({image}), PageResult::Ok);
+}
+
+void TiffPage(const QString& folder)
+{
+    ForeignPage<TIFFile>(folder, "fax.tif");
+}
+
+void PcxPage(const QString& folder)
+{
+    ForeignPage<PCXFile>(folder, "fax.pcx");
+}
+
+void BmpPage(const QString& folder)
+{
+    ForeignPage<BMPFile>(folder, "fax.bmp");
 }
 
 void Cover(const QString& folder)
@@ -136,9 +154,11 @@ struct Writer {
     /// learns of the failure.
     QString diskFull;
     QString readOnly;
-    std::function<std::vector<Bytes>(const QString& path)> parts = {};
+    FileParts parts = {};
     /// Whether the operation's result tells a failure, beside any message box.
     bool returnsFailure = true;
+    /// Whether the operation puts one file or page in place after the other, so that a failure keeps those before.
+    bool pageByPage = false;
 };
 
 /// Opens files of the folder in the viewer: one file, or a list of them when there are more.
@@ -162,8 +182,14 @@ Operation InViewer(std::function<void(CGroup3Doc&)> change, std::function<bool(C
         CGroup3Doc& document = UserFileWriters::Document();
         if (change)
             change(document);
+        const bool modified = document.IsModified();
+        const QString name = document.GetPathName();
         arm();
         const bool written = write(document, folder);
+        if (!written) {
+            EXPECT_EQ(document.IsModified(), modified) << "the changes are kept for another try";
+            EXPECT_EQ(document.GetPathName(), name);
+        }
         // The next case starts without a viewer, and no question about this one.
         document.SetModifiedFlag(false);
         EXPECT_TRUE(ViewFaxCheckExit());
@@ -228,20 +254,28 @@ bool SaveAs(CGroup3Doc& document, const QString& folder)
 const QString WriteError = Str::ErrorWritingFile.Text();
 const QString CreateError = Str::CannotCreateDataFile.Text();
 
-std::vector<Writer> DocumentWriters()
+std::vector<Writer> SavesAndMerges()
 {
     return {
         {"SavePage", ThreePages, InViewer(Draw, SavePage), WriteError, CreateError},
-        {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"SaveAsChanged", ThreePages, InViewer(Draw, SaveAs), WriteError, CreateError},
         {"SaveAsCopy", ThreePages, InViewer({}, SaveAs), WriteError, CreateError},
         // The view that asks for a merge tells of its failure.
         {"Merge", ThreePages, InViewer(Draw, Merge)},
         {"MergeTiffPage", TiffPage, InViewer(Draw, Merge, {"fax.tif"})},
+        {"MergePcxPage", PcxPage, InViewer(Draw, Merge, {"fax.pcx"})},
+        {"MergeBmpPage", BmpPage, InViewer(Draw, Merge, {"fax.bmp"})},
         {"MergeDcxPage", ThreePagesAndDcx, InViewer(Draw, Merge, {"fax.dcx"})},
+    };
+}
+
+std::vector<Writer> Turns()
+{
+    return {
+        {"SaveTurnedMiddlePage", ThreePages, InViewer(TurnMiddlePage, SavePage), WriteError, CreateError},
         {"RotateAll", ThreePages,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAll180); }),
-         WriteError, CreateError, FaxPages, false},
+         WriteError, CreateError, FaxPages, false, true},
         {"RotateAllOfThreeFiles",
          ThreeFiles,
          InViewer({}, [](CGroup3Doc& document, const QString&) { return document.SendCommand(Cmd::RotateAllRight); },
@@ -249,17 +283,46 @@ std::vector<Writer> DocumentWriters()
          WriteError,
          CreateError,
          {},
-         false},
+         false,
+         true},
     };
 }
 
 std::vector<Writer> Exports()
 {
     return {
-        {"ExportTiff", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF")), WriteError, CreateError},
-        {"ExportPcx", ThreePages, InViewer(Draw, ExportTo(FileKind::Pcx, "PCX")), WriteError, CreateError},
-        {"ExportBmp", ThreePages, InViewer(Draw, ExportTo(FileKind::Bmp, "BMP")), WriteError, CreateError},
-        {"ExportNative", ThreePages, InViewer(Draw, ExportTo(FileKind::Native, "FXS")), WriteError, CreateError},
+        {"ExportTiff",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Tiff, "TIF")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
+        {"ExportPcx",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Pcx, "PCX")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
+        {"ExportBmp",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Bmp, "BMP")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
+        {"ExportNative",
+         ThreePages,
+         InViewer(Draw, ExportTo(FileKind::Native, "FXS")),
+         WriteError,
+         CreateError,
+         {},
+         true,
+         true},
         {"ExportArea", ThreePages, InViewer(Draw, ExportTo(FileKind::Tiff, "TIF", CRect{0, 0, 800, 600})), WriteError,
          CreateError},
     };
@@ -357,9 +420,6 @@ std::map<QString, Bytes> FilesIn(const QString& folder)
     return files;
 }
 
-/// A full disk may stop the writes, or only the flush or the rename at the end.
-enum class Condition { DiskFull, FlushRefused, RenameRefused, SizeLimit, ReadOnlyFolder };
-
 /// While it lives, the system refuses to make any file of this process longer, as a real limit: the size limit is 0.
 class NoFileGrowth {
 public:
@@ -383,73 +443,105 @@ private:
     void (*m_oldHandler)(int);
 };
 
-const char* NameOf(Condition condition)
+/// What makes a writer fail, from the moment it is armed until the guard goes.
+struct Fault {
+    QString what;
+    bool readOnly = false;
+    std::function<std::shared_ptr<void>(const QString& folder)> arm;
+};
+
+/// The folder that a writer writes in.
+QString WrittenFolder(const Writer& writer, const QString& folder)
 {
-    switch (condition) {
-    case Condition::DiskFull:
-        return " on a full disk";
-    case Condition::FlushRefused:
-        return " when the flush fails";
-    case Condition::RenameRefused:
-        return " when the rename fails";
-    case Condition::SizeLimit:
-        return " beyond the size limit";
-    default:
-        return " in a read-only folder";
-    }
+    return writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar") ? folder + "/kelvox" : folder;
 }
 
-/// Each writer, on a full disk, beyond a limit to the size of files and in a read-only folder, fails, tells so where it
-/// has a message box for it, and leaves every file as it was, with nothing beside them.
+/// Lays out the writer's files in a new folder.
+QString PrepareAnew(const Writer& writer, const QString& name)
+{
+    const QString folder = ScratchPath("failed/" + writer.name + "/" + name);
+    QDir().mkpath(folder);
+    writer.prepare(folder);
+    return folder;
+}
+
+/// How many writes the writer makes when all goes well, and what it makes.
+std::pair<int, FolderState> CountWrites(const Writer& writer)
+{
+    const QString folder = PrepareAnew(writer, "counted");
+    std::optional<FileFault> counter;
+    EXPECT_TRUE(writer.operation(folder, [&] { counter.emplace(FileOperation::Write, INT_MAX); }));
+    return {counter ? counter->Calls() : 0, Snapshot(folder, writer.parts)};
+}
+
+/// A full disk at each write in turn, a flush or a rename that fails, a real limit to the size of files, and a
+/// read-only folder.
+std::vector<Fault> Faults(const Writer& writer, int writes)
+{
+    std::vector<Fault> faults;
+    const auto fileFault = [](FileOperation operation, int nth) {
+        return [=](const QString&) { return std::make_shared<FileFault>(operation, nth); };
+    };
+    for (int nth = 1; nth <= writes; ++nth)
+        faults.push_back(
+            {QString("the disk is full at write %1").arg(nth), false, fileFault(FileOperation::Write, nth)});
+    faults.push_back({"the flush fails", false, fileFault(FileOperation::Flush, FileFault::Every)});
+    faults.push_back({"the rename fails", false, fileFault(FileOperation::Rename, FileFault::Every)});
+    faults.push_back({"closing tells of a lost write", false, fileFault(FileOperation::Close, FileFault::Every)});
+    faults.push_back({"no file may grow", false, [](const QString&) { return std::make_shared<NoFileGrowth>(); }});
+    faults.push_back({"the folder is read-only", true, [&writer](const QString& folder) {
+                          return std::make_shared<ReadOnlyFolder>(WrittenFolder(writer, folder));
+                      }});
+    return faults;
+}
+
+/// Each writer, whatever fault stops it, fails, tells so where it has a message box for it, and leaves every file as
+/// it was, with nothing beside them: every file that it had not put in place yet, when it works page by page.
 void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
 {
     for (const Writer& writer : writers) {
-        for (const Condition condition : {Condition::DiskFull, Condition::FlushRefused, Condition::RenameRefused,
-                                          Condition::SizeLimit, Condition::ReadOnlyFolder}) {
-            const bool full = condition != Condition::ReadOnlyFolder;
-            SCOPED_TRACE(qPrintable(writer.name + NameOf(condition)));
-            const QString folder = ScratchPath("failed/" + writer.name + "/" + QString::number(int(condition)));
-            QDir().mkpath(folder);
-            writer.prepare(folder);
+        const auto [writes, made] = CountWrites(writer);
+        int run = 0;
+        for (const Fault& fault : Faults(writer, writes)) {
+            SCOPED_TRACE(qPrintable(writer.name + " when " + fault.what));
+            const QString folder = PrepareAnew(writer, QString::number(++run));
             const std::map<QString, Bytes> old = FilesIn(folder);
+            const FolderState oldState = Snapshot(folder, writer.parts);
 
-            if (const QString& text = full ? writer.diskFull : writer.readOnly; !text.isEmpty())
+            if (const QString& text = fault.readOnly ? writer.readOnly : writer.diskFull; !text.isEmpty())
                 ExpectMessageBox(text);
-            std::optional<FileFault> diskFull;
-            std::optional<NoFileGrowth> sizeLimit;
-            std::optional<ReadOnlyFolder> readOnly;
-            const auto arm = [&] {
-                if (condition == Condition::DiskFull)
-                    diskFull.emplace(FileOperation::Write);
-                else if (condition == Condition::FlushRefused)
-                    diskFull.emplace(FileOperation::Flush);
-                else if (condition == Condition::RenameRefused)
-                    diskFull.emplace(FileOperation::Rename);
-                else if (condition == Condition::SizeLimit)
-                    sizeLimit.emplace();
-                else
-                    readOnly.emplace(folder + (writer.name.startsWith("Settings") || writer.name.startsWith("Toolbar")
-                                                   ? "/kelvox"
-                                                   : ""));
-            };
-            const bool written = writer.operation(folder, arm);
-            diskFull.reset();
-            sizeLimit.reset();
-            readOnly.reset();
+            std::shared_ptr<void> armed;
+            const bool written = writer.operation(folder, [&] { armed = fault.arm(folder); });
+            armed.reset();
             EXPECT_NE(written, writer.returnsFailure);
-            EXPECT_EQ(FilesIn(folder), old);
+            if (!writer.pageByPage) {
+                EXPECT_EQ(FilesIn(folder), old);
+                continue;
+            }
+            ExpectOldOrNew(Snapshot(folder, writer.parts), oldState, made, writer.name);
+            EXPECT_EQ(FilesIn(folder).size(), Snapshot(folder).size()) << "a draft is left";
         }
     }
 }
 
-TEST_F(UserFileWriters, DocumentsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+TEST_F(UserFileWriters, SavesAndMergesLeaveEachFileOldOrNewWhereverTheyAreKilled)
 {
-    ExpectOldOrNewWhereverKilled(DocumentWriters());
+    ExpectOldOrNewWhereverKilled(SavesAndMerges());
 }
 
-TEST_F(UserFileWriters, DocumentsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+TEST_F(UserFileWriters, SavesAndMergesTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
-    ExpectFailuresToldAndNothingChanged(DocumentWriters());
+    ExpectFailuresToldAndNothingChanged(SavesAndMerges());
+}
+
+TEST_F(UserFileWriters, TurnsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(Turns());
+}
+
+TEST_F(UserFileWriters, TurnsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(Turns());
 }
 
 TEST_F(UserFileWriters, ExportsLeaveEachFileOldOrNewWhereverTheyAreKilled)

@@ -758,8 +758,12 @@ private:
         }
         m_log.Note("[" + dialog.windowTitle() + ": " + name + ']');
         // A file that the user agrees to replace may come out with fewer pages.
-        if (dialog.acceptMode() == QFileDialog::AcceptSave)
+        if (dialog.acceptMode() == QFileDialog::AcceptSave) {
             m_replaceable.insert(QFileInfo(ScratchPath(name)).absoluteFilePath());
+            // A name without an ending gets the dialog's, or the native one.
+            for (const QString& ending : {dialog.defaultSuffix(), QString("fxs")})
+                m_replaceable.insert(QFileInfo(ScratchPath(name + '.' + ending)).absoluteFilePath());
+        }
         if (auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit"))
             edit->setText(name);
         else

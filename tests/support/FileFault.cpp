@@ -139,7 +139,8 @@ int FileFault::Calls() const
     return calls;
 }
 
-ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(folder)
+ReadOnlyFolder::ReadOnlyFolder(const QString& folder)
+    : m_folder(folder), m_permissions(static_cast<int>(QFile::permissions(folder)))
 {
     if (!::realpath(QFile::encodeName(folder).constData(), readOnlyFolder))
         std::abort();
@@ -150,8 +151,7 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(folder)
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_folder, QFile::Permissions::fromInt(m_permissions));
     readOnly = false;
 }
 
@@ -183,6 +183,16 @@ extern "C" int fsync(int descriptor)
     if (IsRegularFile(descriptor) && DiesNow())
         Die();
     return Refuses(FileOperation::Flush, descriptor) ? -1 : static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
+
+extern "C" int close(int descriptor)
+{
+    const bool refused = Refuses(FileOperation::Close, descriptor);
+    const int closed = static_cast<int>(::syscall(SYS_close, descriptor));
+    if (closed != 0 || !refused)
+        return closed;
+    errno = ENOSPC;
+    return -1;
 }
 
 extern "C" int renameat(int oldBase, const char* oldPath, int newBase, const char* newPath) noexcept

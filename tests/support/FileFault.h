@@ -4,7 +4,8 @@
 
 namespace kvx::test {
 
-enum class FileOperation { Write, Flush, Rename };
+/// A refused close has closed the file all the same, as the system does.
+enum class FileOperation { Write, Flush, Rename, Close };
 
 /// While it lives, makes the system refuse an operation on regular files, as a full disk would. One at a time.
 ///
@@ -38,6 +39,7 @@ public:
 
 private:
     QString m_folder;
+    int m_permissions;
 };
 
 /// Makes this process die by SIGKILL at its `nth` write, flush or rename of a regular file from now, counted from 1.

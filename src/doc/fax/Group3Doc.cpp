@@ -4,6 +4,7 @@
 #include "doc/PageView.h"
 #include "doc/pages/TextPage.h"
 #include "pagefile/PageFileFactory.h"
+#include "platform/files/Paths.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
 
@@ -96,13 +97,18 @@ void CGroup3Doc::StartDocument(const QString& path)
 void CGroup3Doc::NewPagesOfList(const FileSet& items)
 {
     QString prefix;
+    std::vector<QString> faxFiles;
     for (std::size_t item = 0; item < items.size(); ++item) {
         const FileSetItem& entry = items[item];
         const int firstNew = GetTotalPages();
         switch (entry.type) {
         case FileSetType::LaterFax:
         case FileSetType::Fax:
-            NewPage(entry.name);
+            // Two pages of one stored page would each save over the other, so a file listed again adds nothing.
+            if (std::ranges::none_of(faxFiles, [&](const QString& seen) { return IsSameFile(seen, entry.name); })) {
+                faxFiles.push_back(entry.name);
+                NewPage(entry.name);
+            }
             break;
         case FileSetType::Text5:
         case FileSetType::Text11:

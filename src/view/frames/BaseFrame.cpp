@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.SetCheck(ToolbarsWanted());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    MapCommand(Cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
     MapMessage(WM_RTFCHANGEFONT, &CBaseFrame::OnRtfChangeFont);
     // The font bar follows the font of the selection, or of new objects.
     MapNotification(Notify::RtfChange, NotifyText, [this] {

@@ -46,6 +46,8 @@ CPreviewChangeDialog::CPreviewChangeDialog(Kind kind, QWidget* owner)
 
 void CPreviewChangeDialog::OnInitDialog()
 {
+    // The choice starts at the first: with none, OK would keep the preview open and say nothing.
+    m_choices->button(ChangeChoice::First)->setChecked(true);
     m_modifyBox->setEnabled(m_allowModify);
     m_modifyBox->setChecked(m_modifyAttachment);
 }

@@ -8,6 +8,8 @@
 #include "tests/support/FileFault.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFileInfo>
+
 #include <fcntl.h>
 #include <unistd.h>
 
