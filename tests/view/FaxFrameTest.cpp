@@ -179,8 +179,12 @@ TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)
         const CDLImageList bands = PagePixels::Sample(3, 1728, 480).ToBands(pool);
         ASSERT_EQ(MakePageFile(FileKind::Pcx, path)->CreateWithPage({.image = bands}), PageResult::Ok);
     }
+    // The last session ended with annotations shown, but this page can hold none.
+    ASSERT_TRUE(g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, true));
     Open(path);
     EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
+    EXPECT_FALSE(frame->IsAnnotMode());
+    EXPECT_FALSE(view->AnnotationIsVisible());
 }
 
 TEST_F(FaxFrame, ADropAsksAboutChangesFirstAndTakesTheNewPath)

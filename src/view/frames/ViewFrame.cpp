@@ -171,7 +171,13 @@ void CViewFrame::ShowAnnotationBars(bool show)
 
 IAnnotSwitchView* CViewFrame::FindAnnotView() const
 {
+    // A document being opened asks before the frame's first update has made one of its views active.
     const CDocument* document = GetActiveDocument();
+    const QList<CView*> views = findChildren<CView*>();
+    for (auto view = views.begin(); !document && view != views.end(); ++view) {
+        if ((*view)->GetParentFrame() == this)
+            document = (*view)->GetDocument();
+    }
     if (!document)
         return nullptr;
     for (CView* view : document->GetViews()) {
