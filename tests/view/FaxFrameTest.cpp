@@ -174,17 +174,21 @@ TEST_F(FaxFrame, TheGridSheetSetsTheViewsGrid)
 TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)
 {
     CBlockList pool;
-    const QString path = ScratchPath("page.pcx");
-    {
-        const CDLImageList bands = PagePixels::Sample(3, 1728, 480).ToBands(pool);
-        ASSERT_EQ(MakePageFile(FileKind::Pcx, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+    for (const auto& [kind, name] : {std::pair{FileKind::Pcx, "page.pcx"}, {FileKind::Bmp, "page.bmp"}}) {
+        const QString path = ScratchPath(name);
+        {
+            const CDLImageList bands = PagePixels::Sample(3, 1728, 480).ToBands(pool);
+            ASSERT_EQ(MakePageFile(kind, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+        }
+        // The last session ended with annotations shown, but this page can hold none.
+        ASSERT_TRUE(g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, true));
+        Open(path);
+        EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled()) << name;
+        EXPECT_FALSE(frame->IsAnnotMode()) << name;
+        EXPECT_FALSE(view->AnnotationIsVisible()) << name;
+        frame->close();
+        ProcessEvents();
     }
-    // The last session ended with annotations shown, but this page can hold none.
-    ASSERT_TRUE(g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, true));
-    Open(path);
-    EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
-    EXPECT_FALSE(frame->IsAnnotMode());
-    EXPECT_FALSE(view->AnnotationIsVisible());
 }
 
 TEST_F(FaxFrame, ADropAsksAboutChangesFirstAndTakesTheNewPath)

@@ -58,8 +58,7 @@ bool CanHoldAnnotations(const CDocument* document, const CBaseDoc* pages)
         return false;
     if (!pages->IsFaxDocument())
         return true;
-    const FileKind kind = static_cast<const CPage*>(page)->GetFileType();
-    return kind != FileKind::Pcx && kind != FileKind::Dcx;
+    return HoldsAnnotations(static_cast<const CPage*>(page)->GetFileType());
 }
 
 } // namespace
