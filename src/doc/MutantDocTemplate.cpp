@@ -131,7 +131,7 @@ bool CMutantDocTemplate::LoadContents(CBaseDoc& document, const std::optional<Pa
         document.SetModifiedFlag(wasModified);
     else
         // The old contents are damaged, so the document starts afresh rather than pass them off as the file's.
-        static_cast<void>(MakeUntitled(document));
+        (void)MakeUntitled(document);
     return false;
 }
 

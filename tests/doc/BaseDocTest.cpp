@@ -38,7 +38,7 @@ protected:
     [[nodiscard]] int StoredObjects() const
     {
         CBaseDoc reader;
-        static_cast<void>(reader.OnOpenDocument(PathOrList(path)));
+        (void)reader.OnOpenDocument(PathOrList(path));
         return reader.GetCurrentPage()->GetAnnotList().GetCount();
     }
 

@@ -2,6 +2,7 @@
 
 #include "res/Commands.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 

@@ -295,7 +295,7 @@ void CBaseFrame::ShowCoverPreferences()
     if (!document)
         return;
     QWidget* view = GetActiveView();
-    static_cast<void>(kvx::ShowCoverPreferences(*document, *this, view ? view : this));
+    (void)kvx::ShowCoverPreferences(*document, *this, view ? view : this);
 }
 
 void CBaseFrame::SetReproducible(bool reproducible)
@@ -303,6 +303,8 @@ void CBaseFrame::SetReproducible(bool reproducible)
     if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()))
         view->SetReproducible(reproducible);
 }
+
+// What the frame passes on to its bars and its view
 
 void CBaseFrame::SetTextFont(const QString& face, int pointSize)
 {

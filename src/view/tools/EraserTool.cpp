@@ -28,10 +28,10 @@ CursorId CEraserTool::SizeCursor() const
     }
 }
 
-void CEraserTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CEraserTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    if (CGroup3View* faxView = BeginImageStroke(*this, view, keys, point, p)) {
+    if (CGroup3View* faxView = BeginImageStroke(view, point, p)) {
         EraseAt(*faxView, m_size, p);
         faxView->MarkImageModified();
     }

@@ -11,10 +11,10 @@
 
 namespace kvx {
 
-void CFreeHandTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CFreeHandTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    CBasePage* page = BeginPress(view, keys, point, p);
+    CBasePage* page = BeginPress(view, point, p);
     if (!page)
         return;
     if (p.x > page->GetWidth() || p.y > page->GetHeight())

@@ -13,10 +13,10 @@ void CPencilTool::DrawStroke(CGroup3View& view, CPoint from, CPoint to, int widt
     (void)view.DrawOnRealBits(from, to, CGroup3View::BitsOp::Pencil, width);
 }
 
-void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    if (CGroup3View* faxView = BeginImageStroke(*this, view, keys, point, p))
+    if (CGroup3View* faxView = BeginImageStroke(view, point, p))
         DrawStroke(*faxView, p, p, m_width);
 }
 

@@ -50,7 +50,7 @@ void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     if (!view.IsAnnot()) {
         g_AnchorPoint = point;
         SetCursor(CursorId::Move);
-        CAnnotTool::OnLButtonDown(view, keys, point);
+        CapturePress(view, point);
         return;
     }
 
@@ -93,7 +93,7 @@ void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     }
     view.SnapPoint(p);
     g_AnchorPoint = p;
-    CAnnotTool::OnLButtonDown(view, keys, point);
+    CapturePress(view, point);
     if (!view.HasCapture() && g_DragMode != DragMode::Idle) {
         // Nothing is dragged from beside the page: take back what the press has shown.
         if (g_DragMode == DragMode::Band)
@@ -142,6 +142,11 @@ bool CSelectTool::SelectAt(CBaseView& view, MouseKeys keys, CPoint clientPoint, 
 
 void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
+    TrackSelect(view, keys, point);
+}
+
+void CSelectTool::TrackSelect(CBaseView& view, MouseKeys keys, CPoint point)
+{
     if (g_MoveBusy)
         return;
     CBaseDoc* document = view.GetDocument();
@@ -154,7 +159,7 @@ void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
     if (!page)
         return;
     if (view.IsAnnot() && !view.HasCapture()) {
-        SetHandleCursor(view, keys, point, *page);
+        SetHandleCursor(view, point, *page);
         return;
     }
 
@@ -164,7 +169,7 @@ void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
         DrawBand(view, g_DownPoint, g_LastPoint);
         DrawBand(view, g_DownPoint, point);
         ReportRect(view, CRect::FromCorners(ClientToPage(view, dc, g_DownPoint), q));
-        CAnnotTool::OnMouseMove(view, keys, point);
+        TrackArrow(point);
         return;
     }
     view.SnapPoint(q);
@@ -183,7 +188,7 @@ void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
     else if (g_DragMode == DragMode::Move)
         SetCursor(CursorId::Move);
     else
-        CAnnotTool::OnMouseMove(view, keys, point);
+        TrackArrow(point);
 }
 
 CPoint CSelectTool::MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clientPoint)
@@ -258,7 +263,7 @@ bool CSelectTool::ResizeStep(CBaseView& view, MouseKeys keys, CPoint point)
     return clamped;
 }
 
-void CSelectTool::SetHandleCursor(CBaseView& view, MouseKeys keys, CPoint point, CBasePage& page)
+void CSelectTool::SetHandleCursor(CBaseView& view, CPoint point, CBasePage& page)
 {
     if (g_CurrentDrawShape != DrawShape::Select)
         return;
@@ -271,7 +276,7 @@ void CSelectTool::SetHandleCursor(CBaseView& view, MouseKeys keys, CPoint point,
             return;
         }
     }
-    CAnnotTool::OnMouseMove(view, keys, point);
+    TrackArrow(point);
 }
 
 void CSelectTool::PanPage(CBaseView& view, MouseKeys /*keys*/, CPoint point, CBaseDoc& /*document*/)
@@ -288,7 +293,12 @@ void CSelectTool::PanPage(CBaseView& view, MouseKeys /*keys*/, CPoint point, CBa
     g_AnchorPoint = point;
 }
 
-void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
+{
+    EndSelectDrag(view, point);
+}
+
+void CSelectTool::EndSelectDrag(CBaseView& view, CPoint point)
 {
     CBasePage* page = PageOf(view);
     if (view.HasCapture() && page) {
@@ -296,7 +306,7 @@ void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
             g_DragMode = DragMode::Idle;
             ReportRect(view, std::nullopt);
             ReportText(view, Str::StatusNoSelection);
-            CAnnotTool::OnLButtonUp(view, keys, point);
+            ReleasePress(view, point);
             return;
         }
         if (g_DragMode == DragMode::Band) {
@@ -312,7 +322,7 @@ void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
     }
     ReportSelection(view);
     g_DragMode = DragMode::Idle;
-    CAnnotTool::OnLButtonUp(view, keys, point);
+    ReleasePress(view, point);
 }
 
 void CSelectTool::FinishDrag(CBaseView& view)

@@ -164,6 +164,8 @@ public:
 
     // IPageView
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
+    /// Ends a shape in progress, as it stands.
+    void FinishEdits() override { EndToolDrawing(); }
 
     // IAnnotView
     [[nodiscard]] QWidget* GetPageWindow() override { return this; }

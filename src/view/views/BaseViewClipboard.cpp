@@ -46,7 +46,7 @@ namespace {
     }
     for (QChar first = 'A'; first <= 'Z'; first = QChar(first.unicode() + 1)) {
         for (QChar second = 'A'; second <= 'Z'; second = QChar(second.unicode() + 1)) {
-            const QString name = QString(first) + second;
+            QString name = QString(first) + second;
             if (!used.contains(name))
                 return name;
         }

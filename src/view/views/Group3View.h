@@ -86,7 +86,11 @@ public:
     void MarkImageModified();
 
     // IPageView
-    void FinishEdits() override { FixBitsInPlace(true, false); }
+    void FinishEdits() override
+    {
+        CBaseView::FinishEdits();
+        FixBitsInPlace(true, false);
+    }
     void DropEdits() override;
 
     void OnEditBitsCopy();
