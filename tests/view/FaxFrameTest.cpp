@@ -1,3 +1,4 @@
+#include "annot/pictures/DrawOleObj.h"
 #include "annot/shapes/Box.h"
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
@@ -9,10 +10,12 @@
 #include "platform/window/Messaging.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileDialogs.h"
 #include "tests/support/PagePixels.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Repaint.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/FrameFixture.h"
@@ -189,6 +192,22 @@ TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)
         frame->close();
         ProcessEvents();
     }
+}
+
+TEST_F(FaxFrame, EditObjectOpensTheOneSelectedPicture)
+{
+    const Desktop desktop;
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    auto picture = std::make_shared<CDrawOleObj>(CRect{100, 100, 400, 300}, &document);
+    const QString file = WritePicture("green.png", PlainPicture({20, 20}, Color::Green));
+    ASSERT_TRUE(picture->GetItem().CreateLinkFromFile(file));
+    document.AddObject(picture);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::EditObjectVerb).IsEnabled()) << "nothing selected";
+
+    document.GetCurrentPage()->GetSelectionList().AddTail(*picture);
+    ChooseMenuItem(*frame, "Edit/Object");
+    EXPECT_EQ(desktop.opened, QStringList{file});
 }
 
 TEST_F(FaxFrame, ADropAsksAboutChangesFirstAndTakesTheNewPath)
