@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <stdexcept>
 
 namespace kvx::bench {
@@ -22,6 +23,7 @@ public:
     explicit PagesInFrame(int pageCount)
     {
         std::vector<test::FaxPage> pages;
+        pages.reserve(static_cast<std::size_t>(pageCount));
         for (int i = 0; i < pageCount; ++i)
             pages.push_back({.pixels = test::PagePixels::Sample(i % 5)});
         m_path = m_folder.filePath(QString("pages%1.fxs").arg(pageCount));
@@ -70,7 +72,9 @@ private:
 
 KVX_BENCHMARK(AllPagesFirstScreen)
 {
-    static const CWinApp app;
+    std::unique_ptr<CWinApp> app;
+    if (!GetApp())
+        app = std::make_unique<CWinApp>();
     InstallCommandTable();
     const PagesInFrame many(500);
     const PagesInFrame few(20);

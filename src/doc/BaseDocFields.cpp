@@ -15,14 +15,12 @@ constexpr int FieldLeft = 20;
 constexpr int FieldTop = 50;
 constexpr int FieldGap = 2;
 constexpr int FieldRightLimit = 1708;
-/// The first table id of the field token commands.
-constexpr int FirstFieldId = 12289;
 
 } // namespace
 
 void CBaseDoc::MapTokenCommands()
 {
-    MapCommand(Cmd::Fields, [this](CommandId id) { OnTokenInsert(FirstFieldId + (id - Cmd::Fields.first)); });
+    MapCommand(Cmd::Fields, [this](CommandId id) { OnTokenInsert(FirstFieldTokenId + (id - Cmd::Fields.first)); });
 }
 
 void CBaseDoc::OnTokenInsert(int fieldId)

@@ -101,7 +101,6 @@ protected:
     /// Records the error code and returns false.
     bool SetError(FileErrorCode code);
 
-    [[nodiscard]] bool IsHeaderLoaded() const { return m_headerLoaded; }
     void SetHeaderLoaded() { m_headerLoaded = true; }
     /// Loads the current page's header unless it is loaded, opening the file for the while if it is closed.
     bool EnsurePageHeader();

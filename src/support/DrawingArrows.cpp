@@ -22,6 +22,8 @@ ArrowHead SlantedHead(CPoint tip, double angle, int inward)
     const double baseY = tip.y + inward * ArrowHeadSize * std::sin(angle);
     const double acrossX = HalfWidth * std::abs(std::sin(angle));
     const double acrossY = HalfWidth * std::cos(angle) * (angle > 0 ? 1 : -1);
+    // Heads have always been placed by adding 0.5 and cutting toward zero, also left of or above the origin.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto whole = [](double x, double y) { return CPoint{static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)}; };
     return {whole(baseX - acrossX, baseY + acrossY), tip, whole(baseX + acrossX, baseY - acrossY)};
 }

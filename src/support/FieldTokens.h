@@ -11,7 +11,10 @@ struct FieldToken {
     int width = 0; ///< The most characters that the field holds.
 };
 
-/// The field with this id, from 12289 to 12311; empty texts and width 0 for any other.
+/// The id of the first field; the others follow it.
+inline constexpr int FirstFieldTokenId = 12289;
+
+/// The field with this id, from FirstFieldTokenId on; empty texts and width 0 for an id that has none.
 FieldToken LookupFieldToken(int id);
 
 } // namespace kvx

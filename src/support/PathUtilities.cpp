@@ -91,7 +91,7 @@ QString StripBaseDirectory(const QString& path, const QString& reference)
 {
     const QString coverDirectory = GetCoverDirectory();
     const QString directory = GetDirectoryPrefix(path);
-    const QString name = path.sliced(directory.size());
+    QString name = path.sliced(directory.size());
     if (coverDirectory.isEmpty() || HasPathSeparator(name))
         return path;
     if (IsSameDirectory(directory, coverDirectory))

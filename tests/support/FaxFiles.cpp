@@ -101,6 +101,7 @@ QString WriteFax(const QString& path, const std::vector<FaxPage>& pages)
 QString WriteSampleFax(const QString& path, int pageCount)
 {
     std::vector<FaxPage> pages;
+    pages.reserve(static_cast<std::size_t>(pageCount));
     for (int i = 0; i < pageCount; ++i)
         pages.push_back({.pixels = PagePixels::Sample(i)});
     return WriteFax(path, pages);

@@ -14,7 +14,9 @@ TEST(TextUtilities, FieldTokens)
     for (const QString text : {"", "@@", "@@D", "a@", "@@@"})
         EXPECT_FALSE(ContainsFieldToken(text)) << qPrintable(text);
 
-    EXPECT_EQ(LookupFieldToken(12291).token, "@N");
+    for (const auto& [id, token] : {std::pair{12289, "@D"}, {12291, "@N"}, {12311, "@W"}, {12288, ""}, {12312, ""}})
+        EXPECT_EQ(LookupFieldToken(id).token, token) << id;
+    EXPECT_EQ(LookupFieldToken(12311).width, 71);
     EXPECT_EQ(LookupFieldToken(1).width, 0);
 }
 

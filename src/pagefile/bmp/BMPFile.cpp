@@ -82,7 +82,8 @@ PageResult BMPFile::ReadRows(CBlockList& pool, CDLImageList& image)
 PageResult BMPFile::WriteOnlyPage(const PageContent& page, CFile& out)
 {
     const CDLImageList& image = page.image;
-    if (image.IsEmpty())
+    const int rowBytes = BytesPerRow(image.GetWidth());
+    if (rowBytes <= 0) // also for an image without bands
         return PageResult::NothingToDo;
     // A page read from a file whose width is not whole bytes keeps that width.
     BmpHeader header;
@@ -91,7 +92,6 @@ PageResult BMPFile::WriteOnlyPage(const PageContent& page, CFile& out)
     if (!out.Write(header.ToBytes()))
         return PageResult::WriteFailed;
 
-    const int rowBytes = BytesPerRow(image.GetWidth());
     const auto stride = static_cast<std::size_t>(header.GetStride());
     BandReader bands(page);
     Bytes stored;

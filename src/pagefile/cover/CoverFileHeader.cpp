@@ -4,8 +4,6 @@
 #include "pagefile/HeaderFields.h"
 #include "platform/files/File.h"
 
-#include <algorithm>
-
 namespace kvx {
 
 using namespace fields;
@@ -42,10 +40,11 @@ CCoverFileHeader::CCoverFileHeader()
 
 bool CCoverFileHeader::ReadFrom(CFile& file)
 {
-    const std::optional<Bytes> bytes = file.ReadBytes(Size);
-    if (bytes)
-        std::ranges::copy(*bytes, m_bytes.begin());
-    return bytes.has_value();
+    std::array<std::uint8_t, Size> bytes;
+    if (!file.ReadExact(bytes))
+        return false;
+    m_bytes = bytes;
+    return true;
 }
 
 bool CCoverFileHeader::IsValid() const

@@ -70,8 +70,6 @@ public:
     void SetViewportOrg(CPoint origin) { m_state.mapping.viewportOrg = origin; }
     void SetWindowExt(CSize extent);
     void SetViewportExt(CSize extent);
-    [[nodiscard]] CPoint GetWindowOrg() const { return m_state.mapping.windowOrg; }
-    [[nodiscard]] CPoint GetViewportOrg() const { return m_state.mapping.viewportOrg; }
     [[nodiscard]] CSize GetWindowExt() const { return m_state.mapping.windowExt; }
     [[nodiscard]] CSize GetViewportExt() const { return m_state.mapping.viewportExt; }
     /// Back to one pixel a unit, with both origins at (0, 0).
@@ -106,7 +104,6 @@ public:
     QRgb SetTextColor(QRgb color);
     [[nodiscard]] const CPen& GetPen() const { return m_state.pen; }
     [[nodiscard]] const CBrush& GetBrush() const { return m_state.brush; }
-    [[nodiscard]] const CFont& GetFont() const { return m_state.font; }
 
     // Lines and shapes: outlined with the pen, filled with the brush, combined by the mix mode.
 

@@ -17,9 +17,10 @@ namespace {
 
 bool IsInDash(std::span<const int> lengths, std::int64_t step)
 {
-    if (lengths.empty())
+    const int period = std::accumulate(lengths.begin(), lengths.end(), 0);
+    if (period <= 0)
         return true;
-    step %= std::accumulate(lengths.begin(), lengths.end(), 0);
+    step %= period;
     std::size_t index = 0;
     for (; step >= lengths[index]; ++index)
         step -= lengths[index];

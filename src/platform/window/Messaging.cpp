@@ -73,10 +73,10 @@ bool SendNotification(QWidget* window, CommandId id, NotifyCode code)
     return target && target->SendNotification(id, code);
 }
 
-int detail::SendToHost(QWidget& window, std::uint32_t number, std::array<std::intptr_t, 2> parameters)
+int detail::SendToHost(QWidget* window, std::uint32_t number, std::array<std::intptr_t, 2> parameters)
 {
     CHostMessageEvent event(number, static_cast<std::uintptr_t>(parameters[0]), parameters[1]);
-    return QCoreApplication::sendEvent(&window, &event) ? 1 : 0;
+    return QCoreApplication::sendEvent(window, &event) ? 1 : 0;
 }
 
 } // namespace kvx

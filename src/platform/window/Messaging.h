@@ -43,8 +43,9 @@ void PostCommand(const QPointer<QWidget>& window, CommandId id);
 bool SendNotification(QWidget* window, CommandId id, NotifyCode code);
 
 namespace detail {
-int SendToHost(QWidget& window, std::uint32_t number, std::array<std::intptr_t, 2> parameters);
-}
+/// Gives a message to a window that is no command target, as the host's event. `window` is a live window.
+int SendToHost(QWidget* window, std::uint32_t number, std::array<std::intptr_t, 2> parameters);
+} // namespace detail
 
 template <class... Args>
 int SendMessage(QWidget* window, Message<Args...> message, std::type_identity_t<Args>... args)
@@ -54,7 +55,7 @@ int SendMessage(QWidget* window, Message<Args...> message, std::type_identity_t<
     if (auto* target = dynamic_cast<CCmdTarget*>(window))
         return target->HandleMessage(message, std::move(args)...);
     if constexpr (sizeof...(Args) <= 2 && ((std::is_integral_v<Args> || std::is_enum_v<Args>)&&...))
-        return detail::SendToHost(*window, message.number, {static_cast<std::intptr_t>(args)...});
+        return detail::SendToHost(window, message.number, {static_cast<std::intptr_t>(args)...});
     return 0;
 }
 

@@ -5,6 +5,8 @@
 #include "tests/support/FaxFiles.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace kvx::test {

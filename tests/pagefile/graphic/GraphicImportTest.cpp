@@ -10,6 +10,9 @@
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

@@ -43,6 +43,7 @@ TEST(IniStore, WritersAtTheSameTimeLoseNothing)
     };
     {
         std::vector<std::jthread> writers;
+        writers.reserve(16);
         for (int i = 0; i < 16; ++i)
             writers.emplace_back([&] { EXPECT_TRUE(store.Update(increment)); });
     }
