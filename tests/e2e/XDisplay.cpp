@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -21,7 +20,7 @@ namespace {
 
 constexpr int StartMs = 30000;
 
-/// How long the screen gets to show what a step did before a check gives up.
+/// The time between two looks at what is waited for.
 constexpr int PollMs = 25;
 
 /// Ends a process that the test started with the test program, should that crash before it can tear them down.
