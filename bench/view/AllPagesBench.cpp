@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <stdexcept>
 
 namespace kvx::bench {
@@ -71,7 +72,9 @@ private:
 
 KVX_BENCHMARK(AllPagesFirstScreen)
 {
-    static const CWinApp app;
+    std::unique_ptr<CWinApp> app;
+    if (!GetApp())
+        app = std::make_unique<CWinApp>();
     InstallCommandTable();
     const PagesInFrame many(500);
     const PagesInFrame few(20);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <stdexcept>
 
 namespace kvx::bench {
@@ -88,15 +89,11 @@ Work PlainQtDrawing(const QImage& page, CGroup3View& view, QImage& canvas)
     };
 }
 
-/// The application object, of which a process has one.
-void MakeApp()
-{
-    static const CWinApp app;
-}
-
 KVX_BENCHMARK(FullRepaint)
 {
-    MakeApp();
+    std::unique_ptr<CWinApp> app;
+    if (!GetApp())
+        app = std::make_unique<CWinApp>();
     const PagePixels pixels = PagePixels::Sample(1, 1728, 2200);
     Viewer viewer(WriteBenchFax("repaint.fax", {test::FaxPage{.pixels = pixels}}));
     CGroup3View& view = *viewer.view;
@@ -134,7 +131,9 @@ KVX_BENCHMARK(FullRepaint)
 
 KVX_BENCHMARK(NextPage)
 {
-    MakeApp();
+    std::unique_ptr<CWinApp> app;
+    if (!GetApp())
+        app = std::make_unique<CWinApp>();
     Viewer longFax(WriteBenchSampleFax("long.fax", 500));
     Viewer shortFax(WriteBenchSampleFax("short.fax", 5));
     const auto turn = [](Viewer& viewer) {

@@ -12,10 +12,14 @@ class QWidget;
 
 namespace kvx {
 
-/// The commands in the module's menus that only a host can answer.
+/// The commands in the module's menus that only a host can answer (see CWinApp::AnswerCommand). They stay disabled
+/// until it does.
 namespace HostCommand {
+/// "&About", in the Help menu of every frame.
 inline constexpr std::uint32_t About = 57664;
+/// "&Kelvox Help Topics", the host's own help, in the Help menu.
 inline constexpr std::uint32_t HelpTopics = 42004;
+/// The host's own help too, for a host that binds it to a key; no menu of the module shows it.
 inline constexpr std::uint32_t HelpFinder = 40003;
 } // namespace HostCommand
 
@@ -28,14 +32,18 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    /// Names the host's main window. While there is none, the next frame that the module opens takes its place.
+    /// Names the host's main window, which stays the host's. While there is none, the next frame that the module
+    /// opens takes its place.
     void SetMainWindow(QWidget* window);
+    /// The main window; null once it has been destroyed.
     [[nodiscard]] QWidget* GetMainWindow() const;
 
-    /// Has `handler` run for a command that none of the module's windows handles, which also enables it.
+    /// Has `handler` run, on the user-interface thread, for a command that none of the module's windows handles,
+    /// which also enables it. A later handler for the same command takes the place of the earlier one.
     void AnswerCommand(std::uint32_t command, std::function<void()> handler);
 
-    /// Told of every file that the user opens or saves under a new name, for a host that lists recent files.
+    /// Told of every file that the user opens or saves under a new name, for a host that lists recent files. Does
+    /// nothing unless a host overrides it.
     virtual void AddToRecentFileList(const QString& path);
 
     /// Where `MAPIPreviewFax` leaves the user's decision when its window closes: 0xABCD0000 | the decision word.

@@ -38,15 +38,17 @@ typedef struct KvxRect {
 
 KVX_BEGIN_C
 
-/** A viewer without a window yet. `doubleClickId` is what a double click reports; `unused` is kept and has no effect.
- *  Null in cover mode, which the module cannot show yet. */
+/** A viewer without a window yet, which the host frees with CViewFxs_Destroy. `doubleClickId` is what a double click
+ *  reports; `unused` is kept and has no effect. Null in cover mode, which the module cannot show yet. */
 KVX_API KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode);
 /** Deletes the viewer with its window and document; call it before the host widget goes, which would take the
  *  viewer with it. Null is ignored. */
 KVX_API void CViewFxs_Destroy(KvxViewFxs* viewer);
-/** Puts the viewer into `parent` at `rect`, with an empty document, and shows it at the page width. */
+/** Puts the viewer's window into `parent` at `rect`, with an empty document, and shows it at the page width. The
+ *  window is a child of `parent` (a window of its own without one) and belongs to the viewer. Without a rectangle
+ *  nothing happens. */
 KVX_API void CViewFxs_ShowFile(KvxViewFxs* viewer, HWND parent, const KvxRect* rect, DWORD unused);
-/** Copies the host's names; the host keeps its array. */
+/** Copies the host's names; the host keeps its array. A null array sets an empty list. */
 KVX_API void CViewFxs_SetFilenames(KvxViewFxs* viewer, const char* const* names, int count);
 /** Forgets the names; the view commands do nothing until new ones are set. */
 KVX_API void CViewFxs_ClearFilenames(KvxViewFxs* viewer);
@@ -61,7 +63,7 @@ KVX_API int CViewFxs_GetCurrentPage(KvxViewFxs* viewer);
 /** With `storeOnly` nonzero the code is only kept for the next file; else it is kept and applied. */
 KVX_API void CViewFxs_SetCurrentDisplayResolution(KvxViewFxs* viewer, int zoomCode, int storeOnly);
 KVX_API int CViewFxs_GetCurrentDisplayResolution(KvxViewFxs* viewer);
-/** Keeps a widget of the host's; the viewer does not use it. */
+/** Keeps a widget of the host's, which stays the host's; the viewer does not use it. */
 KVX_API void CViewFxs_Setm_pcmdichild(KvxViewFxs* viewer, HWND child);
 /** `show` 0 hides the viewer, any other value shows it. Whether it was visible before; TRUE before ShowFile. */
 KVX_API BOOL CViewFxs_ShowWindow(KvxViewFxs* viewer, int show);
@@ -71,7 +73,7 @@ KVX_API int CViewFxs_GetInvertedStatus(KvxViewFxs* viewer);
 /** Switches the grey display of reduced pages. */
 KVX_API void CViewFxs_EnhanceDisplay(KvxViewFxs* viewer);
 KVX_API int CViewFxs_GetEnhancedStatus(KvxViewFxs* viewer);
-/** The page view's widget, null before ShowFile. */
+/** The page view's widget, which belongs to the viewer until CViewFxs_Destroy; null before ShowFile. */
 KVX_API HWND CViewFxs_GetSafeHwnd(KvxViewFxs* viewer);
 /** Shows or hides the annotations. */
 KVX_API void CViewFxs_FlipAnnotationVisibility(KvxViewFxs* viewer);

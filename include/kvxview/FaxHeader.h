@@ -1,4 +1,6 @@
-/* The 128-byte header before each page of a native fax file. These functions need no display. */
+/* The 128-byte header before each page of a native fax file. These functions need no display.
+ *
+ * `header` is the caller's buffer of KVX_FAX_HEADER_SIZE bytes; a null one is left alone. */
 #pragma once
 
 #include <kvxview/Types.h>
@@ -14,7 +16,8 @@ KVX_API void KVXmakefx3header(BYTE* header, int lines, int width, int fine, DWOR
 /** Stores the CRC-16 of bytes 0 to 119 at 120, and then that of bytes 0 to 125 at 126. */
 KVX_API void UpdateHeaderCRC(BYTE* header);
 
-/** Zeroes bytes 120 to 127 unless both check values hold. Always returns 1: the check mark at byte 122 tells. */
+/** Zeroes bytes 120 to 127 unless both check values hold. Always returns 1, also for a null header: the check mark at
+ *  byte 122 tells. */
 KVX_API int ValidateHeaderCRC(BYTE* header);
 
 KVX_END_C

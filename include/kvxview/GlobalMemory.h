@@ -12,10 +12,12 @@ KVX_API HGLOBAL KvxGlobalAlloc(size_t size);
  *  shrink. On failure the result is 0 and the block is as it was. */
 KVX_API HGLOBAL KvxGlobalReAlloc(HGLOBAL block, size_t size);
 
-/** Frees the block, locked or not. FALSE when the handle names no block. */
+/** Frees the block, locked or not; the pointers that KvxGlobalLock gave for it are then void. FALSE when the handle
+ *  names no block. */
 KVX_API BOOL KvxGlobalFree(HGLOBAL block);
 
-/** The block's bytes, which stay in place until every lock is undone; null when the handle names no block. */
+/** The block's bytes, which belong to the block and stay in place until every lock is undone; null when the handle
+ *  names no block. */
 KVX_API void* KvxGlobalLock(HGLOBAL block);
 
 /** Undoes one lock. TRUE while others remain. */

@@ -32,6 +32,9 @@ inline constexpr std::uint32_t Control = 0x08;
 ///         if (const auto* message = kvx::CHostMessageEvent::From(event))
 ///             Handle(message->message, message->wParam, message->lParam);
 ///     }
+///
+/// The module sends each one and waits for the widget to handle it; the event is gone when the handler returns, so a
+/// host keeps its values, not the event.
 class KVX_API CHostMessageEvent : public QEvent {
 public:
     CHostMessageEvent(std::uint32_t number, std::uintptr_t first, std::intptr_t second);

@@ -11,7 +11,8 @@ KVX_BEGIN_C
 KVX_API int ConvertVornToFX3(const char* path, int fine);
 
 /** Decodes the Group 3 lines at the file's position into at most `maxRows` rows of `width` / 8 bytes of page bits, and
- * gives their number: 0 when no data is left. Without `fine`, every line fills two rows. A damaged line is left out.
+ * gives their number: 0 when no data is left, and for a descriptor that is not open or null rows. Without `fine`, every
+ * line fills two rows. A damaged line is left out. The descriptor stays the caller's.
  * The file is left at the first byte that is not fully decoded, for the next call to go on from.
  *
  * Begin each page with a call that has `reset` set; it reads nothing and gives 1. Read one page at a time. */

@@ -1,7 +1,8 @@
 /* Icons, descriptions and other facts about fax files and cover pages, for a host that lists them.
  *
- * Each function opens and closes its file. A file that is missing, unreadable or of another kind gives 0, or the
- * placeholder where one is drawn. Descriptions are Windows-1252 text. Only the four functions that draw need a display.
+ * Each function opens and closes its file. A null path, and a file that is missing, unreadable or of another kind,
+ * give 0, or the placeholder where one is drawn; so does a null buffer to fill. Descriptions are Windows-1252 text, in
+ * buffers of the caller's. Only the four functions that draw need a display.
  */
 #pragma once
 
@@ -52,9 +53,10 @@ KVX_API DWORD get_cover_icon_size(const char* path, BOOL withBorder);
 
 /* Drawing
  *
- * Call these from the widget's paintEvent(), with no painter of your own active on it; at any other time they only
- * return the height. The icon is centred at the top of the rectangle, which is in the widget's coordinates. In place
- * of an icon that cannot be had, or is not to be shown, a placeholder 136 pixels high is drawn. */
+ * Call these from the widget's paintEvent(), with no painter of your own active on it; at any other time, and for a
+ * null window, they only return the height. The icon is centred at the top of the rectangle, which is in the widget's
+ * coordinates. In place of an icon that cannot be had, or is not to be shown, a placeholder 136 pixels high is drawn.
+ */
 
 /** Returns the icon's full height. A page without an icon gets one, which is kept in the file. */
 KVX_API int DisplayFileIcon(HWND window, const char* path, int left, int top, int right, int bottom,

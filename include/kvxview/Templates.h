@@ -15,7 +15,7 @@ typedef struct KvxDocTemplate KvxDocTemplate;
 
 KVX_BEGIN_C
 
-/* Each gives null before InitJNView. */
+/* Each gives null before InitJNView. A template belongs to the application object and lives as long as it does. */
 KVX_API KvxDocTemplate* GetViewTemplatePtr(void);
 KVX_API KvxDocTemplate* GetCoverTemplatePtr(void);
 KVX_API KvxDocTemplate* GetFillerTemplatePtr(void);

@@ -1,4 +1,8 @@
-/* The C types that the exported functions take and return. */
+/* The C types that the exported functions take and return.
+ *
+ * What a host passes in stays the host's: the module keeps no pointer, string or window beyond the call unless the
+ * function says so. Strings are zero-terminated; paths are the file system's own bytes. A null pointer, a handle that
+ * names no block and a missing file give a function's failure value, which each function states. */
 #pragma once
 
 #include <kvxview/Export.h>

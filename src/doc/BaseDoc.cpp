@@ -112,24 +112,6 @@ void CBaseDoc::AddObject(const AnnotPtr& object)
     object->Invalidate();
 }
 
-void CBaseDoc::RemoveObjects(const CAnnotList& objects)
-{
-    if (!m_currentPage)
-        return;
-    // A copy, since `objects` may be the selection that is emptied here.
-    CAnnotList removed;
-    objects.AddAllTo(removed);
-    CAnnotList& layer = m_currentPage->GetAnnotList();
-    CAnnotList& selection = m_currentPage->GetSelectionList();
-    for (const AnnotPtr& object : removed) {
-        selection.Remove(*object);
-        if (layer.Remove(*object)) {
-            object->NotifyModified();
-            object->Invalidate();
-        }
-    }
-}
-
 void CBaseDoc::OnObjectsChanged(const CAnnotList& objects)
 {
     for (const AnnotPtr& object : objects)

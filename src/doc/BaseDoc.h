@@ -74,9 +74,6 @@ public:
 
     /// Puts an object on top of the layer, as one of this document's, and has it painted.
     void AddObject(const AnnotPtr& object);
-    /// Takes objects off the layer and out of the selection, which may itself be the list, and has their places
-    /// painted.
-    void RemoveObjects(const CAnnotList& objects);
     /// To be called after objects have been changed through their own setters. Has them painted.
     void OnObjectsChanged(const CAnnotList& objects);
 

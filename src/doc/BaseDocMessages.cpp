@@ -11,6 +11,9 @@ StringId PageResultText(PageResult result)
     switch (result) {
     case PageResult::WriteFailed:
         return Str::ErrorWritingFile;
+    case PageResult::CreateFailed:
+    case PageResult::SaveCreateFailed:
+        return Str::CannotCreateDataFile;
     case PageResult::ReadFailed:
         return Str::ErrorReadingImage;
     case PageResult::OpenFailed:

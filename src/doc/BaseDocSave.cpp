@@ -17,11 +17,10 @@ namespace kvx {
 void CBaseDoc::MapFileCommands()
 {
     MapCommand(
-        Cmd::FileSave, [this] { static_cast<void>(SavePageToDisk()); },
+        Cmd::FileSave, [this] { (void)SavePageToDisk(); },
         [this] { return GetCurrentPage() && GetCurrentPage()->IsModified(); });
     MapCommand(
-        Cmd::FileSaveAs, [this] { static_cast<void>(DoSave({}, true)); },
-        [this] { return GetCurrentPage() && !IsEmpty(); });
+        Cmd::FileSaveAs, [this] { (void)DoSave({}, true); }, [this] { return GetCurrentPage() && !IsEmpty(); });
     MapCommand(Cmd::FileNew, &CBaseDoc::OnFileNew, [this] { return FindFrame<ICoverFrame>() != nullptr; });
     MapCommand(Cmd::SetupPreferences, &CBaseDoc::OnSetupPreferences, [this] {
         const CFrameWnd* frame = GetMyDangFrame();
@@ -57,7 +56,7 @@ bool CBaseDoc::OnOpenDocument(const PathOrList& source)
 {
     CBasePage& page = SetupPage(source.Path());
     // The page has told the user what it could not read, and is shown as far as it was read.
-    static_cast<void>(page.Load());
+    (void)page.Load();
     UpdateAllViews(nullptr, UpdateHint{UpdateHint::Kind::ResetScrollSizes});
     UpdateAllViews();
     return true;
@@ -77,7 +76,7 @@ void CBaseDoc::OnFileNew()
             pageView->LeaveTabOrderMode();
     }
     if (const std::optional<int> length = coverFrame->RunNewCoverDialog())
-        static_cast<void>(OnCustomDocument(DefaultPageSize.cx, *length));
+        (void)OnCustomDocument(DefaultPageSize.cx, *length);
 }
 
 void CBaseDoc::OnSetupPreferences()

@@ -47,17 +47,6 @@ std::vector<Accelerator> DocumentKeys(bool withNew)
     return keys;
 }
 
-std::vector<Accelerator> AcceleratorsOf(StringId resource)
-{
-    if (resource == Str::CoverTemplate)
-        return DocumentKeys(true);
-    if (resource == Str::ViewerTemplate || resource == Str::PreviewTemplate)
-        return DocumentKeys(false);
-    if (resource == Str::FillerTemplate)
-        return EditingKeys();
-    return {};
-}
-
 bool HasExtension(const QString& path, std::initializer_list<const char*> extensions)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -68,6 +57,17 @@ bool HasExtension(const QString& path, std::initializer_list<const char*> extens
 }
 
 } // namespace
+
+std::vector<Accelerator> TemplateAccelerators(StringId resource)
+{
+    if (resource == Str::CoverTemplate)
+        return DocumentKeys(true);
+    if (resource == Str::ViewerTemplate || resource == Str::PreviewTemplate)
+        return DocumentKeys(false);
+    if (resource == Str::FillerTemplate)
+        return EditingKeys();
+    return {};
+}
 
 CMutantDocTemplate::CMutantDocTemplate(StringId resource, DocClasses classes)
     : CDocTemplate(resource.Text(), std::move(classes)), m_resource(resource)
@@ -131,7 +131,7 @@ bool CMutantDocTemplate::LoadContents(CBaseDoc& document, const std::optional<Pa
         document.SetModifiedFlag(wasModified);
     else
         // The old contents are damaged, so the document starts afresh rather than pass them off as the file's.
-        static_cast<void>(MakeUntitled(document));
+        (void)MakeUntitled(document);
     return false;
 }
 
@@ -154,7 +154,7 @@ CFrameWnd* CMutantDocTemplate::CreateKeptFrame(CDocument& document)
         DeleteDocument(document);
         return nullptr;
     }
-    SetAccelerators(*frame, AcceleratorsOf(m_resource));
+    SetAccelerators(*frame, TemplateAccelerators(m_resource));
     frame->setAcceptDrops(!(m_resource == Str::FillerTemplate));
     m_pFrameWnd = frame;
     return frame;

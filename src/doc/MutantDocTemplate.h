@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/docview/DocTemplate.h"
+#include "platform/window/Accelerators.h"
 #include "res/StringId.h"
 #include "support/PathOrList.h"
 
@@ -11,6 +12,10 @@
 namespace kvx {
 
 class CBaseDoc;
+
+/// The keys of the frames of the template of `resource` (Str::ViewerTemplate and its siblings); none for the
+/// miniature's.
+[[nodiscard]] std::vector<Accelerator> TemplateAccelerators(StringId resource);
 
 /// How well a file suits a template.
 enum class DocMatch { AttemptForeign = 3, AttemptNative = 4, AlreadyOpen = 5 };

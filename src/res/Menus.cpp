@@ -129,15 +129,6 @@ std::vector<MenuItem> ViewerMenu(Mode mode)
     return menus;
 }
 
-constexpr Accelerator ViewerKeys[] = {
-    {Qt::CTRL | Qt::Key_O, Cmd::FileOpen},      {Qt::CTRL | Qt::Key_S, Cmd::FileSave},
-    {Qt::CTRL | Qt::Key_P, Cmd::FilePrint},     {Qt::CTRL | Qt::Key_Z, Cmd::EditUndo},
-    {Qt::CTRL | Qt::Key_X, Cmd::EditCut},       {Qt::CTRL | Qt::Key_C, Cmd::EditCopy},
-    {Qt::CTRL | Qt::Key_V, Cmd::EditPaste},     {QKeyCombination(Qt::Key_Delete), Cmd::EditClear},
-    {Qt::CTRL | Qt::Key_A, Cmd::EditSelectAll}, {Qt::CTRL | Qt::Key_T, Cmd::BringToFront},
-    {Qt::CTRL | Qt::Key_B, Cmd::SendToBack},    {QKeyCombination(Qt::Key_Escape), Cmd::CancelEdit},
-};
-
 } // namespace
 
 std::vector<MenuItem> ViewerPlainMenu()
@@ -148,11 +139,6 @@ std::vector<MenuItem> ViewerPlainMenu()
 std::vector<MenuItem> ViewerAnnotMenu()
 {
     return ViewerMenu(Mode::Annot);
-}
-
-std::span<const Accelerator> ViewerAccelerators()
-{
-    return ViewerKeys;
 }
 
 } // namespace kvx

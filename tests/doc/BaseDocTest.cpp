@@ -9,7 +9,9 @@
 #include "tests/support/Input.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -36,7 +38,7 @@ protected:
     [[nodiscard]] int StoredObjects() const
     {
         CBaseDoc reader;
-        static_cast<void>(reader.OnOpenDocument(PathOrList(path)));
+        (void)reader.OnOpenDocument(PathOrList(path));
         return reader.GetCurrentPage()->GetAnnotList().GetCount();
     }
 
@@ -147,6 +149,20 @@ TEST_F(CoverDesigner, ANewCoverIsSavedUnderTheNameChosenAndOpensAgain)
     EXPECT_EQ(&again, &document);
     ASSERT_EQ(again.GetCurrentPage()->GetAnnotList().GetCount(), 1);
     EXPECT_EQ(again.GetCurrentPage()->GetAnnotList().GetAt(0).GetRect(), (CRect{10, 20, 30, 40}));
+}
+
+TEST_F(EditedCover, SaveAsStartsBesideAFileOpenedByARelativePath)
+{
+    // As a file named on the command line is, from a working folder above the file's own.
+    const QString relative = QDir::current().relativeFilePath(path);
+    ASSERT_TRUE(relative.contains(u'/'));
+    document->SetPathName(relative);
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QFileInfo(path).absolutePath());
+        EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), "cover.cvp");
+        dialog.reject();
+    });
+    EXPECT_FALSE(document->DoSave({}));
 }
 
 TEST_F(CoverDesigner, SaveAsProposesTheTitleUpToTheFirstCharacterThatNoNameShouldHave)

@@ -254,6 +254,21 @@ TEST_F(FaxDocTest, RotateAllTurnsAndSavesEveryPageWithoutAsking)
     EXPECT_EQ(PagePixels::Of(document.GetCurrentPage()->GetImageList()), PagePixels::Sample(0).Turned(2));
 }
 
+TEST_F(FaxDocTest, AFileListedTwiceIsShownOnceAndTurnedOnce)
+{
+    const QString path = WriteSampleFax("two.fxs", 2);
+    CGroup3Doc& document = Open(FileSet{{FileSetType::Fax, path}, {FileSetType::LaterFax, ScratchPath("./two.fxs")}});
+    ASSERT_EQ(document.GetTotalPages(), 2);
+
+    // Turned twice, the pages would come back as they were.
+    EXPECT_TRUE(document.SendCommand(Cmd::RotateAll180));
+    const std::vector<FaxPage> pages = ReadFax(path);
+    ASSERT_EQ(pages.size(), 2u);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_EQ(pages[index].pixels, PagePixels::Sample(index).Turned(2)) << index;
+    EXPECT_EQ(PagePixels::Of(document.GetCurrentPage()->GetImageList()), pages[0].pixels);
+}
+
 TEST_F(FaxDocTest, RotateAllStopsAtTheFirstPageThatCannotBeSaved)
 {
     const QString path = WriteSampleFax("three.fxs", 3);

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <QToolBar>
 
 #include <cstring>
+#include <filesystem>
 
 namespace kvx::test {
 namespace {
@@ -193,6 +195,32 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     EXPECT_EQ(after[2], before[2]);
 }
 
+TEST_F(PreviewBeforeSending, OKAloneTakesThePageDialogsFirstChoice)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    const Bytes original = ReadFile(path);
+    for (const char* first : {"Merge annotation with image and send", "Save image changes and send"}) {
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            if (QString(first).startsWith("Merge"))
+                Annotate(DocumentOf(frame), 0);
+            else
+                DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            ExpectDialog<CPreviewChangeDialog>([&](CPreviewChangeDialog& dialog) {
+                const QList<QRadioButton*> choices = dialog.findChildren<QRadioButton*>();
+                ASSERT_FALSE(choices.isEmpty());
+                EXPECT_EQ(choices.front()->text(), first);
+                EXPECT_TRUE(choices.front()->isChecked());
+                ClickButton(dialog, "OK");
+            });
+            // The preview closes, so the frame is gone once the command is done.
+            Command(frame, Cmd::SendFax);
+        });
+        EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x201u) << first;
+        EXPECT_EQ(LeftFrame(), nullptr) << first;
+    }
+    EXPECT_EQ(ReadFile(path), original) << "an attachment is sent from its copy";
+}
+
 TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
 {
     const QString path = WriteSampleFax("one.FXS", 1);
@@ -219,9 +247,12 @@ TEST_F(PreviewBeforeSending, ABlockHoldingAPathIsAnsweredWithThePathOfTheCopy)
 
 TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
 {
-    const QString text = WriteTextFile("note.txt", "Please call back.\r\n");
+    // The host's bytes come back as they were given, also in a name that is not UTF-8.
+    const QByteArray text = QFile::encodeName(ScratchPath()) + "/note\xe9.txt";
+    std::filesystem::rename(QFile::encodeName(WriteTextFile("note.txt", "Please call back.\r\n")).toStdString(),
+                            text.toStdString());
     const QString fax = WriteSampleFax("one.FXS", 1);
-    HGLOBAL list = FSHandleCreate(qPrintable(text), 5);
+    HGLOBAL list = FSHandleCreate(text.constData(), 5);
     ASSERT_TRUE(FSHandleAdd(list, qPrintable(fax), 1));
     ExpectModalFrame([&](CFrameWnd& frame) {
         ASSERT_EQ(DocumentOf(frame).GetTotalPages(), 2);
@@ -234,11 +265,13 @@ TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
     WORD type = 0;
     char name[KVX_MAX_PATH] = {};
     ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
-    EXPECT_EQ(QString::fromLocal8Bit(name), text);
+    EXPECT_EQ(QByteArray(name), text);
     EXPECT_EQ(type, 5);
     ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
     EXPECT_TRUE(QString::fromLocal8Bit(name).endsWith("001.FXD"));
     FSHandleDelete(list);
+    // The test folder is removed by Qt, which cannot spell that name.
+    std::filesystem::remove(text.toStdString());
 }
 
 TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)

@@ -28,6 +28,7 @@ struct Expectation {
 };
 
 std::deque<Expectation> expectations;
+std::function<void(QWidget&)> unannouncedAnswer;
 std::unique_ptr<QTimer> modalFrameWatch;
 
 std::string Describe(const QWidget& window)
@@ -53,7 +54,9 @@ void Answer(const QPointer<QWidget>& window)
                                   ActivationMilliseconds);
     if (!window || !window->isVisible())
         return;
-    if (expectations.empty()) {
+    if (expectations.empty() && unannouncedAnswer) {
+        unannouncedAnswer(*window);
+    } else if (expectations.empty()) {
         ADD_FAILURE() << "Unexpected " << Describe(*window);
     } else {
         const Expectation next = std::move(expectations.front());
@@ -88,6 +91,7 @@ class Watcher : public QObject, public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
+        unannouncedAnswer = {};
         for (const Expectation& missed : std::exchange(expectations, {}))
             ADD_FAILURE() << "Expected " << missed.what << ", which never opened";
         if (const auto watch = std::move(modalFrameWatch); watch && watch->isActive())
@@ -154,6 +158,11 @@ void ExpectMenu(std::function<void(QMenu&)> use)
         use(menu);
         menu.close();
     });
+}
+
+void AnswerUnannounced(std::function<void(QWidget&)> answer)
+{
+    unannouncedAnswer = std::move(answer);
 }
 
 void ExpectModalFrame(std::function<void(CFrameWnd&)> use)

@@ -45,6 +45,10 @@ void ExpectDialog(std::type_identity_t<std::function<void(Dialog&)>> use)
 /// The next thing to open is a context menu. It is closed after `use`, which may call ChooseMenuItem.
 void ExpectMenu(std::function<void(QMenu&)> use);
 
+/// While `answer` is set, a message box, dialog or context menu that opens unannounced goes to it, and fails nothing.
+/// What it leaves open is dismissed. An empty function restores the rule; so does the end of the test.
+void AnswerUnannounced(std::function<void(QWidget&)> answer);
+
 /// Once a frame runs its modal loop, `use` does the user's part, which must close it.
 void ExpectModalFrame(std::function<void(CFrameWnd&)> use);
 

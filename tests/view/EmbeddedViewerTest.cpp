@@ -1,5 +1,6 @@
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
+#include "platform/files/Paths.h"
 #include "res/Commands.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
@@ -10,7 +11,11 @@
 #include <kvxview/EmbeddedViewer.h>
 #include <kvxview/HostMessages.h>
 
+#include <QFile>
 #include <QScrollBar>
+
+#include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +141,24 @@ TEST_F(EmbeddedViewer, NextAndPreviousStopAtTheEnds)
     CViewFxs_ChangeFile(viewer, -1, 0, 0);
     EXPECT_EQ(CViewFxs_GetCurrentPage(viewer), 2);
     EXPECT_EQ(Shown(), files[2]);
+}
+
+TEST_F(EmbeddedViewer, ANameThatIsNotUtf8OpensItsFile)
+{
+    // The host's bytes name the file; a name in Latin-1 must not turn into replacement characters on the way.
+    const QByteArray name = QFile::encodeName(ScratchPath()) + "/caf\xe9.fxs";
+    std::filesystem::rename(QFile::encodeName(files[1]).toStdString(), name.toStdString());
+    const KvxRect rect{10, 10, 610, 460};
+    CViewFxs_ShowFile(viewer, &host, &rect, 0);
+    const char* names[] = {name.constData()};
+    CViewFxs_SetFilenames(viewer, names, 1);
+    CViewFxs_ChangeFile(viewer, 0, KVX_ZOOM_PAGE_WIDTH, 0);
+    ProcessEvents();
+    EXPECT_EQ(PathToNative(Shown()), name);
+    EXPECT_EQ(View().GetDocument()->GetTotalPages(), 2);
+    CViewFxs_Destroy(std::exchange(viewer, nullptr));
+    // The test folder is removed by Qt, which cannot spell that name.
+    std::filesystem::remove(name.toStdString());
 }
 
 TEST_F(EmbeddedViewer, InvertingTwiceIsNormalAndWithoutAListNothingChanges)

@@ -2,6 +2,7 @@
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "tests/view/FrameFixture.h"
+#include "view/toolbars/RegionTypeBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
 #include <QAbstractItemView>

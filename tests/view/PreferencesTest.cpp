@@ -3,6 +3,7 @@
 #include "support/IniFile.h"
 #include "tests/doc/DocWindows.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/Input.h"
 #include "view/sheets/PreferencesSheet.h"
 
@@ -157,6 +158,22 @@ TEST_F(Preferences, ApplyWritesAtOnceAndCancelWritesNothingMore)
     EXPECT_FALSE(ShowPreferences(viewer, target, nullptr));
     EXPECT_EQ(g_IniFile.GetInt(IniSection::DefaultViewer, IniKey::Zoom, 0), 632);
     EXPECT_FALSE(g_IniFile.GetBool(IniSection::DefaultViewer, IniKey::UseLastSession, true));
+}
+
+TEST_F(Preferences, ChoicesThatCannotBeStoredAreToldAndHoldForTheSession)
+{
+    CBaseDoc viewer(IniSection::Viewer, IniSection::DefaultViewer);
+    const FileFault full(FileOperation::Write);
+    ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
+        ClickTab(sheet, "Measure");
+        ClickButton(sheet, "Millimeters");
+        ExpectMessageBox(Str::ErrorWritingFile);
+        ClickButton(sheet, "OK");
+    });
+    EXPECT_TRUE(ShowPreferences(viewer, target, nullptr));
+    EXPECT_TRUE(full.Triggered());
+    EXPECT_EQ(target.units, Units::Millimetres);
+    EXPECT_EQ(g_IniFile.GetInt(IniSection::DefaultViewer, IniKey::PageUnits, -1), -1);
 }
 
 TEST_F(Preferences, AFaceThatIsNotInstalledStaysChosen)

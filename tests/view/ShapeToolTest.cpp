@@ -2,6 +2,7 @@
 #include "annot/shapes/Polygon.h"
 #include "annot/text/TextBox.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/ToolFixture.h"
 #include "view/sheets/ObjectPropertySheet.h"
@@ -68,6 +69,24 @@ TEST_F(ToolTest, APolygonInProgressEndsWhenItsObjectGoesOrTheToolChanges)
     DoubleClick(*view, At({450, 550}));
     EXPECT_FALSE(view->HasCapture());
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(ToolTest, APolygonInProgressIsSavedAsItIsShown)
+{
+    OpenPage();
+    Choose(Cmd::ToolPolygon);
+    Click(*view, At({200, 200}));
+    Click(*view, At({300, 220}));
+    // The next corner follows the pointer out to the page's right edge.
+    MouseMove(*view, At({1900, 400}));
+    Command(Cmd::FileSave);
+    ASSERT_FALSE(document->IsModified());
+
+    CAnnotList stored(document.data());
+    FXFile file(Page().GetFileName());
+    ASSERT_TRUE(stored.LoadRecords(file));
+    EXPECT_EQ(RecordsOf(Layer()), RecordsOf(stored));
+    EXPECT_FALSE(view->HasCapture()) << "saving has ended the polygon";
 }
 
 TEST_F(ToolTest, UndoOfAPolygonInProgressFreesTheMouseAtOnce)

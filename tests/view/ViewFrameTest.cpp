@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWhatsThis>
 
 namespace kvx::test {
 
@@ -309,6 +310,34 @@ TEST_F(ViewFrameTest, ViewerHelpOpensTheUserGuideOnceAndEscapeDoesNot)
     ASSERT_EQ(guides.size(), 1);
     EXPECT_TRUE(guides.front()->isVisible());
     EXPECT_TRUE(guides.front()->Browser().toPlainText().contains("Page tabs"));
+}
+
+TEST_F(ViewFrameTest, WhatsThisExplainsTheButtonClickedNext)
+{
+    Open();
+    auto* bar = Base(frame).FindToolBar(Str::CommandToolbar);
+    ASSERT_NE(bar, nullptr);
+    const auto button = [bar](CommandId id) {
+        for (QAction* action : bar->actions()) {
+            if (auto* command = qobject_cast<CCommandAction*>(action); command && command->Id() == id)
+                return qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        }
+        return static_cast<QToolButton*>(nullptr);
+    };
+    QToolButton* help = button(Cmd::ContextHelp);
+    QToolButton* open = button(Cmd::FileOpen);
+    ASSERT_TRUE(help && open);
+    ProcessEvents();
+    ASSERT_TRUE(help->isEnabled());
+
+    Click(*help, {4, 4});
+    ProcessEvents();
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    Click(*open, {4, 4});
+    ProcessEvents();
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(open->whatsThis(), "Opens an existing file");
+    QWhatsThis::hideText();
 }
 
 } // namespace

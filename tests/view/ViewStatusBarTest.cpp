@@ -1,6 +1,7 @@
 #include "view/bars/ViewStatusBar.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
+#include "res/Strings.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "view/bars/LockKeys.h"
@@ -70,6 +71,33 @@ TEST_F(ViewStatusBar, OnlyANewLayoutResetsTheTexts)
     bar->SetKeyStateLayout();
     bar->SetObjectLayout();
     EXPECT_EQ(Texts().mid(0, 5), QStringList({"No selection", "", "", "in", "Line"})) << "units and tool stay";
+}
+
+TEST_F(ViewStatusBar, EveryToolSelectionAndUnitsTextFitsItsPane)
+{
+    bar->resize(window.size());
+    bar->SetObjectLayout();
+    ProcessEvents();
+    const auto fits = [this](const QString& text) {
+        for (const CStatusPane* pane : bar->findChildren<CStatusPane*>()) {
+            if (pane->Text() == text)
+                return pane->fontMetrics().horizontalAdvance(text) <= pane->width() - 8;
+        }
+        return false;
+    };
+    for (const StringId& tool : Str::ToolNames) {
+        SendMessage(bar, WM_SETSTATUSTOOL, tool.Text());
+        EXPECT_TRUE(fits(tool.Text())) << tool.text;
+    }
+    for (const StringId& text : {Str::StatusObjectSize, Str::StatusResizing, Str::StatusGroupSize}) {
+        SendMessage(bar, WM_SETSELECTINGOBJTEXT, text.Text());
+        EXPECT_TRUE(fits(text.Text())) << text.text;
+    }
+    for (const Units units : {Units::Millimetres, Units::Picas, Units::Pixels}) {
+        SendMessage(bar, WM_SETSTATUSUNITS, units);
+        const QString name = Texts().at(3);
+        EXPECT_TRUE(fits(name)) << name.toStdString();
+    }
 }
 
 TEST_F(ViewStatusBar, TheObjectRectangleIsShownInTheUnitsOfTheMoment)

@@ -69,7 +69,8 @@ Record ReadRecordHead(ByteSpan head, RecordFormat format)
     in.Skip(1);
     record.sidesOrMembers = in.U8();
     record.type = AnnotType{in.U16()};
-    record.rect = {in.U16(), in.U16(), in.U16(), in.U16()};
+    // Signed, as the writer keeps them: an upright text on a turned page may stand out over its top or left edge.
+    record.rect = {in.I16(), in.I16(), in.I16(), in.I16()};
     record.line = Shifted(LineCode{in.U16()}, format.cover ? CoverLineShift : 0);
     record.shade = Shade{in.U16()};
     record.arrow = Arrow{in.U16()};

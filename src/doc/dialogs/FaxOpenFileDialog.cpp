@@ -19,11 +19,11 @@ void CFaxOpenFileDialog::DrawFileIcon(const QString& path)
     if (path.size() > 4 && path.endsWith(QStringLiteral("pcx"), Qt::CaseInsensitive)) {
         Picture()->show();
         // One that cannot be read leaves what was shown.
-        static_cast<void>(DisplayGraphicThumbnail(path));
+        (void)DisplayGraphicThumbnail(path);
         return;
     }
     GreyTheIcon();
-    static_cast<void>(DrawFaxIcon(path));
+    (void)DrawFaxIcon(path);
 }
 
 bool CFaxOpenFileDialog::DrawFaxIcon(const QString& path)

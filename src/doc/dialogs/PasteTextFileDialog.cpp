@@ -4,9 +4,11 @@
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "platform/memory/Windows1252.h"
 #include "res/Strings.h"
+#include "support/MessageBoxes.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -44,15 +46,20 @@ void CPasteTextFileDialog::DrawFileIcon(const QString& path)
 
 bool DoPasteTextFileDialog(QWidget* parent, CRtfCtl& edit)
 {
+    // The dialog runs an event loop, in which the control's text box may go.
+    const QPointer<CRtfCtl> target(&edit);
     CPasteTextFileDialog dialog(parent);
     dialog.Setup({});
-    if (!dialog.DoModal())
+    if (!dialog.DoModal() || !target)
         return false;
     // The text is taken as it stands: pasted files are never unscrambled.
-    if (const std::optional<QString> text =
-            ReadTextFileStart(dialog.GetPathName(), CPasteTextFileDialog::PasteBytes, true);
-        text && !text->isEmpty())
-        edit.ReplaceSel(*text);
+    const std::optional<QString> text = ReadTextFileStart(dialog.GetPathName(), CPasteTextFileDialog::PasteBytes, true);
+    if (!text) {
+        HwndMessageBox(parent, Str::TextFileUnreadable, {.icon = BoxIcon::Error});
+        return false;
+    }
+    if (!text->isEmpty())
+        target->ReplaceSel(*text);
     return true;
 }
 

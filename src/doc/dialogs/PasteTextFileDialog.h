@@ -30,7 +30,7 @@ private:
 };
 
 /// Lets the user choose a text file and puts its beginning at the caret of `edit`, in the place of its selection.
-/// Returns false when the dialog was cancelled. A file that cannot be read inserts nothing.
+/// Returns false when the dialog was cancelled, and when the file cannot be read, which the user is told.
 bool DoPasteTextFileDialog(QWidget* parent, CRtfCtl& edit);
 
 } // namespace kvx

@@ -4,6 +4,8 @@
 #include "platform/docview/DocTemplate.h"
 #include "res/Strings.h"
 
+#include <QFileInfo>
+
 namespace kvx {
 
 std::optional<QString> DoPromptFileName(const QString& name, const QString& title, const CDocTemplate* docTemplate,
@@ -21,8 +23,9 @@ std::optional<QString> DoPromptFileName(const QString& name, const QString& titl
     CBaseFileDialog dialog(false, filter, parent, title);
     if (ownType)
         dialog.setDefaultSuffix(extension.mid(1));
+    // The dialog takes the folder only from an absolute name; a relative one would start it in the working folder.
     if (!name.isEmpty())
-        dialog.selectFile(name);
+        dialog.selectFile(name.contains(u'/') ? QFileInfo(name).absoluteFilePath() : name);
     if (!dialog.DoModal())
         return std::nullopt;
     return dialog.GetPathName();

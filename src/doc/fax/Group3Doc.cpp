@@ -4,6 +4,7 @@
 #include "doc/PageView.h"
 #include "doc/pages/TextPage.h"
 #include "pagefile/PageFileFactory.h"
+#include "platform/files/Paths.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
 
@@ -34,7 +35,8 @@ CGroup3Doc::~CGroup3Doc()
 
 bool CGroup3Doc::OnNewDocument()
 {
-    if (!CDocument::OnNewDocument())
+    // A fax document makes its own first page, not the one that CBaseDoc::OnNewDocument sets up.
+    if (!CDocument::OnNewDocument()) // NOLINT(bugprone-parent-virtual-call)
         return false;
     DropEdits();
     DeleteAllPages();
@@ -70,8 +72,7 @@ bool CGroup3Doc::OnOpenDocument(const PathOrList& source)
         ShowPageFromTop();
         UpdateAllViews();
         RedrawMiniature();
-        const FileKind kind = GetCurrentPage()->GetFileType();
-        if (kind == FileKind::Pcx || kind == FileKind::Dcx) {
+        if (!HoldsAnnotations(GetCurrentPage()->GetFileType())) {
             if (auto* frame = FindFrame<IFaxFrame>())
                 frame->OnFrameAnnotHide();
         }
@@ -95,13 +96,18 @@ void CGroup3Doc::StartDocument(const QString& path)
 void CGroup3Doc::NewPagesOfList(const FileSet& items)
 {
     QString prefix;
+    std::vector<QString> faxFiles;
     for (std::size_t item = 0; item < items.size(); ++item) {
         const FileSetItem& entry = items[item];
         const int firstNew = GetTotalPages();
         switch (entry.type) {
         case FileSetType::LaterFax:
         case FileSetType::Fax:
-            NewPage(entry.name);
+            // Two pages of one stored page would each save over the other, so a file listed again adds nothing.
+            if (std::ranges::none_of(faxFiles, [&](const QString& seen) { return IsSameFile(seen, entry.name); })) {
+                faxFiles.push_back(entry.name);
+                NewPage(entry.name);
+            }
             break;
         case FileSetType::Text5:
         case FileSetType::Text11:

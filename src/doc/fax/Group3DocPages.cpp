@@ -58,10 +58,10 @@ void CGroup3Doc::MapRotateCommands()
                                                {Cmd::RotateAllLeft, Angle::ThreeQuarters}};
     for (const auto& [id, angle] : current)
         MapCommand(
-            id, [this, angle] { RotateCurrentPage(angle); }, canTurn);
+            id, [this, angle = angle] { RotateCurrentPage(angle); }, canTurn);
     for (const auto& [id, angle] : all)
         MapCommand(
-            id, [this, angle] { OnOptionsRotateAll(angle); }, canTurn);
+            id, [this, angle = angle] { OnOptionsRotateAll(angle); }, canTurn);
 }
 
 // Changing pages

@@ -4,6 +4,7 @@
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/image/BlockList.h"
 #include "pagefile/image/DLImageList.h"
+#include "pagefile/image/PageBits.h"
 #include "platform/files/Paths.h"
 #include "support/PathUtilities.h"
 
@@ -50,7 +51,6 @@ std::optional<TempFile> CopyPage(FileKind kind, const QString& source, int index
 /// The picture as a page of fax width, in black and white, or nothing when it cannot be read or is too long.
 std::optional<TempFile> PictureToPage(const QString& path)
 {
-    constexpr int FaxWidth = 1728;
     // Fine resolution has a little fewer lines than dots to the inch.
     constexpr double LinesPerDot = 196.0 / 204.0;
     constexpr int MostLines = 65535;

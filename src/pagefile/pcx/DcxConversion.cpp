@@ -33,6 +33,14 @@ Bytes CodeHeaderRows(const BYTE* rows, int count, bool twice)
     return coded;
 }
 
+/// Tells the user that `file` could not be written, where it could not; a page that is damaged is only returned.
+BOOL FailWriting(const CFile& file)
+{
+    if (file.GetError() != FileError::None)
+        AppMessageBox(Str::ErrorWritingFile);
+    return FALSE;
+}
+
 } // namespace
 
 BOOL KVXVIEWConvertFXStoDCX(const char* nativePath, const char* dcxPath, int pageNumber, int, const BYTE* headerRows,
@@ -54,17 +62,15 @@ BOOL KVXVIEWConvertFXStoDCX(const char* nativePath, const char* dcxPath, int pag
 
     // The first page makes the file anew; any other goes behind the pages that it has.
     DCXFile dcx(PathFromNative(dcxPath));
-    if (pageNumber == 1) {
-        if (!dcx.Create())
-            return FALSE;
-    } else if (!dcx.OpenForAppend()) {
-        AppMessageBox(Str::ErrorOpeningDcx);
+    if (pageNumber == 1 ? !dcx.Create() : !dcx.OpenForAppend()) {
+        // Appending starts from a copy, which a full disk stops.
+        AppMessageBox(dcx.GetError() == FileError::DiskFull ? Str::ErrorWritingFile : Str::ErrorOpeningDcx);
         return FALSE;
     }
     dcx.SetWidth(page.GetWidth());
     dcx.SetLineCount(0);
     if (!dcx.WriteDcxHeader() || !dcx.WritePageHeader())
-        return FALSE;
+        return FailWriting(dcx);
 
     if (headerCount > 0 && !dcx.SafeWrite(CodeHeaderRows(headerRows, headerCount, standard))) {
         AppMessageBox(Str::ErrorWritingFile);
@@ -72,11 +78,13 @@ BOOL KVXVIEWConvertFXStoDCX(const char* nativePath, const char* dcxPath, int pag
     }
     const std::optional<int> rows = native.TranscodePageTo(dcx, CodingMode::Pcx, standard);
     const int lines = headerCount * (standard ? 2 : 1) + rows.value_or(0);
-    if (!rows || lines > MostPcxLines)
+    if (!rows)
+        return FailWriting(dcx);
+    if (lines > MostPcxLines)
         return FALSE;
 
     dcx.SetLineCount(lines);
-    return dcx.WritePageHeader() && dcx.Commit();
+    return dcx.WritePageHeader() && dcx.Commit() ? TRUE : FailWriting(dcx);
 }
 
 BOOL KVXVIEWConvertDCXtoFXS(HFILE dcxFile, const char* nativePath, int pageNumber, int)
@@ -111,8 +119,8 @@ BOOL KVXVIEWConvertDCXtoFXS(HFILE dcxFile, const char* nativePath, int pageNumbe
     if (!coder.BeginTranscode(dcx, {CodingMode::Pcx, width, dcx.GetLineCount(), false, header.GetRowBytes()}, native,
                               CodingMode::Group3) ||
         !coder.Transcode(length))
-        return FALSE;
+        return FailWriting(native);
 
     native.InitFileHeader(coder.GetRows(), width, 1, native.GetLength() - CFaxPageHeader::Size, {});
-    return native.WritePageHeader() && native.Commit();
+    return native.WritePageHeader() && native.Commit() ? TRUE : FailWriting(native);
 }

@@ -26,6 +26,8 @@ CCommandAction::CCommandAction(CommandId id, QWidget* owner) : QAction(owner), m
     if (const CommandInfo* info = table.find ? table.find(id) : nullptr) {
         setText(QString::fromUtf8(*info->text ? info->text : info->tip));
         setStatusTip(QString::fromUtf8(info->prompt));
+        // What's This? mode shows it for a button or menu item clicked.
+        setWhatsThis(statusTip());
         setToolTip(QString::fromUtf8(info->tip));
         if (*info->icon)
             setIcon(table.loadIcon(info->icon));

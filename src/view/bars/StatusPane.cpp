@@ -2,8 +2,12 @@
 
 #include "res/Commands.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
+#include <utility>
 
 namespace kvx {
 namespace {
@@ -12,8 +16,8 @@ constexpr int Padding = 4;
 
 } // namespace
 
-CStatusPane::CStatusPane(CommandId id, const QString& sample, Qt::Alignment alignment, QWidget* parent)
-    : QWidget(parent), m_sample(sample), m_alignment(alignment)
+CStatusPane::CStatusPane(CommandId id, QStringList samples, Qt::Alignment alignment, QWidget* parent)
+    : QWidget(parent), m_samples(std::move(samples)), m_alignment(alignment)
 {
     if (const CommandInfo* info = FindCommand(id)) {
         setToolTip(QString::fromUtf8(info->tip));
@@ -54,7 +58,10 @@ QSize CStatusPane::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int marker = MarkerSide();
-    return {2 * Padding + (marker ? marker + Padding : 0) + metrics.horizontalAdvance(m_sample), metrics.height() + 2};
+    int text = 0;
+    for (const QString& sample : m_samples)
+        text = std::max(text, metrics.horizontalAdvance(sample));
+    return {2 * Padding + (marker ? marker + Padding : 0) + text, metrics.height() + 2};
 }
 
 void CStatusPane::paintEvent(QPaintEvent*)

@@ -12,8 +12,9 @@ class CStatusPane : public QWidget {
     Q_OBJECT
 
 public:
-    /// `id` gives the pane its tip and its prompt. `sample` is the longest text that the pane must show in full.
-    CStatusPane(CommandId id, const QString& sample, Qt::Alignment alignment, QWidget* parent);
+    /// `id` gives the pane its tip and its prompt. The pane is as wide as the widest of `samples`, the texts
+    /// that it must show in full.
+    CStatusPane(CommandId id, QStringList samples, Qt::Alignment alignment, QWidget* parent);
 
     [[nodiscard]] const QString& Text() const { return m_text; }
     void SetText(const QString& text);
@@ -32,7 +33,7 @@ protected:
 private:
     [[nodiscard]] int MarkerSide() const;
 
-    QString m_sample;
+    QStringList m_samples;
     QString m_text;
     QIcon m_marker;
     Qt::Alignment m_alignment;

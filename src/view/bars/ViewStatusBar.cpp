@@ -59,25 +59,37 @@ CViewStatusBar::CViewStatusBar(QWidget* frame) : QStatusBar(frame)
 
 void CViewStatusBar::AddPanes()
 {
-    const auto add = [this](CommandId id, const QString& sample, Qt::Alignment alignment) {
-        auto* pane = new CStatusPane(id, sample, alignment, this);
+    const auto add = [this](CommandId id, const QStringList& samples, Qt::Alignment alignment) {
+        auto* pane = new CStatusPane(id, samples, alignment, this);
         addPermanentWidget(pane);
         return pane;
     };
-    // The samples are the longest texts that each pane shows.
-    m_selection = add(Cmd::PaneSelection, Str::StatusNoSelection, Qt::AlignRight);
-    m_pageLabel = add(Cmd::PaneSelection, Str::StatusCurrentPage, Qt::AlignRight);
-    m_position = add(Cmd::PanePosition, "0000.00,0000.00", Qt::AlignRight);
+    const auto texts = [](auto ids) {
+        QStringList all;
+        for (const StringId& id : ids)
+            all << id.Text();
+        return all;
+    };
+    QStringList unitNames;
+    for (std::size_t units = 0; units < Str::UnitNames.size(); ++units)
+        unitNames << UnitsAbbreviation(static_cast<Units>(units));
+    // The samples are all the texts that each pane shows.
+    m_selection = add(Cmd::PaneSelection,
+                      texts(std::array{Str::StatusNoSelection, Str::StatusObjectSize, Str::StatusSelecting,
+                                       Str::StatusResizing, Str::StatusCreating, Str::StatusGroupSize}),
+                      Qt::AlignRight);
+    m_pageLabel = add(Cmd::PaneSelection, {Str::StatusCurrentPage.Text()}, Qt::AlignRight);
+    m_position = add(Cmd::PanePosition, {"0000.00,0000.00"}, Qt::AlignRight);
     m_position->SetMarker(LoadIcon("kvx-position"));
-    m_pagePosition = add(Cmd::PanePosition, "9999 / 9999", Qt::AlignCenter);
-    m_size = add(Cmd::PaneSize, "0000.00x0000.00", Qt::AlignRight);
+    m_pagePosition = add(Cmd::PanePosition, {"9999 / 9999"}, Qt::AlignCenter);
+    m_size = add(Cmd::PaneSize, {"0000.00x0000.00"}, Qt::AlignRight);
     m_size->SetMarker(LoadIcon("kvx-size"));
-    m_unitsName = add(Cmd::PaneUnits, "pix", Qt::AlignCenter);
-    m_tool = add(Cmd::PaneTool, Str::ToolFillBox, Qt::AlignCenter);
+    m_unitsName = add(Cmd::PaneUnits, unitNames, Qt::AlignCenter);
+    m_tool = add(Cmd::PaneTool, texts(Str::ToolNames), Qt::AlignCenter);
     const std::array<StringId, 3> locks{Str::CapsLockIndicator, Str::NumLockIndicator, Str::ScrollLockIndicator};
     const std::array<CommandId, 3> lockPanes{Cmd::PaneCapsLock, Cmd::PaneNumLock, Cmd::PaneScrollLock};
     for (std::size_t key = 0; key < locks.size(); ++key) {
-        m_lockKeys[key] = add(lockPanes[key], locks[key], Qt::AlignCenter);
+        m_lockKeys[key] = add(lockPanes[key], {locks[key].Text()}, Qt::AlignCenter);
         m_lockKeys[key]->SetText(locks[key]);
         m_lockKeys[key]->SetDimmed(true);
     }

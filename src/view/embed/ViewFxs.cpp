@@ -36,7 +36,7 @@ void CViewFxs::ShowFile(QWidget* parent, const CRect& rect)
     setParent(parent);
     setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     show();
-    m_zoomCode = 4;
+    m_zoomCode = KVX_ZOOM_PAGE_WIDTH;
     m_template = std::make_unique<CDocTemplate>(QStringLiteral("Embedded Viewer"),
                                                 DocClasses::Of<CGroup3Doc, CChildFrameWnd, CGroup3View>());
     m_document = qobject_cast<CGroup3Doc*>(m_template->CreateNewDocument());
@@ -103,13 +103,13 @@ CGroup3View* CViewFxs::GetView() const
 CommandId CViewFxs::TranslateResolution(int code)
 {
     switch (code) {
-    case 1:
+    case KVX_ZOOM_50:
         return Cmd::View50;
-    case 2:
+    case KVX_ZOOM_25:
         return Cmd::View25;
-    case 3:
+    case KVX_ZOOM_WHOLE_PAGE:
         return Cmd::ViewWholePage;
-    case 4:
+    case KVX_ZOOM_PAGE_WIDTH:
         return Cmd::ViewPageWidth;
     default:
         return Cmd::View100;

@@ -5,6 +5,8 @@
 #include "platform/window/Wnd.h"
 #include "view/embed/ChildFrameWnd.h"
 
+#include <kvxview/EmbeddedViewer.h>
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -84,7 +86,7 @@ private:
     std::uint32_t m_secondValue;
     QPointer<QWidget> m_hostChild;
     QString m_fileName;
-    int m_zoomCode = 4;
+    int m_zoomCode = KVX_ZOOM_PAGE_WIDTH;
     std::optional<QStringList> m_files;
     int m_index = -1;
     std::unique_ptr<CDocTemplate> m_template;

@@ -1,3 +1,4 @@
+#include "platform/files/Paths.h"
 #include "view/embed/ViewFxs.h"
 #include "view/views/Group3View.h"
 
@@ -32,7 +33,7 @@ void CViewFxs_SetFilenames(KvxViewFxs* viewer, const char* const* names, int cou
         return;
     QStringList copied;
     for (int index = 0; names && index < count; ++index)
-        copied.append(names[index] ? QString::fromLocal8Bit(names[index]) : QString());
+        copied.append(kvx::PathFromNative(names[index]));
     viewer->SetFilenames(copied);
 }
 

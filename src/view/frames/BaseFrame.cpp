@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
         ui.SetCheck(ToolbarsWanted());
     });
     MapCommand(Cmd::HelpViewer, [this] { CHelpWindow::Show(*this); });
+    MapCommand(Cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
     MapMessage(WM_RTFCHANGEFONT, &CBaseFrame::OnRtfChangeFont);
     // The font bar follows the font of the selection, or of new objects.
     MapNotification(Notify::RtfChange, NotifyText, [this] {
@@ -293,7 +295,7 @@ void CBaseFrame::ShowCoverPreferences()
     if (!document)
         return;
     QWidget* view = GetActiveView();
-    static_cast<void>(kvx::ShowCoverPreferences(*document, *this, view ? view : this));
+    (void)kvx::ShowCoverPreferences(*document, *this, view ? view : this);
 }
 
 void CBaseFrame::SetReproducible(bool reproducible)
@@ -301,6 +303,8 @@ void CBaseFrame::SetReproducible(bool reproducible)
     if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()))
         view->SetReproducible(reproducible);
 }
+
+// What the frame passes on to its bars and its view
 
 void CBaseFrame::SetTextFont(const QString& face, int pointSize)
 {

@@ -5,6 +5,7 @@
 #include "annot/text/TextBox.h"
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
+#include "doc/MutantDocTemplate.h"
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/pages/Page.h"
 #include "platform/window/Messaging.h"
@@ -58,8 +59,7 @@ bool CanHoldAnnotations(const CDocument* document, const CBaseDoc* pages)
         return false;
     if (!pages->IsFaxDocument())
         return true;
-    const FileKind kind = static_cast<const CPage*>(page)->GetFileType();
-    return kind != FileKind::Pcx && kind != FileKind::Dcx;
+    return HoldsAnnotations(static_cast<const CPage*>(page)->GetFileType());
 }
 
 } // namespace
@@ -68,7 +68,7 @@ CViewFrame::CViewFrame() : CViewFrame(ViewerTraits) {}
 
 CViewFrame::CViewFrame(const FrameTraits& traits) : CBaseFrame(traits)
 {
-    SetAccelerators(*this, ViewerAccelerators());
+    SetAccelerators(*this, TemplateAccelerators(Str::ViewerTemplate));
     MapCommand(Cmd::ViewAnnotation, &CViewFrame::OnFrameAnnotShow, &CViewFrame::OnUpdateAnnotSwitch);
     MapCommand(Cmd::ViewAnnotationChange, &CViewFrame::OnFrameAnnotChange, &CViewFrame::OnUpdateAnnotSwitch);
     MapUpdate(Cmd::ViewPageSwitch, [this](CCmdUI& ui) { ui.SetCheck(!IsAnnotMode()); });
@@ -171,7 +171,13 @@ void CViewFrame::ShowAnnotationBars(bool show)
 
 IAnnotSwitchView* CViewFrame::FindAnnotView() const
 {
+    // A document being opened asks before the frame's first update has made one of its views active.
     const CDocument* document = GetActiveDocument();
+    const QList<CView*> views = findChildren<CView*>();
+    for (auto view = views.begin(); !document && view != views.end(); ++view) {
+        if ((*view)->GetParentFrame() == this)
+            document = (*view)->GetDocument();
+    }
     if (!document)
         return nullptr;
     for (CView* view : document->GetViews()) {

@@ -2,6 +2,8 @@
 
 #include "platform/Geometry.h"
 
+#include <QPoint>
+
 #include <memory>
 
 class QWidget;

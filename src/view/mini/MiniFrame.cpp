@@ -2,6 +2,7 @@
 
 #include "view/mini/MiniView.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 

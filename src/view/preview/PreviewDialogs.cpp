@@ -10,15 +10,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace kvx {
 namespace {
 
-QStringList ChoiceTexts(CPreviewChangeDialog::Kind kind)
+/// The options of the dialog, each with its ChangeChoice value.
+std::vector<std::pair<int, QString>> Choices(CPreviewChangeDialog::Kind kind)
 {
     if (kind == CPreviewChangeDialog::Kind::Image)
-        return {QObject::tr("Save image changes and send"), QObject::tr("Discard changes")};
-    return {QObject::tr("Merge annotation with image and send"), QObject::tr("Save annotation without sending"),
-            QObject::tr("Discard annotation")};
+        return {{ChangeChoice::First, QObject::tr("Save image changes and send")},
+                {ChangeChoice::Second, QObject::tr("Discard changes")}};
+    return {{ChangeChoice::First, QObject::tr("Merge annotation with image and send")},
+            {ChangeChoice::Second, QObject::tr("Save annotation without sending")},
+            {ChangeChoice::Third, QObject::tr("Discard annotation")}};
 }
 
 } // namespace
@@ -29,11 +35,9 @@ CPreviewChangeDialog::CPreviewChangeDialog(Kind kind, QWidget* owner)
 {
     auto* options = new QGroupBox(tr("Options"));
     auto* layout = new QVBoxLayout(options);
-    const int flags[] = {ChangeChoice::First, ChangeChoice::Second, ChangeChoice::Third};
-    int index = 0;
-    for (const QString& text : ChoiceTexts(kind)) {
+    for (const auto& [choice, text] : Choices(kind)) {
         auto* button = new QRadioButton(text);
-        m_choices->addButton(button, flags[index++]);
+        m_choices->addButton(button, choice);
         layout->addWidget(button);
     }
     layout->addWidget(m_modifyBox);
@@ -42,6 +46,8 @@ CPreviewChangeDialog::CPreviewChangeDialog(Kind kind, QWidget* owner)
 
 void CPreviewChangeDialog::OnInitDialog()
 {
+    // The choice starts at the first: with none, OK would keep the preview open and say nothing.
+    m_choices->button(ChangeChoice::First)->setChecked(true);
     m_modifyBox->setEnabled(m_allowModify);
     m_modifyBox->setChecked(m_modifyAttachment);
 }

@@ -23,7 +23,7 @@ QString NewPreviewFileName()
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString part =
             QStringLiteral("PV%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-        const QString name = directory + part.toUpper() + QStringLiteral("001.FXD");
+        QString name = directory + part.toUpper() + QStringLiteral("001.FXD");
         // Made here and only if new, so that no other process can take the name before the copy is written.
         if (CFile().Open(name, FileMode::CreateNew))
             return name;
@@ -41,7 +41,7 @@ bool CPreviewDoc::IsAttachment() const
 
 QString CPreviewDoc::ReserveCopyName()
 {
-    const QString name = NewPreviewFileName();
+    QString name = NewPreviewFileName();
     if (name.isEmpty())
         DocMessageBox(Str::CannotCreateDataFile.Text());
     else

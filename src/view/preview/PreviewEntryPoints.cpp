@@ -1,5 +1,6 @@
 #include "doc/MutantDocTemplate.h"
 #include "platform/docview/Application.h"
+#include "platform/memory/GlobalBlock.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -100,9 +101,12 @@ DWORD HandlePreviewFax(HGLOBAL* list, HWND parent, DWORD unused, DWORD mode)
         return 0;
     PreviewState& state = GetPreviewState();
     state.hostList = *list;
-    const auto* bytes = static_cast<const char*>(KvxGlobalLock(*list));
-    const DWORD decision = PreviewFax(bytes, parent, unused, mode);
-    KvxGlobalUnlock(*list);
+    DWORD decision = 0;
+    {
+        // The host's block stays locked while the preview reads it; a handle that names no block reads as null.
+        const GlobalLock locked(*list);
+        decision = PreviewFax(AsChars(locked.Data()).data(), parent, unused, mode);
+    }
     if (state.fileSetChanged && state.rebuiltList) {
         FSHandleDelete(*list);
         *list = state.rebuiltList;

@@ -1,7 +1,9 @@
 #include "view/preview/PreviewFileSet.h"
 
 #include "doc/fax/Group3Doc.h"
+#include "platform/files/Paths.h"
 #include "platform/memory/GlobalBlock.h"
+#include "support/FileSet.h"
 #include "support/PathOrList.h"
 
 #include <kvxview/GlobalMemory.h>
@@ -43,9 +45,10 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, cons
         // A path names one file, and the pages of a converted item may now lie in several.
         if (entries.size() != 1)
             return 0;
-        const QByteArray name = entries.front().name.toLocal8Bit();
-        return MakeGlobalBlock(ByteSpan(reinterpret_cast<const std::uint8_t*>(name.constData()),
-                                        static_cast<std::size_t>(name.size()) + 1));
+        // The path goes with its terminating zero.
+        QByteArray name = PathToNative(entries.front().name);
+        name.append('\0');
+        return MakeGlobalBlock(AsBytes(name));
     }
     const FileSet items = source->Items();
     FileSet rebuilt;
@@ -57,16 +60,8 @@ HGLOBAL RebuildPreviewFileSet(const CGroup3Doc& document, HGLOBAL hostList, cons
     }
     if (rebuilt.empty())
         return 0;
-    const QByteArray first = rebuilt.front().name.toLocal8Bit();
-    const HGLOBAL list = FSHandleCreate(first.constData(), static_cast<WORD>(rebuilt.front().type));
-    for (std::size_t index = 1; list && index < rebuilt.size(); ++index) {
-        const QByteArray name = rebuilt[index].name.toLocal8Bit();
-        if (!FSHandleAdd(list, name.constData(), static_cast<WORD>(rebuilt[index].type))) {
-            FSHandleDelete(list);
-            return 0;
-        }
-    }
-    return list;
+    const std::optional<Bytes> packed = PackFileSet(rebuilt);
+    return packed ? MakeGlobalBlock(*packed) : 0;
 }
 
 } // namespace kvx

@@ -6,13 +6,13 @@
 #include "support/Drawing.h"
 #include "support/Pens.h"
 #include "view/sheets/PreviewBox.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kvx {
@@ -45,18 +45,13 @@ constexpr std::uint8_t Corners =
 } // namespace
 
 CBorderProp::CBorderProp()
-    : CObjectPage(tr("Border")), m_buttons(new QButtonGroup(this)),
+    : CObjectPage(tr("Border")),
       m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_choice, m_sides); },
                                 {51, 30}))
 {
     auto* options = new QGroupBox(tr("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
-    int id = 0;
-    for (const QString& text : {tr("&No border"), tr("&Square"), tr("&Round")}) {
-        auto* button = new QRadioButton(text);
-        m_buttons->addButton(button, id++);
-        optionsLayout->addWidget(button);
-    }
+    m_buttons = AddRadioGroup(*this, *optionsLayout, {tr("&No border"), tr("&Square"), tr("&Round")});
     optionsLayout->addStretch();
 
     auto* preview = new QGroupBox(tr("Preview"));

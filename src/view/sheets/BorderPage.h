@@ -43,7 +43,7 @@ private:
 
     int m_choice = None;
     std::uint8_t m_sides = 0xFF;
-    QButtonGroup* m_buttons;
+    QButtonGroup* m_buttons = nullptr;
     std::array<QCheckBox*, 8> m_toggles{};
     CPreviewBox* m_preview;
 };

@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -166,7 +167,7 @@ void ShowFileAttributes(CBasePage& page, QWidget* owner)
 {
     CPropertySheet sheet(Str::PropertiesTitle, owner);
     sheet.AddPage<RFileAttributes>(page);
-    static_cast<void>(sheet.DoModal());
+    (void)sheet.DoModal();
 }
 
 } // namespace kvx

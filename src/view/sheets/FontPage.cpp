@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "res/Strings.h"
 #include "view/sheets/PreviewBox.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -22,18 +22,6 @@ namespace kvx {
 namespace {
 
 constexpr std::array AlignmentOfChoice{Alignment::Left, Alignment::Centre, Alignment::Right};
-
-QButtonGroup* AddRadioGroup(QWidget& owner, QBoxLayout& layout, std::initializer_list<QString> texts)
-{
-    auto* group = new QButtonGroup(&owner);
-    int id = 0;
-    for (const QString& text : texts) {
-        auto* button = new QRadioButton(text);
-        group->addButton(button, id++);
-        layout.addWidget(button);
-    }
-    return group;
-}
 
 } // namespace
 
@@ -85,7 +73,7 @@ CTextProp::CTextProp()
     connect(m_colorButtons, &QButtonGroup::idClicked, this, [this](int choice) { m_color = choice; });
     for (auto [box, style] :
          {std::pair{m_boldBox, &m_bold}, std::pair{m_italicBox, &m_italic}, std::pair{m_underlineBox, &m_underline}}) {
-        connect(box, &QCheckBox::toggled, this, [this, style](bool ticked) {
+        connect(box, &QCheckBox::toggled, this, [this, style = style](bool ticked) {
             *style = ticked;
             m_preview->Redraw();
         });

@@ -9,6 +9,7 @@
 #include "res/Strings.h"
 #include "support/PathUtilities.h"
 #include "view/sheets/DialogUnits.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kvx {
@@ -29,17 +29,11 @@ constexpr std::array ScalingOfChoice{Scaling::None, Scaling::Fit, Scaling::Aspec
 } // namespace
 
 CGraphProp::CGraphProp()
-    : CObjectPage(tr("Graphics")), m_buttons(new QButtonGroup(this)), m_fileNameBox(new QLineEdit),
-      m_selectButton(new QPushButton(tr("&Select...")))
+    : CObjectPage(tr("Graphics")), m_fileNameBox(new QLineEdit), m_selectButton(new QPushButton(tr("&Select...")))
 {
     auto* scaling = new QGroupBox(tr("Scaling"));
     auto* scalingLayout = new QVBoxLayout(scaling);
-    int id = 0;
-    for (const QString& text : {tr("&None"), tr("&Fit in window"), tr("&Aspect fit")}) {
-        auto* button = new QRadioButton(text);
-        m_buttons->addButton(button, id++);
-        scalingLayout->addWidget(button);
-    }
+    m_buttons = AddRadioGroup(*this, *scalingLayout, {tr("&None"), tr("&Fit in window"), tr("&Aspect fit")});
 
     auto* label = new QLabel(tr("&File name:"));
     label->setBuddy(m_fileNameBox);
@@ -98,7 +92,7 @@ void CGraphProp::Apply(CAnnot& object)
     if (graphic && OffersFileName() && graphic->GetFileName() != m_fileName) {
         graphic->SetFileName(m_fileName);
         // A file that cannot be read shows the placeholder; the box keeps the name the user gave.
-        static_cast<void>(graphic->Reopen());
+        (void)graphic->Reopen();
     }
 }
 

@@ -36,7 +36,7 @@ private:
     int m_loadedCount = 0;
     int m_scaling = None;
     QString m_fileName;
-    QButtonGroup* m_buttons;
+    QButtonGroup* m_buttons = nullptr;
     QLineEdit* m_fileNameBox;
     QPushButton* m_selectButton;
 };

@@ -158,7 +158,7 @@ bool RunGridSetup(GridSettings& grid, Units units, bool annotMode, QWidget* owne
         if (apply)
             apply(settings);
     });
-    static_cast<void>(sheet.DoModal());
+    (void)sheet.DoModal();
     return applied;
 }
 

@@ -27,7 +27,7 @@ template <class Code, std::size_t Count>
 void FillPicker(QComboBox& picker, const std::array<Code, Count>& offered, QIcon (*picture)(Code, QSize, qreal),
                 const QStringList& names)
 {
-    const QSize size = DialogUnits(picker, {70, 8});
+    const QSize size = DialogUnitsToPixels(picker, {70, 8});
     picker.setIconSize(size);
     for (std::size_t index = 0; index < Count; ++index) {
         picker.addItem(picture(offered[index], size, picker.devicePixelRatioF()), QString(),

@@ -2,8 +2,6 @@
 
 #include "annot/Annot.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QFontMetrics>
 
 namespace kvx {
@@ -24,26 +22,7 @@ void CObjectPage::ApplyToObject(CAnnot* object)
     target->Invalidate();
 }
 
-int CheckedIndex(const QButtonGroup& group)
-{
-    QAbstractButton* checked = group.checkedButton();
-    return checked ? group.id(checked) : -1;
-}
-
-void CheckIndex(QButtonGroup& group, int index)
-{
-    if (QAbstractButton* button = group.button(index)) {
-        button->setChecked(true);
-        return;
-    }
-    // An exclusive group will not let its last checked button go.
-    group.setExclusive(false);
-    for (QAbstractButton* button : group.buttons())
-        button->setChecked(false);
-    group.setExclusive(true);
-}
-
-QSize DialogUnits(const QWidget& widget, QSize dialogUnits)
+QSize DialogUnitsToPixels(const QWidget& widget, QSize dialogUnits)
 {
     const QFontMetrics metrics(widget.font());
     const int charWidth = metrics.averageCharWidth();

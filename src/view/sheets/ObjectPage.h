@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QAbstractButton;
-class QButtonGroup;
 class QWidget;
 
 namespace kvx {
@@ -41,13 +39,8 @@ private:
     std::weak_ptr<CAnnot> m_kept;
 };
 
-/// A group of radio buttons whose choice is an index, -1 for none.
-[[nodiscard]] int CheckedIndex(const QButtonGroup& group);
-/// Checks the button of that index, or none for -1.
-void CheckIndex(QButtonGroup& group, int index);
-
 /// The width and height of `dialogUnits` in the widget's font: a quarter of its average character width across and an
 /// eighth of its height down, so that a box keeps its proportions at any font size.
-[[nodiscard]] QSize DialogUnits(const QWidget& widget, QSize dialogUnits);
+[[nodiscard]] QSize DialogUnitsToPixels(const QWidget& widget, QSize dialogUnits);
 
 } // namespace kvx

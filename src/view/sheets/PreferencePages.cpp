@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "support/TextUtilities.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,34 +12,24 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
+
+#include <algorithm>
+#include <functional>
 
 namespace kvx {
 namespace {
 
 /// A group of radio buttons, numbered from 0 in the order given, in a box of their own.
-QButtonGroup* AddChoice(QWidget& page, QGroupBox& box, std::initializer_list<const char*> labels, bool across = false)
+QButtonGroup* AddChoice(QWidget& page, QGroupBox& box, std::initializer_list<QString> labels, bool across = false)
 {
-    auto* choice = new QButtonGroup(&page);
     QBoxLayout* layout = across ? static_cast<QBoxLayout*>(new QHBoxLayout(&box)) : new QVBoxLayout(&box);
-    int id = 0;
-    for (const char* label : labels) {
-        auto* button = new QRadioButton(QString::fromUtf8(label));
-        choice->addButton(button, id++);
-        layout->addWidget(button);
-    }
+    QButtonGroup* choice = AddRadioGroup(page, *layout, labels);
     if (across)
         layout->addStretch();
     return choice;
-}
-
-void Choose(QButtonGroup& choice, int id)
-{
-    if (QAbstractButton* button = choice.button(id))
-        button->setChecked(true);
 }
 
 constexpr std::array StartupZooms{ZoomCode::Full, ZoomCode::Half, ZoomCode::Quarter, ZoomCode::WholePage,
@@ -114,24 +105,27 @@ void CPrefStartupProp::Load(IniSection section)
         mode >= 0 && mode <= static_cast<int>(ViewMode::Inverted) ? static_cast<ViewMode>(mode) : ViewMode::Standard;
 }
 
-void CPrefStartupProp::Save(IniSection section) const
+bool CPrefStartupProp::Save(IniSection section) const
 {
-    g_IniFile.PutBool(section, IniKey::UseLastSession, m_useLastSession);
-    g_IniFile.PutInt(section, IniKey::Zoom, static_cast<int>(m_zoom));
-    g_IniFile.PutBool(section, IniKey::ShowGraphics, m_showGraphics);
-    g_IniFile.PutBool(section, IniKey::FastGraphics, m_fastGraphics);
-    g_IniFile.PutBool(section, IniKey::AnnotationVisible, m_showAnnotation);
-    g_IniFile.PutInt(section, IniKey::ViewMode, static_cast<int>(m_viewMode));
+    const bool stored[] = {
+        g_IniFile.PutBool(section, IniKey::UseLastSession, m_useLastSession),
+        g_IniFile.PutInt(section, IniKey::Zoom, static_cast<int>(m_zoom)),
+        g_IniFile.PutBool(section, IniKey::ShowGraphics, m_showGraphics),
+        g_IniFile.PutBool(section, IniKey::FastGraphics, m_fastGraphics),
+        g_IniFile.PutBool(section, IniKey::AnnotationVisible, m_showAnnotation),
+        g_IniFile.PutInt(section, IniKey::ViewMode, static_cast<int>(m_viewMode)),
+    };
+    return std::ranges::all_of(stored, std::identity());
 }
 
 void CPrefStartupProp::OnInitDialog()
 {
     m_lastSession->setChecked(m_useLastSession);
-    Choose(*m_zoomChoice, ChoiceOfZoom(m_zoom));
+    CheckIndex(*m_zoomChoice, ChoiceOfZoom(m_zoom));
     m_graphics->setChecked(m_showGraphics);
     m_fast->setChecked(m_fastGraphics);
     m_annotation->setChecked(m_showAnnotation);
-    Choose(*m_viewChoice, static_cast<int>(m_viewMode));
+    CheckIndex(*m_viewChoice, static_cast<int>(m_viewMode));
     // The designer and the filler show no fax pages.
     const bool editor = m_section == IniSection::DefaultCover || m_section == IniSection::DefaultFiller;
     m_viewGroup->setVisible(!editor);
@@ -203,15 +197,18 @@ void CPrefTextProp::Load(IniSection section)
     m_white = g_IniFile.GetInt(section, IniKey::TextColor, 0) == WhiteText;
 }
 
-void CPrefTextProp::Save(IniSection section) const
+bool CPrefTextProp::Save(IniSection section) const
 {
-    g_IniFile.PutString(section, IniKey::FaceName, m_faceName);
-    g_IniFile.PutInt(section, IniKey::PtSize, m_pointSize);
-    g_IniFile.PutBool(section, IniKey::Bold, m_bold);
-    g_IniFile.PutBool(section, IniKey::Italic, m_italic);
-    g_IniFile.PutBool(section, IniKey::Underline, m_underline);
-    g_IniFile.PutInt(section, IniKey::Alignment, m_alignment);
-    g_IniFile.PutInt(section, IniKey::TextColor, m_white ? WhiteText : BlackText);
+    const bool stored[] = {
+        g_IniFile.PutString(section, IniKey::FaceName, m_faceName),
+        g_IniFile.PutInt(section, IniKey::PtSize, m_pointSize),
+        g_IniFile.PutBool(section, IniKey::Bold, m_bold),
+        g_IniFile.PutBool(section, IniKey::Italic, m_italic),
+        g_IniFile.PutBool(section, IniKey::Underline, m_underline),
+        g_IniFile.PutInt(section, IniKey::Alignment, m_alignment),
+        g_IniFile.PutInt(section, IniKey::TextColor, m_white ? WhiteText : BlackText),
+    };
+    return std::ranges::all_of(stored, std::identity());
 }
 
 void CPrefTextProp::OnInitDialog()
@@ -235,8 +232,8 @@ void CPrefTextProp::OnInitDialog()
     m_boldBox->setChecked(m_bold);
     m_italicBox->setChecked(m_italic);
     m_underlineBox->setChecked(m_underline);
-    Choose(*m_alignmentChoice, m_alignment);
-    Choose(*m_colourChoice, m_white ? 1 : 0);
+    CheckIndex(*m_alignmentChoice, m_alignment);
+    CheckIndex(*m_colourChoice, m_white ? 1 : 0);
 }
 
 void CPrefTextProp::FillSizes()
@@ -278,14 +275,14 @@ void CPrefMeasureProp::Load(IniSection section)
     m_units = code >= 0 && code <= static_cast<int>(Units::Picas) ? static_cast<Units>(code) : Units::Inches;
 }
 
-void CPrefMeasureProp::Save(IniSection section) const
+bool CPrefMeasureProp::Save(IniSection section) const
 {
-    g_IniFile.PutInt(section, IniKey::PageUnits, static_cast<int>(m_units));
+    return g_IniFile.PutInt(section, IniKey::PageUnits, static_cast<int>(m_units));
 }
 
 void CPrefMeasureProp::OnInitDialog()
 {
-    Choose(*m_unitsChoice, static_cast<int>(m_units));
+    CheckIndex(*m_unitsChoice, static_cast<int>(m_units));
 }
 
 void CPrefMeasureProp::OnApply()

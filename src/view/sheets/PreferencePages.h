@@ -27,7 +27,8 @@ public:
     CPrefStartupProp();
 
     void Load(IniSection section);
-    void Save(IniSection section) const;
+    /// False when a setting could not be written; the others are written all the same.
+    [[nodiscard]] bool Save(IniSection section) const;
 
     bool m_useLastSession = true;
     ZoomCode m_zoom = ZoomCode::WholePage;
@@ -64,7 +65,7 @@ public:
     ~CPrefTextProp() override;
 
     void Load(IniSection section);
-    void Save(IniSection section) const;
+    [[nodiscard]] bool Save(IniSection section) const;
 
     QString m_faceName;
     int m_pointSize = 14;
@@ -100,7 +101,7 @@ public:
     CPrefMeasureProp();
 
     void Load(IniSection section);
-    void Save(IniSection section) const;
+    [[nodiscard]] bool Save(IniSection section) const;
 
     Units m_units = Units::Inches;
 

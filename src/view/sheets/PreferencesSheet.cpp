@@ -5,6 +5,9 @@
 #include "support/IniFile.h"
 #include "view/sheets/PreferencePages.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kvx {
 
 CPreferPropSheet::CPreferPropSheet(CBaseDoc& document, IPreferencesTarget& target, QWidget* parent, Order order)
@@ -29,10 +32,11 @@ CPreferPropSheet::CPreferPropSheet(CBaseDoc& document, IPreferencesTarget& targe
 
 void CPreferPropSheet::Apply()
 {
-    m_startup->Save(m_defaultSection);
-    m_text->Save(m_defaultSection);
-    if (m_measure)
-        m_measure->Save(m_defaultSection);
+    // What could not be stored still holds until the program ends, so each page is written and the sheet goes on.
+    const bool stored[] = {m_startup->Save(m_defaultSection), m_text->Save(m_defaultSection),
+                           !m_measure || m_measure->Save(m_defaultSection)};
+    if (!std::ranges::all_of(stored, std::identity()))
+        m_document.DocMessageBox(Str::ErrorWritingFile);
 
     m_target.SetReproducible(g_IniFile.GetBool(m_viewSection, IniKey::ReproducibleArea, false));
     if (m_measure)

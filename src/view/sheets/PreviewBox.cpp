@@ -19,7 +19,7 @@ void CPreviewBox::Redraw()
 
 QSize CPreviewBox::sizeHint() const
 {
-    return DialogUnits(*this, m_dialogUnits);
+    return DialogUnitsToPixels(*this, m_dialogUnits);
 }
 
 void CPreviewBox::OnPaint(CDC& dc)

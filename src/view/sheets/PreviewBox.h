@@ -14,7 +14,7 @@ public:
     /// Draws the sample into the client rectangle, on white.
     using Painter = std::function<void(CDC& dc, const CRect& client)>;
 
-    /// `dialogUnits` is the least size, in the units of DialogUnits().
+    /// `dialogUnits` is the least size, in the units of DialogUnitsToPixels().
     CPreviewBox(Painter painter, QSize dialogUnits, QWidget* parent = nullptr);
 
     /// Draws the sample anew, at once.

@@ -5,11 +5,11 @@
 #include "support/Brushes.h"
 #include "support/Pens.h"
 #include "view/sheets/PreviewBox.h"
+#include "view/sheets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -23,17 +23,13 @@ constexpr std::array ShadeOfChoice{Shade::Transparent, Shade::White, Shade::Blac
 } // namespace
 
 CShadeProp::CShadeProp()
-    : CObjectPage(tr("Shade")), m_buttons(new QButtonGroup(this)),
+    : CObjectPage(tr("Shade")),
       m_preview(new CPreviewBox([this](CDC& dc, const CRect& client) { DrawPreview(dc, client, m_choice); }, {51, 30}))
 {
     auto* options = new QGroupBox(tr("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
-    int id = 0;
-    for (const QString& text : {tr("White &transparent"), tr("White &opaque"), tr("&Black"), tr("&Gray")}) {
-        auto* button = new QRadioButton(text);
-        m_buttons->addButton(button, id++);
-        optionsLayout->addWidget(button);
-    }
+    m_buttons = AddRadioGroup(*this, *optionsLayout,
+                              {tr("White &transparent"), tr("White &opaque"), tr("&Black"), tr("&Gray")});
     optionsLayout->addStretch();
 
     auto* preview = new QGroupBox(tr("Preview"));

@@ -33,7 +33,7 @@ protected:
 
 private:
     int m_choice = None;
-    QButtonGroup* m_buttons;
+    QButtonGroup* m_buttons = nullptr;
     CPreviewBox* m_preview;
 };
 

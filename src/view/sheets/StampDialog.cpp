@@ -230,6 +230,7 @@ bool CInsertStampDialog::OnOK()
     }
     if (m_listChanged) {
         std::vector<StampEntry> stamps;
+        stamps.reserve(m_list->count());
         for (int row = 0; row < m_list->count(); ++row)
             stamps.push_back(EntryOf(*m_list->item(row)));
         // The dialog stays open with the list as it is, to be kept once the file can take it, or dropped.

@@ -4,6 +4,9 @@
 #include "platform/memory/ByteWriter.h"
 #include "res/Strings.h"
 
+#include <QList>
+#include <QStringView>
+
 namespace kvx {
 namespace {
 

@@ -21,12 +21,9 @@ namespace {
 
 constexpr int FacePosition = 8;
 constexpr int SizePosition = 10;
-constexpr int RegionPosition = 8;
 constexpr int FaceWidth = 130;
 constexpr int SizeWidth = 50;
-constexpr int RegionWidth = 130;
 constexpr int DefaultPointSize = 14;
-constexpr int BarFontPixels = 13;
 
 /// A size as the list shows it: two characters, so that the sizes below 100 sort as numbers.
 QString SizeText(int size)
@@ -40,14 +37,6 @@ int SizeNumber(const QString& text)
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     return ok ? number : 0;
-}
-
-QFont BarFont()
-{
-    QFont font(Str::DefaultFaceName.Text());
-    font.setPixelSize(BarFontPixels);
-    font.setWeight(QFont::Normal);
-    return font;
 }
 
 /// The frame's active document gets the choices, and its view or the text box in it the focus.
@@ -89,29 +78,6 @@ private:
 
     QWidget& m_bar;
 };
-
-QWidgetAction* MakeControlAction(QWidget* combo, QObject* owner)
-{
-    auto* action = new QWidgetAction(owner);
-    action->setDefaultWidget(combo);
-    return action;
-}
-
-/// Gaps up to and including `position`, then that place given to `command`.
-void ReservePosition(std::vector<CommandId>& ids, int position, CommandId command)
-{
-    if (static_cast<int>(ids.size()) <= position)
-        ids.resize(static_cast<std::size_t>(position) + 1);
-    ids[static_cast<std::size_t>(position)] = command;
-}
-
-void SetPrompt(QWidget& combo, CommandId command)
-{
-    if (const CommandInfo* info = FindCommand(command)) {
-        combo.setToolTip(QString::fromUtf8(info->tip));
-        combo.setStatusTip(QString::fromUtf8(info->prompt));
-    }
-}
 
 } // namespace
 
@@ -222,9 +188,9 @@ void CFontCombo::focusOutEvent(QFocusEvent* event)
 // The font bar
 
 CFontBar::CFontBar(int id, const QString& name, QWidget* frame)
-    : CStyleBar(id, name, frame), m_font(BarFont()), m_faceCombo(new CFontCombo(*this, this)),
-      m_sizeCombo(new CFontCombo(*this, this)), m_faceAction(MakeControlAction(m_faceCombo, this)),
-      m_sizeAction(MakeControlAction(m_sizeCombo, this))
+    : CStyleBar(id, name, frame), m_font(ControlFont()), m_faceCombo(new CFontCombo(*this, this)),
+      m_sizeCombo(new CFontCombo(*this, this)), m_faceAction(MakeControlAction(m_faceCombo)),
+      m_sizeAction(MakeControlAction(m_sizeCombo))
 {
     m_faceCombo->setObjectName(QStringLiteral("face"));
     m_sizeCombo->setObjectName(QStringLiteral("size"));
@@ -427,48 +393,6 @@ void CFontBar::EnableFontCombos(bool enable)
 {
     m_faceCombo->setEnabled(enable);
     m_sizeCombo->setEnabled(enable);
-}
-
-// The region-type bar
-
-CRegionTypeBar::CRegionTypeBar(int id, const QString& name, QWidget* frame)
-    : CStyleBar(id, name, frame), m_regionCombo(new QComboBox(this)),
-      m_regionAction(MakeControlAction(m_regionCombo, this))
-{
-    m_regionCombo->setFixedWidth(RegionWidth);
-    SetPrompt(*m_regionCombo, Cmd::OcrRegionType);
-}
-
-void CRegionTypeBar::PlaceControls(std::vector<CommandId>& ids)
-{
-    ReservePosition(ids, RegionPosition, Cmd::OcrRegionType);
-}
-
-QWidgetAction* CRegionTypeBar::ControlAt(int position) const
-{
-    return position == RegionPosition ? m_regionAction : nullptr;
-}
-
-bool CRegionTypeBar::InitControls(IniSection)
-{
-    m_regionCombo->setFont(BarFont());
-    m_regionCombo->clear();
-    for (const StringId type : Str::RegionTypes)
-        m_regionCombo->addItem(type.Text(), int{type.number});
-    m_regionCombo->setCurrentIndex(0);
-    return true;
-}
-
-int CRegionTypeBar::GetRegionType() const
-{
-    const QVariant data = m_regionCombo->currentData();
-    return data.isValid() ? data.toInt() : Str::RegionGeneral.number;
-}
-
-QString CRegionTypeBar::GetRegionTypeName(int type) const
-{
-    const int index = type - Str::RegionGeneral.number;
-    return index >= 0 && index < m_regionCombo->count() ? m_regionCombo->itemText(index) : QString();
 }
 
 } // namespace kvx

@@ -1,6 +1,8 @@
 #include "view/toolbars/ToolBar.h"
 
 #include "platform/window/CommandAction.h"
+#include "res/Commands.h"
+#include "res/Strings.h"
 #include "view/toolbars/FloatingBarWindow.h"
 #include "view/toolbars/ToolBarArray.h"
 
@@ -126,6 +128,37 @@ bool CStyleBar::InitControls(IniSection)
 QWidgetAction* CStyleBar::ControlAt(int) const
 {
     return nullptr;
+}
+
+QWidgetAction* CStyleBar::MakeControlAction(QWidget* control)
+{
+    auto* action = new QWidgetAction(this);
+    action->setDefaultWidget(control);
+    return action;
+}
+
+void CStyleBar::ReservePosition(std::vector<CommandId>& ids, int position, CommandId command)
+{
+    if (static_cast<int>(ids.size()) <= position)
+        ids.resize(static_cast<std::size_t>(position) + 1);
+    ids[static_cast<std::size_t>(position)] = command;
+}
+
+void CStyleBar::SetPrompt(QWidget& control, CommandId command)
+{
+    if (const CommandInfo* info = FindCommand(command)) {
+        control.setToolTip(QString::fromUtf8(info->tip));
+        control.setStatusTip(QString::fromUtf8(info->prompt));
+    }
+}
+
+QFont CStyleBar::ControlFont()
+{
+    constexpr int ControlFontPixels = 13;
+    QFont font(Str::DefaultFaceName.Text());
+    font.setPixelSize(ControlFontPixels);
+    font.setWeight(QFont::Normal);
+    return font;
 }
 
 void CStyleBar::SizeButtons()

@@ -4,6 +4,7 @@
 #include "res/Settings.h"
 #include "view/toolbars/BarLayout.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QToolBar>
 
@@ -85,6 +86,16 @@ protected:
     virtual void PlaceControls(std::vector<CommandId>&) {}
     /// Lays the items out again, for a derived bar whose controls have changed.
     void RebuildItems();
+
+    // For the bars with controls.
+    /// An item that shows `control`, which the bar owns.
+    [[nodiscard]] QWidgetAction* MakeControlAction(QWidget* control);
+    /// Gaps up to and including `position`, then that place given to `command`.
+    static void ReservePosition(std::vector<CommandId>& ids, int position, CommandId command);
+    /// Gives a control the tip and the status-bar prompt of its command.
+    static void SetPrompt(QWidget& control, CommandId command);
+    /// The font of the bars' combos.
+    [[nodiscard]] static QFont ControlFont();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -50,7 +50,12 @@ CPoint CAnnotTool::ClampToPage(CBaseView& view, CDC& dc, CPoint point, const CBa
 
 void CAnnotTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CapturePress(view, point);
+}
+
+void CAnnotTool::CapturePress(CBaseView& view, CPoint point)
+{
+    const CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     CClientDC dc(view);
@@ -68,12 +73,22 @@ void CAnnotTool::OnLButtonDblClk(CBaseView& /*view*/, MouseKeys /*keys*/, CPoint
 
 void CAnnotTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
+    ReleasePress(view, point);
+}
+
+void CAnnotTool::ReleasePress(CBaseView& view, CPoint point)
+{
     CWnd::ReleaseCapture();
     if (point == g_DownPoint)
         MakeSelectCurrent(view);
 }
 
 void CAnnotTool::OnMouseMove(CBaseView& /*view*/, MouseKeys /*keys*/, CPoint point)
+{
+    TrackArrow(point);
+}
+
+void CAnnotTool::TrackArrow(CPoint point)
 {
     g_LastPoint = point;
     SetCursor(CursorId::Arrow);

@@ -49,11 +49,12 @@ public:
     /// The tool of a shape; null for the shapes that have none.
     [[nodiscard]] static CAnnotTool* FromId(DrawShape id);
 
-    /// Takes the capture when the point lies on the page.
+    /// Takes the capture when the point lies on the page (`CapturePress`).
     virtual void OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point);
     virtual void OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint point);
-    /// Releases the capture; a click that did not move makes Select current.
+    /// Releases the capture (`ReleasePress`).
     virtual void OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point);
+    /// Shows the arrow (`TrackArrow`).
     virtual void OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point);
     /// Forgets an object that is still being made, such as a polygon between its clicks.
     virtual void EndDrawing() {}
@@ -67,7 +68,15 @@ public:
     /// Makes Select the current shape without touching the selection or the pending edits.
     static void MakeSelectCurrent(CBaseView& view);
 
+    /// Takes the capture when the point lies on the page, and remembers it as the press. Every press of a tool that
+    /// drags starts here, whatever the tools between do with their own presses.
+    static void CapturePress(CBaseView& view, CPoint point);
+    /// Releases the capture; a click that did not move makes Select current.
+    static void ReleasePress(CBaseView& view, CPoint point);
+
 protected:
+    /// Remembers the pointer and shows the arrow.
+    static void TrackArrow(CPoint point);
     static void SetCursor(CursorId id);
     /// The position and size panes; nothing clears them.
     static void ReportRect(CBaseView& view, const std::optional<CRect>& rect);

@@ -23,9 +23,9 @@ CPoint Square(CPoint anchor, CPoint corner, CSize page)
 
 } // namespace
 
-void CBitBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CBitBoxTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
+    CapturePress(view, point);
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
     if (!faxView || !view.HasCapture())
         return;
@@ -59,7 +59,7 @@ void CBitBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 void CBitBoxTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     if (!faxView || !page)
         return;
     g_LastPoint = point;
@@ -92,7 +92,7 @@ void CBitBoxTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
     }
 }
 
-void CBitBoxTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CBitBoxTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
     CBitBox* box = faxView ? faxView->GetBitBox() : nullptr;
@@ -109,7 +109,7 @@ void CBitBoxTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
         }
     }
     g_DragMode = DragMode::Idle;
-    CAnnotTool::OnLButtonUp(view, keys, point);
+    ReleasePress(view, point);
 }
 
 } // namespace kvx

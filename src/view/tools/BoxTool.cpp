@@ -14,11 +14,11 @@ AnnotPtr CBoxTool::MakeObject() const
     return std::make_shared<CBox>();
 }
 
-CBasePage* CBoxTool::BeginPress(CBaseView& view, MouseKeys keys, CPoint point, CPoint& pagePoint, bool snap)
+CBasePage* CBoxTool::BeginPress(CBaseView& view, CPoint point, CPoint& pagePoint, bool snap)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
+    CapturePress(view, point);
     m_created.reset();
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return nullptr;
     CClientDC dc(view);
@@ -28,10 +28,10 @@ CBasePage* CBoxTool::BeginPress(CBaseView& view, MouseKeys keys, CPoint point, C
     return page;
 }
 
-void CBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CBoxTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    const CBasePage* page = BeginPress(view, keys, point, p);
+    const CBasePage* page = BeginPress(view, point, p);
     if (!page)
         return;
     if (p.x > page->GetWidth() || p.y > page->GetHeight())

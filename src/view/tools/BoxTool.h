@@ -23,7 +23,7 @@ protected:
 
     /// Starts a press of a tool that makes objects: the current page, and the pressed point in page units, snapped to
     /// the grid unless `snap` is false. Null while the view has no page or has not taken the mouse.
-    CBasePage* BeginPress(CBaseView& view, MouseKeys keys, CPoint point, CPoint& pagePoint, bool snap = true);
+    CBasePage* BeginPress(CBaseView& view, CPoint point, CPoint& pagePoint, bool snap = true);
     /// Puts a new object on the page, as the one selected object, and starts dragging its first handle.
     void StartObject(CBaseView& view, CAnnot& object, CPoint pagePoint);
     /// Takes the object of a click that did not move off the page again.

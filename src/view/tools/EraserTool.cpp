@@ -28,10 +28,10 @@ CursorId CEraserTool::SizeCursor() const
     }
 }
 
-void CEraserTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CEraserTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    if (CGroup3View* faxView = BeginImageStroke(*this, view, keys, point, p)) {
+    if (CGroup3View* faxView = BeginImageStroke(view, point, p)) {
         EraseAt(*faxView, m_size, p);
         faxView->MarkImageModified();
     }
@@ -41,7 +41,7 @@ void CEraserTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     g_LastPoint = point;
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     if (!faxView || !page || g_DragMode != DragMode::Stroke || !view.HasCapture()) {
         SetCursor(SizeCursor());
         return;

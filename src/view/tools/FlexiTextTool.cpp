@@ -24,11 +24,11 @@ CRect CFlexiTextTool::GetControlRoom(const CBasePage& page, CBaseView& view, CDC
             std::min(shown.bottom, page.GetHeight())};
 }
 
-void CFlexiTextTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CFlexiTextTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     // A press on a text box takes that box, so the point is snapped only for a new one.
     CPoint p;
-    CBasePage* page = BeginPress(view, keys, point, p, false);
+    CBasePage* page = BeginPress(view, point, p, false);
     if (!page)
         return;
     CClientDC dc(view);
@@ -66,15 +66,15 @@ void CFlexiTextTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point
     NotifySelected(view, true);
 }
 
-void CFlexiTextTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CFlexiTextTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     if (!view.HasCapture())
         return;
     CAnnotList& selection = view.GetDocument()->GetCurrentPage()->GetSelectionList();
-    CSelectTool::OnLButtonUp(view, keys, point);
+    EndSelectDrag(view, point);
     if (auto* box = dynamic_cast<CTextBox*>(selection.GetHead()))
         box->BeginEditAt(view, point);
-    CSelectTool::OnLButtonUp(view, keys, point);
+    EndSelectDrag(view, point);
 }
 
 void CFlexiTextTool::OnMouseMove(CBaseView& /*view*/, MouseKeys /*keys*/, CPoint point)

@@ -11,10 +11,10 @@
 
 namespace kvx {
 
-void CFreeHandTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CFreeHandTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    CBasePage* page = BeginPress(view, keys, point, p);
+    CBasePage* page = BeginPress(view, point, p);
     if (!page)
         return;
     if (p.x > page->GetWidth() || p.y > page->GetHeight())
@@ -38,7 +38,7 @@ void CFreeHandTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
     const AnnotPtr object = m_created.lock();
     auto* stroke = dynamic_cast<CFreeHand*>(object.get());
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     if (g_DragMode != DragMode::Stroke || !stroke || !page || !view.HasCapture()) {
         TrackStep(view, keys, point, GetToolCursor());
         return;

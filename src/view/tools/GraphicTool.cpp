@@ -14,9 +14,9 @@ AnnotPtr CGraphicTool::MakeObject() const
     return std::make_shared<CGraphBox>();
 }
 
-void CGraphicTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CGraphicTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
+    CapturePress(view, point);
     m_created.reset();
     if (!view.HasCapture() || !view.GetDocument()->GetCurrentPage())
         return;
@@ -26,14 +26,14 @@ void CGraphicTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     StartObject(view, *MakeObject(), p);
 }
 
-void CGraphicTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CGraphicTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     if (!view.HasCapture())
         return;
     const bool dragged = point != g_DownPoint;
     if (!dragged)
         DropObject(view);
-    CSelectTool::OnLButtonUp(view, keys, point);
+    EndSelectDrag(view, point);
     // The box is on the page before its picture is chosen, so the sheet opens over it.
     if (dragged && view.GetDocument()->GetCurrentPage()->GetSelectionList().GetCount() == 1)
         view.GetDocument()->OnGraphicAttribute();

@@ -6,9 +6,9 @@
 
 namespace kvx {
 
-CGroup3View* BeginImageStroke(CAnnotTool& tool, CBaseView& view, MouseKeys keys, CPoint point, CPoint& pagePoint)
+CGroup3View* BeginImageStroke(CBaseView& view, CPoint point, CPoint& pagePoint)
 {
-    tool.CAnnotTool::OnLButtonDown(view, keys, point);
+    CAnnotTool::CapturePress(view, point);
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
     if (!faxView || !view.HasCapture())
         return nullptr;

@@ -13,10 +13,10 @@ void CPencilTool::DrawStroke(CGroup3View& view, CPoint from, CPoint to, int widt
     (void)view.DrawOnRealBits(from, to, CGroup3View::BitsOp::Pencil, width);
 }
 
-void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    if (CGroup3View* faxView = BeginImageStroke(*this, view, keys, point, p))
+    if (CGroup3View* faxView = BeginImageStroke(view, point, p))
         DrawStroke(*faxView, p, p, m_width);
 }
 
@@ -24,7 +24,7 @@ void CPencilTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     g_LastPoint = point;
     auto* faxView = dynamic_cast<CGroup3View*>(&view);
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     if (!faxView || !page || g_DragMode != DragMode::Stroke || !view.HasCapture()) {
         SetCursor(CursorId::Pencil);
         return;

@@ -9,9 +9,12 @@ class CGroup3View;
 /// Draws black lines straight into the page image of a fax page view.
 class CPencilTool : public CAnnotTool {
 public:
+    /// The width code of the dotted line; 1, 2 and 3 draw one, two and four pixels wide.
+    static constexpr int DottedWidth = 0;
+
     CPencilTool() : CAnnotTool(DrawShape::Pencil) {}
 
-    /// 0 dotted, 1, 2 or 3: one, two or four pixels wide.
+    /// DottedWidth, 1, 2 or 3.
     [[nodiscard]] int GetWidth() const { return m_width; }
     void SetWidth(int width) { m_width = width; }
 

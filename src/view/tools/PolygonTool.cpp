@@ -12,7 +12,7 @@ namespace kvx {
 CPolygon* CPolygonTool::GetPolygon(CBaseView& view)
 {
     const AnnotPtr object = m_polygon.lock();
-    const CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    const CBasePage* page = view.CurrentPage();
     auto* polygon = dynamic_cast<CPolygon*>(object.get());
     if (polygon && m_view == &view && page && page->GetAnnotList().Contains(*polygon))
         return polygon;
@@ -25,6 +25,9 @@ CPolygon* CPolygonTool::GetPolygon(CBaseView& view)
 void CPolygonTool::EndDrawing()
 {
     const bool wasDrawing = !m_polygon.expired() || m_view;
+    // Its rectangle has followed the pointer; what is left of it is bounded by its corners, as it is stored.
+    if (auto* polygon = dynamic_cast<CPolygon*>(m_polygon.lock().get()))
+        polygon->RecalcBounds();
     m_polygon.reset();
     if (m_view) {
         if (m_view->HasCapture())
@@ -36,11 +39,11 @@ void CPolygonTool::EndDrawing()
         g_DragMode = DragMode::Idle;
 }
 
-void CPolygonTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CPolygonTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPolygon* polygon = GetPolygon(view);
-    CAnnotTool::OnLButtonDown(view, keys, point);
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CapturePress(view, point);
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return;
     CClientDC dc(view);
@@ -106,7 +109,7 @@ void CPolygonTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
     if (!polygon || !view.HasCapture() || g_DragMode != DragMode::Resize) {
         m_bOutside = false;
         if (!view.HasCapture())
-            CSelectTool::OnMouseMove(view, keys, point);
+            TrackSelect(view, keys, point);
         return;
     }
     // The next corner follows the pointer, kept on the page.

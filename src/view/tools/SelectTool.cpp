@@ -15,12 +15,6 @@ namespace kvx {
 
 namespace {
 
-CBasePage* PageOf(const CBaseView& view)
-{
-    const CBaseDoc* document = view.GetDocument();
-    return document ? document->GetCurrentPage() : nullptr;
-}
-
 bool SelectOrAdd(MouseKeys keys)
 {
     return keys.shift || keys.control;
@@ -36,7 +30,7 @@ void CSelectTool::DrawBand(CBaseView& view, CPoint from, CPoint to)
 
 void CSelectTool::DrawResizeTrack(CBaseView& view)
 {
-    const CBasePage* page = PageOf(view);
+    const CBasePage* page = view.CurrentPage();
     if (const CAnnot* object = page ? page->GetSelectionList().GetHead() : nullptr)
         view.WithPageDC([object](CDC& dc) { object->DrawXorTrack(dc); });
 }
@@ -44,13 +38,13 @@ void CSelectTool::DrawResizeTrack(CBaseView& view)
 void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 {
     g_DragMode = DragMode::Idle;
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     if (!view.IsAnnot()) {
         g_AnchorPoint = point;
         SetCursor(CursorId::Move);
-        CAnnotTool::OnLButtonDown(view, keys, point);
+        CapturePress(view, point);
         return;
     }
 
@@ -93,7 +87,7 @@ void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     }
     view.SnapPoint(p);
     g_AnchorPoint = p;
-    CAnnotTool::OnLButtonDown(view, keys, point);
+    CapturePress(view, point);
     if (!view.HasCapture() && g_DragMode != DragMode::Idle) {
         // Nothing is dragged from beside the page: take back what the press has shown.
         if (g_DragMode == DragMode::Band)
@@ -108,7 +102,7 @@ void CSelectTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
 
 bool CSelectTool::SelectAt(CBaseView& view, MouseKeys keys, CPoint clientPoint, CPoint pagePoint)
 {
-    CBasePage& page = *PageOf(view);
+    CBasePage& page = *view.CurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     CAnnot* object = page.GetAnnotList().ObjectAt(pagePoint);
     if (!object)
@@ -142,6 +136,11 @@ bool CSelectTool::SelectAt(CBaseView& view, MouseKeys keys, CPoint clientPoint, 
 
 void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
+    TrackSelect(view, keys, point);
+}
+
+void CSelectTool::TrackSelect(CBaseView& view, MouseKeys keys, CPoint point)
+{
     if (g_MoveBusy)
         return;
     CBaseDoc* document = view.GetDocument();
@@ -150,11 +149,11 @@ void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
             PanPage(view, keys, point, *document);
         return;
     }
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     if (view.IsAnnot() && !view.HasCapture()) {
-        SetHandleCursor(view, keys, point, *page);
+        SetHandleCursor(view, point, *page);
         return;
     }
 
@@ -164,7 +163,7 @@ void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
         DrawBand(view, g_DownPoint, g_LastPoint);
         DrawBand(view, g_DownPoint, point);
         ReportRect(view, CRect::FromCorners(ClientToPage(view, dc, g_DownPoint), q));
-        CAnnotTool::OnMouseMove(view, keys, point);
+        TrackArrow(point);
         return;
     }
     view.SnapPoint(q);
@@ -183,12 +182,12 @@ void CSelectTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
     else if (g_DragMode == DragMode::Move)
         SetCursor(CursorId::Move);
     else
-        CAnnotTool::OnMouseMove(view, keys, point);
+        TrackArrow(point);
 }
 
 CPoint CSelectTool::MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clientPoint)
 {
-    CBasePage& page = *PageOf(view);
+    CBasePage& page = *view.CurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     const CSize delta = pagePoint - g_AnchorPoint;
     if (selection.IsEmpty() || delta == CSize{0, 0})
@@ -213,7 +212,7 @@ CPoint CSelectTool::MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clie
 
 void CSelectTool::ResizeSelected(CBaseView& view, MouseKeys keys, CPoint pagePoint)
 {
-    CAnnot* object = PageOf(view)->GetSelectionList().GetHead();
+    CAnnot* object = view.CurrentPage()->GetSelectionList().GetHead();
     if (!object || m_nHandle == 0)
         return;
     if (keys.shift)
@@ -231,7 +230,7 @@ void CSelectTool::ResizeSelected(CBaseView& view, MouseKeys keys, CPoint pagePoi
 
 bool CSelectTool::MoveStep(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (g_MoveBusy || !view.HasCapture() || !page)
         return false;
     CClientDC dc(view);
@@ -244,7 +243,7 @@ bool CSelectTool::MoveStep(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 
 bool CSelectTool::ResizeStep(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return false;
     CClientDC dc(view);
@@ -258,7 +257,7 @@ bool CSelectTool::ResizeStep(CBaseView& view, MouseKeys keys, CPoint point)
     return clamped;
 }
 
-void CSelectTool::SetHandleCursor(CBaseView& view, MouseKeys keys, CPoint point, CBasePage& page)
+void CSelectTool::SetHandleCursor(CBaseView& view, CPoint point, CBasePage& page)
 {
     if (g_CurrentDrawShape != DrawShape::Select)
         return;
@@ -271,7 +270,7 @@ void CSelectTool::SetHandleCursor(CBaseView& view, MouseKeys keys, CPoint point,
             return;
         }
     }
-    CAnnotTool::OnMouseMove(view, keys, point);
+    TrackArrow(point);
 }
 
 void CSelectTool::PanPage(CBaseView& view, MouseKeys /*keys*/, CPoint point, CBaseDoc& /*document*/)
@@ -288,15 +287,20 @@ void CSelectTool::PanPage(CBaseView& view, MouseKeys /*keys*/, CPoint point, CBa
     g_AnchorPoint = point;
 }
 
-void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    EndSelectDrag(view, point);
+}
+
+void CSelectTool::EndSelectDrag(CBaseView& view, CPoint point)
+{
+    CBasePage* page = view.CurrentPage();
     if (view.HasCapture() && page) {
         if (!view.IsAnnot()) {
             g_DragMode = DragMode::Idle;
             ReportRect(view, std::nullopt);
             ReportText(view, Str::StatusNoSelection);
-            CAnnotTool::OnLButtonUp(view, keys, point);
+            ReleasePress(view, point);
             return;
         }
         if (g_DragMode == DragMode::Band) {
@@ -312,12 +316,12 @@ void CSelectTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
     }
     ReportSelection(view);
     g_DragMode = DragMode::Idle;
-    CAnnotTool::OnLButtonUp(view, keys, point);
+    ReleasePress(view, point);
 }
 
 void CSelectTool::FinishDrag(CBaseView& view)
 {
-    CAnnotList& selection = PageOf(view)->GetSelectionList();
+    CAnnotList& selection = view.CurrentPage()->GetSelectionList();
     if (g_DragMode == DragMode::Move)
         view.WithPageDC([&selection](CDC& dc) { selection.DrawXorOutlines(dc); });
     else
@@ -340,7 +344,7 @@ void CSelectTool::FinishDrag(CBaseView& view)
 
 void CSelectTool::ReportSelection(CBaseView& view)
 {
-    const CBasePage* page = PageOf(view);
+    const CBasePage* page = view.CurrentPage();
     const CAnnotList* selection = page ? &page->GetSelectionList() : nullptr;
     if (g_DragMode == DragMode::Idle || !selection || selection->IsEmpty()) {
         ReportRect(view, std::nullopt);
@@ -359,7 +363,7 @@ void CSelectTool::ReportSelection(CBaseView& view)
 
 void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint point)
 {
-    CBasePage* page = PageOf(view);
+    CBasePage* page = view.CurrentPage();
     if (!page)
         return;
     if (view.IsAnnot() && page->GetSelectionList().GetCount() == 1) {

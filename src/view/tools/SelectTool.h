@@ -23,11 +23,17 @@ public:
     /// One step of dragging the held handle of the first selected object. Returns the same.
     bool ResizeStep(CBaseView& view, MouseKeys keys, CPoint point);
     /// The cursor while no button is down: that of the handle under the pointer.
-    void SetHandleCursor(CBaseView& view, MouseKeys keys, CPoint point, CBasePage& page);
+    void SetHandleCursor(CBaseView& view, CPoint point, CBasePage& page);
     /// One step of dragging the page, which follows the pointer as far as the scroll range allows.
     void PanPage(CBaseView& view, MouseKeys keys, CPoint point, CBaseDoc& document);
 
 protected:
+    /// The select tool's release: ends its band, move or resize step and releases the capture. The drawing tools end
+    /// their drags with it, whatever the tools between them do with a release.
+    void EndSelectDrag(CBaseView& view, CPoint point);
+    /// The select tool's pointer move: a band, move or resize step, a step of dragging the page, or the cursor of the
+    /// handle under the pointer.
+    void TrackSelect(CBaseView& view, MouseKeys keys, CPoint point);
     /// Moves the selection to `pagePoint` and returns where the drag goes on from.
     CPoint MoveSelection(CBaseView& view, CPoint pagePoint, CPoint clientPoint);
     void ResizeSelected(CBaseView& view, MouseKeys keys, CPoint pagePoint);

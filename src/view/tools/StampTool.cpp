@@ -58,12 +58,12 @@ void CStampTool::OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point)
 {
     SetCursor(CursorId::Stamp);
     TrackOutline(view, keys, point);
-    CSelectTool::OnMouseMove(view, keys, point);
+    TrackSelect(view, keys, point);
 }
 
-void CStampTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CStampTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CBasePage* page = view.CurrentPage();
     const CSize image = GetImageSize();
     if (!page || image.cx <= 0 || image.cy <= 0) {
         // A stamp whose picture could not be read has nothing to place.
@@ -72,7 +72,7 @@ void CStampTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
         MakeSelectCurrent(view);
         return;
     }
-    CAnnotTool::OnLButtonDown(view, keys, point);
+    CapturePress(view, point);
     if (!view.HasCapture()) {
         MessageBeep();
         return;

@@ -13,10 +13,10 @@ AnnotPtr CTextBoxTool::MakeObject() const
     return std::make_shared<CTextBox>();
 }
 
-void CTextBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CTextBoxTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
-    CBasePage* page = BeginPress(view, keys, point, p);
+    CBasePage* page = BeginPress(view, point, p);
     if (!page)
         return;
     const AnnotPtr object = MakeObject();
@@ -24,22 +24,22 @@ void CTextBoxTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
     StartObject(view, *object, p);
 }
 
-void CTextBoxTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CTextBoxTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     if (!view.HasCapture())
         return;
     if (point == g_DownPoint) {
         DropObject(view);
-        CAnnotTool::OnLButtonUp(view, keys, point);
+        ReleasePress(view, point);
         return;
     }
     CBasePage& page = *view.GetDocument()->GetCurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     selection.NormalizeChangedObjs();
-    CSelectTool::OnLButtonUp(view, keys, point);
+    EndSelectDrag(view, point);
     if (auto* box = dynamic_cast<CTextBox*>(selection.GetHead()))
         box->BeginEditAt(view, point);
-    CSelectTool::OnLButtonUp(view, keys, point);
+    EndSelectDrag(view, point);
 }
 
 AnnotPtr CFillBoxTool::MakeObject() const

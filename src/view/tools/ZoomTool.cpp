@@ -9,10 +9,10 @@
 
 namespace kvx {
 
-void CZoomTool::OnLButtonDown(CBaseView& view, MouseKeys keys, CPoint point)
+void CZoomTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
-    CAnnotTool::OnLButtonDown(view, keys, point);
-    CBasePage* page = view.GetDocument() ? view.GetDocument()->GetCurrentPage() : nullptr;
+    CapturePress(view, point);
+    CBasePage* page = view.CurrentPage();
     if (!view.HasCapture() || !page)
         return;
     page->GetSelectionList().ClearSelection(view);
@@ -39,7 +39,7 @@ void CZoomTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
     g_LastPoint = point;
 }
 
-void CZoomTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
+void CZoomTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     if (view.HasCapture() && g_DragMode == DragMode::Band) {
         DrawBand(view, g_DownPoint, g_LastPoint);
@@ -56,7 +56,7 @@ void CZoomTool::OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point)
         }
     }
     g_DragMode = DragMode::Idle;
-    CAnnotTool::OnLButtonUp(view, keys, point);
+    ReleasePress(view, point);
 }
 
 } // namespace kvx

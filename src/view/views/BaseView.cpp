@@ -156,7 +156,9 @@ void CBaseView::SaveViewIniSettings() const
 
 void CBaseView::ResetDisplayFlags()
 {
-    m_displayFlags = DrawFlags{.fastGraphics = m_bFastGraphics};
+    // Fast display only spares the full rendering that output gets; a placeholder stands in for the graphics that are
+    // not to be shown.
+    m_displayFlags = DrawFlags{.fastGraphics = !m_bShowGraphics};
 }
 
 void CBaseView::OnDestroy()

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] int GetZoomDepth() const { return m_zoomStack.Depth(); }
     /// Whether the annotation layer is shown and edited.
     [[nodiscard]] bool IsAnnot() const { return m_bAnnot; }
+    /// The document's current page, or null.
+    [[nodiscard]] CBasePage* CurrentPage() const;
     [[nodiscard]] CSize GetImageDisplaySize() const { return m_sizeImageDisplay; }
     [[nodiscard]] bool GetInverted() const { return m_bInverted; }
     [[nodiscard]] bool GetAlias() const { return m_bAlias; }
@@ -164,6 +166,8 @@ public:
 
     // IPageView
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
+    /// Ends a shape in progress, as it stands.
+    void FinishEdits() override { EndToolDrawing(); }
 
     // IAnnotView
     [[nodiscard]] QWidget* GetPageWindow() override { return this; }
@@ -192,8 +196,6 @@ protected:
     void ResetDisplayFlags();
     [[nodiscard]] DrawFlags GetDisplayFlags() const { return m_displayFlags; }
 
-    /// The current page, or null.
-    [[nodiscard]] CBasePage* CurrentPage() const;
     /// Whether the document has a page that can be edited.
     [[nodiscard]] bool HasPage() const;
     [[nodiscard]] CSize DocSize() const;

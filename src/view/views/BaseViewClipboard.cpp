@@ -46,7 +46,7 @@ namespace {
     }
     for (QChar first = 'A'; first <= 'Z'; first = QChar(first.unicode() + 1)) {
         for (QChar second = 'A'; second <= 'Z'; second = QChar(second.unicode() + 1)) {
-            const QString name = QString(first) + second;
+            QString name = QString(first) + second;
             if (!used.contains(name))
                 return name;
         }
@@ -130,8 +130,7 @@ bool CBaseView::OnEditCopyAnnot(CBaseDoc& /*document*/, CBasePage& page)
         return false;
     }
     auto data = std::make_unique<QMimeData>();
-    data->setData(ObjectsFormat(),
-                  QByteArray(reinterpret_cast<const char*>(archive->data()), static_cast<qsizetype>(archive->size())));
+    data->setData(ObjectsFormat(), AsChars(*archive).toByteArray());
     if (selection.GetCount() == 1) {
         if (const auto* picture = dynamic_cast<const CDrawOleObj*>(selection.GetHead()))
             picture->GetItem().AddClipboardData(*data);
@@ -168,9 +167,7 @@ void CBaseView::OnEditPaste()
 bool CBaseView::PasteOurAnnotation(const QMimeData& data, CBasePage& page)
 {
     const QByteArray bytes = data.data(ObjectsFormat());
-    std::optional<CAnnotList> pasted = LoadArchive(
-        ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
-        GetDocument());
+    std::optional<CAnnotList> pasted = LoadArchive(AsBytes(bytes), GetDocument());
     if (!pasted) {
         ViewMessageBox(Str::ClipboardObjectsDamaged, {}, {.icon = BoxIcon::Error});
         return false;
@@ -237,8 +234,7 @@ void CBaseView::OnEditPasteBitmap()
 
     CBaseDoc& document = *GetDocument();
     auto bitmap = std::make_shared<CPastedBitmap>(CRect{50, 50, 100, 100}, &document);
-    if (!bitmap->SetPictureData(
-            ByteSpan(reinterpret_cast<const std::uint8_t*>(file.constData()), static_cast<std::size_t>(file.size())))) {
+    if (!bitmap->SetPictureData(AsBytes(file))) {
         ViewMessageBox(Str::FailedToCreateObject, {}, {.icon = BoxIcon::Error});
         return;
     }

@@ -3,6 +3,7 @@
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
 #include "doc/BaseDoc.h"
+#include "doc/dialogs/PasteTextFileDialog.h"
 #include "doc/pages/BasePage.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
@@ -11,16 +12,13 @@
 #include "view/views/BaseView.h"
 
 #include <QClipboard>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QStringDecoder>
 #include <QUrl>
 
-// Pictures from files and the clipboard: Insert Object, Paste Special and the links of a page. Also the page's file
-// attributes.
+// Pictures from files and the clipboard: Insert Object, Paste Special and the links of a page. Also a text file pasted
+// into a text box, and the page's file attributes.
 
 namespace kvx {
 
@@ -61,6 +59,15 @@ void CBaseView::MapPictureCommands()
         const CAnnotList& selection = CurrentPage()->GetSelectionList();
         return editable() && selection.GetCount() == 1 && dynamic_cast<const CTextBox*>(selection.GetHead());
     });
+    // The one verb of a picture: open it in the desktop's program for it.
+    MapCommand(
+        Cmd::EditObjectVerb,
+        [this] {
+            if (GetDocument()->GetPrimarySelectedItem())
+                CurrentPage()->GetSelectionList().GetHead()->EditProperties(*this,
+                                                                            QGuiApplication::keyboardModifiers());
+        },
+        [this, editable] { return editable() && GetDocument()->GetPrimarySelectedItem(); });
     MapCommand(
         Cmd::FileAttributes, [this] { ShowFileAttributes(*CurrentPage(), this); },
         [this] { return HasPage() && CurrentPage(); });
@@ -120,35 +127,24 @@ void CBaseView::OnEditPasteTextFile()
     auto* box = page ? dynamic_cast<CTextBox*>(page->GetSelectionList().GetHead()) : nullptr;
     if (!box)
         return;
-    QFileDialog dialog(this, tr("Paste Text File"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({tr("Text Files (*.txt)"), tr("All Files (*)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QFile file(dialog.selectedFiles().front());
-    if (!file.open(QIODevice::ReadOnly)) {
-        ViewMessageBox(Str::TextFileUnreadable, {}, {.icon = BoxIcon::Error});
-        return;
-    }
-    // A text box holds at most this much, so only the start of a longer file is taken.
-    constexpr qint64 MaxText = 32767;
-    const QByteArray bytes = file.read(MaxText);
-    if (bytes.isNull() && file.error() != QFileDevice::NoError) {
-        ViewMessageBox(Str::TextFileUnreadable, {}, {.icon = BoxIcon::Error});
-        return;
-    }
-    QStringDecoder decode("windows-1252");
-    QString text = decode(bytes);
-    text.replace("\r\n", "\n");
-    if (!box->IsEditing())
+    // The text goes in at the caret of the box's text control, which shows while the file is chosen.
+    const std::weak_ptr<CAnnot> kept = box->weak_from_this();
+    const bool wasEditing = box->IsEditing();
+    if (!wasEditing)
         box->BeginEdit(*this);
-    if (CRtfCtl* control = box->GetTextControl()) {
-        control->ReplaceSel(text);
-        box->NotifyModified();
+    CRtfCtl* control = box->GetTextControl();
+    const bool pasted = control && DoPasteTextFileDialog(this, *control);
+    // The dialog ran an event loop, in which the box may have gone.
+    if (kept.expired())
+        return;
+    if (!pasted) {
+        if (!wasEditing)
+            box->HideTextControl();
+        return;
     }
-    page->GetSelectionList().InvalObjs(*this);
+    box->NotifyModified();
+    if (CBasePage* current = CurrentPage())
+        current->GetSelectionList().InvalObjs(*this);
 }
 
 void CBaseView::OnEditLinks()

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "pagefile/image/Block.h"
+#include "platform/gdi/Bitmap.h"
 #include "view/frames/ViewFrame.h"
 #include "view/views/BaseView.h"
 #include "view/views/BitBox.h"
 
-#include "pagefile/image/Block.h"
-#include "platform/gdi/Bitmap.h"
-
 #include <memory>
-
 #include <vector>
 
 namespace kvx {
@@ -86,7 +84,11 @@ public:
     void MarkImageModified();
 
     // IPageView
-    void FinishEdits() override { FixBitsInPlace(true, false); }
+    void FinishEdits() override
+    {
+        CBaseView::FinishEdits();
+        FixBitsInPlace(true, false);
+    }
     void DropEdits() override;
 
     void OnEditBitsCopy();

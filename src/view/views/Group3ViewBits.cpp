@@ -30,7 +30,7 @@ namespace {
 LineCode PencilPen(int width)
 {
     switch (width) {
-    case 0:
+    case CPencilTool::DottedWidth:
         return LineCode::BlackDashed;
     case 2:
         return LineCode::BlackDouble;
@@ -298,11 +298,12 @@ void CGroup3View::MapImageCommands()
     tool(Cmd::Eraser, DrawShape::Erase, [this] { OnTool(DrawShape::Erase); });
     const auto pencil = [] { return dynamic_cast<CPencilTool*>(CAnnotTool::FromId(DrawShape::Pencil)); };
     const auto eraser = [] { return dynamic_cast<CEraserTool*>(CAnnotTool::FromId(DrawShape::Erase)); };
-    for (const auto& [id, width] : {std::pair{Cmd::PencilWidth1, 1}, std::pair{Cmd::PencilWidth2, 2},
-                                    std::pair{Cmd::PencilWidth3, 3}, std::pair{Cmd::PencilDotted, 0}}) {
+    for (const auto& [id, width] :
+         {std::pair{Cmd::PencilWidth1, 1}, std::pair{Cmd::PencilWidth2, 2}, std::pair{Cmd::PencilWidth3, 3},
+          std::pair{Cmd::PencilDotted, CPencilTool::DottedWidth}}) {
         MapCommand(
-            id, [this, width] { OnBitmapLine(width); },
-            [this, pencil, width](CCmdUI& ui) {
+            id, [this, width = width] { OnBitmapLine(width); },
+            [this, pencil, width = width](CCmdUI& ui) {
                 ui.Enable(HasPage() && !m_bAnnot);
                 ui.SetCheck(!m_bAnnot && g_CurrentDrawShape == DrawShape::Pencil && pencil()->GetWidth() == width);
             });
@@ -310,8 +311,8 @@ void CGroup3View::MapImageCommands()
     for (const auto& [id, size] : {std::pair{Cmd::EraserWidth2, 2}, std::pair{Cmd::EraserWidth4, 4},
                                    std::pair{Cmd::EraserWidth6, 6}, std::pair{Cmd::EraserWidth8, 8}}) {
         MapCommand(
-            id, [this, size] { OnBitmapEraser(size); },
-            [this, eraser, size](CCmdUI& ui) {
+            id, [this, size = size] { OnBitmapEraser(size); },
+            [this, eraser, size = size](CCmdUI& ui) {
                 const bool enabled = HasPage() && !m_bAnnot;
                 ui.Enable(enabled);
                 ui.SetCheck(enabled && eraser()->GetWidth() == size);

@@ -158,7 +158,7 @@ TEST_F(Records, KeepTheirLimitsAndTheirOddValues)
     ASSERT_EQ(records.size(), 119 + 120);
 
     const CAnnotList loaded = LoadFromFax(records, 2);
-    EXPECT_EQ(loaded.GetAt(0).GetRect(), (CRect{65531, 70000 - 65536, 3, 4}));
+    EXPECT_EQ(loaded.GetAt(0).GetRect(), (CRect{-5, 70000 - 65536, 3, 4}));
     EXPECT_EQ(loaded.GetAt(0).GetLine(), LineCode{0});
     const auto& field = dynamic_cast<const CFillBox&>(loaded.GetAt(1));
     EXPECT_EQ(field.GetText(), "");

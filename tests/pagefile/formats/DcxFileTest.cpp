@@ -141,8 +141,7 @@ TEST_F(DcxConversion, PagesAreAppendedWhateverTheirNumber)
     EXPECT_FALSE(ToDcx(0, natives[0]));
     for (const int nth : {1, 3, 5}) {
         const FileFault full(FileOperation::Write, nth);
-        if (nth == 1)
-            ExpectMessageBox("Error opening the DCX file.");
+        ExpectMessageBox("Error writing file to disk.");
         EXPECT_FALSE(ToDcx(4, natives[0])) << nth;
         EXPECT_TRUE(full.Triggered()) << nth;
     }
