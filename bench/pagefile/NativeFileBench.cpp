@@ -130,6 +130,7 @@ KVX_BENCHMARK(ConvertAHundredPages)
     constexpr int Rounds = 7;
     const QTemporaryDir folder;
     std::vector<FaxPage> pages;
+    pages.reserve(100);
     for (int i = 0; i < 100; ++i)
         pages.push_back({.pixels = test::Chart(1 + i % 4)});
     WriteTiff(folder.filePath("g3.tif"), pages);

@@ -21,6 +21,12 @@ enum class FileKind {
     Unknown = 255, ///< Not recognised, or not readable.
 };
 
+/// Whether pages of this kind keep annotation objects: the files of paint programs hold only the image.
+[[nodiscard]] constexpr bool HoldsAnnotations(FileKind kind)
+{
+    return kind != FileKind::Pcx && kind != FileKind::Dcx && kind != FileKind::Bmp && kind != FileKind::Tiff;
+}
+
 /// The kind of a file that begins with these 128 bytes.
 [[nodiscard]] FileKind FileKindOf(ByteSpan start);
 

@@ -3,6 +3,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Paths.h"
 #include "platform/memory/GlobalBlock.h"
+#include "support/FileSet.h"
 
 #include <QByteArrayList>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/FileSet.h"
-
 #include <kvxview/CommandLine.h>
 
 #include <QByteArray>
+
+#include <optional>
 
 namespace kvx {
 

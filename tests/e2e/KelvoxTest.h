@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "tests/e2e/Session.h"
+#include "tests/e2e/XDisplay.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/TestFiles.h"
 
@@ -20,12 +20,12 @@ enum ZoomButton { Zoom25 = 5 };
 /// Buttons of the annotation tool bar, from the left.
 enum AnnotationButton { Select = 0, TextBox = 3 };
 
-/// Each test has an X session, a copy of the sample fax in its scratch folder, and a home for kelvox.
+/// Each test has an X display of its own, a copy of the sample fax in its scratch folder, and a home for kelvox.
 class KelvoxTest : public testing::Test {
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(session.IsReady());
+        ASSERT_TRUE(display.IsReady());
         ASSERT_TRUE(QFile::copy(test::SourcePath("samples/sample.fxs"), fax));
         QFile::setPermissions(fax, QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -35,8 +35,8 @@ public:
         // What the screen showed when the test failed, window by window.
         if (HasFailure()) {
             const QString name = testing::UnitTest::GetInstance()->current_test_info()->name();
-            for (const unsigned long window : session.FindWindows("."))
-                session.Keep(window, name + '-' + QString::number(window));
+            for (const unsigned long window : display.FindWindows("."))
+                display.Keep(window, name + '-' + QString::number(window));
         }
         kelvox.reset();
     }
@@ -44,12 +44,12 @@ public:
     /// Starts kelvox and waits until its window with the title shows a page.
     void Start(const QStringList& arguments, const QString& title)
     {
-        kelvox = std::make_unique<Program>(session, home, test::ScratchPath(), arguments);
+        kelvox = std::make_unique<Program>(display, home, test::ScratchPath(), arguments);
         frame = kelvox->WaitForWindow(title);
         EXPECT_TRUE(WaitFor([&] { return !View().page.isEmpty(); })) << "no page shows";
     }
 
-    [[nodiscard]] QImage Shot() const { return session.Grab(frame); }
+    [[nodiscard]] QImage Shot() const { return display.Grab(frame); }
     [[nodiscard]] PageView View() const { return FindPageView(Shot()); }
     /// The picture of what the page area shows now.
     [[nodiscard]] QImage PageShot() const
@@ -72,14 +72,14 @@ public:
         ASSERT_LT(bar, std::ssize(view.bars));
         const std::vector<QPoint> buttons = FindButtons(shot, view.bars[bar], captions);
         ASSERT_LT(button, std::ssize(buttons));
-        session.Click(session.WindowArea(frame).topLeft() + buttons[button]);
+        display.Click(display.WindowArea(frame).topLeft() + buttons[button]);
     }
 
     /// A point of the page area, given in parts of its width and height.
     [[nodiscard]] QPoint OnPage(double across, double down) const
     {
         const QRect page = View().page;
-        return session.WindowArea(frame).topLeft() + page.topLeft() +
+        return display.WindowArea(frame).topLeft() + page.topLeft() +
                QPoint(qRound(page.width() * across), qRound(page.height() * down));
     }
 
@@ -104,7 +104,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    XSession session;
+    XDisplay display;
     const QString home = test::ScratchPath("home");
     const QString fax = test::ScratchPath("sample.fxs");
     std::unique_ptr<Program> kelvox;

@@ -1,4 +1,4 @@
-#include "tests/e2e/Session.h"
+#include "tests/e2e/XDisplay.h"
 
 #include <algorithm>
 

@@ -44,13 +44,13 @@ TEST_F(Preview, DecidesAsTheUserAnswers)
         {"Send Fax", [](KelvoxTest& test) { test.ClickButton(1, SendFax, true); }, {}, "decision 0x0201"},
         {"Exit Preview, then Yes",
          [](KelvoxTest& test) {
-             test.session.Keys({"alt+f", "x"});
+             test.display.Keys({"alt+f", "x"});
          },
          {"Return"},
          "decision 0x0201"},
         {"Exit Preview, then No",
          [](KelvoxTest& test) {
-             test.session.Keys({"alt+f", "x"});
+             test.display.Keys({"alt+f", "x"});
          },
          {"alt+n"},
          "decision 0x0200"},
@@ -66,12 +66,12 @@ TEST_F(Preview, DecidesAsTheUserAnswers)
         ASSERT_NE(frame, 0u);
         ending.act(*this);
         if (!ending.answer.isEmpty()) {
-            const unsigned long question = session.WaitForNewWindow(session.FindWindows(PreviewTitle));
+            const unsigned long question = display.WaitForNewWindow(display.FindWindows(PreviewTitle));
             ASSERT_NE(question, 0u);
-            ASSERT_TRUE(session.Focus(question));
+            ASSERT_TRUE(display.Focus(question));
             // The answer's button shows itself pressed before it clicks.
-            ASSERT_TRUE(session.WaitForStill(question));
-            session.Keys(ending.answer);
+            ASSERT_TRUE(display.WaitForStill(question));
+            display.Keys(ending.answer);
         }
         ASSERT_EQ(kelvox->WaitForExit(), 0);
         const Outcome outcome = ReadOutcome(kelvox->Output());
@@ -88,18 +88,18 @@ TEST_F(Preview, SendsAnEditedPageAsACopy)
     ASSERT_NE(frame, 0u);
     const QPoint from = OnPage(0.2, 0.7);
     const QPoint to = OnPage(0.6, 0.7);
-    const ScreenToPage toPage{View().page, session.WindowArea(frame).topLeft(), original[0].pixels.Width()};
+    const ScreenToPage toPage{View().page, display.WindowArea(frame).topLeft(), original[0].pixels.Width()};
     ClickButton(0, Pencil);
-    session.Drag({from, to});
-    const QRect line = QRect(from, to).adjusted(0, -2, 0, 2).translated(-session.WindowArea(frame).topLeft());
+    display.Drag({from, to});
+    const QRect line = QRect(from, to).adjusted(0, -2, 0, 2).translated(-display.WindowArea(frame).topLeft());
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), line) > line.width() / 2; })) << "the pencil leaves no line";
 
     // Sending asks what becomes of the change; saving it and sending is the first choice.
     ClickButton(1, SendFax, true);
-    const unsigned long question = session.WaitForWindow("^Preview Image Changed$");
+    const unsigned long question = display.WaitForWindow("^Preview Image Changed$");
     ASSERT_NE(question, 0u);
-    ASSERT_TRUE(session.Focus(question));
-    session.Keys({"Return"});
+    ASSERT_TRUE(display.Focus(question));
+    display.Keys({"Return"});
     ASSERT_EQ(kelvox->WaitForExit(), 0);
 
     // The attachment stays as it was, and the host is given a copy with the change to send in its place.

@@ -29,40 +29,40 @@ TEST_F(Viewer, EditsSurviveARestart)
     static_cast<void>(Still());
     const QImage first = PageShot();
     const PageView opened = View();
-    session.Click(session.WindowArea(frame).topLeft() + opened.tabs[1]);
+    display.Click(display.WindowArea(frame).topLeft() + opened.tabs[1]);
     ASSERT_TRUE(WaitForPageChange(first)) << "the second tab shows no other page";
     const QImage second = PageShot();
-    session.Keys({"alt+v", "p", "n"});
+    display.Keys({"alt+v", "p", "n"});
     ASSERT_TRUE(WaitForPageChange(second)) << "View > Page > Next shows no other page";
     EXPECT_NE(PageShot(), first);
-    session.Keys({"alt+v", "p", "f"});
+    display.Keys({"alt+v", "p", "f"});
     ASSERT_TRUE(WaitFor([&] { return PageShot() == first; })) << "View > Page > First does not show the first page";
 
     // Zooming: a quarter is half of a half, by the menu and by the zoom strip alike.
-    session.Keys({"alt+v", "z", "5"});
+    display.Keys({"alt+v", "z", "5"});
     ASSERT_TRUE(WaitFor([&] {
         return View().page.width() < opened.page.width() * 9 / 10 ||
                View().page.width() > opened.page.width() * 11 / 10;
     }));
     const int half = Still().width();
-    session.Keep(frame, "half");
+    display.Keep(frame, "half");
     const QImage atHalf = Shot();
     const std::vector<QPoint> zoomButtons = FindButtons(atHalf, FindPageView(atHalf).strip);
     ASSERT_GT(zoomButtons.size(), std::size_t{Zoom25});
-    session.Click(session.WindowArea(frame).topLeft() + zoomButtons[Zoom25]);
+    display.Click(display.WindowArea(frame).topLeft() + zoomButtons[Zoom25]);
     ASSERT_TRUE(WaitFor([&] { return std::abs(View().page.width() * 2 - half) <= 4; }))
         << "at 25% the page is " << View().page.width() << " wide, at 50% " << half;
-    session.Keys({"alt+v", "z", "w"});
+    display.Keys({"alt+v", "z", "w"});
     ASSERT_TRUE(WaitFor([&] { return PageShot() == first; })) << "Whole Page does not show the page as at the start";
 
     // A pencil line across the blank lower half, and the eraser along the rule under the heading.
-    const ScreenToPage toPage{opened.page, session.WindowArea(frame).topLeft(), original[0].pixels.Width()};
+    const ScreenToPage toPage{opened.page, display.WindowArea(frame).topLeft(), original[0].pixels.Width()};
     const QPoint lineFrom = OnPage(0.2, 0.7);
     const QPoint lineTo = OnPage(0.6, 0.7);
     ClickButton(0, Pencil);
-    session.Drag({lineFrom, lineTo});
+    display.Drag({lineFrom, lineTo});
     const QRect lineOnWindow =
-        QRect(lineFrom, lineTo).adjusted(0, -2, 0, 2).translated(-session.WindowArea(frame).topLeft());
+        QRect(lineFrom, lineTo).adjusted(0, -2, 0, 2).translated(-display.WindowArea(frame).topLeft());
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), lineOnWindow) > lineOnWindow.width() / 2; }))
         << "the pencil leaves no line";
 
@@ -81,42 +81,42 @@ TEST_F(Viewer, EditsSurviveARestart)
     int ruleLeft = 0;
     while (ruleLeft < page.width() && qGray(page.pixel(ruleLeft, ruleRow)) >= 128)
         ++ruleLeft;
-    const QPoint windowOrigin = session.WindowArea(frame).topLeft() + opened.page.topLeft();
+    const QPoint windowOrigin = display.WindowArea(frame).topLeft() + opened.page.topLeft();
     const QPoint eraseFrom = windowOrigin + QPoint(ruleLeft + 10, ruleRow);
     const QPoint eraseTo = windowOrigin + QPoint(ruleLeft + 70, ruleRow);
     // The eraser clears a square of a few page pixels where it sees the pointer, so it moves in small steps, each
     // once the one before shows.
     ClickButton(0, Eraser);
-    session.Press(eraseFrom);
-    const QPoint origin = session.WindowArea(frame).topLeft();
+    display.Press(eraseFrom);
+    const QPoint origin = display.WindowArea(frame).topLeft();
     for (QPoint at = eraseFrom; at.x() <= eraseTo.x(); at.rx() += 2) {
-        session.MoveTo(at);
+        display.MoveTo(at);
         ASSERT_TRUE(WaitFor([&] {
-            return CountDark(session.Grab(frame, QRect(at - origin, QSize(1, 1))), {0, 0, 1, 1}) == 0;
+            return CountDark(display.Grab(frame, QRect(at - origin, QSize(1, 1))), {0, 0, 1, 1}) == 0;
         })) << "the eraser does not clear at "
             << at.x() << ", " << at.y();
     }
-    session.Release();
+    display.Release();
     const QRect erased =
-        QRect(eraseFrom, eraseTo).adjusted(2, -1, -2, 1).translated(-session.WindowArea(frame).topLeft());
+        QRect(eraseFrom, eraseTo).adjusted(2, -1, -2, 1).translated(-display.WindowArea(frame).topLeft());
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), erased) == 0; })) << "the eraser leaves the rule";
 
     // A quarter turn to the right makes the page lie on its side.
-    session.Keys({"alt+v", "r", "r"});
+    display.Keys({"alt+v", "r", "r"});
     ASSERT_TRUE(WaitFor([&] { return View().page.width() > View().page.height(); })) << "the page does not turn";
-    session.Keep(frame, "turned");
+    display.Keep(frame, "turned");
 
     // Saved, the program ends without a question, and starts again on the page as it was left.
     const QByteArray before = FaxBytes();
-    session.Keys({"ctrl+s"});
+    display.Keys({"ctrl+s"});
     ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
-    session.Keys({"alt+f", "x"});
+    display.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
     Start({fax}, ViewerTitle);
     ASSERT_NE(frame, 0u);
     EXPECT_GT(View().page.width(), View().page.height()) << "the turn is lost";
-    session.Keep(frame, "restarted");
-    session.Keys({"alt+f", "x"});
+    display.Keep(frame, "restarted");
+    display.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
 
     // In the file: the same three pages, the first turned, with the line and without the rule, and not a pixel
@@ -160,7 +160,7 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     ASSERT_TRUE(WaitFor([&] { return View().tabs.size() == 3; }));
 
     // The annotations come with a bar of their own tools.
-    session.Keys({"alt+v", "a"});
+    display.Keys({"alt+v", "a"});
     ASSERT_TRUE(WaitFor([&] { return View().bars.size() == 2; })) << "View > Annotation shows no annotation tools";
     const PageView view = FindPageView(Shot());
     const QImage blank = PageShot();
@@ -169,30 +169,30 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     const QPoint boxFrom = OnPage(0.2, 0.6);
     const QPoint boxTo = OnPage(0.7, 0.66);
     ClickButton(1, TextBox);
-    session.Drag({boxFrom, boxTo});
-    session.Type("Kelvin 42");
-    const QRect box = QRect(boxFrom, boxTo).translated(-session.WindowArea(frame).topLeft());
+    display.Drag({boxFrom, boxTo});
+    display.Type("Kelvin 42");
+    const QRect box = QRect(boxFrom, boxTo).translated(-display.WindowArea(frame).topLeft());
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.adjusted(4, 4, -4, -4)) > 30; }))
         << "the text box shows no text";
     ClickButton(1, Select);
-    session.Click(OnPage(0.5, 0.9));
+    display.Click(OnPage(0.5, 0.9));
 
     // Moved down by the select tool, the box leaves nothing behind: the view shows what a full repaint shows.
     const QPoint grip((boxFrom.x() + boxTo.x()) / 2, boxTo.y() - 4);
     const QPoint moved = grip + QPoint(-40, 60);
-    session.Drag({grip, (grip + moved) / 2, moved});
+    display.Drag({grip, (grip + moved) / 2, moved});
     ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.translated(moved - grip).adjusted(4, 4, -4, -4)) > 30; }))
         << "the text box does not move";
     static_cast<void>(Still());
     const QImage afterMove = PageShot();
-    session.Keys({"alt+v", "z", "5"});
+    display.Keys({"alt+v", "z", "5"});
     ASSERT_TRUE(WaitForPageChange(afterMove));
-    session.Keys({"alt+v", "z", "w"});
+    display.Keys({"alt+v", "z", "w"});
     EXPECT_TRUE(WaitFor([&] { return PageShot() == afterMove; })) << "the move leaves a trail";
-    session.Keep(frame, "moved");
+    display.Keep(frame, "moved");
 
     const QByteArray before = FaxBytes();
-    session.Keys({"ctrl+s"});
+    display.Keys({"ctrl+s"});
     ASSERT_TRUE(WaitFor([&] { return FaxBytes() != before; })) << "Save writes nothing";
     const std::vector<test::FaxPage> saved = test::ReadFax(fax);
     ASSERT_EQ(saved.size(), 3u);
@@ -217,26 +217,26 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     const Export exports[] = {{"fax", {}, "TIF", netpbm("tifftopnm")},
                               {"pcx", {"alt+f", "p"}, "PCX", netpbm("pcxtoppm")},
                               {"own", {"alt+f", "f"}, "FXS", ours}};
-    const ScreenToPage toPage{view.page, session.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
+    const ScreenToPage toPage{view.page, display.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
     const QPoint shift = moved - grip;
     const CRect boxOnPage = toPage.Under(boxFrom + shift, boxTo + shift, -4);
     for (const Export& format : exports) {
         SCOPED_TRACE(qPrintable(format.extension));
-        session.Keys({"alt+f", "e"});
-        const unsigned long dialog = session.WaitForWindow("^Export$");
+        display.Keys({"alt+f", "e"});
+        const unsigned long dialog = display.WaitForWindow("^Export$");
         ASSERT_NE(dialog, 0u);
-        ASSERT_TRUE(session.Focus(dialog));
+        ASSERT_TRUE(display.Focus(dialog));
         // A button's mnemonic clicks it a moment later, once it has shown itself pressed.
         for (const QString& key : format.formatKeys + QStringList{"alt+a"}) {
-            session.Keys({key});
-            ASSERT_TRUE(session.WaitForStill(dialog));
+            display.Keys({key});
+            ASSERT_TRUE(display.WaitForStill(dialog));
         }
-        session.Keys({"alt+p"});
-        session.Type(format.prefix);
-        session.Keys({"alt+m"});
-        ASSERT_TRUE(session.WaitForStill(dialog));
-        session.Keys({"Return"});
-        ASSERT_TRUE(session.WaitForNoWindow("^Export$"));
+        display.Keys({"alt+p"});
+        display.Type(format.prefix);
+        display.Keys({"alt+m"});
+        ASSERT_TRUE(display.WaitForStill(dialog));
+        display.Keys({"Return"});
+        ASSERT_TRUE(display.WaitForNoWindow("^Export$"));
         const QDir folder(test::ScratchPath());
         ASSERT_TRUE(WaitFor([&] { return folder.exists(format.prefix + "003." + format.extension); }))
             << qPrintable(test::ListFolder().join(' '));
@@ -257,22 +257,28 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
             EXPECT_TRUE(info.output.contains("Compression Scheme: CCITT")) << info.output.constData();
         }
     }
-    session.Keep(frame, "annotated");
+    display.Keep(frame, "annotated");
+
+    // Everything is saved, so the program ends at once, and clean.
+    display.Keys({"alt+f", "x"});
+    EXPECT_EQ(kelvox->WaitForExit(), 0);
 }
 
 TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
 {
     const QByteArray original = FaxBytes();
+    // The window manager's close asks as File > Exit does.
     struct Answer {
         const char* name;
+        QStringList close;
         QString keys;
         bool ends;
         bool saved;
     };
     const Answer answers[] = {
-        {"Cancel", "Escape", false, false},
-        {"No", "alt+n", true, false},
-        {"Yes", "alt+y", true, true},
+        {"Cancel", {"alt+F4"}, "Escape", false, false},
+        {"No", {"alt+f", "x"}, "alt+n", true, false},
+        {"Yes", {"alt+F4"}, "alt+y", true, true},
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.name);
@@ -281,25 +287,49 @@ TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
             ASSERT_NE(frame, 0u);
             const QImage blank = PageShot();
             ClickButton(0, Pencil);
-            session.Drag({OnPage(0.2, 0.8), OnPage(0.6, 0.8)});
+            display.Drag({OnPage(0.2, 0.8), OnPage(0.6, 0.8)});
             ASSERT_TRUE(WaitForPageChange(blank));
         }
         const QImage drawn = PageShot();
-        session.Keys({"alt+f", "x"});
-        const unsigned long question = session.WaitForNewWindow(session.FindWindows(ViewerTitle));
+        display.Keys(answer.close);
+        const unsigned long question = display.WaitForNewWindow(display.FindWindows(ViewerTitle));
         ASSERT_NE(question, 0u);
-        ASSERT_TRUE(session.Focus(question));
-        ASSERT_TRUE(session.WaitForStill(question));
-        session.Keys({answer.keys});
+        ASSERT_TRUE(display.Focus(question));
+        ASSERT_TRUE(display.WaitForStill(question));
+        display.Keys({answer.keys});
         if (answer.ends) {
             EXPECT_EQ(kelvox->WaitForExit(), 0);
             kelvox.reset();
         } else {
-            ASSERT_TRUE(session.WaitForGone(question));
+            ASSERT_TRUE(display.WaitForGone(question));
             EXPECT_TRUE(WaitFor([&] { return PageShot() == drawn; })) << "the line is gone";
         }
         EXPECT_EQ(FaxBytes() != original, answer.saved);
         EXPECT_EQ(test::ReadFax(fax).size(), 3u);
+    }
+}
+
+TEST_F(Viewer, StartedWithoutAFileAsksForOne)
+{
+    // Cancelled, the question ends the program; answered, it shows the fax chosen.
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "answered" : "cancelled");
+        kelvox = std::make_unique<Program>(display, home, test::ScratchPath(), QStringList{});
+        const unsigned long dialog = kelvox->WaitForWindow("^Open File for Viewing$");
+        ASSERT_NE(dialog, 0u);
+        ASSERT_TRUE(display.Focus(dialog));
+        if (!answer) {
+            display.Keys({"Escape"});
+            EXPECT_EQ(kelvox->WaitForExit(), 0);
+            continue;
+        }
+        display.Type("sample.fxs");
+        display.Keys({"Return"});
+        frame = kelvox->WaitForWindow(ViewerTitle);
+        ASSERT_NE(frame, 0u);
+        EXPECT_TRUE(WaitFor([&] { return View().tabs.size() == 3; })) << "the fax shows no three page tabs";
+        display.Keys({"alt+f", "x"});
+        EXPECT_EQ(kelvox->WaitForExit(), 0);
     }
 }
 

@@ -212,6 +212,7 @@ TEST_F(PreviewBeforeSending, OKAloneTakesThePageDialogsFirstChoice)
                 EXPECT_TRUE(choices.front()->isChecked());
                 ClickButton(dialog, "OK");
             });
+            // The preview closes, so the frame is gone once the command is done.
             Command(frame, Cmd::SendFax);
         });
         EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x201u) << first;

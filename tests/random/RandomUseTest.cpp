@@ -16,7 +16,6 @@
 #include "tests/support/Input.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/TestFiles.h"
-#include "view/bars/TabScrollBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/ViewFrame.h"
@@ -25,24 +24,20 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidgetAction>
 
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Viewer.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>

@@ -210,6 +210,7 @@ void ChooseMenuItem(QWidget& frameOrMenu, const QString& path)
         ASSERT_TRUE(item->isEnabled()) << "Disabled menu item " << qPrintable(label);
         menu = item->menu();
     }
+    ASSERT_NE(item, nullptr) << "An empty menu path";
 
     // As with a real choice, the command of an open context menu runs once the menu has returned.
     const bool isOpenMenu = !frame && frameOrMenu.isVisible() && frameOrMenu.isWindow();

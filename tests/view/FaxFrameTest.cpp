@@ -1,3 +1,4 @@
+#include "annot/pictures/DrawOleObj.h"
 #include "annot/shapes/Box.h"
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
@@ -9,10 +10,12 @@
 #include "platform/window/Messaging.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileDialogs.h"
 #include "tests/support/PagePixels.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Repaint.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/FrameFixture.h"
@@ -174,13 +177,37 @@ TEST_F(FaxFrame, TheGridSheetSetsTheViewsGrid)
 TEST_F(FaxFrame, APaintProgramsPageHasNoAnnotationSwitch)
 {
     CBlockList pool;
-    const QString path = ScratchPath("page.pcx");
-    {
-        const CDLImageList bands = PagePixels::Sample(3, 1728, 480).ToBands(pool);
-        ASSERT_EQ(MakePageFile(FileKind::Pcx, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+    for (const auto& [kind, name] : {std::pair{FileKind::Pcx, "page.pcx"}, {FileKind::Bmp, "page.bmp"}}) {
+        const QString path = ScratchPath(name);
+        {
+            const CDLImageList bands = PagePixels::Sample(3, 1728, 480).ToBands(pool);
+            ASSERT_EQ(MakePageFile(kind, path)->CreateWithPage({.image = bands}), PageResult::Ok);
+        }
+        // The last session ended with annotations shown, but this page can hold none.
+        ASSERT_TRUE(g_IniFile.PutBool(IniSection::Viewer, IniKey::AnnotationVisible, true));
+        Open(path);
+        EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled()) << name;
+        EXPECT_FALSE(frame->IsAnnotMode()) << name;
+        EXPECT_FALSE(view->AnnotationIsVisible()) << name;
+        frame->close();
+        ProcessEvents();
     }
-    Open(path);
-    EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
+}
+
+TEST_F(FaxFrame, EditObjectOpensTheOneSelectedPicture)
+{
+    const Desktop desktop;
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ChooseMenuItem(*frame, "View/Annotation");
+    auto picture = std::make_shared<CDrawOleObj>(CRect{100, 100, 400, 300}, &document);
+    const QString file = WritePicture("green.png", PlainPicture({20, 20}, Color::Green));
+    ASSERT_TRUE(picture->GetItem().CreateLinkFromFile(file));
+    document.AddObject(picture);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::EditObjectVerb).IsEnabled()) << "nothing selected";
+
+    document.GetCurrentPage()->GetSelectionList().AddTail(*picture);
+    ChooseMenuItem(*frame, "Edit/Object");
+    EXPECT_EQ(desktop.opened, QStringList{file});
 }
 
 TEST_F(FaxFrame, ADropAsksAboutChangesFirstAndTakesTheNewPath)

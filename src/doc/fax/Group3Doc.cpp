@@ -72,8 +72,7 @@ bool CGroup3Doc::OnOpenDocument(const PathOrList& source)
         ShowPageFromTop();
         UpdateAllViews();
         RedrawMiniature();
-        const FileKind kind = GetCurrentPage()->GetFileType();
-        if (kind == FileKind::Pcx || kind == FileKind::Dcx) {
+        if (!HoldsAnnotations(GetCurrentPage()->GetFileType())) {
             if (auto* frame = FindFrame<IFaxFrame>())
                 frame->OnFrameAnnotHide();
         }

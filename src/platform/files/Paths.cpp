@@ -1,5 +1,7 @@
 #include "platform/files/Paths.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

@@ -14,8 +14,8 @@ public:
 
     [[nodiscard]] constexpr std::uint32_t Value() const { return m_value; }
     constexpr explicit operator bool() const { return m_value != 0; }
-    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 that a comparison of the result means for a
-    // pointer
+    // clang-tidy 14 takes the 0 that the result is compared with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     constexpr auto operator<=>(const CommandId&) const = default;
 
     /// The command `offset` places further on in a run of consecutive ids.

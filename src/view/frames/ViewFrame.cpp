@@ -59,8 +59,7 @@ bool CanHoldAnnotations(const CDocument* document, const CBaseDoc* pages)
         return false;
     if (!pages->IsFaxDocument())
         return true;
-    const FileKind kind = static_cast<const CPage*>(page)->GetFileType();
-    return kind != FileKind::Pcx && kind != FileKind::Dcx;
+    return HoldsAnnotations(static_cast<const CPage*>(page)->GetFileType());
 }
 
 } // namespace
@@ -173,7 +172,13 @@ void CViewFrame::ShowAnnotationBars(bool show)
 
 IAnnotSwitchView* CViewFrame::FindAnnotView() const
 {
+    // A document being opened asks before the frame's first update has made one of its views active.
     const CDocument* document = GetActiveDocument();
+    const QList<CView*> views = findChildren<CView*>();
+    for (auto view = views.begin(); !document && view != views.end(); ++view) {
+        if ((*view)->GetParentFrame() == this)
+            document = (*view)->GetDocument();
+    }
     if (!document)
         return nullptr;
     for (CView* view : document->GetViews()) {

@@ -59,6 +59,15 @@ void CBaseView::MapPictureCommands()
         const CAnnotList& selection = CurrentPage()->GetSelectionList();
         return editable() && selection.GetCount() == 1 && dynamic_cast<const CTextBox*>(selection.GetHead());
     });
+    // The one verb of a picture: open it in the desktop's program for it.
+    MapCommand(
+        Cmd::EditObjectVerb,
+        [this] {
+            if (GetDocument()->GetPrimarySelectedItem())
+                CurrentPage()->GetSelectionList().GetHead()->EditProperties(*this,
+                                                                            QGuiApplication::keyboardModifiers());
+        },
+        [this, editable] { return editable() && GetDocument()->GetPrimarySelectedItem(); });
     MapCommand(
         Cmd::FileAttributes, [this] { ShowFileAttributes(*CurrentPage(), this); },
         [this] { return HasPage() && CurrentPage(); });

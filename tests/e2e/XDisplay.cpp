@@ -1,10 +1,9 @@
-#include "tests/e2e/Session.h"
+#include "tests/e2e/XDisplay.h"
 
 #include "tests/support/ProjectPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -21,10 +20,10 @@ namespace {
 
 constexpr int StartMs = 30000;
 
-/// How long the screen gets to show what a step did before a check gives up.
+/// The time between two looks at what is waited for.
 constexpr int PollMs = 25;
 
-/// Ends a helper process with the test program, should that crash before it can tear the session down.
+/// Ends a process that the test started with the test program, should that crash before it can tear them down.
 void EndWithTest(QProcess& process)
 {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -36,7 +35,7 @@ int IgnoreError(Display*, XErrorEvent*)
     return 0;
 }
 
-QProcessEnvironment SessionEnvironment(const QString& display)
+QProcessEnvironment DisplayEnvironment(const QString& display)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
@@ -75,7 +74,7 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
-XSession::XSession()
+XDisplay::XDisplay()
 {
     const QString given = qEnvironmentVariable("KVX_E2E_DISPLAY");
     if (!given.isEmpty()) {
@@ -103,9 +102,9 @@ XSession::XSession()
     if (!given.isEmpty())
         return;
 
-    // The window manager's own settings folders are those of the test's.
-    QProcessEnvironment environment = SessionEnvironment(m_displayName);
-    environment.insert("HOME", QDir::tempPath());
+    // The window manager keeps its settings and log in a home of its own.
+    QProcessEnvironment environment = DisplayEnvironment(m_displayName);
+    environment.insert("HOME", m_home.path());
     m_windowManager.setProcessEnvironment(environment);
     EndWithTest(m_windowManager);
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -117,7 +116,7 @@ XSession::XSession()
     }
 }
 
-XSession::~XSession()
+XDisplay::~XDisplay()
 {
     if (m_display)
         XCloseDisplay(m_display);
@@ -132,27 +131,27 @@ XSession::~XSession()
     }
 }
 
-QString XSession::Xdotool(const QStringList& arguments) const
+QString XDisplay::Xdotool(const QStringList& arguments) const
 {
     QProcess tool;
-    tool.setProcessEnvironment(SessionEnvironment(m_displayName));
+    tool.setProcessEnvironment(DisplayEnvironment(m_displayName));
     tool.start("xdotool", arguments);
     if (!tool.waitForFinished(StartMs))
         ADD_FAILURE() << "xdotool " << qPrintable(arguments.join(' ')) << " does not end";
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
-void XSession::Keys(const QStringList& keys) const
+void XDisplay::Keys(const QStringList& keys) const
 {
     Xdotool(QStringList{"key", "--delay", "20"} + keys);
 }
 
-void XSession::Type(const QString& text) const
+void XDisplay::Type(const QString& text) const
 {
     Xdotool({"type", "--delay", "20", text});
 }
 
-QStringList XSession::MovePointer(QPoint point) const
+QStringList XDisplay::MovePointer(QPoint point) const
 {
     // Waiting for the pointer to arrive where it already is would wait in vain.
     const bool moves = point != m_pointer;
@@ -163,29 +162,29 @@ QStringList XSession::MovePointer(QPoint point) const
     return arguments << QString::number(point.x()) << QString::number(point.y());
 }
 
-void XSession::Click(QPoint point) const
+void XDisplay::Click(QPoint point) const
 {
     Xdotool(MovePointer(point) << "click"
                                << "1");
 }
 
-void XSession::Press(QPoint point) const
+void XDisplay::Press(QPoint point) const
 {
     Xdotool(MovePointer(point) << "mousedown"
                                << "1");
 }
 
-void XSession::MoveTo(QPoint point) const
+void XDisplay::MoveTo(QPoint point) const
 {
     Xdotool(MovePointer(point));
 }
 
-void XSession::Release() const
+void XDisplay::Release() const
 {
     Xdotool({"mouseup", "1"});
 }
 
-void XSession::Drag(const std::vector<QPoint>& points) const
+void XDisplay::Drag(const std::vector<QPoint>& points) const
 {
     if (points.empty())
         return;
@@ -207,7 +206,7 @@ void XSession::Drag(const std::vector<QPoint>& points) const
     Xdotool(arguments);
 }
 
-std::vector<unsigned long> XSession::FindWindows(const QString& namePattern) const
+std::vector<unsigned long> XDisplay::FindWindows(const QString& namePattern) const
 {
     std::vector<unsigned long> windows;
     const QString found = Xdotool({"search", "--onlyvisible", "--name", namePattern});
@@ -216,7 +215,7 @@ std::vector<unsigned long> XSession::FindWindows(const QString& namePattern) con
     return windows;
 }
 
-unsigned long XSession::WaitForWindow(const QString& namePattern) const
+unsigned long XDisplay::WaitForWindow(const QString& namePattern) const
 {
     unsigned long window = 0;
     if (!WaitFor([&] {
@@ -228,7 +227,7 @@ unsigned long XSession::WaitForWindow(const QString& namePattern) const
     return window;
 }
 
-unsigned long XSession::WaitForNewWindow(const std::vector<unsigned long>& known) const
+unsigned long XDisplay::WaitForNewWindow(const std::vector<unsigned long>& known) const
 {
     unsigned long window = 0;
     if (!WaitFor([&] {
@@ -242,12 +241,12 @@ unsigned long XSession::WaitForNewWindow(const std::vector<unsigned long>& known
     return window;
 }
 
-bool XSession::WaitForNoWindow(const QString& namePattern) const
+bool XDisplay::WaitForNoWindow(const QString& namePattern) const
 {
     return WaitFor([&] { return FindWindows(namePattern).empty(); });
 }
 
-bool XSession::WaitForGone(unsigned long window) const
+bool XDisplay::WaitForGone(unsigned long window) const
 {
     return WaitFor([&] {
         const std::vector<unsigned long> shown = FindWindows(".");
@@ -255,12 +254,12 @@ bool XSession::WaitForGone(unsigned long window) const
     });
 }
 
-QString XSession::WindowName(unsigned long window) const
+QString XDisplay::WindowName(unsigned long window) const
 {
     return Xdotool({"getwindowname", QString::number(window)});
 }
 
-QRect XSession::WindowArea(unsigned long window) const
+QRect XDisplay::WindowArea(unsigned long window) const
 {
     XWindowAttributes attributes{};
     if (!m_display || !XGetWindowAttributes(m_display, window, &attributes))
@@ -272,7 +271,7 @@ QRect XSession::WindowArea(unsigned long window) const
     return {x, y, attributes.width, attributes.height};
 }
 
-bool XSession::Focus(unsigned long window) const
+bool XDisplay::Focus(unsigned long window) const
 {
     const QString id = QString::number(window);
     return WaitFor([&] {
@@ -283,7 +282,7 @@ bool XSession::Focus(unsigned long window) const
     });
 }
 
-QImage XSession::Grab(unsigned long window, const QRect& part) const
+QImage XDisplay::Grab(unsigned long window, const QRect& part) const
 {
     // Only what lies on the screen can be read; the rest stays black.
     const QRect area = WindowArea(window);
@@ -309,10 +308,10 @@ QImage XSession::Grab(unsigned long window, const QRect& part) const
     return result;
 }
 
-bool XSession::WaitForStill(unsigned long window) const
+bool XDisplay::WaitForStill(unsigned long window) const
 {
     // Longer than a button stays pressed after its mnemonic.
-    constexpr int QuietMs = 250;
+    constexpr int QuietMs = 500;
     QImage last;
     QElapsedTimer quiet;
     return WaitFor([&] {
@@ -325,17 +324,17 @@ bool XSession::WaitForStill(unsigned long window) const
     });
 }
 
-void XSession::Keep(unsigned long window, const QString& name) const
+void XDisplay::Keep(unsigned long window, const QString& name) const
 {
     const QString folder = qEnvironmentVariable("KVX_E2E_SHOTS");
     if (!folder.isEmpty())
         Grab(window).save(QDir(folder).filePath(name + ".png"));
 }
 
-Program::Program(const XSession& session, const QString& home, const QString& folder, const QStringList& arguments)
-    : m_session(session)
+Program::Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments)
+    : m_xdisplay(display)
 {
-    QProcessEnvironment environment = SessionEnvironment(session.DisplayName());
+    QProcessEnvironment environment = DisplayEnvironment(display.DisplayName());
     environment.insert("HOME", home);
     environment.insert("XDG_CONFIG_HOME", home + "/.config");
     environment.insert("XDG_DATA_HOME", home + "/.local/share");
@@ -367,7 +366,7 @@ Program::~Program()
 
 unsigned long Program::WaitForWindow(const QString& namePattern) const
 {
-    return m_session.WaitForWindow(namePattern);
+    return m_xdisplay.WaitForWindow(namePattern);
 }
 
 int Program::WaitForExit()

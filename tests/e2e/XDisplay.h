@@ -4,14 +4,16 @@
 //
 // Each test starts Xvfb on a free display, openbox on it and kelvox with its own home and settings folders, and
 // tears them down however the test ends. To watch one test on your own display, run it with
-//     KVX_E2E_DISPLAY=:0 build/release/e2e_tests --gtest_filter=Viewer.EditsSurviveARestart
-// which uses that display and its window manager instead of starting a server.
+//     KVX_E2E_DISPLAY=:0 build/release/tests/e2e_tests --gtest_filter=Viewer.EditsSurviveARestart
+// which uses that display and its window manager instead of starting a server. KVX_E2E_SHOTS=FOLDER keeps
+// pictures of the windows there: those of a failed test, and a few along the way.
 
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -22,15 +24,15 @@ struct _XDisplay;
 namespace kvx::e2e {
 
 /// Polls until `condition` holds; false when it still does not after `timeoutMs`.
-[[nodiscard]] bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+[[nodiscard]] bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 /// An X server with a window manager, and the input and screen of it.
-class XSession {
+class XDisplay {
 public:
-    XSession();
-    ~XSession();
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
 
     /// Such as ":3".
     [[nodiscard]] const QString& DisplayName() const { return m_displayName; }
@@ -77,6 +79,7 @@ private:
     /// The arguments of xdotool that move the pointer to a point and wait until it is there.
     QStringList MovePointer(QPoint point) const;
 
+    QTemporaryDir m_home;
     QProcess m_server;
     QProcess m_windowManager;
     QString m_displayName;
@@ -87,7 +90,7 @@ private:
 /// The kelvox program, run with the settings and files of a home folder that outlives it, as a user's does.
 class Program {
 public:
-    Program(const XSession& session, const QString& home, const QString& folder, const QStringList& arguments);
+    Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -102,7 +105,7 @@ private:
     /// Fails the test when the program's errors hold a sanitizer's report.
     void CheckErrors();
 
-    const XSession& m_session;
+    const XDisplay& m_xdisplay;
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_errors;
