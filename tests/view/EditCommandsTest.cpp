@@ -8,6 +8,7 @@
 #include "annot/text/FillBox.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileDialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/PageViewFixture.h"
 #include "view/pictures/PictureDialogs.h"
@@ -485,11 +486,18 @@ TEST_F(EditCommandsTest, InsertObjectLinksAPictureFileAndLinksBreaksIt)
     OpenTwoPages();
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    const QString png = ScratchPath("linked.png");
-    ASSERT_TRUE(picture.save(png));
+    // Browse finds the picture whatever the case of its extension.
+    const QString png = ScratchPath("LINKED.PNG");
+    ASSERT_TRUE(picture.save(png, "PNG"));
 
     ExpectDialog<CInsertObjectDialog>([&](CInsertObjectDialog& dialog) {
-        dialog.findChild<QLineEdit*>()->setText(png);
+        dialog.findChild<QLineEdit*>()->setText(ScratchPath("none.png"));
+        ExpectDialog<QFileDialog>([](QFileDialog& browse) {
+            SelectInList(browse, "LINKED.PNG");
+            ClickButton(browse, "Open");
+        });
+        ClickButton(dialog, "Browse...");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), png);
         dialog.findChild<QCheckBox*>()->setChecked(true);
         ClickButton(dialog, "OK");
     });

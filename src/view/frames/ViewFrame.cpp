@@ -102,7 +102,8 @@ void CViewFrame::InsertTextFile(CTextBox& box)
     CRtfCtl* control = box.GetTextControl();
     if (!control)
         return;
-    if (const std::optional<QString> text = ReadTextFileStart(path, CTextFileDialog::PreviewBytes, false))
+    constexpr qint64 MostInsertedBytes = 2499;
+    if (const std::optional<QString> text = ReadTextFileStart(path, MostInsertedBytes, false))
         control->ReplaceSel(*text);
 }
 

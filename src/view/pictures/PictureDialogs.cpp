@@ -1,11 +1,11 @@
 #include "view/pictures/PictureDialogs.h"
 
 #include "annot/pictures/DrawOleObj.h"
+#include "doc/dialogs/BaseFileDialog.h"
 #include "platform/window/MessageBox.h"
 #include "res/Strings.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -26,13 +26,11 @@ QString AskForPicture(QWidget* parent, const QString& start)
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append("*." + QString::fromLatin1(format));
-    QFileDialog dialog(parent, QObject::tr("Browse"), start);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QObject::tr("Pictures (%1)").arg(patterns.join(' ')), QObject::tr("All Files (*)")});
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                   : QString();
+    const QString filter =
+        QObject::tr("Pictures") + '|' + patterns.join(';') + '|' + QObject::tr("All Files") + "|*.*|";
+    CBaseFileDialog dialog(true, filter, parent, QObject::tr("Browse"));
+    dialog.setDirectory(start);
+    return dialog.DoModal() ? dialog.GetPathName() : QString();
 }
 
 } // namespace

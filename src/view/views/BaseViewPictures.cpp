@@ -47,7 +47,7 @@ void CBaseView::MapPictureCommands()
 {
     const auto editable = [this] { return HasPage() && !m_bTabOrder; };
     MapCommand(Cmd::InsertObject, &CBaseView::OnInsertObject, editable);
-    MapCommand(Cmd::EditPasteSpecial, &CBaseView::OnPasteSpecial, [this, editable] {
+    MapCommand(Cmd::EditPasteSpecial, &CBaseView::OnPasteSpecial, [editable] {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
         return editable() && data &&
