@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -65,9 +66,8 @@ Outcome RunChild(const KilledWrite& write, const QString& folder, int point)
         QByteArray(FolderVariable) + '=' + QFile::encodeName(folder),
         "TMPDIR=" + QFile::encodeName(temporary),
     };
-    std::vector<char*> environment;
-    for (QByteArray& setting : settings)
-        environment.push_back(setting.data());
+    std::vector<char*> environment(settings.size());
+    std::ranges::transform(settings, environment.begin(), [](QByteArray& setting) { return setting.data(); });
     for (char** inherited = environ; *inherited; ++inherited) {
         if (std::strncmp(*inherited, "TMPDIR=", 7) != 0)
             environment.push_back(*inherited);
