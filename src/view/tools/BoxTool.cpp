@@ -42,7 +42,7 @@ void CBoxTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 
 void CBoxTool::StartObject(CBaseView& view, CAnnot& object, CPoint pagePoint)
 {
-    CBasePage& page = *view.GetDocument()->GetCurrentPage();
+    CBasePage& page = *view.CurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     selection.ClearSelection(view);
     PrepareNewObject(object, view, pagePoint);
@@ -62,7 +62,7 @@ void CBoxTool::DropObject(CBaseView& view)
 {
     const AnnotPtr object = m_created.lock();
     m_created.reset();
-    CBasePage* page = view.GetDocument()->GetCurrentPage();
+    CBasePage* page = view.CurrentPage();
     if (!object || !page || !page->GetAnnotList().Contains(*object))
         return;
     DrawResizeTrack(view);

@@ -70,7 +70,7 @@ void CFlexiTextTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint poi
 {
     if (!view.HasCapture())
         return;
-    CAnnotList& selection = view.GetDocument()->GetCurrentPage()->GetSelectionList();
+    CAnnotList& selection = view.CurrentPage()->GetSelectionList();
     EndSelectDrag(view, point);
     if (auto* box = dynamic_cast<CTextBox*>(selection.GetHead()))
         box->BeginEditAt(view, point);

@@ -18,7 +18,7 @@ void CGraphicTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint poi
 {
     CapturePress(view, point);
     m_created.reset();
-    if (!view.HasCapture() || !view.GetDocument()->GetCurrentPage())
+    if (!view.HasCapture() || !view.CurrentPage())
         return;
     CClientDC dc(view);
     CPoint p = ClientToPage(view, dc, point);
@@ -35,7 +35,7 @@ void CGraphicTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point
         DropObject(view);
     EndSelectDrag(view, point);
     // The box is on the page before its picture is chosen, so the sheet opens over it.
-    if (dragged && view.GetDocument()->GetCurrentPage()->GetSelectionList().GetCount() == 1)
+    if (dragged && view.CurrentPage()->GetSelectionList().GetCount() == 1)
         view.GetDocument()->OnGraphicAttribute();
 }
 

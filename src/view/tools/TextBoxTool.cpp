@@ -33,7 +33,7 @@ void CTextBoxTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint point
         ReleasePress(view, point);
         return;
     }
-    CBasePage& page = *view.GetDocument()->GetCurrentPage();
+    CBasePage& page = *view.CurrentPage();
     CAnnotList& selection = page.GetSelectionList();
     selection.NormalizeChangedObjs();
     EndSelectDrag(view, point);
