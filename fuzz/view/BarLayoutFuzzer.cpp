@@ -64,8 +64,8 @@ Bytes MendValues(ByteSpan bytes)
 
 } // namespace
 
-// Takes any bytes for the file that keeps the toolbars' layout, or for the values in a file that a frame wrote. A layout that loads is saved again alike, and a frame
-// restores any file to bars that it can save and restore again.
+// Takes any bytes for the file that keeps the toolbars' layout, or for the values in a file that a frame wrote. A
+// layout that loads is saved again alike, and a frame restores any file to bars that it can save and restore again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static int argc = 1;
