@@ -1,5 +1,7 @@
+#include "pagefile/icons/FileIcons.h"
 #include "pagefile/native/FXFile.h"
 #include "platform/files/TempFolder.h"
+#include "platform/gdi/DC.h"
 #include "support/TempFile.h"
 #include "tests/support/PagePixels.h"
 
@@ -55,8 +57,8 @@ std::vector<std::optional<test::PagePixels>> LoadPages(FXFile& file, CBlockList&
 
 } // namespace
 
-// Takes any bytes for a native or an older fax file, loads its pages and changes it. Beyond not crashing, no change
-// may alter what a page shows in a file whose headers lead from each page to the next.
+// Takes any bytes for a native or an older fax file, loads its pages, draws its icon and changes it. Beyond not
+// crashing, no change may alter what a page shows in a file whose headers lead from each page to the next.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2)
@@ -78,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FXFile file(fax.Path());
     Require(file.GetPageCount() >= 1);
     const auto before = LoadPages(file, pool);
+    CBitmap list = CBitmap::Colored({120, 200});
+    CDC dc(list);
+    DrawPageIcon(dc, file, {0, 0, 120, 200}, true);
     file.SetCurrentPage(index);
     std::ignore = file.GetPageIcon();
     std::ignore = file.GetFileDescription();

@@ -39,7 +39,8 @@ public:
     [[nodiscard]] QWidget* GetMainWindow() const;
 
     /// Has `handler` run, on the user-interface thread, for a command that none of the module's windows handles,
-    /// which also enables it. A later handler for the same command takes the place of the earlier one.
+    /// which also enables it. A later handler for the same command takes the place of the earlier one; an empty one is
+    /// ignored.
     void AnswerCommand(std::uint32_t command, std::function<void()> handler);
 
     /// Told of every file that the user opens or saves under a new name, for a host that lists recent files. Does

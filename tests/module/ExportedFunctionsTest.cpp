@@ -1,3 +1,5 @@
+#include "platform/files/File.h"
+#include "platform/files/IniStore.h"
 #include "res/Strings.h"
 #include "tests/module/ViewerHost.h"
 #include "tests/support/Dialogs.h"
@@ -11,14 +13,17 @@
 #include <kvxview/FaxHeader.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/GlobalMemory.h>
+#include <kvxview/HostMessages.h>
 #include <kvxview/LineCoding.h>
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
 #include <kvxview/Preview.h>
+#include <kvxview/Settings.h>
 #include <kvxview/Viewer.h>
 
 #include <QApplication>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -274,7 +279,30 @@ TEST_F(ExportedFunctions, EmbeddedViewerIgnoresNullViewersAndInput)
     CViewFxs_NextFile(viewer);
     EXPECT_EQ(CViewFxs_GetSafeHwnd(viewer), nullptr);
     EXPECT_EQ(CViewFxs_GetCurrentPage(viewer), -1);
+
+    // Once shown, a null name and a missing file are each the user's to hear about, and the viewer stays usable.
+    CViewFxs_ShowFile(viewer, nullptr, &rect, 0);
+    const std::array<const char*, 2> names{nullptr, m_missing.c_str()};
+    CViewFxs_SetFilenames(viewer, names.data(), names.size());
+    for (int index = 0; index < std::ssize(names); ++index) {
+        ExpectMessageBox(Str::ErrorOpeningFxs.text);
+        CViewFxs_ChangeFile(viewer, index, 0, 0);
+    }
+    EXPECT_NE(CViewFxs_GetSafeHwnd(viewer), nullptr);
     CViewFxs_Destroy(viewer);
+    EXPECT_EQ(ListFolder(), QStringList{});
+}
+
+TEST_F(ExportedFunctions, HostFunctionsTakeNullArguments)
+{
+    const QString settings = SettingsFolder() + Str::SettingsFileName.text;
+    const std::optional<Bytes> before = ReadWholeFile(settings);
+    ExpectFailures({
+        {"CHostMessageEvent::From of null", [] { return CHostMessageEvent::From(nullptr) != nullptr; }, 0},
+        // A null directory is left out, so that there is nothing to seed, which is no failure.
+        {"KvxSeedDirectories of nulls", [] { return KvxSeedDirectories(nullptr, nullptr, nullptr); }, TRUE},
+    });
+    EXPECT_EQ(ReadWholeFile(settings), before);
 }
 
 } // namespace

@@ -884,7 +884,14 @@ private:
                 ADD_FAILURE() << qPrintable(path) << " is gone";
                 continue;
             }
-            const auto pages = static_cast<int>(ReadStoredPages(GetFileKind(path), path, nullptr).size());
+            const FileKind kind = GetFileKind(path);
+            const bool isFax = kind == FileKind::Native || kind == FileKind::NativeMultiPage;
+            // The user may have had the file replaced by a document of another kind, such as a text.
+            if (m_replaceable.contains(path) && !isFax) {
+                least = 0;
+                continue;
+            }
+            const auto pages = static_cast<int>(ReadStoredPages(kind, path, nullptr).size());
             if (m_replaceable.contains(path))
                 least = pages;
             EXPECT_GE(pages, least) << qPrintable(path) << " has lost pages";

@@ -59,7 +59,9 @@ QWidget* CWinApp::GetMainWindow() const
 
 void CWinApp::AnswerCommand(std::uint32_t command, std::function<void()> handler)
 {
-    m_private->state.commands.MapCommand(CommandId(command), std::move(handler));
+    // An empty handler would throw when the command comes.
+    if (handler)
+        m_private->state.commands.MapCommand(CommandId(command), std::move(handler));
 }
 
 void CWinApp::AddToRecentFileList(const QString&) {}

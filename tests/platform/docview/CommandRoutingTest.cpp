@@ -59,6 +59,16 @@ TEST_F(CommandRouting, GoesToViewDocumentFrameAndApplicationInThatOrder)
     EXPECT_THAT(log, ElementsAre("application", "frame", "document", "view", "0", "1"));
 }
 
+TEST_F(CommandRouting, AnEmptyAnswerOfTheHostAnswersNothing)
+{
+    app.AnswerCommand(Cut.Value(), Logger("application"));
+    app.AnswerCommand(Cut.Value(), {});
+    app.AnswerCommand(Grid.Value(), {});
+    EXPECT_TRUE(view->SendCommand(Cut));
+    EXPECT_FALSE(view->SendCommand(Grid));
+    EXPECT_THAT(log, ElementsAre("application"));
+}
+
 TEST_F(CommandRouting, APostedCommandIsCheckedWhenItsTurnComesAndANotificationNever)
 {
     frame->MapCommand(Cut, Logger("command"));
