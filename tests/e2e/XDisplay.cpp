@@ -35,6 +35,12 @@ int IgnoreError(Display*, XErrorEvent*)
     return 0;
 }
 
+/// The scale factor that the program is run at, from KVX_E2E_SCALE_FACTOR; none when empty.
+QString ScaleFactor()
+{
+    return qEnvironmentVariable("KVX_E2E_SCALE_FACTOR");
+}
+
 QProcessEnvironment DisplayEnvironment(const QString& display)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -82,7 +88,10 @@ XDisplay::XDisplay()
     } else {
         EndWithTest(m_server);
         // The server says on its standard output which display number it found free.
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+        // At a scale factor of 2 the program lays itself out on twice the pixels each way.
+        const QString screen =
+            ScaleFactor().isEmpty() ? QStringLiteral("1280x1024x24") : QStringLiteral("2560x2048x24");
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
         if (!m_server.waitForStarted(StartMs)) {
             ADD_FAILURE() << "Xvfb does not start: " << qPrintable(m_server.errorString());
             return;
@@ -345,6 +354,8 @@ Program::Program(const XDisplay& display, const QString& home, const QString& fo
     environment.insert("LSAN_OPTIONS", "suppressions=" + test::SourcePath("tests/e2e/leaks.supp"));
     for (const char* name : {"QT_SCALE_FACTOR", "QT_ACCESSIBILITY", "SESSION_MANAGER"})
         environment.remove(name);
+    if (!ScaleFactor().isEmpty())
+        environment.insert("QT_SCALE_FACTOR", ScaleFactor());
     QDir(home).mkpath(".run");
     QFile::setPermissions(home + "/.run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_process.setProcessEnvironment(environment);
