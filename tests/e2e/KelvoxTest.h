@@ -123,9 +123,11 @@ struct ScreenToPage {
         const double scale = double(pageWidth) / page.width();
         return {qRound(inPage.x() * scale), qRound(inPage.y() * scale)};
     }
-    /// The page's pixels under a screen stroke from one point to another, and a margin of screen pixels around it.
-    [[nodiscard]] CRect Under(QPoint from, QPoint to, int margin) const
+    /// The page's pixels under a screen stroke from one point to another, and a margin around it: logical pixels of
+    /// the program, so that it covers as much of the page at any scale factor.
+    [[nodiscard]] CRect Under(QPoint from, QPoint to, int logicalMargin) const
     {
+        const int margin = DevicePixels(logicalMargin);
         const QPoint first = (*this)(QPoint(std::min(from.x(), to.x()) - margin, std::min(from.y(), to.y()) - margin));
         const QPoint last = (*this)(QPoint(std::max(from.x(), to.x()) + margin, std::max(from.y(), to.y()) + margin));
         return {first.x(), first.y(), last.x() + 1, last.y() + 1};

@@ -89,21 +89,22 @@ PageView FindPageView(const QImage& window)
     view.page = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 
     // Below the page, the page tabs: the current one white, each with its number.
-    const int stripRow = bottom + 10;
-    if (stripRow + 6 < height) {
-        view.strip = QRect(0, stripRow - 6, width, 13);
+    const int stripRow = bottom + DevicePixels(10);
+    const int stripHalf = DevicePixels(6);
+    if (stripRow + stripHalf < height) {
+        view.strip = QRect(0, stripRow - stripHalf, width, 2 * stripHalf + 1);
         int tabsStart = -1;
         for (int x = 0, white = 0; x < width * 6 / 10 && tabsStart < 0; ++x) {
             white = IsPageWhite(window.pixel(x, stripRow)) ? white + 1 : 0;
-            if (white == 8)
-                tabsStart = x - 8;
+            if (white == DevicePixels(8))
+                tabsStart = x - white;
         }
         std::vector<bool> label(width * 6 / 10, false);
         for (int x = std::max(tabsStart, 0); tabsStart >= 0 && x < std::ssize(label); ++x) {
-            for (int y = stripRow - 6; y <= stripRow + 6 && !label[x]; ++y)
+            for (int y = stripRow - stripHalf; y <= stripRow + stripHalf && !label[x]; ++y)
                 label[x] = IsInk(window.pixel(x, y), 100);
         }
-        for (const auto& [first, end] : Runs(label, 2))
+        for (const auto& [first, end] : Runs(label, DevicePixels(2)))
             view.tabs.emplace_back((first + end) / 2, stripRow);
     }
 
@@ -113,7 +114,7 @@ PageView FindPageView(const QImage& window)
         for (int x = 0; x < width / 2 && !inkRow[y]; ++x)
             inkRow[y] = IsInk(window.pixel(x, y), 140);
     }
-    const std::vector<std::pair<int, int>> bands = Runs(inkRow, 2);
+    const std::vector<std::pair<int, int>> bands = Runs(inkRow, DevicePixels(2));
     for (std::size_t index = 1; index < bands.size(); ++index)
         view.bars.emplace_back(0, bands[index].first, width, bands[index].second - bands[index].first);
     return view;
@@ -131,10 +132,10 @@ std::vector<QPoint> FindButtons(const QImage& window, const QRect& band, bool ca
     }
     std::vector<QPoint> buttons;
     // The words of a caption stand closer together than two buttons do.
-    for (const auto& [first, end] : Runs(inkColumn, captions ? 8 : 3)) {
+    for (const auto& [first, end] : Runs(inkColumn, DevicePixels(captions ? 8 : 3))) {
         // A grip or a separator is a line or two; a combo box is far wider than an icon.
         const int size = end - first;
-        if (size >= 8 && (captions || size <= 30))
+        if (size >= DevicePixels(8) && (captions || size <= DevicePixels(30)))
             buttons.emplace_back((first + end) / 2, band.center().y());
     }
     return buttons;

@@ -47,7 +47,8 @@ TEST_F(Viewer, EditsSurviveARestart)
     const int half = Still().width();
     display.Keep(frame, "half");
     const QImage atHalf = Shot();
-    const std::vector<QPoint> zoomButtons = FindButtons(atHalf, FindPageView(atHalf).strip);
+    // The page may end above the strip now, so the strip is where the whole page showed it.
+    const std::vector<QPoint> zoomButtons = FindButtons(atHalf, opened.strip);
     ASSERT_GT(zoomButtons.size(), std::size_t{Zoom25});
     display.Click(display.WindowArea(frame).topLeft() + zoomButtons[Zoom25]);
     ASSERT_TRUE(WaitFor([&] { return std::abs(View().page.width() * 2 - half) <= 4; }))
@@ -172,17 +173,19 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     display.Drag({boxFrom, boxTo});
     display.Type("Kelvin 42");
     const QRect box = QRect(boxFrom, boxTo).translated(-display.WindowArea(frame).topLeft());
-    ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.adjusted(4, 4, -4, -4)) > 30; }))
+    const int inset = DevicePixels(4);
+    ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.adjusted(inset, inset, -inset, -inset)) > 30; }))
         << "the text box shows no text";
     ClickButton(1, Select);
     display.Click(OnPage(0.5, 0.9));
 
     // Moved down by the select tool, the box leaves nothing behind: the view shows what a full repaint shows.
-    const QPoint grip((boxFrom.x() + boxTo.x()) / 2, boxTo.y() - 4);
-    const QPoint moved = grip + QPoint(-40, 60);
+    const QPoint grip((boxFrom.x() + boxTo.x()) / 2, boxTo.y() - inset);
+    const QPoint moved = grip + QPoint(DevicePixels(-40), DevicePixels(60));
     display.Drag({grip, (grip + moved) / 2, moved});
-    ASSERT_TRUE(WaitFor([&] { return CountDark(Shot(), box.translated(moved - grip).adjusted(4, 4, -4, -4)) > 30; }))
-        << "the text box does not move";
+    ASSERT_TRUE(WaitFor([&] {
+        return CountDark(Shot(), box.translated(moved - grip).adjusted(inset, inset, -inset, -inset)) > 30;
+    })) << "the text box does not move";
     static_cast<void>(Still());
     const QImage afterMove = PageShot();
     display.Keys({"alt+v", "z", "5"});

@@ -61,6 +61,17 @@ bool WindowManagerRuns(Display* display)
 
 } // namespace
 
+int ScaleFactor()
+{
+    static const int factor = std::max(1, qEnvironmentVariableIntValue("KVX_E2E_SCALE_FACTOR"));
+    return factor;
+}
+
+int DevicePixels(int logical)
+{
+    return logical * ScaleFactor();
+}
+
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -82,7 +93,9 @@ XDisplay::XDisplay()
     } else {
         EndWithTest(m_server);
         // The server says on its standard output which display number it found free.
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+        // At a scale factor the program lays itself out on as many times the pixels each way.
+        const QString screen = QString("%1x%2x24").arg(DevicePixels(1280)).arg(DevicePixels(1024));
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
         if (!m_server.waitForStarted(StartMs)) {
             ADD_FAILURE() << "Xvfb does not start: " << qPrintable(m_server.errorString());
             return;
@@ -345,6 +358,8 @@ Program::Program(const XDisplay& display, const QString& home, const QString& fo
     environment.insert("LSAN_OPTIONS", "suppressions=" + test::SourcePath("tests/e2e/leaks.supp"));
     for (const char* name : {"QT_SCALE_FACTOR", "QT_ACCESSIBILITY", "SESSION_MANAGER"})
         environment.remove(name);
+    if (ScaleFactor() > 1)
+        environment.insert("QT_SCALE_FACTOR", QString::number(ScaleFactor()));
     QDir(home).mkpath(".run");
     QFile::setPermissions(home + "/.run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_process.setProcessEnvironment(environment);

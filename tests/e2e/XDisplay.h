@@ -6,7 +6,8 @@
 // tears them down however the test ends. To watch one test on your own display, run it with
 //     KVX_E2E_DISPLAY=:0 build/release/tests/e2e_tests --gtest_filter=Viewer.EditsSurviveARestart
 // which uses that display and its window manager instead of starting a server. KVX_E2E_SHOTS=FOLDER keeps
-// pictures of the windows there: those of a failed test, and a few along the way.
+// pictures of the windows there: those of a failed test, and a few along the way. KVX_E2E_SCALE_FACTOR=2 runs kelvox
+// at that scale factor, on a screen as many times larger.
 
 #include <QImage>
 #include <QProcess>
@@ -22,6 +23,12 @@
 struct _XDisplay;
 
 namespace kvx::e2e {
+
+/// The scale factor that kelvox runs at, from KVX_E2E_SCALE_FACTOR: a whole number, 1 when unset. The screen, its
+/// pictures and xdotool count device pixels; the program lays itself out in logical pixels, as many times larger.
+[[nodiscard]] int ScaleFactor();
+/// A length that kelvox lays out in logical pixels, such as a button's or a gap between words, in device pixels.
+[[nodiscard]] int DevicePixels(int logical);
 
 /// Polls until `condition` holds; false when it still does not after `timeoutMs`.
 [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
