@@ -61,6 +61,19 @@ void WriteRecordHead(ByteWriter& out, const Record& record, RecordFormat format)
     WriteShadowMeasures(out, record.shadow);
 }
 
+namespace {
+
+/// A stored edge holds the low 16 bits of its coordinate, so it is read as the unsigned number that it is, and an
+/// object low on a page of more than 32,767 lines keeps its place. The left or top edge of a shape whose corners are in
+/// order was negative, though, when it lies past the opposite edge: an upright text on a turned page may stand out over
+/// the page's top or left edge. A line's two points are in no order, so its edges are always unsigned.
+int Edge(std::uint16_t edge, std::uint16_t opposite, AnnotType type)
+{
+    return type != AnnotType::Line && edge > opposite ? static_cast<std::int16_t>(edge) : edge;
+}
+
+} // namespace
+
 Record ReadRecordHead(ByteSpan head, RecordFormat format)
 {
     ByteReader in(head);
@@ -69,8 +82,8 @@ Record ReadRecordHead(ByteSpan head, RecordFormat format)
     in.Skip(1);
     record.sidesOrMembers = in.U8();
     record.type = AnnotType{in.U16()};
-    // Signed, as the writer keeps them: an upright text on a turned page may stand out over its top or left edge.
-    record.rect = {in.I16(), in.I16(), in.I16(), in.I16()};
+    const std::uint16_t left = in.U16(), top = in.U16(), right = in.U16(), bottom = in.U16();
+    record.rect = {Edge(left, right, record.type), Edge(top, bottom, record.type), right, bottom};
     record.line = Shifted(LineCode{in.U16()}, format.cover ? CoverLineShift : 0);
     record.shade = Shade{in.U16()};
     record.arrow = Arrow{in.U16()};

@@ -147,6 +147,19 @@ TEST_F(Records, EveryKindComesBackFromFaxesAndCovers)
     EXPECT_FALSE(CAnnotList::FileHasFieldTokens(reread));
 }
 
+TEST_F(Records, KeepAShapeOverTheTopOrLeftEdgeAndOneLowOnALongPage)
+{
+    AddShape<CTextBox>(layer, {-30, -200, 300, 100});
+    AddShape<CBox>(layer, {10, 40000, 20, 40100});
+    AddShape<CBox>(layer, {-300, -200, -100, -50});
+    const CAnnotList loaded = LoadFromFax(RecordsOf(layer), 3);
+    EXPECT_EQ(loaded.GetAt(0).GetRect(), (CRect{-30, -200, 300, 100}));
+    EXPECT_EQ(loaded.GetAt(1).GetRect(), (CRect{10, 40000, 20, 40100}));
+    // Wholly beyond the top left, the edges cannot tell their sign; the bytes stay as they were.
+    EXPECT_EQ(loaded.GetAt(2).GetRect(), (CRect{65236, 65336, 65436, 65486}));
+    EXPECT_EQ(RecordsOf(loaded), RecordsOf(layer));
+}
+
 TEST_F(Records, KeepTheirLimitsAndTheirOddValues)
 {
     AddShape<CLine>(layer, {-5, 70000, 3, 4}).SetLine(LineCode{0});
@@ -158,7 +171,7 @@ TEST_F(Records, KeepTheirLimitsAndTheirOddValues)
     ASSERT_EQ(records.size(), 119 + 120);
 
     const CAnnotList loaded = LoadFromFax(records, 2);
-    EXPECT_EQ(loaded.GetAt(0).GetRect(), (CRect{-5, 70000 - 65536, 3, 4}));
+    EXPECT_EQ(loaded.GetAt(0).GetRect(), (CRect{65531, 70000 - 65536, 3, 4})) << "a line's points are unsigned";
     EXPECT_EQ(loaded.GetAt(0).GetLine(), LineCode{0});
     const auto& field = dynamic_cast<const CFillBox&>(loaded.GetAt(1));
     EXPECT_EQ(field.GetText(), "");
