@@ -1,10 +1,10 @@
 #include "annot/text/RtfCtl.h"
 
 #include "annot/AnnotView.h"
-#include "platform/QtGeometry.h"
 #include "platform/gdi/DC.h"
 #include "platform/memory/Windows1252.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/Wnd.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -232,7 +232,7 @@ int CRtfCtl::PositionAt(CPoint pixel) const
 
 int CRtfCtl::PositionAt(const QMouseEvent& mouse) const
 {
-    const CPoint pixel = FromQt((mouse.position() * devicePixelRatio()).toPoint());
+    const CPoint pixel = DevicePixelAt(mouse.position(), devicePixelRatio());
     return PositionAt(CPoint{} + (pixel - GetTextCorner()));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/window/CmdTarget.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRegion>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ struct MouseKeys {
     /// As the HostKey bits.
     [[nodiscard]] std::uint32_t Bits() const;
 };
+
+/// The device pixel under `position`, a point in Qt's coordinates of a widget whose pixel ratio is `ratio`.
+[[nodiscard]] CPoint DevicePixelAt(QPointF position, qreal ratio);
 
 /// A window that draws itself. It keeps an image of its client area, so OnPaint runs only for what was invalidated,
 /// and whatever a CClientDC draws stays until then. All coordinates are device pixels of the client area.

@@ -22,15 +22,15 @@ MouseKeys KeysOf(const QMouseEvent& event)
             .control = event.modifiers().testFlag(Qt::ControlModifier)};
 }
 
-/// The device pixel under the pointer. Qt has divided it by the ratio, and multiplying may land just below it.
-CPoint PixelOf(const QMouseEvent& event, qreal ratio)
+} // namespace
+
+// Qt has divided the device position by the ratio, and multiplying may land just below it.
+CPoint DevicePixelAt(QPointF position, qreal ratio)
 {
     constexpr qreal Tolerance = 0.001;
-    const QPointF position = event.position() * ratio;
+    position *= ratio;
     return {qFloor(position.x() + Tolerance), qFloor(position.y() + Tolerance)};
 }
-
-} // namespace
 
 std::uint32_t MouseKeys::Bits() const
 {
@@ -68,7 +68,7 @@ bool CWnd::HandleMouse(const QMouseEvent& event)
 {
     latestMouseWindow = this;
     const MouseKeys keys = KeysOf(event);
-    const CPoint point = PixelOf(event, devicePixelRatio());
+    const CPoint point = DevicePixelAt(event.position(), devicePixelRatio());
     const bool released = event.type() == QEvent::MouseButtonRelease;
 
     if (event.type() == QEvent::MouseMove)

@@ -10,8 +10,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <cmath>
-
 // A drop makes a picture object, embedded or, with Ctrl+Shift, linked. It never moves: the source of a move would
 // delete what it gave us.
 
@@ -90,10 +88,7 @@ void CBaseView::dropEvent(QDropEvent* event)
         }
         SendCommand(Cmd::ViewAnnotation);
     }
-    constexpr qreal Tolerance = 0.001;
-    const QPointF position = event->position() * devicePixelRatioF();
-    const CPoint at = GetLogicalMouseCoords({static_cast<int>(std::floor(position.x() + Tolerance)),
-                                             static_cast<int>(std::floor(position.y() + Tolerance))});
+    const CPoint at = GetLogicalMouseCoords(DevicePixelAt(event->position(), devicePixelRatioF()));
     const bool link = event->dropAction() == Qt::LinkAction;
     if (!DoPasteItem(link, *event->mimeData(), &at))
         event->ignore();
