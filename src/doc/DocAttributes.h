@@ -28,9 +28,6 @@ struct Attributes {
 class CDocAttributes {
 public:
     [[nodiscard]] const Attributes& GetGlobalAttributes() const { return m_global; }
-    [[nodiscard]] const TextFormat& GetLocalFormat() const { return m_local; }
-    void SetLocalFormat(const TextFormat& format) { m_local = format; }
-    [[nodiscard]] const TextFormat& GetCurrentFormat() const { return m_current; }
 
     [[nodiscard]] Border GetGlobalBorder() const { return m_global.border; }
     void SetGlobalBorder(Border border) { m_global.border = border; }

@@ -43,7 +43,6 @@ public:
     Q_INVOKABLE void StartDocument(const QString& path);
     /// What was opened last; empty while the document is blank.
     [[nodiscard]] const PathOrList& GetOpenedSource() const { return m_source; }
-    void SetConverter(std::unique_ptr<IItemConverter> converter) { m_converter = std::move(converter); }
 
     // Pages
 

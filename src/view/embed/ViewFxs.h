@@ -47,7 +47,6 @@ public:
     void PrevFile();
     /// The index in the file list, not a page number.
     [[nodiscard]] int GetCurrentPage() const { return m_index; }
-    [[nodiscard]] const QString& GetCurrentFileName() const { return m_fileName; }
 
     /// Stores and applies the code: 1 50%, 2 25%, 3 the whole page, 4 the page width, any other 100%.
     void SetCurrentDisplayResolution(int code);

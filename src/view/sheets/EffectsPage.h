@@ -18,7 +18,6 @@ class CEffectsProp : public CObjectPage {
 public:
     CEffectsProp();
 
-    [[nodiscard]] bool GetDropShadow() const { return m_dropShadow; }
     /// The position in the list of thicknesses "1" to "9", which objects store as the depth.
     [[nodiscard]] int GetThickness() const { return m_thickness; }
     /// A ShadowDirection code.

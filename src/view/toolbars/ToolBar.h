@@ -76,7 +76,6 @@ public:
     [[nodiscard]] Qt::ToolBarArea LastSide() const { return m_lastSide; }
     void SetLastSide(Qt::ToolBarArea side) { m_lastSide = side; }
     /// Where its tool window last stood, client area in screen coordinates; empty before it first floats.
-    [[nodiscard]] QRect LastFloat() const { return m_lastFloat; }
     void SetLastFloat(const QRect& geometry) { m_lastFloat = geometry; }
 
 protected:

@@ -79,7 +79,6 @@ public:
     [[nodiscard]] bool IsHiddenByMode(const CStyleBar& bar) const;
     /// The frame's switch of all its toolbars; each bar's own setting stays as it is.
     void SetBarsOn(bool on);
-    [[nodiscard]] bool AreBarsOn() const { return m_barsOn; }
     /// Puts the bars that are shown away while a list of pages takes the frame, and brings them back.
     void ShowActiveBars(bool show);
     /// Whether the bar, docked or in its tool window, is on the screen as far as the array decides.

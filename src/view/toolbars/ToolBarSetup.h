@@ -52,7 +52,6 @@ public:
 
     [[nodiscard]] const std::vector<CommandId>& Buttons() const { return m_buttons; }
     [[nodiscard]] QListWidget& Available() const { return *m_available; }
-    [[nodiscard]] QListWidget& OnBar() const { return *m_onBar; }
 
 private:
     void FillBar();

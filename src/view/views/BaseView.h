@@ -194,7 +194,6 @@ protected:
     virtual void LoadViewIniSettings();
     virtual void SaveViewIniSettings() const;
     void ResetDisplayFlags();
-    [[nodiscard]] DrawFlags GetDisplayFlags() const { return m_displayFlags; }
 
     /// Whether the document has a page that can be edited.
     [[nodiscard]] bool HasPage() const;

@@ -45,7 +45,6 @@ public:
     [[nodiscard]] CFloatingBits* GetFloatingBits() const { return m_floating.get(); }
     void SetFloatingBits(std::unique_ptr<CFloatingBits> bits) { m_floating = std::move(bits); }
     /// Whether the floating bits came from the clipboard.
-    [[nodiscard]] bool HasPastedBits() const { return m_floating && !m_floating->IsLifted(); }
     /// Where the floating bits come from when there are some, else the area itself.
     [[nodiscard]] CRect GetBitsRect() const { return m_floating ? m_floating->GetRect() : m_rect; }
 
