@@ -5,6 +5,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // The judge of interrupted writes is itself judged: it passes a safe writer and catches one that writes in place.
 namespace kvx::test {
 namespace {
@@ -26,10 +29,12 @@ TEST(KilledWrites, CatchAWriterThatChangesTheFileInPlace)
 {
     static const KilledWrite inPlace{"InPlace", OldFile,
                                      [](const QString& folder, const std::function<void()>& startDying) {
-                                         CFile file;
-                                         ASSERT_TRUE(file.Open(folder + "/file", FileMode::ReadWrite));
+                                         const int descriptor = ::open(qPrintable(folder + "/file"), O_WRONLY);
+                                         ASSERT_GE(descriptor, 0);
+                                         CFile file(descriptor);
                                          startDying();
                                          EXPECT_TRUE(file.Write(AsBytes("new contents")));
+                                         ::close(descriptor);
                                      }};
     EXPECT_NONFATAL_FAILURE(ExpectOldOrNewWhereverKilled(inPlace), "file is neither the old file nor the new one");
 }

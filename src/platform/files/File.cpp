@@ -18,8 +18,6 @@ constexpr std::int64_t CopyPieceSize = 64 * 1024;
 int OpenFlags(FileMode mode)
 {
     switch (mode) {
-    case FileMode::ReadWrite:
-        return O_RDWR;
     case FileMode::Create:
         return O_RDWR | O_CREAT;
     case FileMode::CreateNew:

@@ -11,7 +11,6 @@ namespace kvx {
 
 enum class FileMode {
     Read,
-    ReadWrite, ///< An existing file. A user's file is changed through SafeFile instead.
     Create,    ///< Made or emptied, then read and written. For temporary files.
     CreateNew, ///< As Create, but fails when the name is taken.
 };
