@@ -3,6 +3,8 @@
 #include "platform/files/TempFolder.h"
 #include "support/TempFile.h"
 
+#include <QByteArrayList>
+
 #include <cstdlib>
 
 using namespace kvx;

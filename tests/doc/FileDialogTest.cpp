@@ -86,7 +86,7 @@ TEST(ImportImageFileDialog, ShowsTheGraphicAndItsSizeInTheUnitsGiven)
           std::pair{9, "width: 2.00  height: 1.00 inches"}}) {
         CImportImageFileDialog dialog(true, {}, nullptr, "Graphic");
         dialog.SetUnits(code);
-        ExpectDialog<CImportImageFileDialog>([&](CImportImageFileDialog& shown) {
+        ExpectDialog<CImportImageFileDialog>([&, text = text](CImportImageFileDialog& shown) {
             shown.setDirectory(ScratchPath());
             SelectInList(shown, "wide.png");
             EXPECT_EQ(shown.findChild<QLabel*>("information")->text().trimmed(), text);

@@ -1,6 +1,8 @@
 #include "tests/doc/Group3DocTest.h"
 #include "tests/support/FileFault.h"
 
+#include <QDir>
+
 #include <tiffio.h>
 
 namespace kvx::test {

@@ -3,6 +3,8 @@
 #include "support/TextUtilities.h"
 #include "tests/doc/Group3DocTest.h"
 
+#include <QApplication>
+
 #include <kvxview/DcxConversion.h>
 
 namespace kvx::test {

@@ -57,7 +57,7 @@ TEST(PictureConverter, MakesAPageOfFaxWidthOfAPicture)
     ASSERT_EQ(pages.size(), 1u);
     const PagePixels& page = pages[0];
     EXPECT_EQ(page.Width(), 1728);
-    EXPECT_NEAR(page.Height(), 500 * 1728 / 400 * 196 / 204, 2);
+    EXPECT_NEAR(page.Height(), 500.0 * 1728 / 400 * 196 / 204, 2);
     EXPECT_EQ(page.CountBlack({0, 0, 800, 1000}), 800 * 1000);
     EXPECT_EQ(page.CountBlack({900, 0, 1728, page.Height()}), 0);
 }

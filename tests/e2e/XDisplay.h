@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib names its display so; its header stays out
 
 namespace kvx::e2e {
 

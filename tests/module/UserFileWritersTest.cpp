@@ -174,7 +174,8 @@ void View(const QString& folder, const QStringList& names)
 }
 
 /// Opens the fax in the viewer, changes it as `change` does, and arms before `write`.
-Operation InViewer(std::function<void(CGroup3Doc&)> change, std::function<bool(CGroup3Doc&, const QString&)> write,
+Operation InViewer(const std::function<void(CGroup3Doc&)>& change,
+                   const std::function<bool(CGroup3Doc&, const QString&)>& write,
                    const QStringList& names = {"fax.fxs"})
 {
     return [=](const QString& folder, const Arm& arm) {
@@ -459,7 +460,7 @@ QString WrittenFolder(const Writer& writer, const QString& folder)
 /// Lays out the writer's files in a new folder.
 QString PrepareAnew(const Writer& writer, const QString& name)
 {
-    const QString folder = ScratchPath("failed/" + writer.name + "/" + name);
+    QString folder = ScratchPath("failed/" + writer.name + "/" + name);
     QDir().mkpath(folder);
     writer.prepare(folder);
     return folder;

@@ -35,6 +35,7 @@ protected:
     static std::vector<FaxPage> SmallPages(int count)
     {
         std::vector<FaxPage> pages;
+        pages.reserve(count);
         for (int i = 0; i < count; ++i)
             pages.push_back({.pixels = PagePixels::Sample(i, 1280, 1600)});
         return pages;
@@ -43,6 +44,7 @@ protected:
     static std::vector<FaxPage> SamplePages(int count)
     {
         std::vector<FaxPage> pages;
+        pages.reserve(count);
         for (int i = 0; i < count; ++i)
             pages.push_back({.pixels = PagePixels::Sample(i)});
         return pages;

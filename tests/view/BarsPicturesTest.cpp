@@ -5,6 +5,7 @@
 #include "view/frames/PickerMenu.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QToolButton>
 
 #include <gmock/gmock.h>

@@ -60,9 +60,11 @@ protected:
         const KvxRect rect{10, 10, 610, 460};
         CViewFxs_ShowFile(viewer, &host, &rect, 0);
         std::vector<QByteArray> names;
+        names.reserve(files.size());
         for (const QString& file : files)
             names.push_back(file.toLocal8Bit());
         std::vector<const char*> pointers;
+        pointers.reserve(names.size());
         for (const QByteArray& name : names)
             pointers.push_back(name.constData());
         CViewFxs_SetFilenames(viewer, pointers.data(), static_cast<int>(pointers.size()));

@@ -6,6 +6,7 @@
 #include "view/mini/MiniFrame.h"
 #include "view/mini/MiniView.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 

@@ -11,6 +11,8 @@
 
 #include "support/IniFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 

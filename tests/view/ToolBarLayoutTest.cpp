@@ -355,7 +355,7 @@ TEST_F(ToolBarLayoutTest, ADoubleClickDocksAFloatingBarOnTheSideItCameFromAndFlo
         CFloatingBarWindow* window = utility.FloatingWindow();
         ASSERT_NE(window, nullptr);
         // The margin below the last row holds no button.
-        DoubleClick(*window, CPoint(window->width() - 1, window->height() - 1));
+        DoubleClick(*window, CPoint{window->width() - 1, window->height() - 1});
         EXPECT_EQ(utility.FloatingWindow(), nullptr) << side;
         EXPECT_EQ(frame->toolBarArea(&utility), side);
         EXPECT_TRUE(Shown(utility)) << side;
@@ -366,9 +366,9 @@ TEST_F(ToolBarLayoutTest, ADoubleClickDocksAFloatingBarOnTheSideItCameFromAndFlo
     Bars().FloatBar(utility, floated);
     ProcessEvents();
     const QRect shown = utility.FloatingWindow()->geometry();
-    DoubleClick(*utility.FloatingWindow(), CPoint(shown.width() - 1, shown.height() - 1));
+    DoubleClick(*utility.FloatingWindow(), CPoint{shown.width() - 1, shown.height() - 1});
     ASSERT_EQ(utility.FloatingWindow(), nullptr);
-    DoubleClick(utility, CPoint(2, utility.height() / 2));
+    DoubleClick(utility, CPoint{2, utility.height() / 2});
     ASSERT_NE(utility.FloatingWindow(), nullptr);
     EXPECT_EQ(utility.FloatingWindow()->geometry(), shown);
 }
@@ -482,7 +482,7 @@ TEST_F(ToolBarLayoutTest, ABarDraggedOffTheLeftSideFloatsAsAColumnAndDocksBackTh
     ASSERT_NE(window, nullptr);
     EXPECT_GT(window->height(), window->width());
     EXPECT_EQ(window->Rows(), utility.actions().size()) << "one item a row";
-    DoubleClick(*window, CPoint(window->width() - 1, window->height() - 1));
+    DoubleClick(*window, CPoint{window->width() - 1, window->height() - 1});
     EXPECT_EQ(frame->toolBarArea(&utility), Qt::LeftToolBarArea);
 }
 

@@ -225,7 +225,7 @@ TEST_F(ViewFrameTest, TheViewScrollsWithTheFramesBars)
     vertical->setValue(100);
     horizontal->setValue(30);
     ProcessEvents();
-    EXPECT_EQ(view->GetScrollPosition(), CPoint(30, 100));
+    EXPECT_EQ(view->GetScrollPosition(), (CPoint{30, 100}));
 }
 
 TEST_F(ViewFrameTest, MessagesForTheStatusBarPassThroughTheFrame)

@@ -24,14 +24,14 @@ TEST(Zoom, EachCodeMapsThePageIntoTheClientArea)
             << static_cast<int>(test.code);
 
     // A landscape page is fitted by its width.
-    EXPECT_EQ(CalculateExtents(ZoomCode::WholePage, {2200, 1000}, Client, {}), CSize(2200, 1650));
+    EXPECT_EQ(CalculateExtents(ZoomCode::WholePage, {2200, 1000}, Client, {}), (CSize{2200, 1650}));
 }
 
 TEST(Zoom, AnEmptyPageOrClientAreaMapsSafely)
 {
     EXPECT_EQ(CalculateExtents(ZoomCode::WholePage, {0, 2200}, Client, {}), Client);
-    EXPECT_EQ(CalculateExtents(ZoomCode::PageWidth, Letter, {0, 0}, {}), CSize(1728, 1728));
-    EXPECT_EQ(CalculateExtents(ZoomCode::Quarter, Letter, {-5, 0}, {}), CSize(4, 4));
+    EXPECT_EQ(CalculateExtents(ZoomCode::PageWidth, Letter, {0, 0}, {}), (CSize{1728, 1728}));
+    EXPECT_EQ(CalculateExtents(ZoomCode::Quarter, Letter, {-5, 0}, {}), (CSize{4, 4}));
 }
 
 TEST(Zoom, TheStepsFollowTheClientAndThePageWidth)
@@ -74,7 +74,7 @@ TEST(Zoom, TheStackKeepsTheLatestEightRectangles)
         stack.Push({push, push, 10 * push, 10 * push});
     EXPECT_EQ(stack.Depth(), CZoomStack::MaxDepth);
     for (int pop = 9; pop >= 2; --pop)
-        EXPECT_EQ(stack.Pop(), CRect(pop, pop, 10 * pop, 10 * pop));
+        EXPECT_EQ(stack.Pop(), (CRect{pop, pop, 10 * pop, 10 * pop}));
     EXPECT_EQ(stack.Depth(), 0);
     EXPECT_EQ(stack.Pop(), CRect{});
 }

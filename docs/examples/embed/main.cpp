@@ -74,7 +74,7 @@ private:
                                                      {"Page width", KVX_ZOOM_PAGE_WIDTH}};
         for (const auto& [text, code] : zooms) {
             QAction* action =
-                menu.addAction(text, [this, code] { CViewFxs_SetCurrentDisplayResolution(m_viewer, code, 0); });
+                menu.addAction(text, [this, code = code] { CViewFxs_SetCurrentDisplayResolution(m_viewer, code, 0); });
             action->setCheckable(true);
             action->setChecked(CViewFxs_GetCurrentDisplayResolution(m_viewer) == code);
         }
