@@ -294,6 +294,8 @@ TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
             ASSERT_TRUE(WaitForPageChange(blank));
         }
         const QImage drawn = PageShot();
+        // The close keys go to the window that has the focus, which a busy machine may not have handed on yet.
+        ASSERT_TRUE(display.Focus(frame));
         display.Keys(answer.close);
         const unsigned long question = display.WaitForNewWindow(display.FindWindows(ViewerTitle));
         ASSERT_NE(question, 0u);
