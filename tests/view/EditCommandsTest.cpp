@@ -34,17 +34,9 @@ class EditCommandsTest : public PageViewTest {
 protected:
     void OpenTwoPages()
     {
-        path = WriteFax("pages.fax",
-                        {FaxPage{.pixels = PagePixels(1728, 2200)}, FaxPage{.pixels = PagePixels(1728, 2200)}});
-        frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
-        ASSERT_NE(frame, nullptr);
-        frame->InitialUpdateFrame(true);
-        document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
-        ASSERT_NE(document, nullptr);
-        ASSERT_TRUE(document->OnOpenDocument(PathOrList(path)));
-        view = document->FindView<CGroup3View>();
-        ASSERT_NE(view, nullptr);
-        SetClientSize({800, 600});
+        OpenPages({FaxPage{.pixels = PagePixels(1728, 2200)}, FaxPage{.pixels = PagePixels(1728, 2200)}});
+        if (HasFatalFailure())
+            return;
         Command(Cmd::View100);
         if (!view->IsAnnot())
             view->OnAnnotationShow();
@@ -65,8 +57,6 @@ protected:
         Page().SetAnnotModified(false);
         return made;
     }
-
-    QString path;
 
     CBasePage& Page() { return *document->GetCurrentPage(); }
     CAnnotList& Layer() { return Page().GetAnnotList(); }

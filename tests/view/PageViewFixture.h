@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace kvx::test {
 
@@ -24,7 +25,13 @@ protected:
     /// Without a client size the frame keeps the size that it comes with.
     void Open(const PagePixels& pixels, std::optional<CSize> client = CSize{800, 600})
     {
-        const QString path = WriteFax("page.fax", {FaxPage{.pixels = pixels}});
+        OpenPages({FaxPage{.pixels = pixels}}, client);
+    }
+
+    /// Opens a fax of these pages; its path is `path`.
+    void OpenPages(const std::vector<FaxPage>& pages, std::optional<CSize> client = CSize{800, 600})
+    {
+        path = WriteFax("page.fax", pages);
         frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
         ASSERT_NE(frame, nullptr);
         frame->InitialUpdateFrame(true);
@@ -60,6 +67,7 @@ protected:
 
     CWinApp app;
     CDocTemplate docTemplate{"Kelvox Viewer", DocClasses::Of<CGroup3Doc, CViewFrame, CGroup3View>()};
+    QString path;
     QPointer<CFrameWnd> frame;
     QPointer<CGroup3Doc> document;
     QPointer<CGroup3View> view;
