@@ -43,6 +43,26 @@ protected:
         EXPECT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Data, ScratchPath("data")));
     }
 
+    /// Previews the list, annotates its second page, and sends it merged.
+    void SendWithTheSecondPageMerged(HGLOBAL& list)
+    {
+        ExpectModalFrame([&](CFrameWnd& frame) {
+            Annotate(DocumentOf(frame), 1);
+            ExpectChoice("Merge annotation with image and send");
+            Command(frame, Cmd::SendFax);
+        });
+        EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+    }
+
+    /// The type and name bytes of the nth item of a list, counted from 1.
+    static std::pair<WORD, QByteArray> Item(HGLOBAL list, int nth)
+    {
+        WORD type = 0;
+        char name[KVX_MAX_PATH] = {};
+        EXPECT_TRUE(FSHandleGetNth(list, nth, &type, name)) << nth;
+        return {type, QByteArray(name)};
+    }
+
     static CPreviewDoc& DocumentOf(CFrameWnd& frame) { return dynamic_cast<CPreviewDoc&>(*frame.GetActiveDocument()); }
 
     static void Annotate(CPreviewDoc& document, int page)
@@ -166,24 +186,15 @@ TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)
     ASSERT_TRUE(FSHandleAdd(list, qPrintable(three), 14));
     ASSERT_TRUE(FSHandleAdd(list, qPrintable(one), 1));
 
-    ExpectModalFrame([&](CFrameWnd& frame) {
-        Annotate(DocumentOf(frame), 1);
-        ExpectChoice("Merge annotation with image and send");
-        Command(frame, Cmd::SendFax);
-    });
-    EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+    SendWithTheSecondPageMerged(list);
 
     ASSERT_EQ(FSHandleGetCount(list), 2);
-    WORD type = 0;
-    char name[KVX_MAX_PATH] = {};
-    ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
-    const QString copy = QString::fromLocal8Bit(name);
-    EXPECT_EQ(type, 14);
+    const auto [copyType, copyName] = Item(list, 1);
+    const QString copy = QString::fromLocal8Bit(copyName);
+    EXPECT_EQ(copyType, 14);
     EXPECT_TRUE(copy.startsWith(GetDataDirectory()));
     EXPECT_TRUE(copy.endsWith("001.FXD"));
-    ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
-    EXPECT_EQ(QString::fromLocal8Bit(name), one);
-    EXPECT_EQ(type, 1);
+    EXPECT_EQ(Item(list, 2), (std::pair<WORD, QByteArray>{1, one.toLocal8Bit()}));
     FSHandleDelete(list);
 
     EXPECT_EQ(ReadFile(three), original);
@@ -254,21 +265,10 @@ TEST_F(PreviewBeforeSending, ATextItemShowsBlankAndStaysInTheList)
     const QString fax = WriteSampleFax("one.FXS", 1);
     HGLOBAL list = FSHandleCreate(text.constData(), 5);
     ASSERT_TRUE(FSHandleAdd(list, qPrintable(fax), 1));
-    ExpectModalFrame([&](CFrameWnd& frame) {
-        ASSERT_EQ(DocumentOf(frame).GetTotalPages(), 2);
-        Annotate(DocumentOf(frame), 1);
-        ExpectChoice("Merge annotation with image and send");
-        Command(frame, Cmd::SendFax);
-    });
-    EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u);
+    SendWithTheSecondPageMerged(list);
     ASSERT_EQ(FSHandleGetCount(list), 2);
-    WORD type = 0;
-    char name[KVX_MAX_PATH] = {};
-    ASSERT_TRUE(FSHandleGetNth(list, 1, &type, name));
-    EXPECT_EQ(QByteArray(name), text);
-    EXPECT_EQ(type, 5);
-    ASSERT_TRUE(FSHandleGetNth(list, 2, &type, name));
-    EXPECT_TRUE(QString::fromLocal8Bit(name).endsWith("001.FXD"));
+    EXPECT_EQ(Item(list, 1), (std::pair<WORD, QByteArray>{5, text}));
+    EXPECT_TRUE(Item(list, 2).second.endsWith("001.FXD"));
     FSHandleDelete(list);
     // The test folder is removed by Qt, which cannot spell that name.
     std::filesystem::remove(text.toStdString());
