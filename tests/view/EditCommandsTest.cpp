@@ -30,6 +30,17 @@ namespace kvx::test {
 namespace {
 
 /// A fax of two pages in the viewer, with the annotation layer shown, and objects put on the first page.
+/// A black picture of 40 x 30, put on the clipboard as another program puts one.
+QImage PutPictureOnClipboard()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(data);
+    return picture;
+}
+
 class EditCommandsTest : public PageViewTest {
 protected:
     void OpenTwoPages()
@@ -112,11 +123,7 @@ TEST_F(EditCommandsTest, CopiedObjectsKeepPlaceAndOrderOnAnotherPageAndUndoTakes
 TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)
 {
     OpenTwoPages();
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(data);
+    const QImage picture = PutPictureOnClipboard();
 
     Command(Cmd::EditPaste);
     ASSERT_EQ(Layer().GetCount(), 1);
@@ -149,11 +156,7 @@ TEST_F(EditCommandsTest, APictureFromAnotherProgramIsSavedWithThePage)
 TEST_F(EditCommandsTest, PicturesKeepTheirBytesThroughCopyAndPaste)
 {
     OpenTwoPages();
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(data);
+    const QImage picture = PutPictureOnClipboard();
     Command(Cmd::EditPaste);
     Command(Cmd::EditPasteBitmap);
     ASSERT_EQ(Layer().GetCount(), 2);
