@@ -310,12 +310,6 @@ TEST_F(PageImageTest, AMergedObjectIsInThePageAndNoLongerAnObjectAfterReopening)
     EXPECT_EQ(saved.at(0).pixels.CountBlack({150, 150, 350, 250}), 0);
 }
 
-} // namespace
-} // namespace kvx::test
-
-namespace kvx::test {
-namespace {
-
 class StampFromAreaTest : public PageImageTest {
 protected:
     /// Saves the area as a stamp under `name` in the scratch folder, expecting a message box after the dialog when
@@ -380,12 +374,6 @@ TEST_F(StampFromAreaTest, AStampThatCannotBeWrittenIsToldAndAddsNoEntry)
     EXPECT_FALSE(QFile::exists(ScratchPath("signature.bmp")));
 }
 
-} // namespace
-} // namespace kvx::test
-
-namespace kvx::test {
-namespace {
-
 TEST_F(PageImageTest, AFloatingBlockGoesIntoItsOwnPageAndNeverIntoAnother)
 {
     Open(PagePixels(1728, 2175));
@@ -414,12 +402,6 @@ TEST_F(PageImageTest, AFloatingBlockGoesIntoItsOwnPageAndNeverIntoAnother)
     EXPECT_EQ(saved.at(0).pixels.CountBlack({0, 0, 100, 80}), 100 * 80);
     EXPECT_EQ(saved.at(1).pixels.CountBlack(), 0);
 }
-
-} // namespace
-} // namespace kvx::test
-
-namespace kvx::test {
-namespace {
 
 TEST_F(PageImageTest, MergeOnABitmapPageOfADocumentOfSeveralFilesKeepsTheBitmapFormat)
 {
