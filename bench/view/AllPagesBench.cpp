@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/view/Application.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
 #include "platform/docview/DocTemplate.h"
@@ -72,9 +73,7 @@ private:
 
 KVX_BENCHMARK(AllPagesFirstScreen)
 {
-    std::unique_ptr<CWinApp> app;
-    if (!GetApp())
-        app = std::make_unique<CWinApp>();
+    const std::unique_ptr<CWinApp> app = bench::ApplicationIfNone();
     InstallCommandTable();
     const PagesInFrame many(500);
     const PagesInFrame few(20);

@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/view/Application.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
 #include "platform/docview/DocTemplate.h"
@@ -91,9 +92,7 @@ Work PlainQtDrawing(const QImage& page, CGroup3View& view, QImage& canvas)
 
 KVX_BENCHMARK(FullRepaint)
 {
-    std::unique_ptr<CWinApp> app;
-    if (!GetApp())
-        app = std::make_unique<CWinApp>();
+    const std::unique_ptr<CWinApp> app = bench::ApplicationIfNone();
     const PagePixels pixels = PagePixels::Sample(1, 1728, 2200);
     Viewer viewer(WriteBenchFax("repaint.fax", {test::FaxPage{.pixels = pixels}}));
     CGroup3View& view = *viewer.view;
@@ -131,9 +130,7 @@ KVX_BENCHMARK(FullRepaint)
 
 KVX_BENCHMARK(NextPage)
 {
-    std::unique_ptr<CWinApp> app;
-    if (!GetApp())
-        app = std::make_unique<CWinApp>();
+    const std::unique_ptr<CWinApp> app = bench::ApplicationIfNone();
     Viewer longFax(WriteBenchSampleFax("long.fax", 500));
     Viewer shortFax(WriteBenchSampleFax("short.fax", 5));
     const auto turn = [](Viewer& viewer) {

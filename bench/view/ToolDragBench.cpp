@@ -1,6 +1,7 @@
 #include "annot/AnnotList.h"
 #include "annot/shapes/Box.h"
 #include "bench/Bench.h"
+#include "bench/view/Application.h"
 #include "doc/fax/Group3Doc.h"
 #include "doc/pages/BasePage.h"
 #include "platform/docview/Application.h"
@@ -101,9 +102,7 @@ struct DragScene {
 
 KVX_BENCHMARK(DragStep)
 {
-    std::unique_ptr<CWinApp> app;
-    if (!GetApp())
-        app = std::make_unique<CWinApp>();
+    const std::unique_ptr<CWinApp> app = bench::ApplicationIfNone();
     DragScene few(10);
     const Work fewStep = few.Step();
     DragScene many(1000);
