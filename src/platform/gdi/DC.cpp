@@ -38,6 +38,11 @@ CSize CDC::DeviceSize() const
     return m_surface ? m_surface->Size() : CSize{};
 }
 
+CSize CDC::PixelsPerInch() const
+{
+    return m_surface ? m_surface->PixelsPerInch() : CSize{PagePixelsPerInch, PagePixelsPerInch};
+}
+
 bool CDC::CanDraw() const
 {
     return m_surface && !m_state.clip.isEmpty();

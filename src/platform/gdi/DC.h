@@ -38,6 +38,36 @@ enum class BkMode { Opaque, Transparent };
 /// How a bitmap combines with what is there. With And only its black shows.
 enum class RasterOp { Copy, NotCopy, And };
 
+// In a namespace of their own, so that their operator is found by argument lookup only and hides no other.
+namespace text_format {
+
+/// The formats of the DrawText that lays out lines, with the values that Windows gives them, so that a stored
+/// alignment of 0, 1 or 2 is a format as it stands. The tab width in characters may stand in bits 8 to 15.
+enum DrawTextFormat : std::uint32_t {
+    DT_LEFT = 0x0000,
+    DT_TOP = 0x0000,
+    DT_CENTER = 0x0001,
+    DT_RIGHT = 0x0002,
+    DT_VCENTER = 0x0004,
+    DT_BOTTOM = 0x0008,
+    DT_WORDBREAK = 0x0010,
+    DT_SINGLELINE = 0x0020,
+    DT_EXPANDTABS = 0x0040,
+    DT_TABSTOP = 0x0080,
+    DT_NOCLIP = 0x0100,
+    DT_CALCRECT = 0x0400,
+};
+
+[[nodiscard]] constexpr DrawTextFormat operator|(DrawTextFormat a, DrawTextFormat b)
+{
+    return static_cast<DrawTextFormat>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+
+} // namespace text_format
+
+using text_format::DrawTextFormat;
+using enum text_format::DrawTextFormat;
+
 /// A device context: draws in logical units on a bitmap, a window's image or a printer, and needs no widget.
 ///
 /// A rectangle's right and bottom edges and a line's end point are left out. Rectangles may be unnormalised.
@@ -60,9 +90,14 @@ public:
     CDC& operator=(CDC&&) noexcept;
     virtual ~CDC();
 
+    /// For the layer's own devices, such as a printer's.
+    explicit CDC(std::unique_ptr<gdi::Surface> surface);
+
     /// True for a context that draws through a painter.
     [[nodiscard]] bool IsPrinting() const;
     [[nodiscard]] CSize DeviceSize() const;
+    /// The device's pixels per inch across and down (LOGPIXELSX, LOGPIXELSY): a page's 196 on a bitmap or an image.
+    [[nodiscard]] CSize PixelsPerInch() const;
 
     // Mapping. An extent that is not positive is ignored.
 
@@ -140,6 +175,10 @@ public:
     void TextOut(CPoint point, const QString& text);
     /// Draws one line aligned in a rectangle and clipped to it.
     void DrawText(const QString& text, const CRect& rect, Qt::Alignment alignment);
+    /// Lays text out in `rect` as `format` says: lines end at CR LF, CR or LF, DT_WORDBREAK breaks them at the width,
+    /// DT_EXPANDTABS expands tabs, and "&" prints as itself. Clipped to `rect` unless DT_NOCLIP. With DT_CALCRECT it
+    /// draws nothing and sets `rect`'s right and bottom to what the text needs. Returns the text's height.
+    int DrawText(const QString& text, CRect& rect, DrawTextFormat format);
     /// Draws glyphs laid out with CFont::ToQFont(), and their underline. `origin` is the layout's logical (0, 0).
     void DrawGlyphRun(QPointF origin, const QGlyphRun& run);
     [[nodiscard]] CSize GetTextExtent(const QString& text) const { return m_state.font.Extent(text); }
@@ -171,8 +210,6 @@ private:
         QRgb bkColor = Color::White;
         QRgb textColor = Color::Black;
     };
-
-    explicit CDC(std::unique_ptr<gdi::Surface> surface);
 
     [[nodiscard]] bool CanDraw() const;
     [[nodiscard]] gdi::Placement Place() const;

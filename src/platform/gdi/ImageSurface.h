@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] CSize Size() const override { return {m_image.width(), m_image.height()}; }
     [[nodiscard]] bool IsPrinter() const override { return false; }
+    [[nodiscard]] CSize PixelsPerInch() const override { return {PagePixelsPerInch, PagePixelsPerInch}; }
 
     void FillRect(const Placement& place, const CRect& rect, const Ink& ink) override;
     void FillShape(const Placement& place, const Shape& shape, const Ink& ink) override;

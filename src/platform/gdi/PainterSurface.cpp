@@ -26,6 +26,12 @@ void AddOutline(QPainterPath& path, const QPolygonF& outline)
 
 PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {}
 
+CSize PainterSurface::PixelsPerInch() const
+{
+    const QPaintDevice* device = m_painter.device();
+    return device ? CSize{device->logicalDpiX(), device->logicalDpiY()} : CSize{PagePixelsPerInch, PagePixelsPerInch};
+}
+
 CSize PainterSurface::Size() const
 {
     if (!m_painter.isActive())

@@ -14,6 +14,7 @@ public:
 
     [[nodiscard]] CSize Size() const override;
     [[nodiscard]] bool IsPrinter() const override { return true; }
+    [[nodiscard]] CSize PixelsPerInch() const override;
 
     void FillRect(const Placement& place, const CRect& rect, const Ink& ink) override;
     void FillShape(const Placement& place, const Shape& shape, const Ink& ink) override;

@@ -65,6 +65,8 @@ public:
 
     [[nodiscard]] virtual CSize Size() const = 0;
     [[nodiscard]] virtual bool IsPrinter() const = 0;
+    /// Across and down.
+    [[nodiscard]] virtual CSize PixelsPerInch() const = 0;
 
     virtual void FillRect(const Placement& place, const CRect& rect, const Ink& ink) = 0;
     virtual void FillShape(const Placement& place, const Shape& shape, const Ink& ink) = 0;

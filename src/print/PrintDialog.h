@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace kvx {
+
+struct CPrintInfo;
+
+/// The print dialog, on the user-interface thread: from the printer defaults and the information's range, it offers
+/// the CUPS queues and "Print to File (PDF)" (unless PrintDialogFlag::HidePrintToFile is given while a queue exists),
+/// a page range and copies. On OK it writes from, to, copies, the chosen printer and a printer context into the
+/// information, and a chosen queue with its paper, orientation and copies becomes the printer defaults; a file leaves
+/// them. "All" is 1 to 0xFFFF; a page list prints from its first to its last page. Returns whether it was confirmed.
+[[nodiscard]] bool RunPrintDialog(QWidget* owner, CPrintInfo& info);
+
+} // namespace kvx
