@@ -239,6 +239,7 @@ TEST_F(ZoomStepTest, EachStepGoesToTheNextScaleOfTheWindowAndStopsAtTheEnds)
         }
         ASSERT_EQ(codes.size(), 5U) << "five scales apart";
         std::vector<int> scales;
+        scales.reserve(codes.size());
         for (const auto& [width, code] : codes)
             scales.push_back(width);
 
