@@ -222,8 +222,16 @@ TEST_F(StampToolTest, TheStatusBarFollowsTheSelectionOfAPlacedStampAndOfThePageS
 
     place();
     Activate(*view);
+    PressKey(*view, Qt::CTRL | Qt::Key_C);
     PressKey(*view, QKeyCombination(Qt::Key_Delete));
     EXPECT_TRUE(Layer().IsEmpty());
+    showsNothing();
+    // Pasted back, the stamp is selected where it was.
+    PressKey(*view, Qt::CTRL | Qt::Key_V);
+    ASSERT_EQ(Selection().GetCount(), 1);
+    EXPECT_TRUE(StatusShows(" 200, 100"));
+    EXPECT_TRUE(StatusShows("  60x  40"));
+    PressKey(*view, QKeyCombination(Qt::Key_Delete));
     showsNothing();
 
     place();
