@@ -90,13 +90,75 @@ TEST_F(PageImageTest, InvertAndACutOfDraggedBitsChangeThePlaceThatTheUserSees)
     EXPECT_TRUE(document->GetCurrentPage()->IsImageModified());
 
     Command(Cmd::EditInvert);
-    // The block went down first, then its place was inverted. The old place keeps its right column and bottom row,
-    // as the screen showed, and so does the inverted one.
+    // The block went down first, then its place was inverted, all but the area's right column and bottom row.
     const PagePixels after = Pixels();
-    EXPECT_EQ(after.CountBlack({100, 100, 149, 149}), 0);
+    EXPECT_EQ(after.CountBlack({100, 100, 150, 150}), 0);
     EXPECT_EQ(after.CountBlack({300, 100, 349, 149}), 0);
-    EXPECT_EQ(after.CountBlack(), 2 * 99);
+    EXPECT_EQ(after.CountBlack(), 99);
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(PageImageTest, AMovedBlockLeavesNothingOfItsOldPlaceInTheSavedPage)
+{
+    // The block is black to its edges, so that a row or a column left behind shows.
+    const CRect area{200, 200, 299, 299};
+    const CRect block{200, 200, 300, 300};
+    struct Case {
+        const char* name;
+        CSize by;
+    };
+    for (const Case& test :
+         {Case{"apart", {300, 200}}, Case{"down and right, overlapping", {40, 30}},
+          Case{"up and left, overlapping", {-40, -30}}, Case{"right only", {50, 0}}, Case{"down only", {0, 50}}}) {
+        SCOPED_TRACE(test.name);
+        Open(PagePixels(1728, 2175).Fill(block));
+        Command(Cmd::View100);
+        SelectArea(area.TopLeft(), area.BottomRight());
+        const CPoint grab{250, 250};
+        Drag(*view, {Client(grab), Client(grab + CSize{test.by.cx / 2, test.by.cy / 2}), Client(grab + test.by)});
+        ASSERT_EQ(view->GetBitBox()->GetRect(), area + test.by);
+        EXPECT_TRUE(EqualsFullRepaint(*view));
+        EXPECT_GT(GreyAt(Client(test.by.cx >= 0 ? area.TopLeft() : area.BottomRight())), 128)
+            << "the screen shows the old corner white";
+
+        ASSERT_TRUE(document->SendCommand(Cmd::FileSave));
+        const PagePixels saved = ReadFax(document->GetCurrentPage()->GetFileName()).at(0).pixels;
+        EXPECT_EQ(saved.CountBlack(), 100 * 100);
+        EXPECT_EQ(saved.CountBlack(block + test.by), 100 * 100);
+        EXPECT_TRUE(SamePixels(Pixels(), saved));
+        document->OnCloseDocument();
+        ProcessEvents();
+    }
+}
+
+TEST_F(PageImageTest, AFastEraserStrokeClearsItsWholeWayAndUndoesInOneStep)
+{
+    Open(Black());
+    Command(Cmd::View100);
+    Command(Cmd::EraserWidth2);
+    // Three pointer reports, far apart: across, then down and to the left at 45 degrees, across two bands.
+    const CPoint start{100, 100};
+    const CPoint turn{400, 100};
+    const CPoint end{300, 200};
+    Drag(*view, {Client(start), Client(turn), Client(end)});
+    ProcessEvents();
+
+    // What a square of 5 pixels a side whitens when it is set down on every pixel of the way.
+    PagePixels expected = Black();
+    const auto erase = [&expected](CPoint centre) {
+        expected.Fill({centre.x - 2, centre.y - 2, centre.x + 3, centre.y + 3}, false);
+    };
+    for (int x = start.x; x <= turn.x; ++x)
+        erase({x, start.y});
+    for (int step = 0; step <= turn.x - end.x; ++step)
+        erase({turn.x - step, turn.y + step});
+    EXPECT_TRUE(SamePixels(Pixels(), expected));
+    EXPECT_TRUE(document->GetCurrentPage()->IsImageModified());
+    EXPECT_TRUE(EqualsFullRepaint(*view));
+
+    Command(Cmd::EditUndo);
+    EXPECT_TRUE(SamePixels(Pixels(), Black()));
+    EXPECT_FALSE(view->QueryCommand(Cmd::EditUndo).IsEnabled());
 }
 
 TEST_F(PageImageTest, ABlockDraggedOffAnyEdgeStopsThereAndLosesNoPixel)
@@ -269,6 +331,31 @@ TEST_F(PageImageTest, SixLightCleanupsStopAtLevelZeroAndKeepASolidSquare)
     EXPECT_TRUE(SamePixels(Pixels(), beforeLast));
     EXPECT_EQ(Pixels().CountBlack({402, 402, 438, 438}), 36 * 36);
     EXPECT_TRUE(document->GetCurrentPage()->IsImageModified());
+}
+
+TEST_F(PageImageTest, CleanupIsOffOnAPageWhoseFileCannotBeReadAndChangesNothingThere)
+{
+    Open(PagePixels(1728, 2175).Set(100, 100));
+    EXPECT_TRUE(view->QueryCommand(Cmd::Cleanup).IsEnabled());
+    const QString fax = document->GetCurrentPage()->GetFileName();
+    const QString damaged = WriteTextFile("damaged.fxs", "plain words, no fax");
+    ASSERT_TRUE(
+        document->OnOpenDocument(PathOrList(FileSet{{FileSetType::Fax, fax}, {FileSetType::LaterFax, damaged}})));
+    ProcessEvents();
+    ASSERT_EQ(document->GetTotalPages(), 2);
+    ExpectMessageBox("Error reading image file.");
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+    ASSERT_FALSE(document->GetCurrentPage()->HasImage());
+
+    EXPECT_FALSE(view->QueryCommand(Cmd::Cleanup).IsEnabled());
+    // Even when it comes another way, a pass with nothing to clean marks nothing, so leaving asks nothing.
+    ExpectDialog<CCleanupDlg>([](CCleanupDlg& dialog) { ClickButton(dialog, "OK"); });
+    view->OnEditCleanup();
+    EXPECT_FALSE(document->GetCurrentPage()->IsModified());
+    Command(Cmd::PagePrevious);
+    EXPECT_EQ(document->GetCurrentPageNumber(), 0);
+    EXPECT_TRUE(Pixels().IsBlack(100, 100));
 }
 
 TEST_F(PageImageTest, TheVisiblePortionIsWhereThePageIsScrolledTo)

@@ -1,7 +1,13 @@
 #include "platform/gdi/DC.h"
+#include "platform/window/CommandAction.h"
 #include "tests/view/PageViewFixture.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
+
+#include <QToolButton>
+
+#include <map>
+#include <stdexcept>
 
 namespace kvx::test {
 namespace {
@@ -187,6 +193,70 @@ TEST_F(PageViewTest, ZoomingOutFromAZoomRectangleGoesToPageWidth)
     Command(Cmd::ViewZoomOut);
     EXPECT_EQ(view->GetResolution(), ZoomCode::PageWidth);
     g_CurrentDrawShape = DrawShape::Select;
+}
+
+/// Zoom In and Zoom Out by their buttons in the strip below the page, as a user steps through the scales.
+class ZoomStepTest : public PageViewTest {
+protected:
+    /// The page's width on the screen, which tells the scale at a glance.
+    int ShownWidth() const { return view->DocToClient(CSize{FaxPageSize.cx, 0}).cx; }
+
+    /// The strip's button of a command, brought up to date as it would be on idle.
+    QToolButton& Button(CommandId id)
+    {
+        frame->OnIdleUpdateCmdUI();
+        for (QToolButton* button : frame->findChildren<CDLLScrollBar*>().front()->findChildren<QToolButton*>()) {
+            if (const auto* command = qobject_cast<CCommandAction*>(button->defaultAction());
+                command && command->Id() == id)
+                return *button;
+        }
+        throw std::logic_error("no such button");
+    }
+
+    /// Clicks a step button while it is enabled and gives the page widths that it went through.
+    std::vector<int> StepAll(CommandId step)
+    {
+        std::vector<int> widths;
+        for (int click = 0; click < 10 && Button(step).isEnabled(); ++click) {
+            Click(Button(step), {4, 4});
+            widths.push_back(ShownWidth());
+        }
+        return widths;
+    }
+};
+
+TEST_F(ZoomStepTest, EachStepGoesToTheNextScaleOfTheWindowAndStopsAtTheEnds)
+{
+    // In the narrow window the whole page is smaller than 25%; in the middle one it lies between 25% and 50%, and
+    // the page width above 50%; in the wide one the page width is more than 100%.
+    for (const CSize client : {CSize{400, 300}, CSize{1400, 1000}, CSize{2000, 1200}}) {
+        SCOPED_TRACE(testing::Message() << client.cx << " x " << client.cy);
+        Open(PagePixels(FaxPageSize.cx, FaxPageSize.cy), client);
+        std::map<int, CommandId> codes;
+        for (const CommandId code : {Cmd::View100, Cmd::View50, Cmd::View25, Cmd::ViewWholePage, Cmd::ViewPageWidth}) {
+            Command(code);
+            codes.emplace(ShownWidth(), code);
+        }
+        ASSERT_EQ(codes.size(), 5U) << "five scales apart";
+        std::vector<int> scales;
+        scales.reserve(codes.size());
+        for (const auto& [width, code] : codes)
+            scales.push_back(width);
+
+        Command(codes.begin()->second);
+        const std::vector<int> up = StepAll(Cmd::ViewZoomIn);
+        EXPECT_EQ(up, std::vector<int>(scales.begin() + 1, scales.end()));
+        EXPECT_FALSE(Button(Cmd::ViewZoomIn).isEnabled()) << "at the largest scale";
+        EXPECT_TRUE(Button(Cmd::ViewZoomOut).isEnabled());
+
+        std::vector<int> down = StepAll(Cmd::ViewZoomOut);
+        std::ranges::reverse(down);
+        EXPECT_EQ(down, std::vector<int>(scales.begin(), scales.end() - 1));
+        EXPECT_FALSE(Button(Cmd::ViewZoomOut).isEnabled()) << "at the smallest scale";
+        EXPECT_TRUE(EqualsFullRepaint(*view));
+        document->OnCloseDocument();
+        ProcessEvents();
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "annot/shapes/Box.h"
 #include "annot/shapes/Polygon.h"
 #include "annot/text/TextBox.h"
+#include "platform/window/Messaging.h"
+#include "res/Strings.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/ToolFixture.h"
+#include "view/bars/ViewStatusBar.h"
+#include "view/frames/FrameMessages.h"
 #include "view/sheets/ObjectPropertySheet.h"
 #include "view/sheets/StampDialog.h"
 #include "view/tools/StampTool.h"
@@ -192,6 +196,53 @@ TEST_F(StampToolTest, AStampIsPlacedAtItsOwnSizeWhereItFits)
     EXPECT_EQ(g_CurrentDrawShape, DrawShape::Select);
     EXPECT_TRUE(Page().IsAnnotModified());
     EXPECT_TRUE(EqualsFullRepaint(*view));
+}
+
+TEST_F(StampToolTest, TheStatusBarFollowsTheSelectionOfAPlacedStampAndOfThePageShown)
+{
+    OpenPage(false, 2);
+    SendMessage(frame->findChild<CViewStatusBar*>(), WM_SETSTATUSUNITS, Units::Pixels);
+    const QString path = ScratchPath("stamp.png");
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(path));
+    const auto place = [&] {
+        ChooseStamp(path);
+        Click(*view, At({200, 100}));
+        ASSERT_EQ(Selection().GetCount(), 1);
+        EXPECT_TRUE(StatusShows("Object size"));
+        EXPECT_TRUE(StatusShows(" 200, 100"));
+        EXPECT_TRUE(StatusShows("  60x  40"));
+    };
+    const auto showsNothing = [&] {
+        EXPECT_TRUE(StatusShows("No selection"));
+        EXPECT_FALSE(StatusShows(" 200, 100"));
+        EXPECT_FALSE(StatusShows("  60x  40"));
+    };
+
+    place();
+    Activate(*view);
+    PressKey(*view, Qt::CTRL | Qt::Key_C);
+    PressKey(*view, QKeyCombination(Qt::Key_Delete));
+    EXPECT_TRUE(Layer().IsEmpty());
+    showsNothing();
+    // Pasted back, the stamp is selected where it was.
+    PressKey(*view, Qt::CTRL | Qt::Key_V);
+    ASSERT_EQ(Selection().GetCount(), 1);
+    EXPECT_TRUE(StatusShows(" 200, 100"));
+    EXPECT_TRUE(StatusShows("  60x  40"));
+    PressKey(*view, QKeyCombination(Qt::Key_Delete));
+    showsNothing();
+
+    place();
+    // Selected again with a click, the stamp is shown as an object of the page that the user then leaves.
+    Click(*view, At({230, 120}));
+    ASSERT_EQ(Selection().GetCount(), 1);
+    EXPECT_TRUE(StatusShows(" 200, 100"));
+    ExpectMessageBox(Str::AskSaveAnnotation, BoxAnswer::No);
+    Command(Cmd::PageNext);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+    showsNothing();
 }
 
 TEST_F(StampToolTest, TheStampCommandTakesTheStampChosenInTheDialog)

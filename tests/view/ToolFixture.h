@@ -12,9 +12,10 @@ namespace kvx::test {
 /// A white fax page in the viewer with its annotations shown, at 100% or at 50% scrolled down and right.
 class ToolTest : public PageViewTest {
 protected:
-    void OpenPage(bool reducedAndScrolled = false)
+    /// The first of `pageCount` such pages is current.
+    void OpenPage(bool reducedAndScrolled = false, int pageCount = 1)
     {
-        Open(PagePixels(1728, 2200));
+        OpenPages(std::vector<FaxPage>(static_cast<std::size_t>(pageCount), FaxPage{.pixels = PagePixels(1728, 2200)}));
         Command(Cmd::View100);
         if (!view->IsAnnot())
             Command(Cmd::ViewAnnotation);

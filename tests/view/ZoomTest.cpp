@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace kvx {
 namespace {
 
@@ -34,36 +36,46 @@ TEST(Zoom, AnEmptyPageOrClientAreaMapsSafely)
     EXPECT_EQ(CalculateExtents(ZoomCode::Quarter, Letter, {-5, 0}, {}), (CSize{4, 4}));
 }
 
-TEST(Zoom, TheStepsFollowTheClientAndThePageWidth)
+TEST(Zoom, EachStepGoesToTheNextScaleThatTheClientGives)
 {
     struct Case {
-        ZoomCode from;
-        int clientWidth;
-        std::optional<ZoomCode> closer;
-        std::optional<ZoomCode> out;
+        CSize client;
+        std::vector<ZoomCode> smallestFirst;
     };
-    constexpr int Page = 1728;
+    using enum ZoomCode;
     for (const Case& test : {
-             Case{ZoomCode::Full, 700, std::nullopt, ZoomCode::Half},
-             Case{ZoomCode::Full, 900, std::nullopt, ZoomCode::PageWidth},
-             Case{ZoomCode::Half, 900, ZoomCode::PageWidth, ZoomCode::PageWidth},
-             Case{ZoomCode::Half, 2000, ZoomCode::Full, ZoomCode::PageWidth},
-             Case{ZoomCode::Half, 400, ZoomCode::Full, ZoomCode::Quarter},
-             Case{ZoomCode::Quarter, 700, ZoomCode::PageWidth, ZoomCode::WholePage},
-             Case{ZoomCode::Quarter, 400, ZoomCode::Half, ZoomCode::PageWidth},
-             Case{ZoomCode::WholePage, 400, ZoomCode::PageWidth, std::nullopt},
-             Case{ZoomCode::WholePage, 700, ZoomCode::Quarter, std::nullopt},
-             Case{ZoomCode::PageWidth, 700, ZoomCode::Half, ZoomCode::Quarter},
-             Case{ZoomCode::PageWidth, 400, ZoomCode::Quarter, ZoomCode::WholePage},
-             Case{ZoomCode::PageWidth, 900, ZoomCode::Full, ZoomCode::Quarter},
-             Case{ZoomCode::Rectangle, 700, ZoomCode::Full, ZoomCode::PageWidth},
+             // The whole page at 14%, the page width at 23%.
+             Case{{400, 300}, {WholePage, PageWidth, Quarter, Half, Full}},
+             // The whole page at 27%, the page width at 46%.
+             Case{Client, {Quarter, WholePage, PageWidth, Half, Full}},
+             // The whole page at 45%, the page width at 81%.
+             Case{{1400, 1000}, {Quarter, WholePage, Half, PageWidth, Full}},
+             // The page width at 116%.
+             Case{{2000, 1200}, {Quarter, Half, WholePage, Full, PageWidth}},
          }) {
-        EXPECT_EQ(StepCloser(test.from, test.clientWidth, Page, false), test.closer)
-            << static_cast<int>(test.from) << " at " << test.clientWidth;
-        EXPECT_EQ(StepOut(test.from, test.clientWidth, Page), test.out)
-            << static_cast<int>(test.from) << " at " << test.clientWidth;
+        const std::vector<ZoomCode>& order = test.smallestFirst;
+        for (std::size_t at = 0; at < order.size(); ++at) {
+            SCOPED_TRACE(testing::Message()
+                         << test.client.cx << " x " << test.client.cy << " from " << static_cast<int>(order[at]));
+            EXPECT_EQ(StepCloser(order[at], Letter, test.client, false),
+                      at + 1 < order.size() ? std::optional(order[at + 1]) : std::nullopt);
+            EXPECT_EQ(StepOut(order[at], Letter, test.client), at > 0 ? std::optional(order[at - 1]) : std::nullopt);
+        }
     }
-    EXPECT_EQ(StepCloser(ZoomCode::Rectangle, 700, Page, true), ZoomCode::Rectangle) << "back to the rectangle before";
+
+    // Where the page width is 100%, the two are one step.
+    constexpr CSize asWide{1728, 1000};
+    EXPECT_EQ(StepCloser(Half, Letter, asWide, false), Full);
+    EXPECT_EQ(StepCloser(PageWidth, Letter, asWide, false), std::nullopt);
+    EXPECT_EQ(StepOut(PageWidth, Letter, asWide), Half);
+
+    // A zoom rectangle goes back to the one before, or else to 100%, and out to the page width.
+    EXPECT_EQ(StepCloser(Rectangle, Letter, Client, true), Rectangle);
+    EXPECT_EQ(StepCloser(Rectangle, Letter, Client, false), Full);
+    EXPECT_EQ(StepOut(Rectangle, Letter, Client), PageWidth);
+    // An empty page has nowhere to go.
+    EXPECT_EQ(StepCloser(WholePage, {0, 0}, Client, false), std::nullopt);
+    EXPECT_EQ(StepOut(Full, {0, 0}, Client), std::nullopt);
 }
 
 TEST(Zoom, TheStackKeepsTheLatestEightRectangles)

@@ -7,9 +7,9 @@
 
 namespace kvx {
 
-void CEraserTool::EraseAt(CGroup3View& view, int size, CPoint pagePoint)
+void CEraserTool::EraseAlong(CGroup3View& view, int size, CPoint from, CPoint to)
 {
-    (void)view.DrawOnRealBits(pagePoint, pagePoint, CGroup3View::BitsOp::Eraser, size);
+    (void)view.DrawOnRealBits(from, to, CGroup3View::BitsOp::Eraser, size);
 }
 
 CursorId CEraserTool::SizeCursor() const
@@ -32,7 +32,7 @@ void CEraserTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint poin
 {
     CPoint p;
     if (CGroup3View* faxView = BeginImageStroke(view, point, p)) {
-        EraseAt(*faxView, m_size, p);
+        EraseAlong(*faxView, m_size, p, p);
         faxView->MarkImageModified();
     }
 }
@@ -48,9 +48,11 @@ void CEraserTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
     }
     CClientDC dc(view);
     bool clamped = false;
+    // The pointer reports where it has been now and then, not every pixel of its way: the eraser goes all of it.
+    const CPoint previous = g_AnchorPoint;
     g_AnchorPoint = ClampToPage(view, dc, point, *page, &clamped);
     SetCursor(clamped ? CursorId::OutsidePage : SizeCursor());
-    EraseAt(*faxView, m_size, g_AnchorPoint);
+    EraseAlong(*faxView, m_size, previous, g_AnchorPoint);
     faxView->MarkImageModified();
 }
 

@@ -6,7 +6,7 @@ namespace kvx {
 
 class CGroup3View;
 
-/// Whitens squares of the page image of a fax page view where the pointer goes, one at each sampled point.
+/// Whitens the page image of a fax page view along the pointer's way with a square.
 class CEraserTool : public CAnnotTool {
 public:
     CEraserTool() : CAnnotTool(DrawShape::Erase) {}
@@ -19,7 +19,8 @@ public:
     void OnLButtonUp(CBaseView& view, MouseKeys keys, CPoint point) override;
     void OnMouseMove(CBaseView& view, MouseKeys keys, CPoint point) override;
 
-    static void EraseAt(CGroup3View& view, int size, CPoint pagePoint);
+    /// Whitens what the square covers while its centre goes from one page point to another.
+    static void EraseAlong(CGroup3View& view, int size, CPoint from, CPoint to);
 
 private:
     [[nodiscard]] CursorId SizeCursor() const;

@@ -314,7 +314,8 @@ void CSelectTool::EndSelectDrag(CBaseView& view, CPoint point)
             FinishDrag(view);
         }
     }
-    ReportSelection(view);
+    // Whatever the press did, the panes end on the selection as it now is.
+    view.ShowSelectionStatus();
     g_DragMode = DragMode::Idle;
     ReleasePress(view, point);
 }
@@ -340,25 +341,6 @@ void CSelectTool::FinishDrag(CBaseView& view)
         view.InvalOrigObj(object.get());
     selection.InvalChangedObjs(view);
     selection.InvalObjs(view);
-}
-
-void CSelectTool::ReportSelection(CBaseView& view)
-{
-    const CBasePage* page = view.CurrentPage();
-    const CAnnotList* selection = page ? &page->GetSelectionList() : nullptr;
-    if (g_DragMode == DragMode::Idle || !selection || selection->IsEmpty()) {
-        ReportRect(view, std::nullopt);
-        ReportText(view, Str::StatusNoSelection);
-        return;
-    }
-    const CRect first = selection->GetHead()->GetRect();
-    if (selection->GetCount() == 1) {
-        ReportText(view, Str::StatusObjectSize);
-        ReportRect(view, first);
-    } else {
-        ReportText(view, Str::StatusGroupSize);
-        ReportRect(view, selection->UnionBounds(first));
-    }
 }
 
 void CSelectTool::OnLButtonDblClk(CBaseView& view, MouseKeys keys, CPoint point)

@@ -51,7 +51,6 @@ private:
     /// object out of the selection, so that nothing is dragged.
     bool SelectAt(CBaseView& view, MouseKeys keys, CPoint clientPoint, CPoint pagePoint);
     static void FinishDrag(CBaseView& view);
-    static void ReportSelection(CBaseView& view);
 };
 
 } // namespace kvx

@@ -109,6 +109,7 @@ void CStampTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point
     stamp->Invalidate();
     g_DragMode = DragMode::Idle;
     view.OnToolsSelect();
+    view.ShowSelectionStatus();
 }
 
 } // namespace kvx

@@ -293,6 +293,7 @@ void CBaseView::OnTextDeselected()
 void CBaseView::OnSelectionEmptied()
 {
     SendNotification(SelectionNotice::NothingSelected, SelectionNotice::Code);
+    ShowSelectionStatus();
 }
 
 } // namespace kvx

@@ -124,6 +124,9 @@ public:
 
     // Editing the layer of the current page
 
+    /// Tells the frame's status bar what is selected on the current page: nothing, one object and its rectangle, or
+    /// several and the rectangle around them all.
+    void ShowSelectionStatus();
     /// The grouping command reads Ungroup while a group is selected alone.
     virtual void ModifyMenuOnSelection();
     void OnMakeGroup();

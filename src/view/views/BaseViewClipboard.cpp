@@ -184,6 +184,7 @@ bool CBaseView::PasteOurAnnotation(const QMimeData& data, CBasePage& page)
         object->NotifyModified();
     selection.InvalObjs(*this);
     selection.NotifyTextSelected(*this);
+    ShowSelectionStatus();
     return true;
 }
 
@@ -218,6 +219,7 @@ void CBaseView::AddPictureObject(const std::shared_ptr<CAnnot>& object)
     page->GetSelectionList().AddTail(object);
     object->NotifyModified();
     InvalObj(object.get());
+    ShowSelectionStatus();
 }
 
 void CBaseView::OnEditPasteBitmap()
@@ -250,6 +252,7 @@ void CBaseView::OnEditPasteBitmap()
     page->GetSelectionList().AddTail(*bitmap);
     bitmap->NotifyModified();
     InvalObj(bitmap.get());
+    ShowSelectionStatus();
 }
 
 } // namespace kvx

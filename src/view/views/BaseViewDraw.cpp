@@ -144,6 +144,9 @@ void CBaseView::OnUpdate(CView* /*sender*/, const std::any& hint)
             ScrollToPosition(corner);
         }
         Invalidate();
+        // It may be another page, with a selection of its own or none; during a drag the tool tells what it does.
+        if (!HasCapture())
+            ShowSelectionStatus();
         break;
     case UpdateHint::Kind::Object:
         InvalObj(update.object);

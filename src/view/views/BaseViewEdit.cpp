@@ -139,6 +139,22 @@ void CBaseView::OnLayout(AlignMode mode)
         selection->Align(mode, *this, page->GetPageSize());
 }
 
+void CBaseView::ShowSelectionStatus()
+{
+    const CBasePage* page = HasPage() ? CurrentPage() : nullptr;
+    const CAnnotList* selection = page ? &page->GetSelectionList() : nullptr;
+    CFrameWnd* frame = GetParentFrame();
+    if (!selection || selection->IsEmpty()) {
+        SendMessage(frame, WM_SETSELECTINGOBJTEXT, Str::StatusNoSelection.Text());
+        SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>());
+        return;
+    }
+    const CRect first = selection->GetHead()->GetRect();
+    const bool alone = selection->GetCount() == 1;
+    SendMessage(frame, WM_SETSELECTINGOBJTEXT, (alone ? Str::StatusObjectSize : Str::StatusGroupSize).Text());
+    SendMessage(frame, WM_DRAWSELECTIONRECT, std::optional<CRect>(alone ? first : selection->UnionBounds(first)));
+}
+
 void CBaseView::OnEditClearAnnot(CBaseDoc& document, CBasePage& page)
 {
     CAnnotList& selection = page.GetSelectionList();
@@ -154,9 +170,7 @@ void CBaseView::OnEditClearAnnot(CBaseDoc& document, CBasePage& page)
     selection.EmptySelection(*this);
     if (CFrameWnd* frame = document.GetMyDangFrame())
         frame->SendNotification(SelectionNotice::NothingSelected, SelectionNotice::Code);
-    // The status bar no longer tells of an object.
-    SendMessage(GetParentFrame(), WM_SETSELECTINGOBJTEXT, QString());
-    SendMessage(GetParentFrame(), WM_DRAWSELECTIONRECT, std::optional<CRect>());
+    ShowSelectionStatus();
 }
 
 void CBaseView::OnEditUndo()

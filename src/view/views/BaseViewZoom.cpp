@@ -73,7 +73,7 @@ void CBaseView::OnViewMagminus()
 bool CBaseView::CanZoomCloser(bool apply)
 {
     const std::optional<ZoomCode> next =
-        StepCloser(m_nResolution, GetClientRect().right, DocSize().cx, m_zoomStack.Depth() > 0);
+        StepCloser(m_nResolution, DocSize(), GetClientRect().Size(), m_zoomStack.Depth() > 0);
     if (!next)
         return false;
     if (apply) {
@@ -86,7 +86,7 @@ bool CBaseView::CanZoomCloser(bool apply)
 
 bool CBaseView::CanZoomOut(bool apply)
 {
-    const std::optional<ZoomCode> next = StepOut(m_nResolution, GetClientRect().right, DocSize().cx);
+    const std::optional<ZoomCode> next = StepOut(m_nResolution, DocSize(), GetClientRect().Size());
     if (!next)
         return false;
     if (apply)

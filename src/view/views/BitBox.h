@@ -20,6 +20,10 @@ public:
 
     [[nodiscard]] const CBitmap& GetBits() const { return m_bits; }
     [[nodiscard]] CRect GetRect() const { return m_pageRect; }
+    /// The pixels that the bits would cover with their top left at `corner`.
+    [[nodiscard]] CRect PlaceAt(CPoint corner) const { return CRect::FromSize(corner, m_bits.Size()); }
+    /// The pixels that the bits came from or were pasted over, the rectangle's right column and bottom row included.
+    [[nodiscard]] CRect GetPlace() const { return PlaceAt(m_pageRect.Normalized().TopLeft()); }
     /// Whether the bits were lifted from the page, whose place they leave then shows white.
     [[nodiscard]] bool IsLifted() const { return m_lifted; }
 

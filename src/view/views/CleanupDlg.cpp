@@ -70,7 +70,7 @@ bool CCleanupDlg::OnOK()
                                  : m_heavy->isChecked() ? CleanupDegree::Heavy
                                                         : CleanupDegree::Medium;
     const int level = CleanupLevel(page->GetCleanupDegree(), degree);
-    DespeckleArea(page->GetImageList(), document->GetBlockList(), area, level);
+    m_cleaned = DespeckleArea(page->GetImageList(), document->GetBlockList(), area, level);
     page->SetCleanupDegree(level);
     m_view.Invalidate();
     return true;

@@ -16,6 +16,9 @@ class CCleanupDlg : public CDialog {
 public:
     explicit CCleanupDlg(CGroup3View& view);
 
+    /// Whether the pass ran on OK: it does not where the area lies off the page or the page has no image.
+    [[nodiscard]] bool Cleaned() const { return m_cleaned; }
+
 protected:
     void OnInitDialog() override;
     [[nodiscard]] bool OnOK() override;
@@ -28,6 +31,7 @@ private:
     QRadioButton* m_light;
     QRadioButton* m_medium;
     QRadioButton* m_heavy;
+    bool m_cleaned = false;
 };
 
 } // namespace kvx

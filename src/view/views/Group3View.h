@@ -75,8 +75,8 @@ public:
     [[nodiscard]] CBitmap CreateBitmapFromBlocks(const CRect& rect, int* result = nullptr) const;
     /// Copies the pixels of `from` to the place `to` and, with `eraseOld`, whitens what `to` leaves of `from`.
     int MoveSelectedScreenArea(const CRect& from, const CRect& to, bool eraseOld);
-    /// A pencil line from `from` to `to` with a width code, or an eraser square of 2 `width` + 1 pixels a side around
-    /// `to`, drawn into the page image.
+    /// A pencil line from `from` to `to` with a width code, or the path of an eraser square of 2 `width` + 1 pixels
+    /// a side whose centre goes from `from` to `to`, drawn into the page image.
     int DrawOnRealBits(CPoint from, CPoint to, BitsOp op, int width);
     /// Writes the floating bits into the page and, with `deleteArea`, ends the image area.
     void FixBitsInPlace(bool invalidate, bool deleteArea);

@@ -21,6 +21,9 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace kvx {
 
@@ -46,6 +49,29 @@ int PencilSpread(int width)
     return width == 3 ? 4 : width == 2 ? 2 : 1;
 }
 
+/// The pixels that an eraser square of 2 `half` + 1 pixels a side covers while its centre goes from `from` to `to`:
+/// one run for each row, top to bottom. The centre visits every pixel of an unbroken chain between the two, so the
+/// squares of neighbouring steps overlap and each row's run has no gap.
+std::vector<CRect> EraserSweep(CPoint from, CPoint to, int half)
+{
+    const int top = std::min(from.y, to.y) - half;
+    std::vector<CRect> rows(static_cast<std::size_t>(std::abs(to.y - from.y) + 2 * half + 1));
+    const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    for (int step = 0; step <= steps; ++step) {
+        const auto along = [&](int start, int end) {
+            return steps == 0 ? start
+                              : start + static_cast<int>(std::lround(static_cast<double>(end - start) * step / steps));
+        };
+        const CPoint centre{along(from.x, to.x), along(from.y, to.y)};
+        const CRect square{centre.x - half, centre.y - half, centre.x + half + 1, centre.y + half + 1};
+        for (int y = square.top; y < square.bottom; ++y) {
+            CRect& row = rows[static_cast<std::size_t>(y - top)];
+            row = row.United({square.left, y, square.right, y + 1});
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 int CGroup3View::DrawOnRealBits(CPoint from, CPoint to, BitsOp op, int width)
@@ -53,12 +79,23 @@ int CGroup3View::DrawOnRealBits(CPoint from, CPoint to, BitsOp op, int width)
     CPage* page = CurrentFaxPage();
     if (!page || page->GetImageList().IsEmpty())
         return BitsFailed;
-    if (op == BitsOp::Eraser) {
-        const CRect square{to.x - width, to.y - width, to.x + width + 1, to.y + width + 1};
-        return HandleSelectedScreenArea(AreaEdit::Clear, square) ? BitsDone : BitsFailed;
-    }
     CDLImageList& image = page->GetImageList();
     CBlockList& pool = GetDocument()->GetBlockList();
+    if (op == BitsOp::Eraser) {
+        // Each band keeps the copy from before its first change, so the whole stroke stays one step of Undo.
+        CRect reach;
+        int result = BitsDone;
+        for (const CRect& row : EraserSweep(from, to, width)) {
+            const CRect inside = row.Intersected(image.GetBounds());
+            if (inside.IsEmpty())
+                continue;
+            if (image.EditArea(pool, AreaEdit::Clear, inside) != PageResult::Ok)
+                result = BitsFailed;
+            reach = reach.United(inside);
+        }
+        InvalidatePageRect(reach);
+        return result;
+    }
     // The pen spreads on either side of the line, so the bands around its ends are drawn too.
     const int spread = PencilSpread(width);
     const CRect reach =
@@ -106,12 +143,12 @@ void CGroup3View::FixBitsInPlace(bool invalidate, bool deleteArea)
             return;
         const CRect source = bits->GetRect();
         const CRect target = m_pBitBox->GetRect().Normalized();
-        // The old place is whitened first, so that the block lands whole where the user sees it.
-        if (bits->IsLifted())
-            EraseIntersection(source, target);
         if (page->GetImageList().PasteBitmap(GetDocument()->GetBlockList(), bits->GetBits(), target.TopLeft()) !=
             PageResult::Ok)
             return;
+        // The block holds the whole of its old place, so all of that which it no longer covers becomes white.
+        if (bits->IsLifted())
+            EraseIntersection(bits->GetPlace(), bits->PlaceAt(target.TopLeft()));
         m_pBitBox->SetFloatingBits(nullptr);
         GetDocument()->RedrawMiniature();
         if (invalidate)
@@ -135,10 +172,10 @@ void CGroup3View::DrawBitBox(CDC& dc) const
         return;
     const CRect rect = m_pBitBox->GetRect().Normalized();
     if (const CFloatingBits* bits = m_pBitBox->GetFloatingBits()) {
-        // A lifted block leaves its place in the background, as fixing it will: all but the right column and the
-        // bottom row, which the block took along and the page keeps. A pasted block lies over the page.
+        // A lifted block leaves the whole of its place in the background, as fixing it will. A pasted block lies
+        // over the page.
         if (bits->IsLifted())
-            dc.FillSolidRect(bits->GetRect().Normalized(), m_bInverted ? Color::Black : Color::White);
+            dc.FillSolidRect(bits->GetPlace(), m_bInverted ? Color::Black : Color::White);
         const CSize size = bits->GetBits().Size();
         dc.StretchBlt({rect.left, rect.top, rect.left + size.cx, rect.top + size.cy}, bits->GetBits(),
                       {0, 0, size.cx, size.cy}, m_bInverted ? RasterOp::NotCopy : RasterOp::Copy);
@@ -189,7 +226,7 @@ void CGroup3View::OnEditCleanup()
 {
     FixBitsInPlace(true, false);
     CCleanupDlg dialog(*this);
-    if (dialog.DoModal())
+    if (dialog.DoModal() && dialog.Cleaned())
         MarkImageModified();
 }
 
@@ -281,7 +318,11 @@ void CGroup3View::MapImageCommands()
         const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
         ui.Enable(HasPage() && offered && offered->hasImage());
     });
-    MapCommand(Cmd::Cleanup, &CGroup3View::OnEditCleanup, [this] { return HasPage(); });
+    // A page whose file could not be read has no image to clean.
+    MapCommand(Cmd::Cleanup, &CGroup3View::OnEditCleanup, [this] {
+        const CPage* page = CurrentFaxPage();
+        return HasPage() && page && page->HasImage();
+    });
     MapCommand(Cmd::FileMerge, &CGroup3View::OnFileMerge, [this] {
         const CPage* page = CurrentFaxPage();
         return m_bAnnot && page && !page->GetAnnotList().IsEmpty();

@@ -38,48 +38,47 @@ CSize CalculateExtents(ZoomCode code, CSize page, CSize viewport, const CRect& z
     return {vx, vy};
 }
 
-std::optional<ZoomCode> StepCloser(ZoomCode code, int clientWidth, int pageWidth, bool stackedRects)
+namespace {
+
+/// The codes that the step commands go between.
+constexpr ZoomCode StepCodes[] = {ZoomCode::Full, ZoomCode::Half, ZoomCode::Quarter, ZoomCode::WholePage,
+                                  ZoomCode::PageWidth};
+
+/// The nearest of the step codes whose scale lies beyond that of `code`, larger when `closer`, smaller otherwise.
+std::optional<ZoomCode> NextStep(ZoomCode code, CSize page, CSize client, bool closer)
 {
-    const int w = clientWidth;
-    const int d = pageWidth;
-    switch (code) {
-    case ZoomCode::Full:
-        return std::nullopt;
-    case ZoomCode::Half:
-        return d / 2 < w && w <= d ? ZoomCode::PageWidth : ZoomCode::Full;
-    case ZoomCode::Quarter:
-        return d / 4 < w && w <= d / 2 ? ZoomCode::PageWidth : ZoomCode::Half;
-    case ZoomCode::WholePage:
-        return w <= d / 4 ? ZoomCode::PageWidth : ZoomCode::Quarter;
-    case ZoomCode::PageWidth:
-        if (w < d / 4)
-            return ZoomCode::Quarter;
-        return w < d / 2 ? ZoomCode::Half : ZoomCode::Full;
-    case ZoomCode::Rectangle:
-        return stackedRects ? ZoomCode::Rectangle : ZoomCode::Full;
+    // Each of these codes maps the whole client width onto its window width, so the narrower that width, the larger
+    // the page is shown. Codes of the same scale are one step.
+    const auto windowWidth = [&](ZoomCode step) { return CalculateExtents(step, page, client, {}).cx; };
+    const int from = windowWidth(code);
+    std::optional<ZoomCode> next;
+    int nextWidth = 0;
+    for (const ZoomCode step : StepCodes) {
+        const int width = windowWidth(step);
+        const bool beyond = closer ? width < from : width > from;
+        const bool nearer = !next || (closer ? width > nextWidth : width < nextWidth);
+        if (beyond && nearer) {
+            next = step;
+            nextWidth = width;
+        }
     }
-    return std::nullopt;
+    return next;
 }
 
-std::optional<ZoomCode> StepOut(ZoomCode code, int clientWidth, int pageWidth)
+} // namespace
+
+std::optional<ZoomCode> StepCloser(ZoomCode code, CSize page, CSize client, bool stackedRects)
 {
-    const int w = clientWidth;
-    const int d = pageWidth;
-    switch (code) {
-    case ZoomCode::Full:
-        return w < d / 2 ? ZoomCode::Half : ZoomCode::PageWidth;
-    case ZoomCode::Half:
-        return w < d / 4 ? ZoomCode::Quarter : ZoomCode::PageWidth;
-    case ZoomCode::Quarter:
-        return w < d / 4 ? ZoomCode::PageWidth : ZoomCode::WholePage;
-    case ZoomCode::WholePage:
-        return std::nullopt;
-    case ZoomCode::PageWidth:
-        return w > d / 4 ? ZoomCode::Quarter : ZoomCode::WholePage;
-    case ZoomCode::Rectangle:
+    if (code == ZoomCode::Rectangle)
+        return stackedRects ? ZoomCode::Rectangle : ZoomCode::Full;
+    return NextStep(code, page, client, true);
+}
+
+std::optional<ZoomCode> StepOut(ZoomCode code, CSize page, CSize client)
+{
+    if (code == ZoomCode::Rectangle)
         return ZoomCode::PageWidth;
-    }
-    return std::nullopt;
+    return NextStep(code, page, client, false);
 }
 
 void CZoomStack::Push(const CRect& rect)

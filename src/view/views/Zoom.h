@@ -14,12 +14,14 @@ namespace kvx {
 /// An empty page maps one to one.
 [[nodiscard]] CSize CalculateExtents(ZoomCode code, CSize page, CSize viewport, const CRect& zoomRect);
 
-/// The code one step closer than `code`, for a client `clientWidth` pixels wide and a page `pageWidth` units wide;
-/// nothing at 100%. At a zoom rectangle with `stackedRects`, the step goes back to the rectangle before, and the
-/// code stays.
-[[nodiscard]] std::optional<ZoomCode> StepCloser(ZoomCode code, int clientWidth, int pageWidth, bool stackedRects);
-/// The code one step further out; nothing at the whole page. From a zoom rectangle it is the page width.
-[[nodiscard]] std::optional<ZoomCode> StepOut(ZoomCode code, int clientWidth, int pageWidth);
+/// The code one step closer than `code`: the next larger scale among 100%, 50%, 25%, the whole page and the page
+/// width, as they come out for a page of `page` units in a client area of `client` pixels; nothing at the largest.
+/// At a zoom rectangle with `stackedRects`, the step goes back to the rectangle before, and the code stays; without
+/// them it is 100%.
+[[nodiscard]] std::optional<ZoomCode> StepCloser(ZoomCode code, CSize page, CSize client, bool stackedRects);
+/// The code one step further out: the next smaller scale among the same five; nothing at the smallest. From a zoom
+/// rectangle it is the page width.
+[[nodiscard]] std::optional<ZoomCode> StepOut(ZoomCode code, CSize page, CSize client);
 
 /// The zoom rectangles that the zoom tool has left, most recent first. Beyond the deepest the oldest falls out.
 class CZoomStack {
