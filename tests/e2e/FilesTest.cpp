@@ -68,8 +68,8 @@ TEST_F(SmallScreen, ExportKeepsThePagesWidthBesideTheFile)
         ASSERT_TRUE(display.Focus(dialog));
         ASSERT_TRUE(display.WaitForStill(dialog));
         const QRect area = display.WindowArea(dialog);
-        EXPECT_TRUE(screen.contains(area)) << "the dialog takes " << area.width() << " by " << area.height() << " at "
-                                           << area.x() << ", " << area.y();
+        EXPECT_TRUE(screen.contains(area))
+            << "the dialog takes " << area.width() << " by " << area.height() << " at " << area.x() << ", " << area.y();
         display.Keep(dialog, "export-" + format.extension);
         for (const QString& key : format.keys) {
             display.Keys({key});
@@ -87,7 +87,8 @@ TEST_F(SmallScreen, ExportKeepsThePagesWidthBesideTheFile)
             const bool done = now > 0 && now == length;
             length = now;
             return done;
-        })) << "in the working folder: " << qPrintable(test::ListFolder().join(' '));
+        })) << "not beside the fax; the working folder holds "
+            << qPrintable(test::ListFolder().join(' '));
         EXPECT_TRUE(test::SamePixels(format.read(path), page));
     }
     display.Keys({"alt+f", "x"});

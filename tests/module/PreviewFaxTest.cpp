@@ -309,9 +309,9 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         const HGLOBAL hostList = list;
         ExpectModalFrame([&](CFrameWnd& frame) {
             CPreviewDoc& document = DocumentOf(frame);
-            ASSERT_EQ(document.GetCurrentPage()->GetImageList().EditArea(document.GetBlockList(), AreaEdit::Invert,
-                                                                        band),
-                      PageResult::Ok);
+            ASSERT_EQ(
+                document.GetCurrentPage()->GetImageList().EditArea(document.GetBlockList(), AreaEdit::Invert, band),
+                PageResult::Ok);
             document.GetCurrentPage()->SetImageModified();
             // Cancel keeps the preview open with the page still changed.
             ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) { ClickButton(dialog, "Cancel"); });
