@@ -25,7 +25,7 @@ TEST_F(Files, AListNamesTheFilesToOpen)
     EXPECT_EQ(kelvox->WaitForExit(), 0);
 }
 
-/// A screen as small as 1400 by 1000 pixels is at a scale factor of 2.
+/// A screen of 1400 by 1000 pixels at a scale factor of 2, and as small in logical pixels at any other.
 class SmallScreen : public KelvoxTest {
 public:
     static constexpr QSize Size{700, 500};
@@ -34,7 +34,7 @@ public:
 
 TEST_F(SmallScreen, ExportKeepsThePagesWidthBesideTheFile)
 {
-    // A page one pixel wider than whole bytes, with a black last column that a page cut to whole bytes would lose.
+    // A page one pixel wider than whole bytes, black in its last column, so that a file of any other width shows.
     test::PagePixels page = test::PagePixels::Sample(1, 1729, 1200);
     page.Fill({1728, 100, 1729, 1100});
     test::WriteFax("faxes/wide.fxs", {{.pixels = page}});
