@@ -61,6 +61,7 @@ bool AnyWindowShown()
 int main(int argc, char* argv[])
 {
     // Every argument is a name, quoted for the module's reader, which would take an unquoted /home/a.fxs as a switch.
+    // Only the "@" of a list stays outside the quotes, where the reader looks for it, and only first.
     QByteArray line;
     const bool preview = argc > 1 && std::strcmp(argv[1], "--preview") == 0;
     for (int index = preview ? 2 : 1; index < argc; ++index) {
@@ -75,9 +76,11 @@ int main(int argc, char* argv[])
         }
         if (argument[0] == '-' && argument[1] != '\0')
             return Refuse("unknown option", argument);
-        if (argument[0] == '\0' || std::strchr(argument, '"'))
+        const bool list = line.isEmpty() && argument[0] == '@';
+        const char* name = list ? argument + 1 : argument;
+        if (name[0] == '\0' || std::strchr(name, '"'))
             return Refuse("not a usable file name", argument);
-        line += (line.isEmpty() ? "\"" : " \"") + QByteArray(argument) + '"';
+        line += (list ? "@\"" : line.isEmpty() ? "\"" : " \"") + QByteArray(name) + '"';
     }
 
     if (preview && line.isEmpty())

@@ -23,6 +23,10 @@ enum AnnotationButton { Select = 0, TextBox = 3 };
 /// Each test has an X display of its own, a copy of the sample fax in its scratch folder, and a home for kelvox.
 class KelvoxTest : public testing::Test {
 public:
+    KelvoxTest() = default;
+    /// On a screen of this size in logical pixels.
+    explicit KelvoxTest(QSize screen) : display(screen) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(display.IsReady());

@@ -1,5 +1,6 @@
 #include "tests/e2e/KelvoxTest.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/Netpbm.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
@@ -143,17 +144,6 @@ TEST_F(Viewer, EditsSurviveARestart)
     EXPECT_TRUE(test::SamePixels(elsewhere, expected));
 }
 
-/// The pages of an exported file as netpbm reads them.
-test::PagePixels ReadWithNetpbm(const QString& converter, const QString& path)
-{
-    const test::ToolResult decoded = test::RunTool(converter, {path});
-    EXPECT_EQ(decoded.exitCode, 0) << decoded.errors.constData();
-    QImage image;
-    EXPECT_TRUE(image.loadFromData(decoded.output))
-        << qPrintable(converter) << " gives no picture of " << qPrintable(path);
-    return test::PagePixels::Of(image);
-}
-
 TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
 {
     Start({fax}, ViewerTitle);
@@ -210,7 +200,7 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
         std::function<test::PagePixels(const QString&)> read;
     };
     const auto netpbm = [](const QString& converter) {
-        return [converter](const QString& path) { return ReadWithNetpbm(converter, path); };
+        return [converter](const QString& path) { return test::ReadWithNetpbm(converter, path); };
     };
     const auto ours = [](const QString& path) {
         const std::vector<test::FaxPage> pages = test::ReadFax(path);

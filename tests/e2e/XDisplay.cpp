@@ -85,7 +85,7 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
-XDisplay::XDisplay()
+XDisplay::XDisplay(QSize screen)
 {
     const QString given = qEnvironmentVariable("KVX_E2E_DISPLAY");
     if (!given.isEmpty()) {
@@ -94,8 +94,8 @@ XDisplay::XDisplay()
         EndWithTest(m_server);
         // The server says on its standard output which display number it found free.
         // At a scale factor the program lays itself out on as many times the pixels each way.
-        const QString screen = QString("%1x%2x24").arg(DevicePixels(1280)).arg(DevicePixels(1024));
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+        const QString size = QString("%1x%2x24").arg(DevicePixels(screen.width())).arg(DevicePixels(screen.height()));
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
         if (!m_server.waitForStarted(StartMs)) {
             ADD_FAILURE() << "Xvfb does not start: " << qPrintable(m_server.errorString());
             return;

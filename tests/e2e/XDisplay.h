@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,7 +37,8 @@ namespace kvx::e2e {
 /// An X server with a window manager, and the input and screen of it.
 class XDisplay {
 public:
-    XDisplay();
+    /// A screen of this size in logical pixels, so of as many device pixels more each way as the scale factor says.
+    explicit XDisplay(QSize screen = {1280, 1024});
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;

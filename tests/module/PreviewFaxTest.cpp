@@ -10,6 +10,7 @@
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/Input.h"
+#include "tests/support/Netpbm.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestFiles.h"
 #include "view/preview/PreviewDialogs.h"
@@ -285,15 +286,33 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
     const Case cases[] = {
         {"a.FXS", "Save image changes and send", true, true},
         {"b.fxs", "Discard changes", false, true},
-        // Only an attachment may be kept as it is; any other file takes the changes itself.
-        {"c.fax", "Save image changes and send", false, false},
+        // Only the ".FXS" box can be ticked, but an unticked box keeps any file as it is: a received fax, which a
+        // user forwards, and a picture too.
+        {"c.fax", "Save image changes and send", true, false},
+        {"d.fxr", "Save image changes and send", true, false},
+        {"e.bmp", "Save image changes and send", true, false},
     };
+    // A black band across the top of the page.
+    const CRect band{0, 0, 1728, 40};
     for (const Case& test : cases) {
-        const QString path = WriteSampleFax(test.name, 2);
+        const bool picture = QString(test.name).endsWith(".bmp");
+        QString path = ScratchPath(test.name);
+        if (picture) {
+            QImage white(1728, 300, QImage::Format_Mono);
+            white.fill(1);
+            ASSERT_TRUE(white.save(path, "BMP"));
+        } else {
+            path = WriteSampleFax(test.name, 2);
+        }
+        const Bytes original = ReadFile(path);
         HGLOBAL list = FSHandleCreate(qPrintable(path), 14);
         const HGLOBAL hostList = list;
         ExpectModalFrame([&](CFrameWnd& frame) {
-            DocumentOf(frame).GetCurrentPage()->SetImageModified();
+            CPreviewDoc& document = DocumentOf(frame);
+            ASSERT_EQ(
+                document.GetCurrentPage()->GetImageList().EditArea(document.GetBlockList(), AreaEdit::Invert, band),
+                PageResult::Ok);
+            document.GetCurrentPage()->SetImageModified();
             // Cancel keeps the preview open with the page still changed.
             ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) { ClickButton(dialog, "Cancel"); });
             Command(frame, Cmd::SendFax);
@@ -309,10 +328,15 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         });
         EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << test.name;
         EXPECT_EQ(list != hostList, test.sentFromCopy) << test.name;
-        EXPECT_EQ(ReadFax(path).size(), 2u);
+        EXPECT_EQ(ReadFile(path), original) << test.name;
+        if (test.sentFromCopy) {
+            const QString copy = QString::fromLocal8Bit(Item(list, 1).second);
+            const PagePixels sent = picture ? ReadWithNetpbm("bmptoppm", copy) : ReadFax(copy).at(0).pixels;
+            EXPECT_EQ(sent.CountBlack(band), band.Width() * band.Height()) << test.name;
+        }
         FSHandleDelete(list);
     }
-    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 1);
+    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 4);
 }
 
 TEST_F(PreviewBeforeSending, AChangedConvertedItemIsSentFromNativeCopiesOfAllItsPages)

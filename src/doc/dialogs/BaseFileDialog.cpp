@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kvx {
@@ -164,9 +165,14 @@ bool CBaseFileDialog::DoModal()
 {
     LoadRemembered();
     OnInitDialog();
-    // Qt's dialog starts at a size of its own, which a large font or a panel beside the list outgrows.
+    // Qt's dialog starts at a size of its own, which a large font or a panel beside the list outgrows; but never
+    // larger than the screen, beside the window manager's frame, as a small screen or a large scale factor would make
+    // it. The layout keeps it from becoming smaller than its controls need.
     const QFontMetrics metrics = fontMetrics();
-    resize(size().expandedTo(sizeHint()).expandedTo({metrics.averageCharWidth() * 100, metrics.lineSpacing() * 26}));
+    const QSize wanted =
+        size().expandedTo(sizeHint()).expandedTo({metrics.averageCharWidth() * 100, metrics.lineSpacing() * 26});
+    const QSize frame(metrics.lineSpacing(), metrics.lineSpacing() * 3);
+    resize(wanted.boundedTo(screen()->availableGeometry().size() - frame));
     if (RunModalDialog(*this) != Accepted || selectedFiles().isEmpty())
         return false;
     SaveRemembered();

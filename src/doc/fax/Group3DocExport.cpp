@@ -8,6 +8,7 @@
 #include "pagefile/export/ExportFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -45,8 +46,10 @@ void CGroup3Doc::OnFileExport()
         area = view->GetSelectedArea();
     if (!UpdatePageBeforeChange())
         return;
+    // As Save As does, the dialog starts beside the file, wherever the program was started.
+    const QString folder = GetPathName().isEmpty() ? QString() : QFileInfo(GetPathName()).absolutePath();
     const std::optional<ExportRequest> request =
-        AskForExport(GetMyDangFrame(), GetTotalPages(), GetCurrentPageNumber(), area);
+        AskForExport(GetMyDangFrame(), GetTotalPages(), GetCurrentPageNumber(), area, folder);
     if (request)
         Export(*request);
 }

@@ -85,9 +85,8 @@ PageResult BMPFile::WriteOnlyPage(const PageContent& page, CFile& out)
     const int rowBytes = BytesPerRow(image.GetWidth());
     if (rowBytes <= 0) // also for an image without bands
         return PageResult::NothingToDo;
-    // A page read from a file whose width is not whole bytes keeps that width.
     BmpHeader header;
-    header.width = BytesPerRow(m_header.width) * 8 == image.GetWidth() ? m_header.width : image.GetWidth();
+    header.width = image.GetPageWidth();
     header.height = image.GetHeight();
     if (!out.Write(header.ToBytes()))
         return PageResult::WriteFailed;

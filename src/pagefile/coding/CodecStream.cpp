@@ -1,6 +1,7 @@
 #include "pagefile/coding/CodecStream.h"
 
 #include "pagefile/image/DLImageList.h"
+#include "pagefile/pcx/PcxHeader.h"
 #include "platform/files/File.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ bool CCodecStream::SetUp(const CodedFormat& format, CodingMode inMode, CodingMod
     m_block.width = format.width;
     m_block.height = format.height;
     m_block.inputBytesPerRow = format.rowBytes;
+    if (outMode == CodingMode::Pcx)
+        m_block.outputBytesPerRow = PcxHeader::RowBytesFor(format.width);
     if (format.doubleRows) {
         m_block.scaling = EngineScaling::ByFactors;
         m_block.verticalFactor = UnitScale / 2;

@@ -19,7 +19,7 @@ PageResult EncodePage(const PageContent& page, CFile& file, IconReducer* icon)
     if (image.IsEmpty())
         return PageResult::NothingToDo;
     CCodecStream coder;
-    if (!coder.BeginEncode(file, {page.codingMode, image.GetWidth(), image.GetHeight()}))
+    if (!coder.BeginEncode(file, {page.codingMode, image.GetPageWidth(), image.GetHeight()}))
         return PageResult::SetUpFailed;
 
     BandReader bands(page);

@@ -21,8 +21,15 @@ public:
 
     /// A multiple of 8; 0 for an image without bands.
     [[nodiscard]] int GetWidth() const { return IsEmpty() ? 0 : m_width; }
-    /// For an image without bands. The width is rounded up to whole bytes.
-    void SetWidth(int width) { m_width = BytesPerRow(width) * 8; }
+    /// The width that the page was given, which the files written of it keep: GetWidth() is this rounded up to whole
+    /// bytes. 0 for an image without bands.
+    [[nodiscard]] int GetPageWidth() const { return IsEmpty() ? 0 : m_pageWidth; }
+    /// For an image without bands.
+    void SetWidth(int width)
+    {
+        m_width = BytesPerRow(width) * 8;
+        m_pageWidth = width;
+    }
     [[nodiscard]] int GetHeight() const;
     [[nodiscard]] CRect GetBounds() const { return {0, 0, GetWidth(), GetHeight()}; }
 
@@ -77,6 +84,7 @@ public:
 private:
     std::deque<CImage> m_bands;
     int m_width = FaxWidth;
+    int m_pageWidth = FaxWidth;
     bool m_swappedOut = false;
 };
 

@@ -46,7 +46,7 @@ PageResult FXFile::SavePage(const PageContent& page, const QString& path)
     CFaxPageHeader header =
         ForNewRecords(LoadedHeader().IsValid() ? m_pageHeader : CFaxPageHeader(), page.HasRecords());
     header.SetPageCount(1);
-    header.SetWidth(page.image.GetWidth());
+    header.SetWidth(page.image.GetPageWidth());
     header.SetLines(page.image.GetHeight());
     header.SetFine(1);
     header.SetG4(page.codingMode == CodingMode::Group4);
@@ -170,7 +170,7 @@ PageResult FXFile::WritePageImage(const PageContent& page)
     if (const PageResult result = EncodePage(page, *this); result != PageResult::Ok)
         return result;
 
-    InitFileHeader(page.image.GetHeight(), page.image.GetWidth(), 1, GetPosition() - dataStart, {});
+    InitFileHeader(page.image.GetHeight(), page.image.GetPageWidth(), 1, GetPosition() - dataStart, {});
     m_pageHeader.SetG4(page.codingMode == CodingMode::Group4);
     return WritePageHeader() ? PageResult::Ok : PageResult::WriteFailed;
 }

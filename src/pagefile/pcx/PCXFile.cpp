@@ -99,7 +99,7 @@ PageResult PCXFile::WriteOnlyPage(const PageContent& page, CFile& out)
     // The rows that follow fill the window from its top left corner.
     PcxHeader header = m_header;
     header.left = header.top = 0;
-    header.SetWidth(page.image.GetWidth());
+    header.SetWidth(page.image.GetPageWidth());
     header.SetLines(page.image.GetHeight());
 
     if (!out.Write(header.ToBytes()))

@@ -28,7 +28,12 @@ std::optional<PcxHeader> PcxHeader::Parse(ByteSpan bytes)
 void PcxHeader::SetWidth(int width)
 {
     right = static_cast<std::uint16_t>(width - 1);
-    bytesPerLine = static_cast<std::uint16_t>(width / 8);
+    bytesPerLine = static_cast<std::uint16_t>(RowBytesFor(width));
+}
+
+int PcxHeader::RowBytesFor(int width)
+{
+    return (BytesPerRow(width) + 1) / 2 * 2;
 }
 
 int PcxHeader::GetRowBytes() const

@@ -40,6 +40,10 @@ struct PcxHeader {
     /// The bytes that each coded row of a one-plane image takes. Writers may pad rows beyond the width, but a row is
     /// never shorter than the width needs, so a smaller bytes-per-line says nothing.
     [[nodiscard]] int GetRowBytes() const;
+    /// The bytes of each row that the module codes: an even number, as readers of the format expect, with the bits
+    /// beyond the width white.
+    [[nodiscard]] static int RowBytesFor(int width);
+    /// Each row is coded at RowBytesFor() the width, however wide the window.
     void SetWidth(int width);
     void SetLines(int lines) { bottom = static_cast<std::uint16_t>(lines - 1); }
 };

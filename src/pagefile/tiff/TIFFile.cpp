@@ -60,7 +60,7 @@ PageResult TIFFile::WriteOnlyPage(const PageContent& page, CFile& out)
     const PageContent coded{page.image, page.layer, page.merge, CodingMode::TiffRows};
     if (const PageResult result = EncodePage(coded, out); result != PageResult::Ok)
         return result;
-    const TiffHeader header{static_cast<std::uint32_t>(page.image.GetWidth()),
+    const TiffHeader header{static_cast<std::uint32_t>(page.image.GetPageWidth()),
                             static_cast<std::uint32_t>(page.image.GetHeight()),
                             static_cast<std::uint32_t>(out.GetPosition() - start - TiffHeader::Size)};
     if (!out.Seek(start) || !out.Write(header.ToBytes()) || !out.SeekToEnd())

@@ -134,8 +134,9 @@ CPreviewDoc::Outcome CPreviewDoc::PromptImageChanged(bool& modifyOriginal, bool&
     if (!dialog.DoModal())
         return Outcome::Refused;
     const int flags = dialog.GetResultFlags();
-    // A page that is not an attachment always goes to its own file, unless that is a temporary one of the preview's.
-    modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : !page.IsConverted();
+    // The file that the host sends is changed only when the user ticked the box; any other page goes to a copy, be
+    // it a file of another kind, which the box cannot be ticked for, or the temporary pages of a converted item.
+    modifyOriginal = allowModify && (flags & ChangeChoice::ModifyOriginal) != 0;
     if (flags & ChangeChoice::First) {
         // The image is saved now, so that a later choice about the annotations cannot lose it.
         if (!PrepareTarget(modifyOriginal, renamed) || !page.SaveImage())
@@ -163,8 +164,9 @@ CPreviewDoc::Outcome CPreviewDoc::PromptAnnotationChanged(bool& modifyOriginal, 
     if (!dialog.DoModal())
         return Outcome::Refused;
     const int flags = dialog.GetResultFlags();
-    if (!renamed)
-        modifyOriginal = allowModify ? (flags & ChangeChoice::ModifyOriginal) != 0 : !page.IsConverted();
+    // Where the box could not be ticked, the choice made about the image stands.
+    if (allowModify)
+        modifyOriginal = (flags & ChangeChoice::ModifyOriginal) != 0;
     if (flags & ChangeChoice::First) {
         if (!PrepareTarget(modifyOriginal, renamed))
             return Outcome::Refused;

@@ -5,7 +5,7 @@
 namespace kvx {
 
 /// The document of the preview before sending. It asks about a page's changes in its own terms: they are to be sent,
-/// so an attachment that the user does not want changed is copied to the data directory first, and the copy is sent.
+/// so a file that the user has not chosen to change is copied to the data directory first, and the copy is sent.
 class CPreviewDoc : public CGroup3Doc {
     Q_OBJECT
 

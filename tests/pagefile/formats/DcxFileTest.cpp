@@ -8,6 +8,7 @@
 #include "tests/support/FileFault.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -153,6 +154,33 @@ TEST_F(DcxConversion, PagesAreAppendedWhateverTheirNumber)
     ExpectMessageBox("Error opening the DCX file.");
     EXPECT_FALSE(KVXVIEWConvertFXStoDCX(PathToNative(natives[0]).constData(),
                                         PathToNative(ScratchPath("broken.dcx")).constData(), 2, 0, nullptr, 0));
+}
+
+TEST_F(DcxConversion, PagesOfAnyWidthKeepItWithRowsOfEvenLength)
+{
+    // From one pixel beyond a whole number of bytes to two bytes and one pixel beyond it, at the fax's width and a
+    // narrow one; noise shows a shear or a lost edge column.
+    for (const int base : {1728, 64}) {
+        for (int extra = 1; extra <= 17; ++extra) {
+            const int width = base + extra;
+            SCOPED_TRACE(width);
+            const PagePixels page = PagePixels::Noise(width, width, 40);
+            const QString native = WriteFax("wide.fxs", {{.pixels = page}});
+            ASSERT_TRUE(ToDcx(1, native));
+
+            const Bytes file = ReadFile(dcx);
+            const std::optional<PcxHeader> header = PcxHeader::Parse(ByteSpan(file).subspan(DcxTable::Size));
+            ASSERT_TRUE(header);
+            EXPECT_EQ(header->GetWidth(), width);
+            EXPECT_EQ(header->bytesPerLine % 2, 0);
+            EXPECT_GE(header->bytesPerLine * 8, width);
+            EXPECT_LT(header->bytesPerLine * 8, width + 16);
+            const std::vector<PagePixels> theirs = NetpbmPages(dcx);
+            ASSERT_EQ(theirs.size(), 1u);
+            EXPECT_TRUE(SamePixels(theirs[0], page));
+            QFile::remove(dcx);
+        }
+    }
 }
 
 TEST_F(DcxConversion, RefusesNullPathsMissingFilesAndDescriptorsOfNoDcxFile)

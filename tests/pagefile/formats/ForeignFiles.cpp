@@ -19,15 +19,6 @@ Bytes PbmOf(const PagePixels& page)
     return bytes;
 }
 
-PagePixels ReadWithNetpbm(const QString& program, const QString& path)
-{
-    const ToolResult result = RunTool(program, {path});
-    EXPECT_EQ(result.exitCode, 0) << program.toStdString() << ": " << result.errors.toStdString();
-    const QImage image = QImage::fromData(result.output);
-    EXPECT_FALSE(image.isNull()) << program.toStdString() << " gave no picture";
-    return PagePixels::Of(image);
-}
-
 namespace {
 
 QString WriteThroughNetpbm(const QString& program, const QStringList& arguments, const QByteArray& input,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagefile/native/FXFile.h"
+#include "tests/support/Netpbm.h"
 #include "tests/support/PagePixels.h"
 
 // Other people's programs as judges of the page files in their formats.
@@ -9,8 +10,6 @@ namespace kvx::test {
 /// The page as a binary portable bitmap, which every netpbm program reads.
 Bytes PbmOf(const PagePixels& page);
 
-/// Runs a netpbm program that turns `path` into a portable any-map, and gives its picture.
-PagePixels ReadWithNetpbm(const QString& program, const QString& path);
 /// Writes the page through a netpbm program that reads a portable bitmap, and returns the file's path.
 QString WriteWithNetpbm(const QString& program, const PagePixels& page, const QString& path,
                         const QStringList& arguments = {});
