@@ -59,7 +59,7 @@ CFont CDC::GetCurrentFont() const
     if (!IsPrinting())
         return {};
     const int onPaper = CFont::HeightOfPoints(DefaultPoints, PixelsPerInch().cy);
-    return {.height = std::max(1, MulDiv(onPaper, m_state.mapping.windowExt.cy, m_state.mapping.viewportExt.cy))};
+    return {.height = std::max(1, DPtoLP(CSize{0, onPaper}).cy)};
 }
 
 double CDC::TextAspect() const
