@@ -101,6 +101,10 @@ TEST(PrintHeaderBand, DrawsItsRulesAroundTheRowsAndOnlyARuleWithoutRows)
     EXPECT_EQ(rules[0], BandRect.top - 2);
     EXPECT_EQ(rules[3] - rules[0], 3);
     EXPECT_EQ(rules[7] - rules[4], 3);
+    // Draw gives a row one gap fewer than GetHeight reserves for it.
+    const TextMetrics regular = CFont{.face = Face, .height = CFont::HeightOfPoints(12)}.Metrics();
+    const int row = regular.externalLeading + regular.height;
+    EXPECT_EQ(rules[4] + 2, BandRect.top + band.m_nGap + band.m_nRuleWidth + band.m_nGap + row);
     const CRect text = InkBounds(sheet).Intersected({0, rules[3] + 1, SheetSize.cx, rules[4]});
     EXPECT_GT(text.Height(), 15);
 
