@@ -162,6 +162,17 @@ TEST(PrintHeaderBand, LabelsAndValuesAlternateThroughTheRows)
     EXPECT_EQ(thirdColumn.x, secondRowLabel.x + labelCell);
 }
 
+TEST(PrintHeaderBand, CountsColumnsBelowOneAsOne)
+{
+    CPrintHeaderBand one = Band(1, 2, {"To:", "Ann"});
+    const CBitmap expected = Drawn(one).first;
+    for (const int columns : {0, -1}) {
+        CPrintHeaderBand band = Band(1, 2, {"To:", "Ann"});
+        band.m_nColumns = columns;
+        EXPECT_EQ(Drawn(band).first.ToImage(), expected.ToImage()) << columns;
+    }
+}
+
 TEST(PrintHeaderBand, KeepsItsFirstLabelWidthAndGapWhenItsItemsAreReplaced)
 {
     CPrintHeaderBand band = Band(2, 1, {"To:", "Ann"});
