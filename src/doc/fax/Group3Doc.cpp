@@ -180,7 +180,9 @@ bool CGroup3Doc::LoadFirstReadablePage()
 {
     while (GetTotalPages() > 0) {
         SetCurrentPage(0);
-        if (BringIn(*GetCurrentPage()))
+        // A page whose layer could not all be read has told the user so, and is shown with its image and the objects
+        // that were read; its file keeps the rest, since saving over it is refused.
+        if (BringIn(*GetCurrentPage()) || GetCurrentPage()->HasImage())
             return true;
         DeletePage(0);
     }
