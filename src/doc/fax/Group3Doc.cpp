@@ -150,9 +150,10 @@ CPage* CGroup3Doc::NewPage(const QString& path)
         break;
     case FileKind::NativeMultiPage:
     case FileKind::Dcx:
-        // A count that cannot be read still gives one page, so that loading it tells the user what is wrong.
+        // A count that cannot be read still gives one page, so that loading it tells the user what is wrong. Pages that
+        // a cut file has lost would each tell of the same cut again.
         if (const auto file = MakePageFile(kind, path))
-            count = std::max(file->GetPageCount(), 1);
+            count = std::max(kind == FileKind::Dcx ? file->GetPageCount() : file->GetReachablePageCount(), 1);
         break;
     case FileKind::EncodedBft:
         return nullptr;
