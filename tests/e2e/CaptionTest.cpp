@@ -100,14 +100,28 @@ TEST_F(Captions, EveryDialogIsWideEnoughForItsWholeCaption)
         test.display.Drag({test.OnPage(0.2, 0.6), test.OnPage(0.4, 0.65), test.OnPage(0.6, 0.7)});
     };
     const Case cases[] = {
-        {"^Go To Page$", {fax}, "Viewer - sample.fxs$", [](KelvoxTest& test) { test.display.Keys({"alt+v", "p", "g"}); }},
-        {"^Export$", {fax}, "Viewer - sample.fxs$", [](KelvoxTest& test) { test.display.Keys({"alt+f", "e"}); }},
-        {"^Preview Image Changed$", {"--preview", fax}, "^Kelvox Preview",
+        {"^Go To Page$",
+         {fax},
+         "Viewer - sample.fxs$",
+         [](KelvoxTest& test) {
+             test.display.Keys({"alt+v", "p", "g"});
+         }},
+        {"^Export$",
+         {fax},
+         "Viewer - sample.fxs$",
+         [](KelvoxTest& test) {
+             test.display.Keys({"alt+f", "e"});
+         }},
+        {"^Preview Image Changed$",
+         {"--preview", fax},
+         "^Kelvox Preview",
          [&](KelvoxTest& test) {
              drawWith(test, 0, Pencil);
              test.ClickButton(1, SendFaxButton, true);
          }},
-        {"^Preview Annotation Changed$", {"--preview", fax}, "^Kelvox Preview",
+        {"^Preview Annotation Changed$",
+         {"--preview", fax},
+         "^Kelvox Preview",
          [&](KelvoxTest& test) {
              test.display.Keys({"alt+v", "a"});
              ASSERT_TRUE(WaitFor([&] { return test.View().bars.size() > 2; })) << "no annotation tool bar";
@@ -132,7 +146,8 @@ TEST_F(Captions, EveryDialogIsWideEnoughForItsWholeCaption)
         const int wide = DevicePixels(1280) - 2 * (own.width() - area.width()) - 40;
         display.Xdotool({"windowmove", id, "10", QString::number(area.top())});
         display.Xdotool({"windowsize", id, QString::number(wide), QString::number(area.height())});
-        ASSERT_TRUE(WaitFor([&] { return display.GrabTitleBar(dialog).width() > wide; })) << "the dialog keeps its width";
+        ASSERT_TRUE(WaitFor([&] { return display.GrabTitleBar(dialog).width() > wide; }))
+            << "the dialog keeps its width";
         const QImage roomy = StillTitleBar(display, dialog);
         const QImage caption = CaptionOf(roomy);
         ASSERT_FALSE(caption.isNull()) << "no caption in the title bar";
