@@ -6,15 +6,15 @@
 namespace kvx::test {
 namespace {
 
-/// A page of three boxes. Damaged, its second box claims more bytes than the file holds, so that the third cannot be
-/// reached although it is whole.
+/// A white page of three black boxes. Damaged, its second box claims more bytes than the file holds, so that the third
+/// cannot be reached although it is whole.
 FaxPage BoxedPage(bool damaged)
 {
     CAnnotList layer;
     for (int box = 0; box < 3; ++box)
         layer.Emplace<CBox>(CRect{100 + 100 * box, 100, 180 + 100 * box, 180}, nullptr, LineCode::Single,
                             Border::Square, Shade::Black);
-    FaxPage page;
+    FaxPage page{.pixels = PagePixels()};
     page.recordCount = 3;
     page.records = RecordsOf(layer);
     if (damaged) {
@@ -30,6 +30,29 @@ FaxPage BoxedPage(bool damaged)
 QString WriteDamagedFax()
 {
     return WriteFax("damaged.fxs", {BoxedPage(false), BoxedPage(true)});
+}
+
+/// Exports a page as a native file with its objects burnt in, and gives what the file shows.
+PagePixels ExportMerged(CGroup3Doc& document, int page)
+{
+    QDir().mkpath(ScratchPath("out"));
+    const bool exported = document.Export({.directory = ScratchPath("out"),
+                                           .prefix = "PAGE",
+                                           .extension = "FXS",
+                                           .format = FileKind::Native,
+                                           .firstPage = page,
+                                           .lastPage = page,
+                                           .merge = true});
+    EXPECT_TRUE(exported);
+    const std::vector<FaxPage> pages = exported ? ReadFax(ScratchPath("out/PAGE001.FXS")) : std::vector<FaxPage>();
+    return pages.empty() ? PagePixels() : pages[0].pixels;
+}
+
+/// The box read before the damage is there, and the one after it is not.
+void ExpectTheBoxThatWasRead(const PagePixels& page)
+{
+    EXPECT_EQ(page.CountBlack({100, 100, 180, 180}), 80 * 80);
+    EXPECT_EQ(page.CountBlack({300, 100, 380, 180}), 0);
 }
 
 TEST_F(FaxDocTest, APageWhoseObjectsWereNotAllReadIsNotSavedOverThem)
@@ -69,9 +92,7 @@ TEST_F(FaxDocTest, APageWhoseObjectsWereNotAllReadIsNotSavedOverThem)
 
 TEST_F(FaxDocTest, TheOnlyPageOpensWithItsImageAndWhatWasReadOfItsDamagedLayer)
 {
-    FaxPage page = BoxedPage(true);
-    page.pixels = PagePixels();
-    const QString path = WriteFax("damaged.fxs", {page});
+    const QString path = WriteFax("damaged.fxs", {BoxedPage(true)});
     const Bytes original = ReadFile(path);
     ExpectMessageBox(Str::ErrorReadingAnnotation);
     CGroup3Doc& document = Open(path);
@@ -86,20 +107,21 @@ TEST_F(FaxDocTest, TheOnlyPageOpensWithItsImageAndWhatWasReadOfItsDamagedLayer)
     EXPECT_EQ(ReadFile(path), original);
 
     // Export and Save As write what is shown, and leave the file as it is.
-    QDir().mkpath(ScratchPath("out"));
-    ASSERT_TRUE(document.Export({.directory = ScratchPath("out"),
-                                 .prefix = "PAGE",
-                                 .extension = "FXS",
-                                 .format = FileKind::Native,
-                                 .merge = true}));
-    const PagePixels exported = ReadFax(ScratchPath("out/PAGE001.FXS"))[0].pixels;
-    EXPECT_EQ(exported.CountBlack({100, 100, 180, 180}), 80 * 80);
-    EXPECT_EQ(exported.CountBlack({300, 100, 380, 180}), 0);
+    const PagePixels exported = ExportMerged(document, 0);
+    ExpectTheBoxThatWasRead(exported);
     EXPECT_GT(exported.CountBlack({100, 500, 400, 502}), 250);
     const QString copy = ScratchPath("copy.fxs");
     ASSERT_TRUE(document.DoSave(copy));
     EXPECT_EQ(ReadFax(copy)[0].recordCount, 2);
     EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(FaxDocTest, APageThatIsNotShownIsExportedWithWhatWasReadOfItsDamagedLayer)
+{
+    CGroup3Doc& document = Open(WriteDamagedFax());
+    ExpectMessageBox(Str::ErrorReadingAnnotation);
+    ExpectTheBoxThatWasRead(ExportMerged(document, 1));
+    EXPECT_FALSE(document.GetPage(1)->HasImage());
 }
 
 TEST_F(CoverDesigner, ACoverWhoseObjectsWereNotAllReadIsNotSavedOverThem)
