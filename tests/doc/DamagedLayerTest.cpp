@@ -1,26 +1,58 @@
 #include "tests/doc/DocWindows.h"
 #include "tests/doc/Group3DocTest.h"
 
+#include <QDir>
+
 namespace kvx::test {
 namespace {
 
-/// A fax of two pages, each with three boxes; the second box of page 2 claims more bytes than the file holds, so
-/// that the third cannot be reached although it is whole.
-QString WriteDamagedFax()
+/// A white page of three black boxes. Damaged, its second box claims more bytes than the file holds, so that the third
+/// cannot be reached although it is whole.
+FaxPage BoxedPage(bool damaged)
 {
     CAnnotList layer;
     for (int box = 0; box < 3; ++box)
         layer.Emplace<CBox>(CRect{100 + 100 * box, 100, 180 + 100 * box, 180}, nullptr, LineCode::Single,
                             Border::Square, Shade::Black);
-    FaxPage boxed;
-    boxed.recordCount = 3;
-    boxed.records = RecordsOf(layer);
-    FaxPage damaged = boxed;
-    const std::size_t second = boxed.records.size() / 3;
-    damaged.records[second] = 0xFF; // Its length,
-    damaged.records[second + 1] = 0xFF;
-    damaged.records[second + 6] = 99; // and a type that no object has, whose data are passed over by that length.
-    return WriteFax("damaged.fxs", {boxed, damaged});
+    FaxPage page{.pixels = PagePixels()};
+    page.recordCount = 3;
+    page.records = RecordsOf(layer);
+    if (damaged) {
+        const std::size_t second = page.records.size() / 3;
+        page.records[second] = 0xFF; // Its length,
+        page.records[second + 1] = 0xFF;
+        page.records[second + 6] = 99; // and a type that no object has, whose data are passed over by that length.
+    }
+    return page;
+}
+
+/// A fax of two such pages, the second damaged.
+QString WriteDamagedFax()
+{
+    return WriteFax("damaged.fxs", {BoxedPage(false), BoxedPage(true)});
+}
+
+/// Exports a page as a native file with its objects burnt in, and gives what the file shows.
+PagePixels ExportMerged(CGroup3Doc& document, int page)
+{
+    QDir().mkpath(ScratchPath("out"));
+    const bool exported = document.Export({.directory = ScratchPath("out"),
+                                           .prefix = "PAGE",
+                                           .extension = "FXS",
+                                           .format = FileKind::Native,
+                                           .firstPage = page,
+                                           .lastPage = page,
+                                           .merge = true});
+    EXPECT_TRUE(exported);
+    const std::vector<FaxPage> pages = exported ? ReadFax(ScratchPath("out/PAGE001.FXS")) : std::vector<FaxPage>();
+    return pages.empty() ? PagePixels() : pages[0].pixels;
+}
+
+/// The box read before the damage is there, and the one after it is not.
+void ExpectTheBoxThatWasRead(const PagePixels& page)
+{
+    EXPECT_EQ(page.CountBlack({100, 100, 180, 180}), 80 * 80);
+    EXPECT_EQ(page.CountBlack({300, 100, 380, 180}), 0);
 }
 
 TEST_F(FaxDocTest, APageWhoseObjectsWereNotAllReadIsNotSavedOverThem)
@@ -41,12 +73,55 @@ TEST_F(FaxDocTest, APageWhoseObjectsWereNotAllReadIsNotSavedOverThem)
     EXPECT_FALSE(document.MergeCurrentPage());
     EXPECT_EQ(ReadFile(path), original);
 
+    // Leaving it without saving reads it again, image and all, and the user has heard of the damage already.
+    ExpectMessageBox(Str::AskSaveAnnotation, BoxAnswer::No);
+    document.ChangeToPage(0);
+    ASSERT_EQ(document.GetCurrentPageNumber(), 0);
+    document.ChangeToPage(1);
+    EXPECT_TRUE(document.GetCurrentPage()->HasImage());
+    ASSERT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 1);
+
     // A copy elsewhere is the user's choice, and leaves the file as it is.
+    Draw(document);
     const QString copy = ScratchPath("copy.fxs");
     ASSERT_TRUE(document.DoSave(copy));
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(ReadFax(copy)[1].recordCount, 2);
     EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(FaxDocTest, TheOnlyPageOpensWithItsImageAndWhatWasReadOfItsDamagedLayer)
+{
+    const QString path = WriteFax("damaged.fxs", {BoxedPage(true)});
+    const Bytes original = ReadFile(path);
+    ExpectMessageBox(Str::ErrorReadingAnnotation);
+    CGroup3Doc& document = Open(path);
+    ASSERT_EQ(document.GetTotalPages(), 1);
+    EXPECT_FALSE(document.IsEmpty());
+    EXPECT_EQ(PagePixels::Of(document.GetCurrentPage()->GetImageList()), PagePixels());
+    ASSERT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 1);
+    Draw(document, {100, 500, 400, 700});
+
+    ExpectMessageBox(Str::LayerNotWhole);
+    EXPECT_FALSE(document.DoSave(path));
+    EXPECT_EQ(ReadFile(path), original);
+
+    // Export and Save As write what is shown, and leave the file as it is.
+    const PagePixels exported = ExportMerged(document, 0);
+    ExpectTheBoxThatWasRead(exported);
+    EXPECT_GT(exported.CountBlack({100, 500, 400, 502}), 250);
+    const QString copy = ScratchPath("copy.fxs");
+    ASSERT_TRUE(document.DoSave(copy));
+    EXPECT_EQ(ReadFax(copy)[0].recordCount, 2);
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(FaxDocTest, APageThatIsNotShownIsExportedWithWhatWasReadOfItsDamagedLayer)
+{
+    CGroup3Doc& document = Open(WriteDamagedFax());
+    ExpectMessageBox(Str::ErrorReadingAnnotation);
+    ExpectTheBoxThatWasRead(ExportMerged(document, 1));
+    EXPECT_FALSE(document.GetPage(1)->HasImage());
 }
 
 TEST_F(CoverDesigner, ACoverWhoseObjectsWereNotAllReadIsNotSavedOverThem)

@@ -10,6 +10,7 @@
 
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <X11/Xlib.h>
@@ -319,6 +320,29 @@ QImage XDisplay::Grab(unsigned long window, const QRect& part) const
     }
     XDestroyImage(image);
     return result;
+}
+
+QImage XDisplay::GrabTitleBar(unsigned long window) const
+{
+    // The window manager tells the width of each side of the frame, the title bar's height being the top one.
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(m_display, window, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &left,
+                           &data) != Success ||
+        !data)
+        return {};
+    long sides[4] = {};
+    if (format == 32 && count == 4)
+        std::copy_n(reinterpret_cast<const long*>(data), 4, sides);
+    XFree(data);
+    const QRect area = WindowArea(window);
+    const QRect bar(area.left() - int(sides[0]), area.top() - int(sides[2]), area.width() + int(sides[0] + sides[1]),
+                    int(sides[2]));
+    return bar.isEmpty() ? QImage() : Grab(DefaultRootWindow(m_display), bar);
 }
 
 bool XDisplay::WaitForStill(unsigned long window) const

@@ -79,6 +79,8 @@ public:
     /// What the window shows, in its own coordinates. A window of its own is read on its own, as a menu or a dialog
     /// that the screen's image would show black.
     [[nodiscard]] QImage Grab(unsigned long window, const QRect& part = {}) const;
+    /// The title bar that the window manager draws above the window, as wide as its frame.
+    [[nodiscard]] QImage GrabTitleBar(unsigned long window) const;
     /// Waits until the window has shown the same for a while, as a button does once its click is done.
     [[nodiscard]] bool WaitForStill(unsigned long window) const;
     /// Saves a picture of the window under the name in the folder of KVX_E2E_SHOTS, when that is set.

@@ -150,9 +150,10 @@ CPage* CGroup3Doc::NewPage(const QString& path)
         break;
     case FileKind::NativeMultiPage:
     case FileKind::Dcx:
-        // A count that cannot be read still gives one page, so that loading it tells the user what is wrong.
+        // A count that cannot be read still gives one page, so that loading it tells the user what is wrong. Pages that
+        // a cut file has lost would each tell of the same cut again.
         if (const auto file = MakePageFile(kind, path))
-            count = std::max(file->GetPageCount(), 1);
+            count = std::max(kind == FileKind::Dcx ? file->GetPageCount() : file->GetReachablePageCount(), 1);
         break;
     case FileKind::EncodedBft:
         return nullptr;
@@ -180,7 +181,9 @@ bool CGroup3Doc::LoadFirstReadablePage()
 {
     while (GetTotalPages() > 0) {
         SetCurrentPage(0);
-        if (BringIn(*GetCurrentPage()))
+        // A page whose layer could not all be read has told the user so, and is shown with its image and the objects
+        // that were read; its file keeps the rest, since saving over it is refused.
+        if (BringIn(*GetCurrentPage()) || GetCurrentPage()->HasImage())
             return true;
         DeletePage(0);
     }

@@ -96,8 +96,9 @@ bool CGroup3Doc::Export(const ExportRequest& request)
 CGroup3Doc::PageExport CGroup3Doc::ExportPage(CPage& page, const ExportRequest& request, const QString& path)
 {
     PageExport outcome = PageExport::Unreadable;
-    VisitPage(page, [&](bool complete) {
-        if (!complete)
+    // A page whose layer could not all be read is exported with the objects that were, as it is shown.
+    VisitPage(page, [&](bool /*complete*/) {
+        if (!page.HasImage())
             return false;
         const auto file = MakePageFile(request.format, path);
         const PageResult result = file ? file->CreateWithPage({page.GetImageList(), &page.GetAnnotList(), request.merge,

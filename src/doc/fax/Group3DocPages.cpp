@@ -97,7 +97,10 @@ void CGroup3Doc::ReloadCurrentPage()
     if (!page)
         return;
     DropEdits();
-    if (!page->LoadPage(m_pool, true) || !page->Load())
+    // As on opening, a layer that could not all be read leaves the page its image and what was read.
+    if (page->LoadPage(m_pool, true))
+        (void)page->Load();
+    else
         page->Unload();
     page->SetImageModified(false);
     page->SetAnnotModified(false);

@@ -56,6 +56,8 @@ bool CPage::Load()
     FXFile* file = GetPageFile();
     if (!file)
         return true;
+    // Reading the same damaged layer again tells the user nothing new.
+    const bool damageKnown = IsLayerUnread();
     RemoveAllObjects();
     SetAnnotModified(false);
     SetLayerUnread(true);
@@ -71,7 +73,8 @@ bool CPage::Load()
     }
     // What could be read of a damaged layer is shown; the user has been told that it is not all.
     if (!ReadTurnedRecords(GetAnnotList())) {
-        GetDocument().DocMessageBox(Str::ErrorReadingAnnotation);
+        if (!damageKnown)
+            GetDocument().DocMessageBox(Str::ErrorReadingAnnotation);
         return false;
     }
     SetLayerUnread(false);

@@ -36,6 +36,8 @@ public:
 
     /// Reads the image, in the place of the present one and its changes. A failure leaves no image.
     [[nodiscard]] bool LoadPage(CBlockList& pool, bool report) override;
+    /// Reads the objects. Of a layer that cannot all be read, those before the damage are kept, the user is told once
+    /// for the file, and saving over that file is refused.
     [[nodiscard]] bool Load() override;
     [[nodiscard]] PageResult GetLoadResult() const { return m_loadResult; }
     /// Lets go of image and objects, with their changes.

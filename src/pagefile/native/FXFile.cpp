@@ -152,6 +152,20 @@ int FXFile::GetPageCount()
     return std::max(1, static_cast<int>(std::min<std::int64_t>(m_fileHeader.GetPageCount(), room)));
 }
 
+int FXFile::GetReachablePageCount()
+{
+    const int count = GetPageCount();
+    const ScopedOpen open(*this);
+    if (!open)
+        return count;
+    // A header that cannot be read ends the list too, though the file may go on: those pages stay, and say what is
+    // wrong when they are read.
+    const std::vector<ChainedPage> pages = ListPages(*this);
+    if (pages.empty() || !pages.back().IsCutShort())
+        return count;
+    return std::min(count, static_cast<int>(pages.size()));
+}
+
 std::optional<QString> FXFile::GetFileDescription()
 {
     if (!FXFile::ReadFileHeader() || !m_fileHeader.IsValid())

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] FileKind GetFileKind() override;
     /// At least 1, and no more than the file has room for.
     [[nodiscard]] virtual int GetPageCount();
+    /// GetPageCount(), less the pages that would follow one that the end of the file cuts short: none of those can be
+    /// read.
+    [[nodiscard]] int GetReachablePageCount();
     [[nodiscard]] std::optional<QString> GetFileDescription() override;
     [[nodiscard]] virtual bool SetFileDescription(QStringView description);
 

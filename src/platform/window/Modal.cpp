@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QStyle>
 
 #include <vector>
 
@@ -44,11 +45,27 @@ void Disown(QDialog& dialog)
     dialog.setParent(nullptr, dialog.windowFlags());
 }
 
+/// Widens a window that is narrower than its caption needs, which a window manager would otherwise cut short in the
+/// middle. Title bars draw the caption in bold, beside an icon and three buttons about as wide as the bar is high.
+void FitCaption(QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+                                metrics.height() + metrics.averageCharWidth());
+    const int needed = metrics.horizontalAdvance(window.windowTitle()) + 5 * button;
+    const QSize size = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    if (size.width() < needed)
+        window.resize(needed, size.height());
+}
+
 } // namespace
 
 int RunModalDialog(QDialog& dialog)
 {
     CWnd::ReleaseCapture();
+    FitCaption(dialog);
     const WaitCursorPause pause;
 
     // A closed owner is about to delete its children, and a disabled one passes its state on to them.

@@ -35,7 +35,7 @@ CGraphProp::CGraphProp()
     auto* scalingLayout = new QVBoxLayout(scaling);
     m_buttons = AddRadioGroup(*this, *scalingLayout, {tr("&None"), tr("&Fit in window"), tr("&Aspect fit")});
 
-    auto* label = new QLabel(tr("&File name:"));
+    auto* label = new QLabel(tr("F&ile name:"));
     label->setBuddy(m_fileNameBox);
 
     auto* layout = new QGridLayout(this);
