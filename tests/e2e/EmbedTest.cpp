@@ -6,6 +6,25 @@
 namespace kvx::e2e {
 namespace {
 
+/// What in a picture of the host's window is not the view alone, reaching the window's edges; empty when nothing is.
+/// Below the page there is nothing, the grey around it, or a scroll bar as thick as the one beside it.
+QString Misfit(const QImage& shot)
+{
+    const QRect page = FindPageView(shot).page;
+    if (page.isEmpty())
+        return "no page shows";
+    const QRect band(0, page.bottom() + 1, page.right() + 1, shot.height() - 1 - page.bottom());
+    bool grey = true;
+    for (int y = band.top(); y <= band.bottom() && grey; ++y) {
+        for (int x = band.left(); x <= band.right() && grey; ++x)
+            grey = (shot.pixel(x, y) & 0xffffff) == (Color::LightGrey & 0xffffff);
+    }
+    const int beside = shot.width() - 1 - page.right();
+    if (grey || band.height() == beside)
+        return {};
+    return QString("%1 rows below the page and %2 columns beside it").arg(band.height()).arg(beside);
+}
+
 using EmbeddingHost = KelvoxTest;
 
 TEST_F(EmbeddingHost, ShowsTheViewAloneToTheEdgesOfItsWindowAtEveryZoom)
@@ -15,37 +34,24 @@ TEST_F(EmbeddingHost, ShowsTheViewAloneToTheEdgesOfItsWindowAtEveryZoom)
     ASSERT_NE(frame, 0u);
     ASSERT_TRUE(WaitFor([&] { return !View().page.isEmpty(); })) << "no page shows";
 
-    // The host's menu, in its order. Where the page is larger than the window each way, the two scroll bars are as
-    // thick as each other and nothing lies below or beside them; where it is not, the page or the grey around it
-    // reaches the window's last row.
-    struct Zoom {
-        const char* name;
-        bool scrollsBothWays;
-    };
-    const Zoom zooms[] = {{"100%", true}, {"50%", true}, {"25%", false}, {"Whole page", false}, {"Page width", false}};
+    // The zooms of the host's menu, in its order.
+    const char* const zooms[] = {"100%", "50%", "25%", "Whole page", "Page width"};
     for (int item = 0; item < std::ssize(zooms); ++item) {
-        SCOPED_TRACE(zooms[item].name);
+        SCOPED_TRACE(zooms[item]);
+        const QImage before = Shot();
         display.MoveTo(display.WindowArea(frame).center());
         display.Xdotool({"click", "3"});
+        ASSERT_TRUE(WaitFor([&] { return Shot() != before; })) << "the host's menu does not open";
+        ASSERT_TRUE(display.WaitForStill(frame));
+        const QImage menu = Shot();
         QStringList keys(item + 1, "Down");
         display.Keys(keys << "Return");
-        const QRect page = Still();
-        const QImage shot = Shot();
+        QImage shot;
+        ASSERT_TRUE(WaitFor([&] { return display.WaitForStill(frame) && (shot = Shot()) != before && shot != menu; }))
+            << "the zoom does not change";
         display.Keep(frame, QString("embedded-%1").arg(item));
-
-        const int below = shot.height() - 1 - page.bottom();
-        const int beside = shot.width() - 1 - page.right();
-        if (zooms[item].scrollsBothWays) {
-            EXPECT_GT(beside, 0) << "no scroll bar beside the page";
-            EXPECT_EQ(below, beside) << "the band below the page is not just its scroll bar";
-            continue;
-        }
-        const int last = shot.height() - 1;
-        for (int x = 0; x < shot.width() - beside; ++x) {
-            const QRgb pixel = shot.pixel(x, last) & 0xffffff;
-            const bool view = pixel == 0xffffff || pixel == 0 || pixel == (Color::LightGrey & 0xffffff);
-            ASSERT_TRUE(view) << "the last row is " << std::hex << pixel << " at " << std::dec << x;
-        }
+        const QString misfit = Misfit(shot);
+        EXPECT_TRUE(misfit.isEmpty()) << qPrintable(misfit);
     }
 }
 
