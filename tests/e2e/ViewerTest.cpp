@@ -287,7 +287,14 @@ TEST_F(Viewer, AsksBeforeAChangeIsLostAtExit)
         // The close keys go to the window that has the focus, which a busy machine may not have handed on yet.
         ASSERT_TRUE(display.Focus(frame));
         display.Keys(answer.close);
-        const unsigned long question = display.WaitForNewWindow(display.FindWindows(ViewerTitle));
+        // A program that ends without asking has lost the change; one that runs on with no question never had the
+        // close delivered.
+        const std::vector<unsigned long> known = display.FindWindows(ViewerTitle);
+        unsigned long question = 0;
+        const bool settled =
+            WaitFor([&] { return (question = display.NewWindow(known)) != 0 || !kelvox->IsRunning(); });
+        ASSERT_TRUE(kelvox->IsRunning()) << "kelvox ended without asking";
+        ASSERT_TRUE(settled) << "no question, and the frame still stands: the close never reached it";
         ASSERT_NE(question, 0u);
         ASSERT_TRUE(display.Focus(question));
         ASSERT_TRUE(display.WaitForStill(question));

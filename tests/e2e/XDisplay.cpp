@@ -241,16 +241,20 @@ unsigned long XDisplay::WaitForWindow(const QString& namePattern) const
     return window;
 }
 
+unsigned long XDisplay::NewWindow(const std::vector<unsigned long>& known) const
+{
+    unsigned long window = 0;
+    for (const unsigned long shown : FindWindows(".")) {
+        if (std::find(known.begin(), known.end(), shown) == known.end())
+            window = shown;
+    }
+    return window;
+}
+
 unsigned long XDisplay::WaitForNewWindow(const std::vector<unsigned long>& known) const
 {
     unsigned long window = 0;
-    if (!WaitFor([&] {
-            for (const unsigned long shown : FindWindows(".")) {
-                if (std::find(known.begin(), known.end(), shown) == known.end())
-                    window = shown;
-            }
-            return window != 0;
-        }))
+    if (!WaitFor([&] { return (window = NewWindow(known)) != 0; }))
         ADD_FAILURE() << "no new window shows";
     return window;
 }
@@ -289,7 +293,9 @@ bool XDisplay::Focus(unsigned long window) const
 {
     const QString id = QString::number(window);
     return WaitFor([&] {
-        if (Xdotool({"getwindowfocus", "-f"}) == id)
+        // The window manager's own keys, such as Alt+F4, act on the window that it holds active, which it learns of
+        // after the server has moved the focus.
+        if (Xdotool({"getwindowfocus", "-f"}) == id && Xdotool({"getactivewindow"}) == id)
             return true;
         Xdotool({"windowactivate", id});
         return false;
@@ -368,8 +374,9 @@ void XDisplay::Keep(unsigned long window, const QString& name) const
         Grab(window).save(QDir(folder).filePath(name + ".png"));
 }
 
-Program::Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments)
-    : m_xdisplay(display)
+Program::Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments,
+                 const QString& program)
+    : m_xdisplay(display), m_name(program)
 {
     QProcessEnvironment environment = DisplayEnvironment(display.DisplayName());
     environment.insert("HOME", home);
@@ -389,9 +396,9 @@ Program::Program(const XDisplay& display, const QString& home, const QString& fo
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(folder);
     EndWithTest(m_process);
-    m_process.start(test::BuildPath("kelvox"), arguments);
+    m_process.start(test::BuildPath(program), arguments);
     if (!m_process.waitForStarted(StartMs))
-        ADD_FAILURE() << "kelvox does not start: " << qPrintable(m_process.errorString());
+        ADD_FAILURE() << qPrintable(program) << " does not start: " << qPrintable(m_process.errorString());
 }
 
 Program::~Program()
@@ -408,6 +415,11 @@ unsigned long Program::WaitForWindow(const QString& namePattern) const
     return m_xdisplay.WaitForWindow(namePattern);
 }
 
+bool Program::IsRunning()
+{
+    return m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(0);
+}
+
 int Program::WaitForExit()
 {
     const bool ended =
@@ -415,7 +427,7 @@ int Program::WaitForExit()
     m_output += m_process.readAllStandardOutput();
     CheckErrors();
     if (!ended) {
-        ADD_FAILURE() << "kelvox does not end";
+        ADD_FAILURE() << qPrintable(m_name) << " does not end";
         return -1;
     }
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
@@ -434,7 +446,7 @@ void Program::CheckErrors()
         return;
     for (const char* report : {"Sanitizer", "runtime error:"}) {
         if (m_errors.contains(report)) {
-            ADD_FAILURE() << "kelvox reports:\n" << m_errors.constData();
+            ADD_FAILURE() << qPrintable(m_name) << " reports:\n" << m_errors.constData();
             m_checked = true;
             return;
         }

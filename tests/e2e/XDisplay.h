@@ -64,6 +64,8 @@ public:
     [[nodiscard]] std::vector<unsigned long> FindWindows(const QString& namePattern) const;
     /// Waits for a visible window whose name matches; 0 when none shows.
     [[nodiscard]] unsigned long WaitForWindow(const QString& namePattern) const;
+    /// The newest visible window with a name that is not among these; 0 when there is none.
+    [[nodiscard]] unsigned long NewWindow(const std::vector<unsigned long>& known) const;
     /// Waits for a visible window with a name that is not among these; 0 when none shows.
     [[nodiscard]] unsigned long WaitForNewWindow(const std::vector<unsigned long>& known) const;
     /// Waits until no visible window has a matching name.
@@ -73,7 +75,7 @@ public:
     [[nodiscard]] QString WindowName(unsigned long window) const;
     /// The window's outer area on the screen, frame excluded.
     [[nodiscard]] QRect WindowArea(unsigned long window) const;
-    /// Makes the window the one with the keyboard, and waits until it is.
+    /// Makes the window the one with the keyboard and the window manager's active one, and waits until it is.
     [[nodiscard]] bool Focus(unsigned long window) const;
 
     /// What the window shows, in its own coordinates. A window of its own is read on its own, as a menu or a dialog
@@ -98,16 +100,19 @@ private:
     mutable QPoint m_pointer{-1, -1};
 };
 
-/// The kelvox program, run with the settings and files of a home folder that outlives it, as a user's does.
+/// The kelvox program, or another of the build folder's such as a host that embeds the viewer, run with the settings
+/// and files of a home folder that outlives it, as a user's does.
 class Program {
 public:
-    Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments);
+    Program(const XDisplay& display, const QString& home, const QString& folder, const QStringList& arguments,
+            const QString& program = QStringLiteral("kelvox"));
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     /// Its window with this name pattern; 0 when none shows.
     [[nodiscard]] unsigned long WaitForWindow(const QString& namePattern) const;
+    [[nodiscard]] bool IsRunning();
     /// Waits for the program to end and gives its exit code, or -1 when it crashed or did not end.
     [[nodiscard]] int WaitForExit();
     [[nodiscard]] QByteArray Output();
@@ -117,6 +122,7 @@ private:
     void CheckErrors();
 
     const XDisplay& m_xdisplay;
+    QString m_name;
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_errors;

@@ -248,6 +248,27 @@ TEST_F(FaxFrame, ClosingWithChangesAsksAndMayStayOpen)
     EXPECT_TRUE(alive.isNull());
 }
 
+TEST_F(FaxFrame, AStrokeStillBeingDrawnIsAskedAboutAtAClose)
+{
+    // The window manager's close can come while the button is held, as when Alt+F4 is pressed in the middle of it.
+    CGroup3Doc& document = Open(WriteSampleFax("one.fxs", 1));
+    ASSERT_TRUE(view->SendCommand(Cmd::Pencil));
+    MouseDown(*view, {100, 100});
+    MouseMove(*view, {300, 140});
+    const QPointer<CFrameWnd> alive(frame);
+    ExpectMessageBox(Str::AskSaveImage.Text(), BoxAnswer::Cancel);
+    frame->close();
+    ProcessEvents();
+    ASSERT_FALSE(alive.isNull());
+    MouseUp(*view, {300, 140});
+    EXPECT_TRUE(document.GetCurrentPage()->IsImageModified());
+
+    ExpectMessageBox(Str::AskSaveImage.Text(), BoxAnswer::No);
+    frame->close();
+    ProcessEvents();
+    EXPECT_TRUE(alive.isNull());
+}
+
 TEST_F(FaxFrame, ThePageIsShownAsItIsAndScrollingEqualsARepaint)
 {
     const PagePixels pixels = PagePixels::Sample(2, 1728, 2200);

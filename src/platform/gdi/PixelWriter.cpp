@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kvx::gdi {
 namespace {
@@ -133,8 +134,9 @@ void WriteBits(std::uint8_t* row, int left, std::span<const QRgb> pixels, int x,
 
 void WriteColors(QRgb* target, std::span<const QRgb> pixels, PixelWriter::Blend blend)
 {
+    // Every row of a page comes through here, and ranges::copy over a span compiles to a loop of single pixels.
     if (blend == PixelWriter::Blend::Copy)
-        std::ranges::copy(pixels, target);
+        std::memcpy(target, pixels.data(), pixels.size_bytes());
     else
         std::transform(pixels.begin(), pixels.end(), target, target,
                        [blend](QRgb pixel, QRgb below) { return Blended(pixel, below, blend); });

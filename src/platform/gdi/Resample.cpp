@@ -5,7 +5,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace kvx::gdi {
@@ -102,22 +104,63 @@ Grid Sample(const Stretch& stretch, CSize source, const CRect& visible)
                     mapping.viewportExt.cy})};
 }
 
+/// Each byte's eight pixels, leftmost from the high bit, where a set bit is white.
+using ByteColors = std::array<std::array<QRgb, 8>, 256>;
+
+constexpr ByteColors MakeByteColors()
+{
+    ByteColors colors{};
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int bit = 0; bit < 8; ++bit)
+            colors[byte][bit] = (byte & (0x80 >> bit)) != 0 ? Color::White : Color::Black;
+    }
+    return colors;
+}
+
+constexpr ByteColors ColorsOfByte = MakeByteColors();
+
+/// Pixel i is bit `first + i` of `bits`; `flip` is 0xFF where a set bit stands for black.
+void ExpandBits(const std::uint8_t* bits, unsigned first, std::span<QRgb> pixels, std::uint8_t flip)
+{
+    const auto one = [&](unsigned at) { return ColorsOfByte[bits[at / 8] ^ flip][at % 8]; };
+    std::size_t i = 0;
+    for (; i < pixels.size() && (first + i) % 8 != 0; ++i)
+        pixels[i] = one(first + static_cast<unsigned>(i));
+    // Whole bytes from here on, eight pixels at a time.
+    for (; i + 8 <= pixels.size(); i += 8) {
+        const std::uint8_t byte = bits[(first + i) / 8] ^ flip;
+        std::memcpy(&pixels[i], ColorsOfByte[byte].data(), sizeof(ColorsOfByte[byte]));
+    }
+    for (; i < pixels.size(); ++i)
+        pixels[i] = one(first + static_cast<unsigned>(i));
+}
+
 /// Reduces rows of a one-bit bitmap to a row of colours. This is the inner loop of every repaint of a page.
 class BitReducer {
 public:
     BitReducer(const CBitmap& source, const std::vector<Range>& columns)
         : m_source(source), m_columns(columns), m_firstByte(columns.front().begin / 8),
-          m_byteCount((columns.back().end + 7) / 8 - m_firstByte), m_black(m_byteCount + WordBytes)
+          m_byteCount((columns.back().end + 7) / 8 - m_firstByte), m_black(m_byteCount + WordBytes),
+          m_pixelForPixel(IsPixelForPixel(columns))
     {
     }
 
     void Reduce(Range rows, std::span<QRgb> pixels)
     {
+        // Unreduced across, as at 100%, the bits are the colours; a single row needs no merging either.
+        if (m_pixelForPixel && rows.end - rows.begin == 1) {
+            ExpandBits(m_source.Row(rows.begin), m_columns.front().begin, pixels, 0);
+            return;
+        }
         std::ranges::fill(m_black, 0);
         for (int y = rows.begin; y < rows.end; ++y)
             AddRow(m_source.Row(y) + m_firstByte);
         const std::uint8_t* black = m_black.data();
         const int firstBit = m_firstByte * 8;
+        if (m_pixelForPixel) {
+            ExpandBits(black, m_columns.front().begin - firstBit, pixels, 0xFF);
+            return;
+        }
         std::ranges::transform(m_columns, pixels.begin(), [black, firstBit](Range column) {
             return AnySet(black, column.begin - firstBit, column.end - column.begin) ? Color::Black : Color::White;
         });
@@ -151,11 +194,23 @@ private:
         return load(first) >> (WordBits - count) != 0;
     }
 
+    /// Whether each column is the one source pixel after the column before it.
+    static bool IsPixelForPixel(const std::vector<Range>& columns)
+    {
+        const int first = columns.front().begin;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].begin != first + static_cast<int>(i) || columns[i].end != columns[i].begin + 1)
+                return false;
+        }
+        return true;
+    }
+
     const CBitmap& m_source;
     const std::vector<Range>& m_columns;
     int m_firstByte;
     int m_byteCount;
     std::vector<std::uint8_t> m_black; ///< Set where any of the rows is black; padded, to be read by words.
+    bool m_pixelForPixel;
 };
 
 QRgb Darkest(const CBitmap& source, Range columns, Range rows)

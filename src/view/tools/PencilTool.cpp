@@ -13,11 +13,18 @@ void CPencilTool::DrawStroke(CGroup3View& view, CPoint from, CPoint to, int widt
     (void)view.DrawOnRealBits(from, to, CGroup3View::BitsOp::Pencil, width);
 }
 
+void CPencilTool::DrawSegment(CGroup3View& view, CPoint from, CPoint to) const
+{
+    DrawStroke(view, from, to, m_width);
+    // The page holds the ink from now on: a close that comes before the button is let go must ask about it.
+    view.MarkImageModified();
+}
+
 void CPencilTool::OnLButtonDown(CBaseView& view, MouseKeys /*keys*/, CPoint point)
 {
     CPoint p;
     if (CGroup3View* faxView = BeginImageStroke(view, point, p))
-        DrawStroke(*faxView, p, p, m_width);
+        DrawSegment(*faxView, p, p);
 }
 
 void CPencilTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
@@ -35,7 +42,7 @@ void CPencilTool::OnMouseMove(CBaseView& view, MouseKeys /*keys*/, CPoint point)
     g_AnchorPoint = ClampToPage(view, dc, point, *page, &clamped);
     SetCursor(clamped ? CursorId::OutsidePage : CursorId::Pencil);
     if (g_AnchorPoint != previous)
-        DrawStroke(*faxView, previous, g_AnchorPoint, m_width);
+        DrawSegment(*faxView, previous, g_AnchorPoint);
 }
 
 void CPencilTool::OnLButtonUp(CBaseView& view, MouseKeys /*keys*/, CPoint /*point*/)

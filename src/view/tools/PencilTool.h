@@ -26,6 +26,9 @@ public:
     static void DrawStroke(CGroup3View& view, CPoint from, CPoint to, int width);
 
 private:
+    /// Draws a piece of the stroke that the held button makes, into the page.
+    void DrawSegment(CGroup3View& view, CPoint from, CPoint to) const;
+
     int m_width = 1;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace kvx::test {
@@ -76,6 +77,50 @@ TEST(DCBlit, RepaintingTheClipBoxGivesTheSamePixelsAsAFullRepaint)
         for (int tile = 0; tile < 49; ++tile)
             paint(tiled, {tile % 7 * 13, tile / 7 * 13, 13, 13});
         EXPECT_EQ(tiled, whole) << side;
+    }
+}
+
+TEST(DCBlit, UnreducedAcrossEveryPixelIsTheSourcesWhateverItsPlaceInAByte)
+{
+    // At 100% the bits are copied as they are, one row to one row; reduced down only, a pixel is black where any of
+    // its rows is. Qt's own reading of the one-bit bits is the judge.
+    CBitmap page = CBitmap::Mono({61, 8});
+    std::minstd_rand random(7);
+    for (int y = 0; y < page.Height(); ++y)
+        std::generate_n(page.Row(y), page.Stride(), [&] { return static_cast<std::uint8_t>(random()); });
+    const QImage source = page.ToImage();
+    const auto black = [&source](int x, int y) { return qGray(source.pixel(x, y)) < 128; };
+
+    for (const int rowsPerPixel : {1, 2}) {
+        for (const RasterOp op : {RasterOp::Copy, RasterOp::NotCopy}) {
+            for (const int from : {0, 3, 8, 13}) {
+                for (const int width : {1, 7, 8, 9, 33, 61 - from}) {
+                    for (const int at : {0, 5}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << rowsPerPixel << " rows a pixel, from " << from << ", " << width << " wide, at "
+                                     << at << ", op " << static_cast<int>(op));
+                        QImage screen(70, 8, QImage::Format_RGB32);
+                        screen.fill(Color::LightGrey);
+                        CDC dc(screen, screen.rect());
+                        dc.SetViewportExt({1, 1});
+                        dc.SetWindowExt({1, rowsPerPixel});
+                        dc.BitBlt({at, 0, at + width, page.Height()}, page, {from, 0}, op);
+                        for (int y = 0; y < page.Height() / rowsPerPixel; ++y) {
+                            for (int x = 0; x < screen.width(); ++x) {
+                                QRgb expected = Color::LightGrey;
+                                if (x >= at && x < at + width) {
+                                    bool ink = false;
+                                    for (int row = y * rowsPerPixel; row < (y + 1) * rowsPerPixel; ++row)
+                                        ink = ink || black(from + x - at, row);
+                                    expected = ink == (op == RasterOp::Copy) ? Color::Black : Color::White;
+                                }
+                                ASSERT_EQ(screen.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << x << ", " << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
