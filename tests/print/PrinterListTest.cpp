@@ -1,8 +1,8 @@
+#include "print/PrinterList.h"
 #include "platform/gdi/DC.h"
 #include "print/PrintDialog.h"
 #include "print/PrintInfo.h"
 #include "print/PrinterDefaults.h"
-#include "print/PrinterList.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintGeometry.h"
@@ -69,10 +69,10 @@ TEST_F(TwoQueues, EachIsListedWithItsDriverAndPort)
 
     // Both queues are this server's own.
     const std::pair<std::uint32_t, int> selections[] = {{PrinterEnum::Local, 2},
-                                                         {PrinterEnum::Network, 0},
-                                                         {PrinterEnum::Connections, 0},
-                                                         {PrinterEnum::Default | PrinterEnum::Network, 2},
-                                                         {0x002, 2}};
+                                                        {PrinterEnum::Network, 0},
+                                                        {PrinterEnum::Connections, 0},
+                                                        {PrinterEnum::Default | PrinterEnum::Network, 2},
+                                                        {0x002, 2}};
     for (const auto& [selection, count] : selections)
         EXPECT_EQ(list.EnumPrinters(selection), count) << selection;
 
@@ -154,14 +154,10 @@ TEST(PrinterList, WithoutADefaultDestinationThereAreNoDefaults)
 
 TEST(PrinterList, PapersAreNamedByTheirNumbers)
 {
-    const std::pair<int, const char*> names[] = {{1, "Letter 8 1/2 x 11 in"},
-                                                 {9, "A4 210 x 297 mm"},
-                                                 {41, "German Legal Fanfold 8 1/2 x 13 in"},
-                                                 {0, "Custom paper size"},
-                                                 {42, "Custom paper size"},
-                                                 {70, "Custom paper size"},
-                                                 {256, "Custom paper size"},
-                                                 {-1, "Custom paper size"}};
+    const std::pair<int, const char*> names[] = {
+        {1, "Letter 8 1/2 x 11 in"}, {9, "A4 210 x 297 mm"},    {41, "German Legal Fanfold 8 1/2 x 13 in"},
+        {0, "Custom paper size"},    {42, "Custom paper size"}, {70, "Custom paper size"},
+        {256, "Custom paper size"},  {-1, "Custom paper size"}};
     for (const auto& [id, name] : names)
         EXPECT_EQ(CPrinterList::PaperName(id), name) << id;
 }

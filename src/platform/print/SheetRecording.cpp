@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QTextItem>
 
+#include <zlib.h>
+
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -18,29 +20,51 @@ namespace kvx::print {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
+/// A fax page is mostly white, which the quickest level squeezes nearly as well as any.
+constexpr int FastCompression = 1;
 
 /// The rows of a one-bit picture, compressed: a fax page shrinks to a small part of its size.
 class PackedRows {
 public:
+    /// Deflates the rows straight from where they are, with no copy of the page.
     PackedRows(const std::uint8_t* (*row)(const void*, int), const void* source, CSize size) : m_size(size)
     {
-        const int rowBytes = RowBytes();
-        QByteArray bits(static_cast<qsizetype>(rowBytes) * size.cy, Qt::Uninitialized);
-        for (int y = 0; y < size.cy; ++y)
-            std::memcpy(bits.data() + static_cast<qsizetype>(y) * rowBytes, row(source, y), rowBytes);
-        m_bits = qCompress(bits);
+        const auto rowBytes = static_cast<uInt>(RowBytes());
+        z_stream stream{};
+        if (deflateInit(&stream, FastCompression) != Z_OK)
+            return;
+        m_bits.resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(rowBytes) * size.cy)));
+        stream.next_out = reinterpret_cast<Bytef*>(m_bits.data());
+        stream.avail_out = static_cast<uInt>(m_bits.size());
+        bool whole = size.cy == 0;
+        for (int y = 0; y < size.cy; ++y) {
+            stream.next_in = const_cast<Bytef*>(row(source, y));
+            stream.avail_in = rowBytes;
+            const int status = deflate(&stream, y + 1 == size.cy ? Z_FINISH : Z_NO_FLUSH);
+            whole = status == Z_STREAM_END;
+        }
+        m_bits.resize(whole ? static_cast<qsizetype>(stream.total_out) : 0);
+        deflateEnd(&stream);
+        // The buffer was made for the worst case, and a document keeps hundreds of them.
+        m_bits.squeeze();
     }
 
-    /// Writes the rows back through `row`.
+    /// Inflates the rows straight into where `row` says they go.
     template <typename RowOf>
     void Unpack(RowOf row) const
     {
-        const QByteArray bits = qUncompress(m_bits);
-        const int rowBytes = RowBytes();
-        if (bits.size() != static_cast<qsizetype>(rowBytes) * m_size.cy)
+        z_stream stream{};
+        if (m_bits.isEmpty() || inflateInit(&stream) != Z_OK)
             return;
-        for (int y = 0; y < m_size.cy; ++y)
-            std::memcpy(row(y), bits.constData() + static_cast<qsizetype>(y) * rowBytes, rowBytes);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_bits.constData()));
+        stream.avail_in = static_cast<uInt>(m_bits.size());
+        int status = Z_OK;
+        for (int y = 0; y < m_size.cy && status == Z_OK; ++y) {
+            stream.next_out = row(y);
+            stream.avail_out = static_cast<uInt>(RowBytes());
+            status = inflate(&stream, Z_NO_FLUSH);
+        }
+        inflateEnd(&stream);
     }
 
     [[nodiscard]] CSize Size() const { return m_size; }
