@@ -22,6 +22,9 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 /// A fax page is mostly white, which the quickest level squeezes nearly as well as any.
 constexpr int FastCompression = 1;
+/// Without zlib's frame: the bytes never leave memory, so its checksum would only cost time.
+constexpr int RawDeflate = -MAX_WBITS;
+constexpr int DefaultMemoryLevel = 8;
 
 /// The rows of a one-bit picture, compressed: a fax page shrinks to a small part of its size.
 class PackedRows {
@@ -31,7 +34,8 @@ public:
     {
         const auto rowBytes = static_cast<uInt>(RowBytes());
         z_stream stream{};
-        if (deflateInit(&stream, FastCompression) != Z_OK)
+        if (deflateInit2(&stream, FastCompression, Z_DEFLATED, RawDeflate, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
             return;
         m_bits.resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(rowBytes) * size.cy)));
         stream.next_out = reinterpret_cast<Bytef*>(m_bits.data());
@@ -54,7 +58,7 @@ public:
     void Unpack(RowOf row) const
     {
         z_stream stream{};
-        if (m_bits.isEmpty() || inflateInit(&stream) != Z_OK)
+        if (m_bits.isEmpty() || inflateInit2(&stream, RawDeflate) != Z_OK)
             return;
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_bits.constData()));
         stream.avail_in = static_cast<uInt>(m_bits.size());
