@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -23,17 +24,52 @@ namespace {
 constexpr int A4Id = 9;
 constexpr int LetterId = 1;
 
-/// Picks `entry` in the print dialog's list of printers and confirms, as a user does.
-void ChoosePrinter(QPrintDialog& dialog, const QString& entry)
+/// Picks `entry` in the print dialog's list of printers, as a user does.
+void SelectPrinter(QPrintDialog& dialog, const QString& entry)
 {
     auto* printers = dialog.findChild<QComboBox*>("printers");
     ASSERT_NE(printers, nullptr);
     const int index = printers->findText(entry);
     ASSERT_GE(index, 0) << qPrintable(entry);
     printers->setCurrentIndex(index);
+}
+
+void Confirm(QPrintDialog& dialog)
+{
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+void ChoosePrinter(QPrintDialog& dialog, const QString& entry)
+{
+    SelectPrinter(dialog, entry);
+    Confirm(dialog);
+}
+
+QStringList PrinterEntries(QPrintDialog& dialog)
+{
+    QStringList entries;
+    if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+        for (int index = 0; index < printers->count(); ++index)
+            if (!printers->itemText(index).isEmpty())
+                entries << printers->itemText(index);
+    return entries;
+}
+
+/// Opens the print dialog with `flags`, notes the printers that it offers, and cancels it.
+QStringList OfferedPrinters(std::uint32_t flags)
+{
+    QStringList offered;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        offered = PrinterEntries(dialog);
+        dialog.reject();
+    });
+    CPrintInfo info;
+    info.dialog.flags = flags;
+    EXPECT_FALSE(RunPrintDialog(nullptr, info));
+    EXPECT_EQ(info.dialog.printerDC, nullptr);
+    return offered;
 }
 
 /// Two queues, an A4 default and a Letter one, with no printer defaults read yet.
@@ -150,6 +186,13 @@ TEST(PrinterList, WithoutADefaultDestinationThereAreNoDefaults)
     CPrinterList list;
     EXPECT_EQ(list.LoadPaperList(), 0);
     EXPECT_FALSE(list.GetPaper(0, id, size, name));
+
+    // Defaults whose queue has gone make no context, and the paper's size is a stand-in.
+    SetPrinterDefaults({"Gone", "Generic PDF Printer", "CUPS", {DevMode::Portrait, A4Id, {}, 1}});
+    EXPECT_FALSE(CPrinterList::GetDefaultPaper(id, size, name, orientation));
+    EXPECT_EQ(size, (CSize{2700, 3200}));
+    EXPECT_EQ(name, "A4 210 x 297 mm");
+    ResetPrinterDefaults();
 }
 
 TEST(PrinterList, PapersAreNamedByTheirNumbers)
@@ -189,13 +232,11 @@ TEST_F(TwoQueues, APrintToFileCarriesItsFileAndLeavesTheDefaults)
     info.dialog.fromPage = 2;
     info.dialog.toPage = 3;
     ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        ASSERT_NE(printers, nullptr);
-        printers->setCurrentIndex(printers->count() - 1);
+        SelectPrinter(dialog, "Print to File (PDF)");
         auto* file = dialog.findChild<QLineEdit*>("filename");
         ASSERT_NE(file, nullptr);
         file->setText(path);
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        Confirm(dialog);
     });
     ASSERT_TRUE(RunPrintDialog(nullptr, info));
     EXPECT_NE(info.dialog.flags & PrintDialogFlag::PrintToFile, 0U);
@@ -206,6 +247,49 @@ TEST_F(TwoQueues, APrintToFileCarriesItsFileAndLeavesTheDefaults)
     EXPECT_TRUE(info.dialog.printerDC->IsFile());
     EXPECT_EQ(info.dialog.printerDC->OutputFile(), path);
     EXPECT_TRUE(CPrinterList::IsDefaultPrinter("Office"));
+}
+
+TEST(PrintDialog, OffersPrintToFileUnlessHiddenWhileAQueueExists)
+{
+    PrintServer& server = PrintServer::Get();
+    ResetPrinterDefaults();
+    const QString toFile = QStringLiteral("Print to File (PDF)");
+    EXPECT_EQ(OfferedPrinters(PrintDialogFlag::HidePrintToFile), QStringList{toFile});
+
+    ASSERT_TRUE(server.AddQueue("Office"));
+    EXPECT_EQ(OfferedPrinters(PrintDialogFlag::HidePrintToFile), QStringList{"Office"});
+    EXPECT_EQ(OfferedPrinters(0), QStringList({"Office", toFile}));
+    ResetPrinterDefaults();
+}
+
+TEST_F(TwoQueues, AQueueChosenInThePrintDialogBecomesTheDefaultsWithItsCopies)
+{
+    CPrintInfo info;
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        SelectPrinter(dialog, "Letters");
+        auto* copies = dialog.findChild<QSpinBox*>("copies");
+        ASSERT_NE(copies, nullptr);
+        copies->setValue(3);
+        Confirm(dialog);
+    });
+    ASSERT_TRUE(RunPrintDialog(nullptr, info));
+    const CPrintDialogSettings& chosen = info.dialog;
+    EXPECT_EQ(chosen.device, "Letters");
+    EXPECT_EQ(chosen.port, "CUPS");
+    EXPECT_TRUE(chosen.outputFile.isEmpty());
+    EXPECT_EQ(chosen.flags & PrintDialogFlag::PrintToFile, 0U);
+    EXPECT_EQ(chosen.fromPage, FirstPrintPage);
+    EXPECT_EQ(chosen.toPage, LastPrintPage);
+    EXPECT_EQ(chosen.devMode.copies, 3);
+    EXPECT_EQ(chosen.devMode.paper, LetterId);
+    ASSERT_NE(chosen.printerDC, nullptr);
+    EXPECT_EQ(chosen.printerDC->DeviceName(), "Letters");
+    EXPECT_EQ(chosen.printerDC->Mode(), chosen.devMode);
+
+    const std::optional<PrinterDefaults> defaults = GetPrinterDefaults();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->device, "Letters");
+    EXPECT_EQ(defaults->mode, chosen.devMode);
 }
 
 } // namespace
