@@ -89,15 +89,8 @@ struct CPrinterDC::Impl {
     /// A new sheet starts with the mapping and clipping of a new context, and keeps the tools.
     void ResetDC()
     {
-        CDC fresh(std::make_unique<print::RecordingSurface>(open, area, Resolution));
-        fresh.SelectPen(dc.GetPen());
-        fresh.SelectBrush(dc.GetBrush());
-        fresh.SelectFont(dc.SelectFont({}));
-        fresh.SetMixMode(dc.SetMixMode(MixMode::Copy));
-        fresh.SetBkMode(dc.SetBkMode(BkMode::Opaque));
-        fresh.SetBkColor(dc.SetBkColor(Color::White));
-        fresh.SetTextColor(dc.SetTextColor(Color::Black));
-        dc = std::move(fresh);
+        dc.ResetMapping();
+        dc.ResetClip();
     }
 
     template <typename Device>
