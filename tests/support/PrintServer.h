@@ -17,8 +17,9 @@ struct PrintedJob {
 /// own, reached through a local socket. Every CUPS client of the program, Qt's included, is pointed at it before
 /// main() starts, so even a test that never asks for the server cannot reach the machine's queues.
 ///
-/// The server starts at the first Get() and stops, by its process id, when the program ends. Queues belong to the
-/// test that added them and are removed when it ends; so is the default queue.
+/// The server starts at the first Get(), which belongs on the main thread, and stops, by its process id, when the
+/// program ends, or when the program is killed. Queues belong to the test that added them and are removed when it
+/// ends; so is the default queue.
 ///
 /// Each queue prints on the Generic PDF Printer driver to a PDF file of its own, which holds the queue's last job.
 class PrintServer {
