@@ -159,13 +159,19 @@ TEST_F(TwoQueues, TheDefaultPaperFollowsThePrintSetupAndTheDefaultMode)
     ASSERT_TRUE(printer->EndDoc());
     ASSERT_TRUE(server.WaitForJobs("Letters", 1));
 
+    // Handed over across the paper, it comes out of the driver turned onto its upright sheet, twice.
+    const std::vector<PrintedJob> jobs = server.PrintedJobs("Letters");
+    ASSERT_EQ(jobs.size(), 1U);
+    const PdfInfo submitted = ReadPdfInfo(server.SubmittedDocument(jobs[0].id));
+    EXPECT_EQ(submitted.pageSize, QSizeF(792, 612));
+    EXPECT_EQ(submitted.pages, 1);
     const QString printed = server.OutputPdf("Letters");
     EXPECT_EQ(ReadPdfInfo(printed).pages, 2);
+    EXPECT_EQ(ReadPdfInfo(printed).pageSize, QSizeF(612, 792));
     const std::vector<PdfWord> words = ReadPdfWords(printed);
     ASSERT_EQ(words.size(), 2U);
     for (const PdfWord& word : words) {
         EXPECT_EQ(word.text, "Across");
-        // On the driver's upright Letter sheet a line across the paper runs up the page.
         EXPECT_GT(word.box.height(), word.box.width());
     }
 }

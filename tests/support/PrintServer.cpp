@@ -351,6 +351,11 @@ QString PrintServer::OutputPdf(const QString& queue) const
     return folder.File("out") + '/' + queue + ".pdf";
 }
 
+QString PrintServer::SubmittedDocument(int job) const
+{
+    return folder.File("spool") + QStringLiteral("/d%1-001").arg(job, 5, 10, QLatin1Char('0'));
+}
+
 QStringList PrintServer::Queues() const
 {
     return m_queues;

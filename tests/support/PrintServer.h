@@ -43,8 +43,10 @@ public:
     [[nodiscard]] int JobCount(const QString& queue) const;
     /// The queue's finished jobs, oldest first.
     [[nodiscard]] std::vector<PrintedJob> PrintedJobs(const QString& queue) const;
-    /// The file that holds the queue's last PDF.
+    /// The file that holds the queue's last PDF, as CUPS printed it.
     [[nodiscard]] QString OutputPdf(const QString& queue) const;
+    /// The document of a job as it was handed to CUPS, which keeps it.
+    [[nodiscard]] QString SubmittedDocument(int job) const;
 
     /// The queues that the tests have added and not yet removed.
     [[nodiscard]] QStringList Queues() const;
