@@ -11,7 +11,6 @@
 
 #include <zlib.h>
 
-#include <cstring>
 #include <limits>
 #include <utility>
 #include <variant>
