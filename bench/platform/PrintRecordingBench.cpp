@@ -119,6 +119,6 @@ KVX_BENCHMARK(PrintRecording)
 
     const auto recorded = [&] { std::ignore = PrintRecorded(recordedPdf, pages, PageCount); };
     const auto straight = [&] { PrintStraight(straightPdf, pages, PageCount); };
-    bench::Report("200-page fax into a PDF through the recording / straight", bench::TimeRatio(recorded, straight, 3),
+    bench::Report("200-page fax into a PDF through the recording / straight", bench::TimeRatio(recorded, straight, 5),
                   bench::AtMost(1.5));
 }

@@ -100,10 +100,11 @@ struct CPrinterDC::Impl {
         if (!painter.begin(&device))
             return false;
         bool added = true;
+        std::vector<std::uint8_t> scratch;
         for (std::size_t i = 0; i < drawn.size() && added; ++i) {
             added = i == 0 || device.newPage();
             if (added)
-                drawn[i]->Replay(painter);
+                drawn[i]->Replay(painter, scratch);
         }
         return painter.end() && added;
     }

@@ -92,13 +92,17 @@ public:
             m_colored = bitmap.Clone();
     }
 
-    [[nodiscard]] CBitmap Get() const
+    /// The bitmap, a one-bit one decoded into `scratch`, which the next sheet uses again, so that each page costs
+    /// no new memory.
+    [[nodiscard]] CBitmap Get(std::vector<std::uint8_t>& scratch) const
     {
         if (!m_packed)
             return m_colored.Clone();
-        CBitmap mono = CBitmap::Mono(m_packed->Size());
-        m_packed->Unpack([&mono](int y) { return mono.Row(y); });
-        return mono;
+        const CSize size = m_packed->Size();
+        const int stride = (size.cx + 31) / 32 * 4;
+        scratch.resize(static_cast<std::size_t>(stride) * size.cy);
+        m_packed->Unpack([&](int y) { return scratch.data() + static_cast<std::ptrdiff_t>(y) * stride; });
+        return CBitmap::OverBits(static_cast<const std::uint8_t*>(scratch.data()), size, stride);
     }
 
     [[nodiscard]] std::size_t Bytes() const
@@ -465,6 +469,12 @@ void SheetRecording::Add(Call call)
 
 void SheetRecording::Replay(QPainter& painter) const
 {
+    std::vector<std::uint8_t> scratch;
+    Replay(painter, scratch);
+}
+
+void SheetRecording::Replay(QPainter& painter, std::vector<std::uint8_t>& scratch) const
+{
     gdi::PainterSurface surface(painter);
     // What the sheet's painter changes holds for this sheet only.
     painter.save();
@@ -482,7 +492,7 @@ void SheetRecording::Replay(QPainter& painter) const
                 } else if constexpr (std::is_same_v<What, GlyphsCall>) {
                     surface.Glyphs(place, what.toScaled, what.run, what.color);
                 } else if constexpr (std::is_same_v<What, BlitCall>) {
-                    surface.Blit(place, {what.mapping, what.target, what.from}, what.source.Get(), what.op);
+                    surface.Blit(place, {what.mapping, what.target, what.from}, what.source.Get(scratch), what.op);
                 } else if constexpr (std::is_same_v<What, PictureCall>) {
                     surface.Picture(place, {what.mapping, what.target, what.from}, what.image.Get());
                 } else {
