@@ -12,11 +12,11 @@ namespace kvx {
 
 /// The print dialog's flags that callers give, with the values that Windows gives them.
 namespace PrintDialogFlag {
-inline constexpr std::uint32_t NoSelection = 0x00000004;       ///< PD_NOSELECTION
-inline constexpr std::uint32_t NoPageNums = 0x00000008;        ///< PD_NOPAGENUMS
-inline constexpr std::uint32_t PrintToFile = 0x00000020;       ///< PD_PRINTTOFILE: set when a file was chosen
-inline constexpr std::uint32_t UseDevModeCopies = 0x00040000;  ///< PD_USEDEVMODECOPIES
-inline constexpr std::uint32_t HidePrintToFile = 0x00100000;   ///< PD_HIDEPRINTTOFILE
+inline constexpr std::uint32_t NoSelection = 0x00000004;      ///< PD_NOSELECTION
+inline constexpr std::uint32_t NoPageNums = 0x00000008;       ///< PD_NOPAGENUMS
+inline constexpr std::uint32_t PrintToFile = 0x00000020;      ///< PD_PRINTTOFILE: set when a file was chosen
+inline constexpr std::uint32_t UseDevModeCopies = 0x00040000; ///< PD_USEDEVMODECOPIES
+inline constexpr std::uint32_t HidePrintToFile = 0x00100000;  ///< PD_HIDEPRINTTOFILE
 } // namespace PrintDialogFlag
 
 /// The first and last page numbers that a print dialog offers.

@@ -29,7 +29,7 @@ struct Request {
     enum class State { Waiting, Running, Answered, GivenUp };
 
     std::function<void()> call;
-    std::stop_token stop; ///< The caller's run.
+    std::stop_token stop;         ///< The caller's run.
     State state = State::Waiting; ///< Under the hand-off's mutex.
     /// The windows that the call has shown. Only the user-interface thread looks at them.
     std::vector<QPointer<QWidget>> opened;
@@ -169,8 +169,8 @@ bool detail::HandOff(std::function<void()> call)
     if (state == Request::State::Waiting)
         std::erase(shared.waiting, request);
     else if (state == Request::State::Running)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [request] { CloseOpened(*request); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [request] { CloseOpened(*request); }, Qt::QueuedConnection);
     return false;
 }
 
