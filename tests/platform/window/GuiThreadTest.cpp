@@ -85,7 +85,8 @@ TEST(GuiThread, ABoxOfAStoppedRunBeingJoinedNeitherShowsNorBlocks)
     });
     asking.wait();
     // The join serves the hand-off and nothing else: this waits for the event loop.
-    QMetaObject::invokeMethod(qApp, [&log] { log.append("queued"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&log] { log.append("queued"); }, Qt::QueuedConnection);
     worker.RequestStop();
     JoinWorker(worker);
     EXPECT_EQ(answer, BoxAnswer::Cancel);
