@@ -12,7 +12,7 @@
 
 namespace kvx {
 
-CRtfCtl::CRtfCtl(IAnnotView& view) : QWidget(view.GetPageWindow()), m_view(view), m_layout({}, m_format, 0)
+CRtfCtl::CRtfCtl(IAnnotView& view) : QWidget(view.GetPageWindow()), m_view(view), m_layout({}, m_format.Layout(), 0)
 {
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -47,7 +47,7 @@ CSize CRtfCtl::GetTextExtent() const
     // However little text or room there is, one letter fits.
     const int letterWidth = m_format.PageFont().height;
     const int lineHeight = m_layout.GetCaretRect(0).Height();
-    const CSize needed = CTextLayout::Measure(GetText(), m_format, std::max(m_room->cx, letterWidth));
+    const CSize needed = CTextLayout::Measure(GetText(), m_format.Layout(), std::max(m_room->cx, letterWidth));
     return {std::max(needed.cx, letterWidth), std::min(needed.cy, std::max(m_room->cy, lineHeight))};
 }
 
@@ -160,7 +160,7 @@ void CRtfCtl::OnCaretMoved()
 
 void CRtfCtl::Relayout()
 {
-    m_layout = CTextLayout(GetText(), m_format, m_formatSize.cx);
+    m_layout = CTextLayout(GetText(), m_format.Layout(), m_formatSize.cx);
     m_scrollTop = std::min(m_scrollTop, std::max(0, m_layout.GetExtent().cy - m_formatSize.cy));
     update();
 }

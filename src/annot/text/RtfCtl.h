@@ -2,8 +2,8 @@
 
 #include "annot/text/TextBuffer.h"
 #include "annot/text/TextFormat.h"
-#include "annot/text/TextLayout.h"
 #include "platform/Geometry.h"
+#include "platform/gdi/TextLayout.h"
 
 #include <QBasicTimer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "annot/text/TextBox.h"
 
 #include "annot/text/RtfCtl.h"
-#include "annot/text/TextLayout.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/TextLayout.h"
 #include "res/Strings.h"
 
 namespace kvx {
@@ -34,7 +34,7 @@ void CTextBox::SetText(const QString& text)
 
 CSize CTextBox::MeasureText(const QString& text) const
 {
-    return CTextLayout::Measure(text, m_format) + BothMargins;
+    return CTextLayout::Measure(text, m_format.Layout()) + BothMargins;
 }
 
 void CTextBox::SetFormat(const TextFormat& format)
@@ -69,7 +69,7 @@ void CTextBox::Draw(CDC& dc, const QWidget* window, DrawFlags flags) const
     dc.IntersectClipRect(clip);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(TextColorToRGB(m_format.color));
-    CTextLayout(m_text, m_format, textRect.Width(), textRect.Height()).Draw(dc, textRect.TopLeft());
+    CTextLayout(m_text, m_format.Layout(), textRect.Width(), textRect.Height()).Draw(dc, textRect.TopLeft());
 }
 
 void CTextBox::DrawHandles(CDC& dc, CSize handleSize) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annot/text/TextLayout.h"
+#include "platform/gdi/TextLayout.h"
 
 #include <QString>
 

@@ -23,4 +23,12 @@ CFont TextFormat::PageFont() const
     };
 }
 
+LayoutFormat TextFormat::Layout() const
+{
+    const Qt::Alignment alignment = justify == Alignment::Centre  ? Qt::AlignHCenter
+                                    : justify == Alignment::Right ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
+    return {.font = PageFont(), .alignment = alignment, .wrap = true, .tabWidth = PagePixelsPerInch / 2};
+}
+
 } // namespace kvx

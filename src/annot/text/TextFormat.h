@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/TextLayout.h"
 #include "support/AttributeCodes.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ struct TextFormat {
 
     /// The font in page units.
     [[nodiscard]] CFont PageFont() const;
+    /// How a box sets its text in page units: broken at its width, with tabs every half inch.
+    [[nodiscard]] LayoutFormat Layout() const;
 
     /// A copy in which one attribute has another value.
     template <typename Value>

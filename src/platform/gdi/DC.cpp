@@ -137,7 +137,9 @@ CBrush CDC::SelectBrush(const CBrush& brush)
 
 CFont CDC::SelectFont(const CFont& font)
 {
-    return std::exchange(m_state.font, font);
+    const CFont previous = GetCurrentFont();
+    m_state.font = font;
+    return previous;
 }
 
 MixMode CDC::SetMixMode(MixMode mode)

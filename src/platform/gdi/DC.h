@@ -181,8 +181,13 @@ public:
     int DrawText(const QString& text, CRect& rect, DrawTextFormat format);
     /// Draws glyphs laid out with CFont::ToQFont(), and their underline. `origin` is the layout's logical (0, 0).
     void DrawGlyphRun(QPointF origin, const QGlyphRun& run);
-    [[nodiscard]] CSize GetTextExtent(const QString& text) const { return m_state.font.Extent(text); }
-    [[nodiscard]] TextMetrics GetTextMetrics() const { return m_state.font.Metrics(); }
+    /// Through a painter text keeps its shape when the two scales differ: it is as high as the vertical scale makes
+    /// it, and as wide as the same factor makes it. Extents and metrics say so in logical units.
+    [[nodiscard]] CSize GetTextExtent(const QString& text) const;
+    [[nodiscard]] TextMetrics GetTextMetrics() const;
+    /// The selected font; before one is selected, the device's own, which on a printer is ten points on paper under
+    /// the present mapping.
+    [[nodiscard]] CFont GetCurrentFont() const;
 
     // Bitmaps. Where one is reduced black wins, so no stroke is lost, and bands drawn edge to edge leave no seam.
     // On a one-bit bitmap every colour but white is copied as black. What lies outside the source is left as it is.
@@ -204,7 +209,7 @@ private:
         QRegion clip; ///< In device pixels.
         CPen pen;
         CBrush brush;
-        CFont font;
+        std::optional<CFont> font; ///< None until one is selected: the device's own then.
         MixMode mixMode = MixMode::Copy;
         BkMode bkMode = BkMode::Opaque;
         QRgb bkColor = Color::White;
@@ -214,6 +219,8 @@ private:
     [[nodiscard]] bool CanDraw() const;
     [[nodiscard]] gdi::Placement Place() const;
     [[nodiscard]] std::optional<QRgb> GapColor() const;
+    /// How many logical units across a unit of the font's width takes.
+    [[nodiscard]] double TextAspect() const;
     [[nodiscard]] gdi::Ink BrushInk(const CBrush& brush, MixMode mode) const;
     /// These take scaled points. Stroke returns how far the dashes have run.
     std::int64_t Stroke(const QPolygonF& line, std::int64_t dashPhase = 0);

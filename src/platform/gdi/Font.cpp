@@ -48,9 +48,14 @@ TextMetrics CFont::Metrics() const
             qRound(metrics.averageCharWidth())};
 }
 
+double CFont::Advance(const QString& text) const
+{
+    return QFontMetricsF(ToQFont()).horizontalAdvance(text);
+}
+
 CSize CFont::Extent(const QString& text) const
 {
-    return {static_cast<int>(std::ceil(QFontMetricsF(ToQFont()).horizontalAdvance(text))), Metrics().height};
+    return {static_cast<int>(std::ceil(Advance(text))), Metrics().height};
 }
 
 QStringList FontFaces()

@@ -35,6 +35,8 @@ struct CFont {
     /// The unhinted font whose pixels are logical units, for laying text out with QTextLayout.
     [[nodiscard]] QFont ToQFont() const;
     [[nodiscard]] TextMetrics Metrics() const;
+    /// How far a text on one line advances.
+    [[nodiscard]] double Advance(const QString& text) const;
     /// The width and height of a text on one line.
     [[nodiscard]] CSize Extent(const QString& text) const;
 

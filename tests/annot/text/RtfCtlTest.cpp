@@ -50,7 +50,8 @@ protected:
     CPoint PointOf(int position)
     {
         const CRect text = box.GetRect().Inflated(-CTextBox::TextMargin, -CTextBox::TextMargin);
-        const CPoint caret = CTextLayout(box.GetText(), box.GetFormat(), text.Width()).GetCaretRect(position).Center();
+        const CPoint caret =
+            CTextLayout(box.GetText(), box.GetFormat().Layout(), text.Width()).GetCaretRect(position).Center();
         return CPoint{(text.left + caret.x) / view.reduction, (text.top + caret.y) / view.reduction} - view.scroll;
     }
 

@@ -1,4 +1,5 @@
-#include "annot/text/TextLayout.h"
+#include "platform/gdi/TextLayout.h"
+#include "annot/text/TextFormat.h"
 
 #include "tests/support/PrintGeometry.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const TextFormat Typewriter{.faceName = "Liberation Mono", .pointSize = 10};
+const LayoutFormat Typewriter = TextFormat{.faceName = "Liberation Mono", .pointSize = 10}.Layout();
 
 /// A width with room for so many letters and a half.
 int Columns(int letters)
@@ -48,7 +49,7 @@ TEST(TextLayout, AMeasuredSizeIsJustEnoughForTheSameLines)
     const QString text = "Affix off the fjord, Wolf:\tpay $1,250.00 by Friday if fit f f\r\n  Yours, Jeff ";
     for (const char* face : {"Arial", "Liberation Serif", "Z003"}) {
         for (const Alignment justify : {Alignment::Left, Alignment::Centre, Alignment::Right}) {
-            const TextFormat format{.faceName = face, .italic = true, .justify = justify};
+            const LayoutFormat format = TextFormat{.faceName = face, .italic = true, .justify = justify}.Layout();
             for (int width = 120; width < 1200; width += 13) {
                 const CTextLayout wide(text, format, width);
                 const int needed = CTextLayout::Measure(text, format, width).cx;
@@ -62,7 +63,7 @@ TEST(TextLayout, AMeasuredSizeIsJustEnoughForTheSameLines)
 TEST(TextLayout, AlignsLinesAndSetsTabsEveryHalfInch)
 {
     const auto ends = [](Alignment justify) {
-        const CTextLayout layout("abc", {.justify = justify}, 400);
+        const CTextLayout layout("abc", TextFormat{.justify = justify}.Layout(), 400);
         return std::pair(layout.GetCaretRect(0).left, 400 - layout.GetCaretRect(3).left);
     };
     EXPECT_EQ(ends(Alignment::Left).first, 0);
@@ -89,7 +90,7 @@ TEST(TextLayout, CaretStepsOverALineEndAtOnceAndStaysInItsLine)
 
 TEST(TextLayout, HugeSizesAndTextsStayWithinBounds)
 {
-    const CTextLayout giant(QString(20000, u'\n'), {.pointSize = 65535}, 100);
+    const CTextLayout giant(QString(20000, u'\n'), TextFormat{.pointSize = 65535}.Layout(), 100);
     EXPECT_GE(giant.GetExtent().cy, CTextLayout::Unlimited);
     EXPECT_LT(giant.GetExtent().cy, 2 * CTextLayout::Unlimited);
     EXPECT_LT(CTextLayout(QString(60000, u'x'), Typewriter, 100, 200).GetExtent().cy, 250);

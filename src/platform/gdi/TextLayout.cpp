@@ -1,4 +1,4 @@
-#include "annot/text/TextLayout.h"
+#include "platform/gdi/TextLayout.h"
 
 #include "platform/QtGeometry.h"
 #include "platform/gdi/DC.h"
@@ -12,8 +12,6 @@
 namespace kvx {
 namespace {
 
-constexpr int TabWidth = PagePixelsPerInch / 2;
-
 /// The paragraph that begins at `start`, without the characters that end it.
 TextRange ParagraphFrom(QStringView text, int start)
 {
@@ -21,16 +19,13 @@ TextRange ParagraphFrom(QStringView text, int start)
     return {start, static_cast<int>(end - text.begin())};
 }
 
-QTextOption OptionsOf(const TextFormat& format)
+QTextOption OptionsOf(const LayoutFormat& format)
 {
     QTextOption options;
-    if (format.justify == Alignment::Centre)
-        options.setAlignment(Qt::AlignHCenter);
-    else if (format.justify == Alignment::Right)
-        options.setAlignment(Qt::AlignRight);
+    options.setAlignment(format.alignment & Qt::AlignHorizontal_Mask);
     options.setTextDirection(Qt::LeftToRight);
-    options.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    options.setTabStopDistance(TabWidth);
+    options.setWrapMode(format.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    options.setTabStopDistance(std::max(1, format.tabWidth));
     options.setUseDesignMetrics(true);
     options.setFlags(QTextOption::IncludeTrailingSpaces);
     return options;
@@ -54,23 +49,24 @@ int CTextLayout::Line::LastPosition() const
     return IsWrapped() ? paragraphRange.start + paragraph->previousCursorPosition(Local(range.end)) : range.end;
 }
 
-CTextLayout::CTextLayout(const QString& text, const TextFormat& format, int width, int height)
+CTextLayout::CTextLayout(const QString& text, const LayoutFormat& format, int width, int height)
 {
-    const QFont font = format.PageFont().ToQFont();
+    const QFont font = format.font.ToQFont();
     const QTextOption options = OptionsOf(format);
     const CSize limit{std::clamp(width, 1, Unlimited), std::clamp(height, 1, Unlimited)};
+    const Pitch pitch{format.lineHeight, format.lineHeight > 0 ? format.font.Metrics().ascent : 0};
 
     for (int start = 0; start <= text.size() && m_extent.cy < limit.cy;) {
         const TextRange range = ParagraphFrom(text, start);
         auto paragraph = std::make_unique<QTextLayout>(text.sliced(range.start, range.Length()), font);
         paragraph->setTextOption(options);
         paragraph->setCacheEnabled(true);
-        AddParagraph(std::move(paragraph), range, limit);
+        AddParagraph(std::move(paragraph), range, limit, pitch);
         start = range.end + (QStringView(text).sliced(range.end).startsWith(u"\r\n") ? 2 : 1);
     }
 }
 
-CSize CTextLayout::Measure(const QString& text, const TextFormat& format, int maxWidth)
+CSize CTextLayout::Measure(const QString& text, const LayoutFormat& format, int maxWidth)
 {
     const CTextLayout roomy(text, format, maxWidth);
     // A letter that leans out of its cell can ask for more than its line's width, so the fit is tried out.
@@ -82,19 +78,21 @@ CSize CTextLayout::Measure(const QString& text, const TextFormat& format, int ma
     return {maxWidth, roomy.m_extent.cy};
 }
 
-void CTextLayout::AddParagraph(std::unique_ptr<QTextLayout> paragraph, TextRange range, CSize limit)
+void CTextLayout::AddParagraph(std::unique_ptr<QTextLayout> paragraph, TextRange range, CSize limit, Pitch pitch)
 {
     paragraph->beginLayout();
     while (m_extent.cy < limit.cy) {
         QTextLine shaped = paragraph->createLine();
         if (!shaped.isValid())
             break;
-        shaped.setLeadingIncluded(true);
+        shaped.setLeadingIncluded(pitch.height <= 0);
         shaped.setLineWidth(limit.cx);
+        if (pitch.height > 0)
+            shaped.setPosition({0, pitch.ascent - shaped.ascent()});
 
         // Lines are a whole number of units apart, so that each falls alike on the rows of a fax.
         const int top = m_extent.cy;
-        m_extent.cy += qCeil(shaped.height());
+        m_extent.cy += pitch.height > 0 ? pitch.height : qCeil(shaped.height());
         m_extent.cx = std::max(m_extent.cx, std::min(qCeil(shaped.naturalTextWidth()), limit.cx));
         const int start = range.start + shaped.textStart();
         m_lines.push_back({shaped, paragraph.get(), range, {start, start + shaped.textLength()}, top, m_extent.cy});
@@ -114,6 +112,15 @@ void CTextLayout::Draw(CDC& dc, CPoint origin) const
         for (const QGlyphRun& run : line->shaped.glyphRuns())
             dc.DrawGlyphRun(ToQt(lineOrigin), run);
     }
+}
+
+std::vector<CRect> CTextLayout::GetLineRects() const
+{
+    std::vector<CRect> rects;
+    rects.reserve(m_lines.size());
+    for (const Line& line : m_lines)
+        rects.push_back({line.XOf(line.range.start), line.top, line.XOf(line.range.end), line.bottom});
+    return rects;
 }
 
 CRect CTextLayout::GetCaretRect(int position) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annot/text/TextFormat.h"
 #include "platform/Geometry.h"
+#include "platform/gdi/Font.h"
 
 #include <QString>
 #include <QTextLayout>
@@ -23,11 +23,25 @@ struct TextRange {
     friend constexpr bool operator==(TextRange, TextRange) = default;
 };
 
+/// How a layout sets its text.
+struct LayoutFormat {
+    CFont font;
+    /// Left, centre or right within the width.
+    Qt::Alignment alignment = Qt::AlignLeft;
+    /// Whether lines break at the width, between words where they can; otherwise only where the text ends them.
+    bool wrap = true;
+    /// The distance between tab stops.
+    int tabWidth = PagePixelsPerInch / 2;
+    /// When above 0, lines stand this far apart and each has its baseline at the font's ascent, as a line of TextOut
+    /// does; otherwise they stand as far apart as the font asks, with its leading.
+    int lineHeight = 0;
+};
+
 /// The ways a caret moves along the text.
 enum class CaretStep { PreviousChar, NextChar, PreviousWord, NextWord, LineStart, LineEnd, TextStart, TextEnd };
 
-/// A text broken into lines, in page units, with (0, 0) at its top left. It knows no widget and no zoom, so the
-/// editor, the screen, the printer and the fax all show the same lines. Positions are offsets in the text;
+/// A text broken into lines, in the units of its font, with (0, 0) at its top left. It knows no widget and no zoom, so
+/// the editor, the screen, the printer and the fax all show the same lines. Positions are offsets in the text;
 /// CR LF, or either alone, ends a paragraph.
 class CTextLayout {
 public:
@@ -35,13 +49,16 @@ public:
     static constexpr int Unlimited = 1 << 22;
 
     /// Lines that would begin below `height` are left out.
-    CTextLayout(const QString& text, const TextFormat& format, int width, int height = Unlimited);
+    CTextLayout(const QString& text, const LayoutFormat& format, int width, int height = Unlimited);
 
     /// The size to give `text` so that it has the lines that it would have at `maxWidth`, with no room to spare.
-    [[nodiscard]] static CSize Measure(const QString& text, const TextFormat& format, int maxWidth = Unlimited);
+    [[nodiscard]] static CSize Measure(const QString& text, const LayoutFormat& format, int maxWidth = Unlimited);
 
     /// The width of the longest line, with the blanks at its end, and the height of all lines.
     [[nodiscard]] CSize GetExtent() const { return m_extent; }
+
+    /// Where the text of each line stands, with the blanks at its end.
+    [[nodiscard]] std::vector<CRect> GetLineRects() const;
 
     /// Draws in the context's text colour, with the layout's top left corner at `origin`.
     void Draw(CDC& dc, CPoint origin) const;
@@ -75,7 +92,13 @@ private:
     };
     using LineIterator = std::vector<Line>::const_iterator;
 
-    void AddParagraph(std::unique_ptr<QTextLayout> paragraph, TextRange range, CSize limit);
+    /// How far apart lines stand, and where their baselines lie; nothing when the font decides.
+    struct Pitch {
+        int height = 0;
+        int ascent = 0;
+    };
+
+    void AddParagraph(std::unique_ptr<QTextLayout> paragraph, TextRange range, CSize limit, Pitch pitch);
     [[nodiscard]] LineIterator LineOf(int position) const;
     [[nodiscard]] LineIterator LineAt(int y) const;
     [[nodiscard]] int StepBack(int position, QTextLayout::CursorMode mode) const;
