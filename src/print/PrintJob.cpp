@@ -114,8 +114,8 @@ public:
                        const QString& destination)
     {
         const bool onGuiThread = IsGuiThread();
-        OnGuiThread([dialog = m_dialog, owner = QPointer<QWidget>(owner), disableOwner, document, device,
-                     destination, onGuiThread] {
+        OnGuiThread([dialog = m_dialog, owner = QPointer<QWidget>(owner), disableOwner, document, device, destination,
+                     onGuiThread] {
             if (disableOwner && owner && owner->isEnabled()) {
                 owner->setEnabled(false);
                 dialog->disabledOwner = owner;
@@ -196,20 +196,27 @@ bool CPrintJob::StartDoc(const QString& documentName, QWidget* owner)
         return false;
     }
 
+    m_pPrinter = printer;
+    m_pDC = &printer->DC();
+    OnBeginPrinting(*m_pDC, *m_pPrintInfo);
+    // A subclass may have put another printer into the information.
+    m_pPrinter = printer = m_pPrintInfo->dialog.printerDC.get();
+    if (!printer) {
+        FailDocument();
+        return false;
+    }
+    m_pDC = &printer->DC();
+
     // The print dialog asks for a file itself, and the context carries it.
     const QString title = documentName.left(TitleLength);
     const QString destination = printer->IsFile()
                                     ? Str::PrintingDialogToFile.Format(QFileInfo(printer->OutputFile()).fileName())
                                     : Str::PrintingDialogOnPort.Format(m_strPort);
 
-    m_pPrinter = printer;
-    m_pDC = &printer->DC();
-    OnBeginPrinting(*m_pDC, *m_pPrintInfo);
-
     ClearUserAbort();
     if (m_bShowPrintingDialog) {
-        m_pPrintingDialog = std::make_unique<PrintingDialogLink>(m_hWndOwner, m_bDisableOwner, title, m_strDevice,
-                                                                 destination);
+        m_pPrintingDialog =
+            std::make_unique<PrintingDialogLink>(m_hWndOwner, m_bDisableOwner, title, m_strDevice, destination);
     }
 
     if (!printer->StartDoc(title)) {
@@ -422,8 +429,7 @@ bool CPrintJob::PrintBitmap(const CBitmap& bitmap, const CRect& rect)
     return DrawBitmap(GetPrinterDC(), rect, {}, bitmap, true);
 }
 
-bool CPrintJob::DrawBitmap(CDC& dc, const CRect& target, CRect source, const CBitmap& bitmap,
-                           bool allowStretch) const
+bool CPrintJob::DrawBitmap(CDC& dc, const CRect& target, CRect source, const CBitmap& bitmap, bool allowStretch) const
 {
     if (target.IsEmpty())
         return false;
@@ -557,8 +563,8 @@ bool CPrintJob::ShowPrintDialog(CPrintInfo& info)
     auto asked = std::make_shared<CPrintInfo>();
     CopyRequest(info.dialog, asked->dialog);
     asked->preview = info.preview;
-    const bool confirmed = RunOnGuiThread<bool>(
-        [asked, owner = m_hWndOwner] { return RunPrintDialog(owner, *asked); }, false);
+    const bool confirmed =
+        RunOnGuiThread<bool>([asked, owner = m_hWndOwner] { return RunPrintDialog(owner, *asked); }, false);
     if (!confirmed || CurrentStop().stop_requested())
         return false;
     info.dialog = std::move(asked->dialog);

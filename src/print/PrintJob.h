@@ -73,7 +73,8 @@ public:
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;
 
-    /// Runs once the printer context is attached, before the document starts. Sets the current page to 1.
+    /// Runs once the printer context is attached, before the document starts. Sets the current page to 1. One that
+    /// puts another printer context into the information prints there.
     virtual void OnBeginPrinting(CDC& dc, CPrintInfo& info);
 
     // Setting up

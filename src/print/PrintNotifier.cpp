@@ -4,9 +4,7 @@
 
 namespace kvx {
 
-CPrintNotifier::CPrintNotifier(QWidget* window) : m_window(window), m_open(std::make_shared<std::atomic<bool>>(true))
-{
-}
+CPrintNotifier::CPrintNotifier(QWidget* window) : m_window(window), m_open(std::make_shared<std::atomic<bool>>(true)) {}
 
 void CPrintNotifier::Open(QWidget* window)
 {
