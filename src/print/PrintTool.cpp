@@ -118,8 +118,8 @@ void CPrintTool::RunInline(const CPrintRunParams& params)
 
 void CPrintTool::Cancel()
 {
-    // A run here stops at its next abort test, from an event that its loop let through.
-    if (m_printingHere && m_pHandler->m_job.IsPrinting())
+    // A run here stops at its next abort test, from an event that its loop let through; a worker at its stop.
+    if (m_running)
         SetUserAbort();
     JoinRun(true);
 }

@@ -202,6 +202,7 @@ void JoinWorker(CWorker& worker)
         return;
     const std::stop_token run = worker.m_stop.get_token();
     const auto ofRun = [&](const RequestPtr& request) { return request->stop == run; };
+    const bool onGuiThread = IsGuiThread();
     HandOffs& shared = Shared();
     std::unique_lock lock(shared.mutex);
     while (!worker.m_finish->done) {
@@ -209,9 +210,12 @@ void JoinWorker(CWorker& worker)
             request->state = Request::State::GivenUp;
         std::erase_if(shared.waiting, ofRun);
 
-        // The calls of the run that this thread is inside, further down its stack.
+        // The calls of the run that this thread is inside, further down its stack. Only the user-interface thread
+        // may look at them; elsewhere a worker that gives up its call closes it through the event loop.
         std::vector<RequestPtr> toClose;
         for (const RequestPtr& request : shared.running | std::views::filter(ofRun)) {
+            if (!onGuiThread)
+                break;
             if (request->state != Request::State::Running && request->opened.empty())
                 continue;
             request->state = Request::State::GivenUp;
