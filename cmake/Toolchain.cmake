@@ -19,6 +19,9 @@ add_link_options(-Wl,--gc-sections)
 if(KVX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A program tells LeakSanitizer what to pass over through this function, which the sanitizer finds only when the
+    # program exports it.
+    add_link_options(-Wl,--export-dynamic-symbol=__lsan_default_suppressions)
 endif()
 if(KVX_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)

@@ -23,9 +23,9 @@ struct CPrinterRecord {
 
 /// The selections of EnumPrinters, with the values that Windows gives them.
 namespace PrinterEnum {
-inline constexpr std::uint32_t Default = 0x001;    ///< Alone: every printer, whatever else is set.
-inline constexpr std::uint32_t Local = 0x004;      ///< Queues of this machine's server.
-inline constexpr std::uint32_t Network = 0x008;    ///< Queues shared from other servers.
+inline constexpr std::uint32_t Default = 0x001; ///< Alone: every printer, whatever else is set.
+inline constexpr std::uint32_t Local = 0x004;   ///< Queues of this machine's server.
+inline constexpr std::uint32_t Network = 0x008; ///< Queues shared from other servers.
 inline constexpr std::uint32_t Connections = 0x100;
 } // namespace PrinterEnum
 

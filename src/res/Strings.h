@@ -6,5 +6,6 @@
 #include "res/strings/Common.h"
 #include "res/strings/Documents.h"
 #include "res/strings/PageFiles.h"
+#include "res/strings/Papers.h"
 #include "res/strings/Print.h"
 #include "res/strings/Viewer.h"

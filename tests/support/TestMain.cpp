@@ -20,6 +20,14 @@ void QuietenOffscreenPlatform()
 
 } // namespace
 
+/// What the system's own libraries leak is no finding of ours. LeakSanitizer asks the program itself, so this holds
+/// however a test is run; kelvox says the same.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    // Qt's printer support keeps CUPS's cache of each queue's driver options, which is never freed.
+    return "leak:_ppdCacheCreateWithPPD\n";
+}
+
 int main(int argc, char** argv)
 {
     // No test may reach the user's own settings or need a display.

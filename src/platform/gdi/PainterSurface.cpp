@@ -113,6 +113,13 @@ std::int64_t PainterSurface::Hairline(const Placement& place, const QPolygonF& l
         }
         m_painter.strokePath(path, pen);
     });
+    return PhaseAfter(line, dashPhase);
+}
+
+std::int64_t PainterSurface::PhaseAfter(const QPolygonF& line, std::int64_t dashPhase)
+{
+    QPainterPath path;
+    path.addPolygon(line);
     return dashPhase + std::llround(path.length());
 }
 

@@ -25,6 +25,9 @@ public:
     void Picture(const Placement& place, const Stretch& stretch, const QImage& image) override;
     [[nodiscard]] QImage Read(const CRect&) const override { return {}; }
 
+    /// How far the dashes have run at the end of `line`, as Hairline tells it, for a device that stands in for this.
+    [[nodiscard]] static std::int64_t PhaseAfter(const QPolygonF& line, std::int64_t dashPhase);
+
 private:
     /// Runs `draw` with the painter clipped and shifted, and puts the painter's state back.
     template <typename Draw>

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class QPainter;
@@ -11,6 +12,9 @@ class QPainter;
 namespace kvx {
 
 class CDC;
+
+/// Printers are drawn on at this resolution, whatever they prefer.
+inline constexpr int PrinterPixelsPerInch = 600;
 
 /// What a printer is told for one job, as a device mode holds it. A plain value: it copies with whatever holds it.
 struct DevMode {
@@ -82,6 +86,14 @@ public:
     /// font in points prints at its size. What it draws is recorded in order with DC()'s drawing. Only between
     /// StartPage and EndPage.
     [[nodiscard]] QPainter& Painter();
+
+    /// Sheets recorded and not yet sent.
+    [[nodiscard]] int SheetCount() const;
+    /// Draws recorded sheet `index` with `painter`, in the device pixels of a device of this context's resolution,
+    /// as EndDoc draws it on the printer.
+    void ReplaySheet(int index, QPainter& painter) const;
+    /// The recording's size in bytes: its compressed bitmaps and what else it holds.
+    [[nodiscard]] std::size_t RecordedBytes() const;
 
 private:
     struct Impl;

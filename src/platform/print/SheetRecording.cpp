@@ -1,0 +1,531 @@
+#include "platform/print/SheetRecording.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/PainterSurface.h"
+
+#include <QByteArray>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTextItem>
+
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <variant>
+
+namespace kvx::print {
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+/// The rows of a one-bit picture, compressed: a fax page shrinks to a small part of its size.
+class PackedRows {
+public:
+    PackedRows(const std::uint8_t* (*row)(const void*, int), const void* source, CSize size) : m_size(size)
+    {
+        const int rowBytes = RowBytes();
+        QByteArray bits(static_cast<qsizetype>(rowBytes) * size.cy, Qt::Uninitialized);
+        for (int y = 0; y < size.cy; ++y)
+            std::memcpy(bits.data() + static_cast<qsizetype>(y) * rowBytes, row(source, y), rowBytes);
+        m_bits = qCompress(bits);
+    }
+
+    /// Writes the rows back through `row`.
+    template <typename RowOf>
+    void Unpack(RowOf row) const
+    {
+        const QByteArray bits = qUncompress(m_bits);
+        const int rowBytes = RowBytes();
+        if (bits.size() != static_cast<qsizetype>(rowBytes) * m_size.cy)
+            return;
+        for (int y = 0; y < m_size.cy; ++y)
+            std::memcpy(row(y), bits.constData() + static_cast<qsizetype>(y) * rowBytes, rowBytes);
+    }
+
+    [[nodiscard]] CSize Size() const { return m_size; }
+    [[nodiscard]] std::size_t Bytes() const { return static_cast<std::size_t>(m_bits.size()); }
+
+private:
+    [[nodiscard]] int RowBytes() const { return (m_size.cx + 7) / 8; }
+
+    CSize m_size;
+    QByteArray m_bits;
+};
+
+/// A bitmap as the recording keeps it: a one-bit one compressed, a colour one as it is.
+class KeptBitmap {
+public:
+    explicit KeptBitmap(const CBitmap& bitmap)
+    {
+        if (bitmap.IsMono())
+            m_packed.emplace(
+                [](const void* source, int y) { return static_cast<const CBitmap*>(source)->Row(y); }, &bitmap,
+                bitmap.Size());
+        else
+            m_colored = bitmap.Clone();
+    }
+
+    [[nodiscard]] CBitmap Get() const
+    {
+        if (!m_packed)
+            return m_colored.Clone();
+        CBitmap mono = CBitmap::Mono(m_packed->Size());
+        m_packed->Unpack([&mono](int y) { return mono.Row(y); });
+        return mono;
+    }
+
+    [[nodiscard]] std::size_t Bytes() const
+    {
+        return m_packed ? m_packed->Bytes() : static_cast<std::size_t>(m_colored.Stride()) * m_colored.Height();
+    }
+
+private:
+    std::optional<PackedRows> m_packed;
+    CBitmap m_colored;
+};
+
+/// A picture as the recording keeps it: a one-bit one compressed with its colours, any other as it is.
+class KeptImage {
+public:
+    explicit KeptImage(const QImage& image)
+    {
+        if (image.depth() == 1) {
+            m_format = image.format();
+            m_colors = image.colorTable();
+            m_packed.emplace([](const void* source, int y) { return static_cast<const QImage*>(source)->constScanLine(y); },
+                             &image, CSize{image.width(), image.height()});
+        } else {
+            m_image = image;
+        }
+    }
+
+    [[nodiscard]] QImage Get() const
+    {
+        if (!m_packed)
+            return m_image;
+        QImage image(m_packed->Size().cx, m_packed->Size().cy, m_format);
+        image.setColorTable(m_colors);
+        m_packed->Unpack([&image](int y) { return image.scanLine(y); });
+        return image;
+    }
+
+    [[nodiscard]] std::size_t Bytes() const
+    {
+        return m_packed ? m_packed->Bytes() : static_cast<std::size_t>(m_image.sizeInBytes());
+    }
+
+private:
+    std::optional<PackedRows> m_packed;
+    QImage::Format m_format = QImage::Format_Invalid;
+    QList<QRgb> m_colors;
+    QImage m_image;
+};
+
+struct FillRectCall {
+    CRect rect;
+    gdi::Ink ink;
+};
+struct FillShapeCall {
+    gdi::Shape shape;
+    gdi::Ink ink;
+};
+struct HairlineCall {
+    QPolygonF line;
+    PenStyle style;
+    gdi::Ink ink;
+    std::int64_t dashPhase;
+};
+struct GlyphsCall {
+    QTransform toScaled;
+    QGlyphRun run;
+    QRgb color;
+};
+struct BlitCall {
+    Mapping mapping;
+    CRect target;
+    CRect from;
+    KeptBitmap source;
+    RasterOp op;
+};
+struct PictureCall {
+    Mapping mapping;
+    CRect target;
+    CRect from;
+    KeptImage image;
+};
+/// What the sheet's painter drew, or a change of its state, between two calls of the surface.
+struct PainterCall {
+    std::function<void(QPainter&)> play;
+    std::size_t bytes;
+};
+
+template <typename Item>
+std::size_t BytesOf(const std::vector<Item>& items)
+{
+    return items.size() * sizeof(Item);
+}
+
+} // namespace
+
+/// Records each call as the painter makes it, with the painter's state as it changes, so that a painter on the
+/// printer is given the same calls in the same state and draws the same pixels.
+class SheetPaintEngine final : public QPaintEngine {
+public:
+    explicit SheetPaintEngine(SheetRecording& sheet) : QPaintEngine(AllFeatures), m_sheet(sheet) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+
+    /// What the painter starts with, which no change of state reports.
+    void TakeState(const QPainter& painter)
+    {
+        m_state = {painter.pen(),        painter.brush(),           painter.brushOrigin(), painter.font(),
+                   painter.background(), painter.backgroundMode(), painter.transform(),   painter.renderHints(),
+                   painter.compositionMode(), painter.opacity()};
+    }
+    bool end() override { return true; }
+    [[nodiscard]] Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags dirty = state.state();
+        if (dirty & DirtyPen)
+            m_state.pen = state.pen();
+        if (dirty & DirtyBrush)
+            m_state.brush = state.brush();
+        if (dirty & DirtyBrushOrigin)
+            m_state.brushOrigin = state.brushOrigin();
+        if (dirty & DirtyFont)
+            m_state.font = state.font();
+        if (dirty & DirtyBackground)
+            m_state.background = state.backgroundBrush();
+        if (dirty & DirtyBackgroundMode)
+            m_state.backgroundMode = state.backgroundMode();
+        if (dirty & DirtyTransform)
+            m_state.transform = state.transform();
+        if (dirty & DirtyHints)
+            m_state.hints = state.renderHints();
+        if (dirty & DirtyCompositionMode)
+            m_state.composition = state.compositionMode();
+        if (dirty & DirtyOpacity)
+            m_state.opacity = state.opacity();
+        Add([kept = m_state](QPainter& painter) { kept.Apply(painter); }, sizeof(State));
+
+        // A clip is given in the coordinates of the transform that comes with it, so it follows the state.
+        if (dirty & DirtyClipRegion)
+            Add([region = state.clipRegion(), operation = state.clipOperation()](
+                    QPainter& painter) { painter.setClipRegion(region, operation); },
+                sizeof(QRegion));
+        if (dirty & DirtyClipPath)
+            Add([path = state.clipPath(), operation = state.clipOperation()](
+                    QPainter& painter) { painter.setClipPath(path, operation); },
+                sizeof(QPainterPath));
+        if (dirty & DirtyClipEnabled)
+            Add([enabled = state.isClipEnabled()](QPainter& painter) { painter.setClipping(enabled); }, 1);
+    }
+
+    void drawRects(const QRect* rects, int count) override { AddItems(rects, count, &QPainter::drawRects); }
+    void drawRects(const QRectF* rects, int count) override { AddItems(rects, count, &QPainter::drawRects); }
+    void drawLines(const QLine* lines, int count) override { AddItems(lines, count, &QPainter::drawLines); }
+    void drawLines(const QLineF* lines, int count) override { AddItems(lines, count, &QPainter::drawLines); }
+    void drawPoints(const QPoint* points, int count) override { AddItems(points, count, &QPainter::drawPoints); }
+    void drawPoints(const QPointF* points, int count) override { AddItems(points, count, &QPainter::drawPoints); }
+    void drawEllipse(const QRectF& rect) override
+    {
+        Add([rect](QPainter& painter) { painter.drawEllipse(rect); }, sizeof rect);
+    }
+    void drawEllipse(const QRect& rect) override
+    {
+        Add([rect](QPainter& painter) { painter.drawEllipse(rect); }, sizeof rect);
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        Add([path](QPainter& painter) { painter.drawPath(path); },
+            static_cast<std::size_t>(path.elementCount()) * sizeof(QPointF));
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        AddPolygon(std::vector<QPoint>(points, points + count), mode);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        AddPolygon(std::vector<QPointF>(points, points + count), mode);
+    }
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& from) override
+    {
+        Add([=](QPainter& painter) { painter.drawPixmap(rect, pixmap, from); },
+            static_cast<std::size_t>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
+    }
+    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
+    {
+        Add([=](QPainter& painter) { painter.drawTiledPixmap(rect, pixmap, offset); },
+            static_cast<std::size_t>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
+    }
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& from,
+                   Qt::ImageConversionFlags flags) override
+    {
+        Add([=](QPainter& painter) { painter.drawImage(rect, image, from, flags); },
+            static_cast<std::size_t>(image.sizeInBytes()));
+    }
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        // Laid out again in the same font on a device of the same resolution, the text gets the same glyphs.
+        Add([origin, text = item.text(), font = item.font()](QPainter& painter) {
+            const QFont previous = painter.font();
+            painter.setFont(font);
+            painter.drawText(origin, text);
+            painter.setFont(previous);
+        },
+            static_cast<std::size_t>(item.text().size()) * sizeof(QChar));
+    }
+
+private:
+    struct State {
+        QPen pen;
+        QBrush brush;
+        QPointF brushOrigin;
+        QFont font;
+        QBrush background;
+        Qt::BGMode backgroundMode = Qt::TransparentMode;
+        QTransform transform;
+        QPainter::RenderHints hints;
+        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+        double opacity = 1.0;
+
+        void Apply(QPainter& painter) const
+        {
+            painter.setPen(pen);
+            painter.setBrush(brush);
+            painter.setBrushOrigin(brushOrigin);
+            painter.setFont(font);
+            painter.setBackground(background);
+            painter.setBackgroundMode(backgroundMode);
+            painter.setTransform(transform);
+            painter.setRenderHints(painter.renderHints(), false);
+            painter.setRenderHints(hints, true);
+            painter.setCompositionMode(composition);
+            painter.setOpacity(opacity);
+        }
+    };
+
+    void Add(std::function<void(QPainter&)> play, std::size_t bytes) { m_sheet.AddPainterCall(std::move(play), bytes); }
+
+    template <typename Item>
+    void AddItems(const Item* items, int count, void (QPainter::*draw)(const Item*, int))
+    {
+        std::vector<Item> kept(items, items + count);
+        const std::size_t bytes = BytesOf(kept);
+        Add([kept = std::move(kept), draw](QPainter& painter) {
+            (painter.*draw)(kept.data(), static_cast<int>(kept.size()));
+        },
+            bytes);
+    }
+
+    template <typename Point>
+    void AddPolygon(std::vector<Point> points, PolygonDrawMode mode)
+    {
+        const std::size_t bytes = BytesOf(points);
+        Add([points = std::move(points), mode](QPainter& painter) {
+            const int count = static_cast<int>(points.size());
+            switch (mode) {
+            case PolylineMode:
+                painter.drawPolyline(points.data(), count);
+                break;
+            case ConvexMode:
+                painter.drawConvexPolygon(points.data(), count);
+                break;
+            case WindingMode:
+                painter.drawPolygon(points.data(), count, Qt::WindingFill);
+                break;
+            case OddEvenMode:
+                painter.drawPolygon(points.data(), count, Qt::OddEvenFill);
+                break;
+            }
+        },
+            bytes);
+    }
+
+    SheetRecording& m_sheet;
+    State m_state;
+};
+
+struct SheetRecording::Call {
+    CSize shift;
+    QRegion clip;
+    std::variant<FillRectCall, FillShapeCall, HairlineCall, GlyphsCall, BlitCall, PictureCall, PainterCall> what;
+};
+
+SheetPaintDevice::SheetPaintDevice(SheetRecording& sheet, CSize size, CSize pixelsPerInch)
+    : m_engine(std::make_unique<SheetPaintEngine>(sheet)), m_size(size), m_pixelsPerInch(pixelsPerInch)
+{
+}
+
+SheetPaintDevice::~SheetPaintDevice() = default;
+
+SheetPaintEngine& SheetPaintDevice::Engine()
+{
+    return *m_engine;
+}
+
+QPaintEngine* SheetPaintDevice::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int SheetPaintDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.cx;
+    case PdmHeight:
+        return m_size.cy;
+    case PdmWidthMM:
+        return static_cast<int>(m_size.cx * MillimetresPerInch / m_pixelsPerInch.cx);
+    case PdmHeightMM:
+        return static_cast<int>(m_size.cy * MillimetresPerInch / m_pixelsPerInch.cy);
+    case PdmDpiX:
+    case PdmPhysicalDpiX:
+        return m_pixelsPerInch.cx;
+    case PdmDpiY:
+    case PdmPhysicalDpiY:
+        return m_pixelsPerInch.cy;
+    case PdmNumColors:
+        return std::numeric_limits<int>::max();
+    case PdmDepth:
+        return 32;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+    default:
+        return 0;
+    }
+}
+
+SheetRecording::SheetRecording(CSize size, CSize pixelsPerInch) : m_size(size), m_pixelsPerInch(pixelsPerInch) {}
+
+SheetRecording::~SheetRecording()
+{
+    Close();
+}
+
+QPainter& SheetRecording::Painter()
+{
+    if (!m_painter.isActive()) {
+        m_device = std::make_unique<SheetPaintDevice>(*this, m_size, m_pixelsPerInch);
+        m_painter.begin(m_device.get());
+        m_device->Engine().TakeState(m_painter);
+    }
+    return m_painter;
+}
+
+void SheetRecording::Close()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void SheetRecording::AddPainterCall(std::function<void(QPainter&)> play, std::size_t bytes)
+{
+    m_calls.push_back({{}, {}, PainterCall{std::move(play), bytes}});
+}
+
+void SheetRecording::Add(Call call)
+{
+    m_calls.push_back(std::move(call));
+}
+
+void SheetRecording::Replay(QPainter& painter) const
+{
+    gdi::PainterSurface surface(painter);
+    // What the sheet's painter changes holds for this sheet only.
+    painter.save();
+    for (const Call& call : m_calls) {
+        const gdi::Placement place{call.shift, call.clip};
+        std::visit(
+            [&](const auto& what) {
+                using What = std::decay_t<decltype(what)>;
+                if constexpr (std::is_same_v<What, FillRectCall>) {
+                    surface.FillRect(place, what.rect, what.ink);
+                } else if constexpr (std::is_same_v<What, FillShapeCall>) {
+                    surface.FillShape(place, what.shape, what.ink);
+                } else if constexpr (std::is_same_v<What, HairlineCall>) {
+                    std::ignore = surface.Hairline(place, what.line, what.style, what.ink, what.dashPhase);
+                } else if constexpr (std::is_same_v<What, GlyphsCall>) {
+                    surface.Glyphs(place, what.toScaled, what.run, what.color);
+                } else if constexpr (std::is_same_v<What, BlitCall>) {
+                    surface.Blit(place, {what.mapping, what.target, what.from}, what.source.Get(), what.op);
+                } else if constexpr (std::is_same_v<What, PictureCall>) {
+                    surface.Picture(place, {what.mapping, what.target, what.from}, what.image.Get());
+                } else {
+                    what.play(painter);
+                }
+            },
+            call.what);
+    }
+    painter.restore();
+}
+
+std::size_t SheetRecording::Bytes() const
+{
+    std::size_t bytes = 0;
+    for (const Call& call : m_calls) {
+        if (const auto* blit = std::get_if<BlitCall>(&call.what))
+            bytes += blit->source.Bytes();
+        else if (const auto* picture = std::get_if<PictureCall>(&call.what))
+            bytes += picture->image.Bytes();
+        else if (const auto* painted = std::get_if<PainterCall>(&call.what))
+            bytes += painted->bytes;
+        bytes += sizeof(Call);
+    }
+    return bytes;
+}
+
+RecordingSurface::RecordingSurface(SheetRecording* const& sheet, CSize size, CSize pixelsPerInch)
+    : m_sheet(sheet), m_size(size), m_pixelsPerInch(pixelsPerInch)
+{
+}
+
+void RecordingSurface::FillRect(const gdi::Placement& place, const CRect& rect, const gdi::Ink& ink)
+{
+    if (m_sheet)
+        m_sheet->Add({place.shift, place.clip, FillRectCall{rect, ink}});
+}
+
+void RecordingSurface::FillShape(const gdi::Placement& place, const gdi::Shape& shape, const gdi::Ink& ink)
+{
+    if (m_sheet)
+        m_sheet->Add({place.shift, place.clip, FillShapeCall{shape, ink}});
+}
+
+std::int64_t RecordingSurface::Hairline(const gdi::Placement& place, const QPolygonF& line, PenStyle style,
+                                        const gdi::Ink& ink, std::int64_t dashPhase)
+{
+    if (m_sheet)
+        m_sheet->Add({place.shift, place.clip, HairlineCall{line, style, ink, dashPhase}});
+    return gdi::PainterSurface::PhaseAfter(line, dashPhase);
+}
+
+void RecordingSurface::Glyphs(const gdi::Placement& place, const QTransform& toScaled, const QGlyphRun& run,
+                              QRgb color)
+{
+    if (m_sheet)
+        m_sheet->Add({place.shift, place.clip, GlyphsCall{toScaled, run, color}});
+}
+
+void RecordingSurface::Blit(const gdi::Placement& place, const gdi::Stretch& stretch, const CBitmap& source,
+                            RasterOp op)
+{
+    if (m_sheet)
+        m_sheet->Add(
+            {place.shift, place.clip, BlitCall{stretch.mapping, stretch.target, stretch.from, KeptBitmap(source), op}});
+}
+
+void RecordingSurface::Picture(const gdi::Placement& place, const gdi::Stretch& stretch, const QImage& image)
+{
+    if (m_sheet)
+        m_sheet->Add(
+            {place.shift, place.clip, PictureCall{stretch.mapping, stretch.target, stretch.from, KeptImage(image)}});
+}
+
+} // namespace kvx::print

@@ -1,0 +1,298 @@
+#include "platform/gdi/DC.h"
+#include "platform/print/PrinterDC.h"
+#include "tests/support/FileFault.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/support/PrintGeometry.h"
+#include "tests/support/PrintServer.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+namespace kvx::test {
+namespace {
+
+constexpr double PointsPerInch = 72.0;
+constexpr int LetterId = 1;
+constexpr int A4Id = 9;
+
+/// Two inches square at the printer's resolution: small enough to compare pixel by pixel.
+constexpr CSize SheetSide{1200, 1200};
+const DevMode SmallPaper{DevMode::Portrait, 0, {508, 508}, 1};
+
+QImage PrinterImage()
+{
+    QImage image(SheetSide.cx, SheetSide.cy, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(PrinterPixelsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+CBitmap Checkers(CSize size, bool mono)
+{
+    CBitmap bitmap = mono ? CBitmap::Mono(size) : CBitmap::Colored(size);
+    CDC dc(bitmap);
+    for (int y = 0; y < size.cy; y += 4)
+        for (int x = (y / 4) % 2 * 4; x < size.cx; x += 8)
+            dc.FillSolidRect(CRect::FromSize({x, y}, {4, 4}), mono ? Color::Black : qRgb(200, 30, 30));
+    return bitmap;
+}
+
+/// Styled lines, hatches, text, stretched and clipped bitmaps, with the painter's own drawing between them, and a
+/// painter state that must hold across the context's drawing.
+void DrawSample(CDC& dc, QPainter& painter)
+{
+    dc.SelectPen({PenStyle::Dash, 0, Color::Black});
+    dc.MoveTo({20, 20});
+    dc.LineTo({1100, 60});
+    dc.LineTo({1100, 400});
+
+    painter.setPen(QPen(Qt::blue, 6));
+    painter.drawEllipse(QRect(100, 100, 300, 200));
+    QFont font("Liberation Sans");
+    font.setPointSize(12);
+    painter.setFont(font);
+
+    dc.SelectBrush({BrushStyle::DiagonalCross, Color::Black});
+    dc.SelectPen({PenStyle::Solid, 5, Color::Black});
+    dc.Rectangle({500, 150, 800, 420});
+    dc.SelectFont({QStringLiteral("Liberation Sans"), 90});
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut({40, 450}, QStringLiteral("Printed & replayed"));
+
+    // The painter goes on with the pen and font set before the context drew.
+    painter.drawText(QPoint(60, 700), QStringLiteral("Through the painter"));
+    painter.drawLine(50, 720, 900, 760);
+
+    {
+        const SavedDC saved(dc);
+        dc.IntersectClipRect({100, 800, 500, 1000});
+        dc.SetWindowExt({10, 10});
+        dc.SetViewportExt({37, 23});
+        dc.StretchBlt({20, 340, 200, 460}, Checkers({64, 48}, true), {0, 0, 64, 48});
+    }
+    dc.StretchBlt({600, 800, 1150, 1150}, Checkers({40, 40}, false), {5, 5, 35, 30});
+    painter.fillRect(QRect(900, 1100, 200, 60), QColor(0, 160, 0));
+}
+
+/// Where two images of one size differ.
+CRect Differences(const QImage& a, const QImage& b)
+{
+    QRect differences;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differences |= QRect(x, y, 1, 1);
+    return {differences.left(), differences.top(), differences.right() + 1, differences.bottom() + 1};
+}
+
+int CountNonWhite(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return count;
+}
+
+/// Prints one sheet with `draw` on the context, and says how EndDoc went.
+template <typename Draw>
+bool PrintOneSheet(CPrinterDC& printer, const QString& title, const Draw& draw)
+{
+    EXPECT_TRUE(printer.StartDoc(title));
+    EXPECT_TRUE(printer.StartPage());
+    draw(printer);
+    EXPECT_TRUE(printer.EndPage());
+    return printer.EndDoc();
+}
+
+void DrawWord(CPrinterDC& printer)
+{
+    printer.DC().SelectFont({QStringLiteral("Liberation Sans"), 100});
+    printer.DC().TextOut({300, 300}, QStringLiteral("Sheet"));
+}
+
+TEST(PrinterDC, ASheetReplaysAsItWasDrawnStraightOntoTheImage)
+{
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("sample.pdf"), SmallPaper);
+    ASSERT_TRUE(printer);
+    ASSERT_EQ(printer->DeviceSize(), SheetSide);
+    ASSERT_TRUE(printer->StartDoc(QStringLiteral("Sample")));
+    ASSERT_TRUE(printer->StartPage());
+    DrawSample(printer->DC(), printer->Painter());
+    ASSERT_TRUE(printer->EndPage());
+
+    QImage straight = PrinterImage();
+    {
+        QPainter painter(&straight);
+        CDC dc(painter);
+        DrawSample(dc, painter);
+    }
+    QImage replayed = PrinterImage();
+    {
+        QPainter painter(&replayed);
+        printer->ReplaySheet(0, painter);
+    }
+    EXPECT_GT(CountNonWhite(straight), 100'000);
+    EXPECT_EQ(Differences(straight, replayed), CRect{});
+    printer->AbortDoc();
+}
+
+TEST(PrinterDC, TextThroughThePainterPrintsAtItsPointSize)
+{
+    const auto drawWord = [](QPainter& painter) {
+        QFont font("Liberation Sans");
+        font.setPointSize(12);
+        painter.setFont(font);
+        painter.drawText(QPoint(600, 600), QStringLiteral("Measured"));
+    };
+    const QString printed = ScratchPath("printed.pdf");
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(printed, {});
+    ASSERT_TRUE(PrintOneSheet(*printer, "Points", [&](CPrinterDC& dc) { drawWord(dc.Painter()); }));
+
+    const QString plain = ScratchPath("plain.pdf");
+    {
+        QPdfWriter writer(plain);
+        writer.setResolution(PrinterPixelsPerInch);
+        QPainter painter(&writer);
+        drawWord(painter);
+    }
+    const std::vector<PdfWord> words = ReadPdfWords(printed);
+    const std::vector<PdfWord> expected = ReadPdfWords(plain);
+    ASSERT_EQ(words.size(), 1U);
+    ASSERT_EQ(expected.size(), 1U);
+    EXPECT_EQ(words[0].text, "Measured");
+    EXPECT_NEAR(words[0].box.height(), expected[0].box.height(), 0.1);
+    EXPECT_NEAR(words[0].box.width(), expected[0].box.width(), 0.1);
+    // 12 points at 600 dpi start 100 pixels from the printable corner, which is the paper's for a file.
+    EXPECT_NEAR(words[0].box.left(), 600 * PointsPerInch / PrinterPixelsPerInch, 1.0);
+}
+
+TEST(PrinterDC, AFileIsWrittenWholeOrNotAtAll)
+{
+    const QString blocked = WriteTextFile("plain-file", "not a folder") + "/out.pdf";
+    const std::unique_ptr<CPrinterDC> intoFile = CPrinterDC::ForFile(blocked, {});
+    EXPECT_FALSE(PrintOneSheet(*intoFile, "Blocked", DrawWord));
+    EXPECT_FALSE(QFile::exists(blocked));
+
+    const QString existing = WriteTextFile("old.pdf", "old bytes");
+    const std::unique_ptr<CPrinterDC> overFile = CPrinterDC::ForFile(existing, {});
+    {
+        const FileFault refused(FileOperation::Rename);
+        EXPECT_FALSE(PrintOneSheet(*overFile, "Refused", DrawWord));
+        EXPECT_TRUE(refused.Triggered());
+    }
+    EXPECT_EQ(ReadTextFile(existing), "old bytes");
+    EXPECT_EQ(ListFolder(), QStringList({"old.pdf", "plain-file"}));
+
+    EXPECT_TRUE(PrintOneSheet(*overFile, "Written", DrawWord));
+    const PdfInfo info = ReadPdfInfo(existing);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_EQ(info.title, "Written");
+}
+
+TEST(PrinterDC, TheDocumentCallsGiveRealResults)
+{
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("calls.pdf"), {});
+    EXPECT_FALSE(printer->StartPage());
+    EXPECT_FALSE(printer->EndPage());
+    EXPECT_FALSE(printer->EndDoc());
+    ASSERT_TRUE(printer->StartDoc("Calls"));
+    EXPECT_FALSE(printer->StartDoc("Again"));
+    ASSERT_TRUE(printer->StartPage());
+    EXPECT_FALSE(printer->StartPage());
+    ASSERT_TRUE(printer->EndPage());
+    EXPECT_FALSE(printer->EndPage());
+    printer->AbortDoc();
+    EXPECT_FALSE(printer->EndDoc());
+    EXPECT_FALSE(QFile::exists(ScratchPath("calls.pdf")));
+
+    // A document without a sheet succeeds and writes nothing.
+    ASSERT_TRUE(printer->StartDoc("Empty"));
+    EXPECT_TRUE(printer->EndDoc());
+    EXPECT_FALSE(QFile::exists(ScratchPath("calls.pdf")));
+}
+
+TEST(PrinterDC, AStartedSheetKeepsTheToolsAndStartsAfreshInMappingAndClip)
+{
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("reset.pdf"), {});
+    ASSERT_TRUE(printer->StartDoc("Reset"));
+    ASSERT_TRUE(printer->StartPage());
+    CDC& dc = printer->DC();
+    dc.SelectPen({PenStyle::Dot, 0, Color::Black});
+    dc.SetWindowExt({1, 1});
+    dc.SetViewportExt({3, 3});
+    dc.IntersectClipRect({0, 0, 10, 10});
+    ASSERT_TRUE(printer->EndPage());
+    ASSERT_TRUE(printer->StartPage());
+    EXPECT_EQ(dc.LPtoDP(CPoint{100, 100}), (CPoint{100, 100}));
+    EXPECT_EQ(dc.GetClipBox(), CRect::FromSize({}, printer->DeviceSize()));
+    EXPECT_EQ(dc.GetPen().style, PenStyle::Dot);
+    printer->AbortDoc();
+}
+
+TEST(PrinterDC, AQueueGetsTheJobOnlyAtEndDocWithItsTitleAndPaper)
+{
+    PrintServer& server = PrintServer::Get();
+    ASSERT_TRUE(server.AddQueue("Letters", "Letter"));
+    EXPECT_EQ(CPrinterDC::ForPrinter("NoSuchQueue", {}), nullptr);
+
+    // Qt's printer would start on A4 here; the device mode decides.
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForPrinter("Letters", {DevMode::Portrait, LetterId, {}, 1});
+    ASSERT_TRUE(printer);
+    // The driver leaves a quarter inch at the sides and half an inch at the ends of the paper.
+    EXPECT_EQ(printer->PhysicalSize(), (CSize{5100, 6600}));
+    EXPECT_EQ(printer->PhysicalOffset(), (CSize{150, 300}));
+    EXPECT_EQ(printer->DeviceSize(), (CSize{4800, 6000}));
+    EXPECT_EQ(printer->PixelsPerInch(), (CSize{600, 600}));
+    const std::unique_ptr<CPrinterDC> across = CPrinterDC::ForPrinter("Letters", {DevMode::Landscape, LetterId, {}, 1});
+    EXPECT_EQ(across->PhysicalSize(), (CSize{6600, 5100}));
+
+    const QString title = QStringLiteral("Thirty-one characters of title");
+    ASSERT_TRUE(printer->StartDoc(title));
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        ASSERT_TRUE(printer->StartPage());
+        DrawWord(*printer);
+        ASSERT_TRUE(printer->EndPage());
+    }
+    EXPECT_EQ(server.JobCount("Letters"), 0);
+    ASSERT_TRUE(printer->EndDoc());
+    ASSERT_TRUE(server.WaitForJobs("Letters", 1));
+
+    const PdfInfo info = ReadPdfInfo(server.OutputPdf("Letters"));
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_EQ(info.pageSize, QSizeF(612, 792));
+    EXPECT_EQ(info.title, title);
+    ASSERT_EQ(server.PrintedJobs("Letters").size(), 1U);
+    EXPECT_EQ(server.PrintedJobs("Letters")[0].name, title);
+}
+
+TEST(PrinterDC, AQueueThatRejectsJobsFailsEndDocAndAnAbortedJobSendsNothing)
+{
+    PrintServer& server = PrintServer::Get();
+    ASSERT_TRUE(server.AddQueue("Refusing"));
+    ASSERT_TRUE(server.RejectJobs("Refusing"));
+    const std::unique_ptr<CPrinterDC> refusing = CPrinterDC::ForPrinter("Refusing", {DevMode::Portrait, A4Id, {}, 1});
+    ASSERT_TRUE(refusing);
+    EXPECT_FALSE(PrintOneSheet(*refusing, "Refused", DrawWord));
+
+    ASSERT_TRUE(server.AddQueue("Open"));
+    const std::unique_ptr<CPrinterDC> open = CPrinterDC::ForPrinter("Open", {DevMode::Portrait, A4Id, {}, 1});
+    ASSERT_TRUE(open->StartDoc("Aborted"));
+    ASSERT_TRUE(open->StartPage());
+    DrawWord(*open);
+    open->AbortDoc();
+    EXPECT_TRUE(PrintOneSheet(*open, "Printed", DrawWord));
+    ASSERT_TRUE(server.WaitForJobs("Open", 1));
+    EXPECT_EQ(server.JobCount("Open"), 1);
+    EXPECT_EQ(server.PrintedJobs("Open")[0].name, "Printed");
+    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("Open")).pageSize, QSizeF(595, 842));
+}
+
+} // namespace
+} // namespace kvx::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+// What poppler's tools read in a PDF, as a user would see it printed.
+namespace kvx::test {
+
+struct PdfInfo {
+    int pages = 0;
+    QSizeF pageSize; ///< Of the first page, in points.
+    QString title;
+};
+
+/// pdfinfo's account of the file; no pages when it cannot be read.
+[[nodiscard]] PdfInfo ReadPdfInfo(const QString& path);
+
+struct PdfWord {
+    int page = 0; ///< From 1.
+    QString text;
+    QRectF box; ///< In points from the page's top left corner.
+};
+
+/// The words with their boxes, as pdftotext -bbox finds them.
+[[nodiscard]] std::vector<PdfWord> ReadPdfWords(const QString& path);
+
+/// The text as pdftotext -layout sets it out, pages parted by form feeds.
+[[nodiscard]] QString ReadPdfText(const QString& path);
+
+/// One page as pdftoppm renders it at `pixelsPerInch`, in grey; null when it cannot.
+[[nodiscard]] QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch);
+
+} // namespace kvx::test
