@@ -413,6 +413,7 @@ int CPrintJob::DrawFrame(const CRect& rect)
     if (!m_bPageStarted) {
         if (m_nState == JobState::Printing && !m_pPrinter->StartPage())
             m_nState = JobState::Failed;
+        PrepareDC(GetPrinterDC(), nullptr);
         m_bPageStarted = true;
     }
     static_cast<void>(PrintAbortProc());
