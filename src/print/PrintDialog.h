@@ -13,4 +13,8 @@ struct CPrintInfo;
 /// them. "All" is 1 to 0xFFFF; a page list prints from its first to its last page. Returns whether it was confirmed.
 [[nodiscard]] bool RunPrintDialog(QWidget* owner, CPrintInfo& info);
 
+/// The same dialog for choosing a printer alone, without a range or a file: a queue chosen there, with its paper,
+/// orientation and copies, becomes the printer defaults. Returns whether it was confirmed.
+bool RunPrintSetupDialog(QWidget* owner);
+
 } // namespace kvx

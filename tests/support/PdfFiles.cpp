@@ -57,9 +57,9 @@ QString ReadPdfText(const QString& path)
 QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch)
 {
     const QString prefix = ScratchPath("rendered-page");
-    const ToolResult result = RunTool("pdftoppm", {"-gray", "-r", QString::number(pixelsPerInch), "-f",
-                                                   QString::number(page), "-l", QString::number(page),
-                                                   "-singlefile", path, prefix});
+    const ToolResult result =
+        RunTool("pdftoppm", {"-gray", "-r", QString::number(pixelsPerInch), "-f", QString::number(page), "-l",
+                             QString::number(page), "-singlefile", path, prefix});
     return result.exitCode == 0 ? QImage(prefix + ".pgm") : QImage();
 }
 

@@ -9,20 +9,20 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <set>
 #include <spawn.h>
 #include <string>
-#include <tuple>
-#include <utility>
-#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <poll.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -192,7 +192,8 @@ bool PrintServer::Start()
         return false;
     }
     const QString root = Folder();
-    const QByteArray config = "Listen " + QByteArray::fromStdString(folder.Socket()) + "\n"
+    const QByteArray config = "Listen " + QByteArray::fromStdString(folder.Socket()) +
+                              "\n"
                               "LogLevel warn\n"
                               "Browsing No\n"
                               "WebInterface No\n"
@@ -201,14 +202,29 @@ bool PrintServer::Start()
                               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                               "<Location /admin>\nOrder allow,deny\nAllow all\n</Location>\n";
     const QByteArray files = ("FileDevice Yes\n"
-                              "ServerRoot " + root + "\n"
-                              "RequestRoot " + root + "/spool\n"
-                              "TempDir " + root + "/spool\n"
-                              "CacheDir " + root + "/cache\n"
-                              "StateDir " + root + "/state\n"
-                              "ErrorLog " + root + "/log/error_log\n"
-                              "AccessLog " + root + "/log/access_log\n"
-                              "PageLog " + root + "/log/page_log\n")
+                              "ServerRoot " +
+                              root +
+                              "\n"
+                              "RequestRoot " +
+                              root +
+                              "/spool\n"
+                              "TempDir " +
+                              root +
+                              "/spool\n"
+                              "CacheDir " +
+                              root +
+                              "/cache\n"
+                              "StateDir " +
+                              root +
+                              "/state\n"
+                              "ErrorLog " +
+                              root +
+                              "/log/error_log\n"
+                              "AccessLog " +
+                              root +
+                              "/log/access_log\n"
+                              "PageLog " +
+                              root + "/log/page_log\n")
                                  .toUtf8();
     if (!WriteText(root + "/cupsd.conf", config) || !WriteText(root + "/cups-files.conf", files)) {
         ADD_FAILURE() << "cannot write the print server's configuration";

@@ -10,6 +10,9 @@
 
 namespace kvx {
 
+/// The port of every queue: they are all reached through CUPS.
+inline constexpr char CupsPort[] = "CUPS";
+
 /// A CUPS destination, as Qt lists it.
 struct PrinterQueue {
     QString name;

@@ -59,9 +59,8 @@ public:
     explicit KeptBitmap(const CBitmap& bitmap)
     {
         if (bitmap.IsMono())
-            m_packed.emplace(
-                [](const void* source, int y) { return static_cast<const CBitmap*>(source)->Row(y); }, &bitmap,
-                bitmap.Size());
+            m_packed.emplace([](const void* source, int y) { return static_cast<const CBitmap*>(source)->Row(y); },
+                             &bitmap, bitmap.Size());
         else
             m_colored = bitmap.Clone();
     }
@@ -93,8 +92,9 @@ public:
         if (image.depth() == 1) {
             m_format = image.format();
             m_colors = image.colorTable();
-            m_packed.emplace([](const void* source, int y) { return static_cast<const QImage*>(source)->constScanLine(y); },
-                             &image, CSize{image.width(), image.height()});
+            m_packed.emplace(
+                [](const void* source, int y) { return static_cast<const QImage*>(source)->constScanLine(y); }, &image,
+                CSize{image.width(), image.height()});
         } else {
             m_image = image;
         }
@@ -179,9 +179,10 @@ public:
     /// What the painter starts with, which no change of state reports.
     void TakeState(const QPainter& painter)
     {
-        m_state = {painter.pen(),        painter.brush(),           painter.brushOrigin(), painter.font(),
-                   painter.background(), painter.backgroundMode(), painter.transform(),   painter.renderHints(),
-                   painter.compositionMode(), painter.opacity()};
+        m_state = {painter.pen(),       painter.brush(),       painter.brushOrigin(),
+                   painter.font(),      painter.background(),  painter.backgroundMode(),
+                   painter.transform(), painter.renderHints(), painter.compositionMode(),
+                   painter.opacity()};
     }
     bool end() override { return true; }
     [[nodiscard]] Type type() const override { return User; }
@@ -213,12 +214,12 @@ public:
 
         // A clip is given in the coordinates of the transform that comes with it, so it follows the state.
         if (dirty & DirtyClipRegion)
-            Add([region = state.clipRegion(), operation = state.clipOperation()](
-                    QPainter& painter) { painter.setClipRegion(region, operation); },
+            Add([region = state.clipRegion(),
+                 operation = state.clipOperation()](QPainter& painter) { painter.setClipRegion(region, operation); },
                 sizeof(QRegion));
         if (dirty & DirtyClipPath)
-            Add([path = state.clipPath(), operation = state.clipOperation()](
-                    QPainter& painter) { painter.setClipPath(path, operation); },
+            Add([path = state.clipPath(),
+                 operation = state.clipOperation()](QPainter& painter) { painter.setClipPath(path, operation); },
                 sizeof(QPainterPath));
         if (dirty & DirtyClipEnabled)
             Add([enabled = state.isClipEnabled()](QPainter& painter) { painter.setClipping(enabled); }, 1);
@@ -261,8 +262,7 @@ public:
         Add([=](QPainter& painter) { painter.drawTiledPixmap(rect, pixmap, offset); },
             static_cast<std::size_t>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
     }
-    void drawImage(const QRectF& rect, const QImage& image, const QRectF& from,
-                   Qt::ImageConversionFlags flags) override
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& from, Qt::ImageConversionFlags flags) override
     {
         Add([=](QPainter& painter) { painter.drawImage(rect, image, from, flags); },
             static_cast<std::size_t>(image.sizeInBytes()));
@@ -270,12 +270,13 @@ public:
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
     {
         // Laid out again in the same font on a device of the same resolution, the text gets the same glyphs.
-        Add([origin, text = item.text(), font = item.font()](QPainter& painter) {
-            const QFont previous = painter.font();
-            painter.setFont(font);
-            painter.drawText(origin, text);
-            painter.setFont(previous);
-        },
+        Add(
+            [origin, text = item.text(), font = item.font()](QPainter& painter) {
+                const QFont previous = painter.font();
+                painter.setFont(font);
+                painter.drawText(origin, text);
+                painter.setFont(previous);
+            },
             static_cast<std::size_t>(item.text().size()) * sizeof(QChar));
     }
 
@@ -315,9 +316,8 @@ private:
     {
         std::vector<Item> kept(items, items + count);
         const std::size_t bytes = BytesOf(kept);
-        Add([kept = std::move(kept), draw](QPainter& painter) {
-            (painter.*draw)(kept.data(), static_cast<int>(kept.size()));
-        },
+        Add([kept = std::move(kept),
+             draw](QPainter& painter) { (painter.*draw)(kept.data(), static_cast<int>(kept.size())); },
             bytes);
     }
 
@@ -325,23 +325,24 @@ private:
     void AddPolygon(std::vector<Point> points, PolygonDrawMode mode)
     {
         const std::size_t bytes = BytesOf(points);
-        Add([points = std::move(points), mode](QPainter& painter) {
-            const int count = static_cast<int>(points.size());
-            switch (mode) {
-            case PolylineMode:
-                painter.drawPolyline(points.data(), count);
-                break;
-            case ConvexMode:
-                painter.drawConvexPolygon(points.data(), count);
-                break;
-            case WindingMode:
-                painter.drawPolygon(points.data(), count, Qt::WindingFill);
-                break;
-            case OddEvenMode:
-                painter.drawPolygon(points.data(), count, Qt::OddEvenFill);
-                break;
-            }
-        },
+        Add(
+            [points = std::move(points), mode](QPainter& painter) {
+                const int count = static_cast<int>(points.size());
+                switch (mode) {
+                case PolylineMode:
+                    painter.drawPolyline(points.data(), count);
+                    break;
+                case ConvexMode:
+                    painter.drawConvexPolygon(points.data(), count);
+                    break;
+                case WindingMode:
+                    painter.drawPolygon(points.data(), count, Qt::WindingFill);
+                    break;
+                case OddEvenMode:
+                    painter.drawPolygon(points.data(), count, Qt::OddEvenFill);
+                    break;
+                }
+            },
             bytes);
     }
 
@@ -506,8 +507,7 @@ std::int64_t RecordingSurface::Hairline(const gdi::Placement& place, const QPoly
     return gdi::PainterSurface::PhaseAfter(line, dashPhase);
 }
 
-void RecordingSurface::Glyphs(const gdi::Placement& place, const QTransform& toScaled, const QGlyphRun& run,
-                              QRgb color)
+void RecordingSurface::Glyphs(const gdi::Placement& place, const QTransform& toScaled, const QGlyphRun& run, QRgb color)
 {
     if (m_sheet)
         m_sheet->Add({place.shift, place.clip, GlyphsCall{toScaled, run, color}});

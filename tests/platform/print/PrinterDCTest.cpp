@@ -1,5 +1,5 @@
-#include "platform/gdi/DC.h"
 #include "platform/print/PrinterDC.h"
+#include "platform/gdi/DC.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintGeometry.h"

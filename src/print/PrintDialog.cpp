@@ -1,0 +1,119 @@
+#include "print/PrintDialog.h"
+
+#include "platform/print/PaperSize.h"
+#include "platform/print/Printers.h"
+#include "print/PrintInfo.h"
+#include "print/PrinterDefaults.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace kvx {
+namespace {
+
+/// What the dialog is to offer.
+struct Offer {
+    bool range = true;
+    bool file = true;
+};
+
+/// Starts Qt's printer on the printer defaults, or on a PDF file when no queue exists. Qt would silently take the
+/// default queue for a name that it does not know, so only a listed one is named.
+void StartFromDefaults(QPrinter& printer, bool anyQueue)
+{
+    const std::optional<PrinterDefaults> defaults = GetPrinterDefaults();
+    if (defaults && FindPrinterQueue(defaults->device)) {
+        printer.setPrinterName(defaults->device);
+        printer.setPageSize(PaperOf(defaults->mode));
+        printer.setPageOrientation(OrientationOf(defaults->mode));
+        printer.setCopyCount(std::max(defaults->mode.copies, 1));
+    } else if (!anyQueue) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    }
+}
+
+DevMode ModeOf(const QPrinter& printer)
+{
+    DevMode mode;
+    const QPageSize paper = printer.pageLayout().pageSize();
+    mode.paper = paper.windowsId();
+    mode.paperSize = TenthsOfMillimetre(paper);
+    mode.orientation =
+        printer.pageLayout().orientation() == QPageLayout::Landscape ? DevMode::Landscape : DevMode::Portrait;
+    mode.copies = std::max(printer.copyCount(), 1);
+    return mode;
+}
+
+/// Runs the dialog; on OK `printer` holds what the user chose, and a chosen queue becomes the printer defaults.
+bool Run(QWidget* owner, QPrinter& printer, const Offer& offer, CPrintDialogSettings* range)
+{
+    const bool anyQueue = !ListPrinterQueues().empty();
+    StartFromDefaults(printer, anyQueue);
+
+    QPrintDialog dialog(&printer, owner);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    if (offer.file || !anyQueue)
+        options |= QAbstractPrintDialog::PrintToFile;
+    if (offer.range)
+        options |= QAbstractPrintDialog::PrintPageRange;
+    dialog.setOptions(options);
+    if (range) {
+        dialog.setMinMax(static_cast<int>(FirstPrintPage), static_cast<int>(LastPrintPage));
+        if (range->fromPage != FirstPrintPage || range->toPage != LastPrintPage) {
+            dialog.setFromTo(static_cast<int>(range->fromPage), static_cast<int>(range->toPage));
+            dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        if (const std::optional<PrinterQueue> queue = FindPrinterQueue(printer.printerName()))
+            SetPrinterDefaults({queue->name, queue->makeAndModel, QString::fromLatin1(CupsPort), ModeOf(printer)});
+    return true;
+}
+
+} // namespace
+
+bool RunPrintDialog(QWidget* owner, CPrintInfo& info)
+{
+    CPrintDialogSettings& settings = info.dialog;
+    const bool offerFile =
+        (settings.flags & PrintDialogFlag::HidePrintToFile) == 0 || ListPrinterQueues().empty();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Run(owner, printer, {(settings.flags & PrintDialogFlag::NoPageNums) == 0, offerFile}, &settings))
+        return false;
+
+    settings.devMode = ModeOf(printer);
+    if (printer.printRange() == QPrinter::PageRange) {
+        settings.fromPage = static_cast<unsigned>(std::max(printer.fromPage(), 1));
+        settings.toPage = static_cast<unsigned>(std::max(printer.toPage(), printer.fromPage()));
+    } else {
+        settings.fromPage = FirstPrintPage;
+        settings.toPage = LastPrintPage;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        settings.flags |= PrintDialogFlag::PrintToFile;
+        settings.device.clear();
+        settings.port.clear();
+        settings.outputFile = printer.outputFileName();
+        settings.printerDC = CPrinterDC::ForFile(settings.outputFile, settings.devMode);
+    } else {
+        settings.flags &= ~PrintDialogFlag::PrintToFile;
+        settings.device = printer.printerName();
+        settings.port = QString::fromLatin1(CupsPort);
+        settings.outputFile.clear();
+        settings.printerDC = CPrinterDC::ForPrinter(settings.device, settings.devMode);
+    }
+    return settings.printerDC != nullptr;
+}
+
+bool RunPrintSetupDialog(QWidget* owner)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    return Run(owner, printer, {false, false}, nullptr);
+}
+
+} // namespace kvx

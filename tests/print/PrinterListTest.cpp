@@ -1,0 +1,216 @@
+#include "platform/gdi/DC.h"
+#include "print/PrintDialog.h"
+#include "print/PrintInfo.h"
+#include "print/PrinterDefaults.h"
+#include "print/PrinterList.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/support/PrintGeometry.h"
+#include "tests/support/PrintServer.h"
+#include "tests/support/TestFiles.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kvx::test {
+namespace {
+
+constexpr int A4Id = 9;
+constexpr int LetterId = 1;
+
+/// Picks `entry` in the print dialog's list of printers and confirms, as a user does.
+void ChoosePrinter(QPrintDialog& dialog, const QString& entry)
+{
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    const int index = printers->findText(entry);
+    ASSERT_GE(index, 0) << qPrintable(entry);
+    printers->setCurrentIndex(index);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+/// Two queues, an A4 default and a Letter one, with no printer defaults read yet.
+class TwoQueues : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.AddQueue("Office", "A4"));
+        ASSERT_TRUE(server.AddQueue("Letters", "Letter"));
+        ASSERT_TRUE(server.SetDefault("Office"));
+        ResetPrinterDefaults();
+    }
+    void TearDown() override { ResetPrinterDefaults(); }
+
+    PrintServer& server = PrintServer::Get();
+};
+
+TEST_F(TwoQueues, EachIsListedWithItsDriverAndPort)
+{
+    CPrinterList list;
+    ASSERT_EQ(list.EnumPrinters(PrinterEnum::Default), 2);
+    for (const QString device : {"Office", "Letters"}) {
+        const CPrinterRecord* record = list.FindByDevice(device);
+        ASSERT_NE(record, nullptr) << qPrintable(device);
+        EXPECT_EQ(record->m_strDriver, "Generic PDF Printer");
+        EXPECT_EQ(record->m_strPort, "CUPS");
+        EXPECT_EQ(list.FindByNames(device, "Generic PDF Printer", "CUPS"), record);
+        EXPECT_EQ(list.FindByNames(device, "Other Driver", "CUPS"), nullptr);
+        EXPECT_EQ(list.FindByNames(device, "Generic PDF Printer", "LPT1:"), nullptr);
+    }
+    EXPECT_EQ(list.FindByDevice("Letters")->m_devMode.paper, LetterId);
+    EXPECT_EQ(list.FindByDevice("Nowhere"), nullptr);
+
+    // Both queues are this server's own.
+    const std::pair<std::uint32_t, int> selections[] = {{PrinterEnum::Local, 2},
+                                                         {PrinterEnum::Network, 0},
+                                                         {PrinterEnum::Connections, 0},
+                                                         {PrinterEnum::Default | PrinterEnum::Network, 2},
+                                                         {0x002, 2}};
+    for (const auto& [selection, count] : selections)
+        EXPECT_EQ(list.EnumPrinters(selection), count) << selection;
+
+    // A record is a value: a copy outlives the list that it came from.
+    const CPrinterRecord copy = *list.FindByDevice("Letters");
+    list.EnumPrinters(PrinterEnum::Network);
+    const std::unique_ptr<CPrinterDC> context = CPrinterList::CreatePrinterContext(copy);
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->DeviceName(), "Letters");
+}
+
+TEST_F(TwoQueues, TheDefaultPaperFollowsThePrintSetupAndTheDefaultMode)
+{
+    int id = 0;
+    CSize size;
+    QString name;
+    int orientation = 0;
+    ASSERT_TRUE(CPrinterList::GetDefaultPaper(id, size, name, orientation));
+    EXPECT_EQ(id, A4Id);
+    EXPECT_EQ(name, "A4 210 x 297 mm");
+    EXPECT_EQ(size, (CSize{4958, 7017}));
+    EXPECT_EQ(orientation, DevMode::Portrait);
+    EXPECT_TRUE(CPrinterList::IsDefaultPrinter("Office"));
+
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) { ChoosePrinter(dialog, "Letters"); });
+    ASSERT_TRUE(CPrinterList::ShowPrintSetup(nullptr));
+    ASSERT_TRUE(CPrinterList::GetDefaultPaper(id, size, name, orientation));
+    EXPECT_EQ(id, LetterId);
+    EXPECT_EQ(name, "Letter 8 1/2 x 11 in");
+    QString device, driver, port;
+    ASSERT_TRUE(CPrinterList::GetDefaultNames(device, driver, port));
+    EXPECT_EQ(device, "Letters");
+    EXPECT_EQ(driver, "Generic PDF Printer");
+    EXPECT_EQ(port, "CUPS");
+
+    // The next job with no dialog prints across the paper, and CUPS makes the copies.
+    ASSERT_TRUE(CPrinterList::SetDefaultPrinterMode(DevMode::Landscape, 0, 2));
+    const std::optional<PrinterDefaults> defaults = GetPrinterDefaults();
+    ASSERT_TRUE(defaults);
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForPrinter(defaults->device, defaults->mode);
+    ASSERT_NE(printer, nullptr);
+    EXPECT_GT(printer->DeviceSize().cx, printer->DeviceSize().cy);
+    ASSERT_TRUE(printer->StartDoc("Across"));
+    ASSERT_TRUE(printer->StartPage());
+    printer->DC().SelectFont({QStringLiteral("Liberation Sans"), 200});
+    printer->DC().TextOut({600, 600}, QStringLiteral("Across"));
+    ASSERT_TRUE(printer->EndPage());
+    ASSERT_TRUE(printer->EndDoc());
+    ASSERT_TRUE(server.WaitForJobs("Letters", 1));
+
+    const QString printed = server.OutputPdf("Letters");
+    EXPECT_EQ(ReadPdfInfo(printed).pages, 2);
+    const std::vector<PdfWord> words = ReadPdfWords(printed);
+    ASSERT_EQ(words.size(), 2U);
+    for (const PdfWord& word : words) {
+        EXPECT_EQ(word.text, "Across");
+        // On the driver's upright Letter sheet a line across the paper runs up the page.
+        EXPECT_GT(word.box.height(), word.box.width());
+    }
+}
+
+TEST(PrinterList, WithoutADefaultDestinationThereAreNoDefaults)
+{
+    ASSERT_TRUE(PrintServer::Get().AddQueue("Lonely"));
+    ResetPrinterDefaults();
+    QString device, driver, port;
+    EXPECT_FALSE(CPrinterList::GetDefaultNames(device, driver, port));
+    int id = 0;
+    CSize size;
+    QString name;
+    int orientation = 0;
+    EXPECT_FALSE(CPrinterList::GetDefaultPaper(id, size, name, orientation));
+    EXPECT_FALSE(CPrinterList::SetDefaultPrinterMode(DevMode::Landscape, A4Id, 1));
+    EXPECT_FALSE(CPrinterList::IsDefaultPrinter("Lonely"));
+    CPrinterList list;
+    EXPECT_EQ(list.LoadPaperList(), 0);
+    EXPECT_FALSE(list.GetPaper(0, id, size, name));
+}
+
+TEST(PrinterList, PapersAreNamedByTheirNumbers)
+{
+    const std::pair<int, const char*> names[] = {{1, "Letter 8 1/2 x 11 in"},
+                                                 {9, "A4 210 x 297 mm"},
+                                                 {41, "German Legal Fanfold 8 1/2 x 13 in"},
+                                                 {0, "Custom paper size"},
+                                                 {42, "Custom paper size"},
+                                                 {70, "Custom paper size"},
+                                                 {256, "Custom paper size"},
+                                                 {-1, "Custom paper size"}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(CPrinterList::PaperName(id), name) << id;
+}
+
+TEST_F(TwoQueues, TheDefaultPrintersPapersAreListedInTenthsOfAMillimetre)
+{
+    CPrinterList list;
+    const int count = list.LoadPaperList();
+    ASSERT_GT(count, 1);
+    bool foundA4 = false;
+    for (int index = 0; index < count; ++index) {
+        int id = 0;
+        CSize size;
+        QString name;
+        ASSERT_TRUE(list.GetPaper(index, id, size, name));
+        if (id == A4Id) {
+            foundA4 = true;
+            EXPECT_EQ(size, (CSize{2100, 2970}));
+            EXPECT_EQ(name, "A4 210 x 297 mm");
+        }
+    }
+    EXPECT_TRUE(foundA4);
+}
+
+TEST_F(TwoQueues, APrintToFileCarriesItsFileAndLeavesTheDefaults)
+{
+    const QString path = ScratchPath("chosen.pdf");
+    CPrintInfo info;
+    info.dialog.fromPage = 2;
+    info.dialog.toPage = 3;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_NE(file, nullptr);
+        file->setText(path);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(RunPrintDialog(nullptr, info));
+    EXPECT_NE(info.dialog.flags & PrintDialogFlag::PrintToFile, 0U);
+    EXPECT_EQ(info.dialog.outputFile, path);
+    EXPECT_EQ(info.dialog.fromPage, 2U);
+    EXPECT_EQ(info.dialog.toPage, 3U);
+    ASSERT_NE(info.dialog.printerDC, nullptr);
+    EXPECT_TRUE(info.dialog.printerDC->IsFile());
+    EXPECT_EQ(info.dialog.printerDC->OutputFile(), path);
+    EXPECT_TRUE(CPrinterList::IsDefaultPrinter("Office"));
+}
+
+} // namespace
+} // namespace kvx::test
