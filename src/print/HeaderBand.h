@@ -29,6 +29,9 @@ public:
     /// The rules that m_nRules may hold.
     static constexpr std::uint32_t RuleBelow = 1;
     static constexpr std::uint32_t RuleAbove = 2;
+    /// The weights of MakeFont: regular for values, bold for labels and the title.
+    static constexpr int NormalWeight = 400;
+    static constexpr int BoldWeight = 700;
 
     bool SetFont(const QString& faceName, int pointSize);
     bool SetTitle(const QString& title);
@@ -44,8 +47,8 @@ public:
     /// Draws the band into `rect`; false when it has rows but no items.
     bool Draw(CDC& dc, const CRect& rect);
 
-    /// A font of `pointSize` at the vertical resolution of `dc`, in its logical units; with no context, at the page's.
-    /// None when there is no face or size.
+    /// A font of `pointSize` at the vertical resolution of `dc`, in its logical units under its present mapping, so
+    /// that it prints at its true size; with no context, at the page's. None when there is no face or size.
     [[nodiscard]] static std::optional<CFont> MakeFont(const QString& faceName, int pointSize, int weight,
                                                        const CDC* dc);
 
@@ -61,6 +64,20 @@ public:
     std::optional<CFont> m_pBoldFont;
     int m_nLabelWidth = 0; ///< Measured once, by Draw.
     QString m_strTitle;
+
+private:
+    /// Makes whichever of the regular and bold fonts is missing, when a face and a size are set.
+    void MakeMissingFonts(const CDC& dc);
+    [[nodiscard]] std::optional<CFont> MakeTitleFont(const CDC& dc) const;
+    [[nodiscard]] int GetGap(CDC& dc) const;
+    [[nodiscard]] int GetRowHeight(CDC& dc);
+    [[nodiscard]] int GetTitleHeight(CDC& dc) const;
+    [[nodiscard]] int GetLabelWidth(CDC& dc) const;
+    [[nodiscard]] int GetValueWidth(const CRect& rect) const;
+    /// Returns the height that the title took.
+    int DrawTitle(CDC& dc, const CRect& rect) const;
+    void DrawItem(CDC& dc, const CRect& cell, const CPrintHeaderItem& item) const;
+    void DrawRule(CDC& dc, CPoint from, CPoint to) const;
 };
 
 } // namespace kvx

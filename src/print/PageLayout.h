@@ -46,6 +46,7 @@ public:
     [[nodiscard]] const CBitmap* GetPageImage(int position) const;
     void DeletePageImages();
 
+    /// Puts m_nPageNumber in place of the first "#"; nothing when the number is -1.
     void SubstitutePageNumber(QString& text) const;
 
     int m_nPagesPerSheet = 1;
@@ -68,6 +69,10 @@ public:
     int m_nPointSize = 8;
     std::vector<std::shared_ptr<const CBitmap>> m_listImages;
     CSize m_sizeCell;
+
+private:
+    /// The first "#" and the first "@P" become m_nPageNumber, unless it is -1.
+    void ExpandPageNumber(QString& text) const;
 };
 
 /// Replaces the first `token` of `text` by `replacement`; leaves a text without it alone.

@@ -175,9 +175,13 @@ public:
     void TextOut(CPoint point, const QString& text);
     /// Draws one line aligned in a rectangle and clipped to it.
     void DrawText(const QString& text, const CRect& rect, Qt::Alignment alignment);
-    /// Lays text out in `rect` as `format` says: lines end at CR LF, CR or LF, DT_WORDBREAK breaks them at the width,
-    /// DT_EXPANDTABS expands tabs, and "&" prints as itself. Clipped to `rect` unless DT_NOCLIP. With DT_CALCRECT it
-    /// draws nothing and sets `rect`'s right and bottom to what the text needs. Returns the text's height.
+    /// Lays text out in `rect` as `format` says: lines end at CR LF, CR or LF and stand the font's height apart,
+    /// DT_WORDBREAK breaks them at the width, and "&" prints as itself. DT_SINGLELINE shows line ends as blanks, and
+    /// only such a line is placed down by DT_VCENTER or DT_BOTTOM. Tabs stop every 8 average letters with
+    /// DT_EXPANDTABS; with DT_TABSTOP they stop as many letters apart as bits 8 to 15 say (8 when 0), and those bits
+    /// then stand for no other format. A tab that is not expanded is a blank. Clipped to `rect` unless DT_NOCLIP.
+    /// With DT_CALCRECT it draws nothing and sets `rect`'s right and bottom to what the text needs. Returns the
+    /// text's height.
     int DrawText(const QString& text, CRect& rect, DrawTextFormat format);
     /// Draws glyphs laid out with CFont::ToQFont(), and their underline. `origin` is the layout's logical (0, 0).
     void DrawGlyphRun(QPointF origin, const QGlyphRun& run);
