@@ -21,14 +21,10 @@ TEST(PrintJob, CellsFillTheGridRowByRowWithNoColumnsOrRowsAsOne)
 {
     const CRect area{0, 0, 1000, 1400};
     const CellCase cases[] = {
-        {3, 2, 2, area, {502, 702, 998, 1398}},
-        {0, 2, 2, area, {2, 2, 498, 698}},
-        {1, 2, 2, area, {502, 2, 998, 698}},
-        {0, 0, 0, area, {2, 2, 998, 1398}},
-        {1, -1, 2, area, {2, 702, 998, 1398}},
-        {0, 2, -5, area, {2, 2, 498, 1398}},
-        {0, 2, 2, {0, 0, 0, 1400}, {}},
-        {0, 2, 2, {0, 0, 1000, 0}, {}},
+        {3, 2, 2, area, {502, 702, 998, 1398}}, {0, 2, 2, area, {2, 2, 498, 698}},
+        {1, 2, 2, area, {502, 2, 998, 698}},    {0, 0, 0, area, {2, 2, 998, 1398}},
+        {1, -1, 2, area, {2, 702, 998, 1398}},  {0, 2, -5, area, {2, 2, 498, 1398}},
+        {0, 2, 2, {0, 0, 0, 1400}, {}},         {0, 2, 2, {0, 0, 1000, 0}, {}},
     };
     for (const CellCase& test : cases) {
         EXPECT_EQ(CPrintJob::GetCellRect(test.index, test.columns, test.rows, test.area), test.cell)

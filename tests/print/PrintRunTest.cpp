@@ -93,8 +93,9 @@ std::vector<QRect> FramedPictures(const QImage& image, int top)
             while (bottom < image.height() && !mostlyInk({left, bottom}, {1, 0}, right - left + 1))
                 ++bottom;
             const QRect frame(QPoint(left, y), QPoint(right, bottom));
-            const bool known = std::any_of(frames.begin(), frames.end(),
-                                           [&](const QRect& other) { return other.intersects(frame.adjusted(2, 2, -2, -2)); });
+            const bool known = std::any_of(frames.begin(), frames.end(), [&](const QRect& other) {
+                return other.intersects(frame.adjusted(2, 2, -2, -2));
+            });
             const QRect inside = frame.adjusted(2, 2, -2, -2);
             bool picture = false;
             for (int row = inside.top(); row <= inside.bottom() && !picture; ++row) {
