@@ -53,8 +53,8 @@ private:
 
 } // namespace
 
-SpawnResult Spawn(const QString& program, const QStringList& arguments, const QString& folder,
-                  const QByteArray& input, int timeoutMs)
+SpawnResult Spawn(const QString& program, const QStringList& arguments, const QString& folder, const QByteArray& input,
+                  int timeoutMs)
 {
     Pipe in;
     Pipe out;
