@@ -80,8 +80,7 @@ bool Run(QWidget* owner, QPrinter& printer, const Offer& offer, CPrintDialogSett
 bool RunPrintDialog(QWidget* owner, CPrintInfo& info)
 {
     CPrintDialogSettings& settings = info.dialog;
-    const bool offerFile =
-        (settings.flags & PrintDialogFlag::HidePrintToFile) == 0 || ListPrinterQueues().empty();
+    const bool offerFile = (settings.flags & PrintDialogFlag::HidePrintToFile) == 0 || ListPrinterQueues().empty();
     QPrinter printer(QPrinter::HighResolution);
     if (!Run(owner, printer, {(settings.flags & PrintDialogFlag::NoPageNums) == 0, offerFile}, &settings))
         return false;

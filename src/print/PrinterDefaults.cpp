@@ -19,7 +19,8 @@ std::optional<PrinterDefaults> GetPrinterDefaults()
     if (!known) {
         known = true;
         if (const std::optional<PrinterQueue> queue = DefaultPrinterQueue())
-            defaults = PrinterDefaults{queue->name, queue->makeAndModel, QString::fromLatin1(CupsPort), queue->defaults};
+            defaults =
+                PrinterDefaults{queue->name, queue->makeAndModel, QString::fromLatin1(CupsPort), queue->defaults};
     }
     return defaults;
 }

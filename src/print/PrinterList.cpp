@@ -48,8 +48,7 @@ const CPrinterRecord* CPrinterList::FindByDevice(const QString& device) const
     return found != m_printers.end() ? &*found : nullptr;
 }
 
-const CPrinterRecord* CPrinterList::FindByNames(const QString& device, const QString& driver,
-                                                const QString& port) const
+const CPrinterRecord* CPrinterList::FindByNames(const QString& device, const QString& driver, const QString& port) const
 {
     const auto found = std::ranges::find_if(m_printers, [&](const CPrinterRecord& record) {
         return record.m_strDevice == device && record.m_strDriver == driver && record.m_strPort == port;

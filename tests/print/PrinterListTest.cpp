@@ -1,8 +1,8 @@
+#include "print/PrinterList.h"
 #include "platform/gdi/DC.h"
 #include "print/PrintDialog.h"
 #include "print/PrintInfo.h"
 #include "print/PrinterDefaults.h"
-#include "print/PrinterList.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintGeometry.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -23,17 +24,52 @@ namespace {
 constexpr int A4Id = 9;
 constexpr int LetterId = 1;
 
-/// Picks `entry` in the print dialog's list of printers and confirms, as a user does.
-void ChoosePrinter(QPrintDialog& dialog, const QString& entry)
+/// Picks `entry` in the print dialog's list of printers, as a user does.
+void SelectPrinter(QPrintDialog& dialog, const QString& entry)
 {
     auto* printers = dialog.findChild<QComboBox*>("printers");
     ASSERT_NE(printers, nullptr);
     const int index = printers->findText(entry);
     ASSERT_GE(index, 0) << qPrintable(entry);
     printers->setCurrentIndex(index);
+}
+
+void Confirm(QPrintDialog& dialog)
+{
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+void ChoosePrinter(QPrintDialog& dialog, const QString& entry)
+{
+    SelectPrinter(dialog, entry);
+    Confirm(dialog);
+}
+
+QStringList PrinterEntries(QPrintDialog& dialog)
+{
+    QStringList entries;
+    if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+        for (int index = 0; index < printers->count(); ++index)
+            if (!printers->itemText(index).isEmpty())
+                entries << printers->itemText(index);
+    return entries;
+}
+
+/// Opens the print dialog with `flags`, notes the printers that it offers, and cancels it.
+QStringList OfferedPrinters(std::uint32_t flags)
+{
+    QStringList offered;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        offered = PrinterEntries(dialog);
+        dialog.reject();
+    });
+    CPrintInfo info;
+    info.dialog.flags = flags;
+    EXPECT_FALSE(RunPrintDialog(nullptr, info));
+    EXPECT_EQ(info.dialog.printerDC, nullptr);
+    return offered;
 }
 
 /// Two queues, an A4 default and a Letter one, with no printer defaults read yet.
@@ -69,10 +105,10 @@ TEST_F(TwoQueues, EachIsListedWithItsDriverAndPort)
 
     // Both queues are this server's own.
     const std::pair<std::uint32_t, int> selections[] = {{PrinterEnum::Local, 2},
-                                                         {PrinterEnum::Network, 0},
-                                                         {PrinterEnum::Connections, 0},
-                                                         {PrinterEnum::Default | PrinterEnum::Network, 2},
-                                                         {0x002, 2}};
+                                                        {PrinterEnum::Network, 0},
+                                                        {PrinterEnum::Connections, 0},
+                                                        {PrinterEnum::Default | PrinterEnum::Network, 2},
+                                                        {0x002, 2}};
     for (const auto& [selection, count] : selections)
         EXPECT_EQ(list.EnumPrinters(selection), count) << selection;
 
@@ -123,13 +159,19 @@ TEST_F(TwoQueues, TheDefaultPaperFollowsThePrintSetupAndTheDefaultMode)
     ASSERT_TRUE(printer->EndDoc());
     ASSERT_TRUE(server.WaitForJobs("Letters", 1));
 
+    // Handed over across the paper, it comes out of the driver turned onto its upright sheet, twice.
+    const std::vector<PrintedJob> jobs = server.PrintedJobs("Letters");
+    ASSERT_EQ(jobs.size(), 1U);
+    const PdfInfo submitted = ReadPdfInfo(server.SubmittedDocument(jobs[0].id));
+    EXPECT_EQ(submitted.pageSize, QSizeF(792, 612));
+    EXPECT_EQ(submitted.pages, 1);
     const QString printed = server.OutputPdf("Letters");
     EXPECT_EQ(ReadPdfInfo(printed).pages, 2);
+    EXPECT_EQ(ReadPdfInfo(printed).pageSize, QSizeF(612, 792));
     const std::vector<PdfWord> words = ReadPdfWords(printed);
     ASSERT_EQ(words.size(), 2U);
     for (const PdfWord& word : words) {
         EXPECT_EQ(word.text, "Across");
-        // On the driver's upright Letter sheet a line across the paper runs up the page.
         EXPECT_GT(word.box.height(), word.box.width());
     }
 }
@@ -150,18 +192,21 @@ TEST(PrinterList, WithoutADefaultDestinationThereAreNoDefaults)
     CPrinterList list;
     EXPECT_EQ(list.LoadPaperList(), 0);
     EXPECT_FALSE(list.GetPaper(0, id, size, name));
+
+    // Defaults whose queue has gone make no context, and the paper's size is a stand-in.
+    SetPrinterDefaults({"Gone", "Generic PDF Printer", "CUPS", {DevMode::Portrait, A4Id, {}, 1}});
+    EXPECT_FALSE(CPrinterList::GetDefaultPaper(id, size, name, orientation));
+    EXPECT_EQ(size, (CSize{2700, 3200}));
+    EXPECT_EQ(name, "A4 210 x 297 mm");
+    ResetPrinterDefaults();
 }
 
 TEST(PrinterList, PapersAreNamedByTheirNumbers)
 {
-    const std::pair<int, const char*> names[] = {{1, "Letter 8 1/2 x 11 in"},
-                                                 {9, "A4 210 x 297 mm"},
-                                                 {41, "German Legal Fanfold 8 1/2 x 13 in"},
-                                                 {0, "Custom paper size"},
-                                                 {42, "Custom paper size"},
-                                                 {70, "Custom paper size"},
-                                                 {256, "Custom paper size"},
-                                                 {-1, "Custom paper size"}};
+    const std::pair<int, const char*> names[] = {
+        {1, "Letter 8 1/2 x 11 in"}, {9, "A4 210 x 297 mm"},    {41, "German Legal Fanfold 8 1/2 x 13 in"},
+        {0, "Custom paper size"},    {42, "Custom paper size"}, {70, "Custom paper size"},
+        {256, "Custom paper size"},  {-1, "Custom paper size"}};
     for (const auto& [id, name] : names)
         EXPECT_EQ(CPrinterList::PaperName(id), name) << id;
 }
@@ -193,13 +238,11 @@ TEST_F(TwoQueues, APrintToFileCarriesItsFileAndLeavesTheDefaults)
     info.dialog.fromPage = 2;
     info.dialog.toPage = 3;
     ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        ASSERT_NE(printers, nullptr);
-        printers->setCurrentIndex(printers->count() - 1);
+        SelectPrinter(dialog, "Print to File (PDF)");
         auto* file = dialog.findChild<QLineEdit*>("filename");
         ASSERT_NE(file, nullptr);
         file->setText(path);
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        Confirm(dialog);
     });
     ASSERT_TRUE(RunPrintDialog(nullptr, info));
     EXPECT_NE(info.dialog.flags & PrintDialogFlag::PrintToFile, 0U);
@@ -210,6 +253,49 @@ TEST_F(TwoQueues, APrintToFileCarriesItsFileAndLeavesTheDefaults)
     EXPECT_TRUE(info.dialog.printerDC->IsFile());
     EXPECT_EQ(info.dialog.printerDC->OutputFile(), path);
     EXPECT_TRUE(CPrinterList::IsDefaultPrinter("Office"));
+}
+
+TEST(PrintDialog, OffersPrintToFileUnlessHiddenWhileAQueueExists)
+{
+    PrintServer& server = PrintServer::Get();
+    ResetPrinterDefaults();
+    const QString toFile = QStringLiteral("Print to File (PDF)");
+    EXPECT_EQ(OfferedPrinters(PrintDialogFlag::HidePrintToFile), QStringList{toFile});
+
+    ASSERT_TRUE(server.AddQueue("Office"));
+    EXPECT_EQ(OfferedPrinters(PrintDialogFlag::HidePrintToFile), QStringList{"Office"});
+    EXPECT_EQ(OfferedPrinters(0), QStringList({"Office", toFile}));
+    ResetPrinterDefaults();
+}
+
+TEST_F(TwoQueues, AQueueChosenInThePrintDialogBecomesTheDefaultsWithItsCopies)
+{
+    CPrintInfo info;
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        SelectPrinter(dialog, "Letters");
+        auto* copies = dialog.findChild<QSpinBox*>("copies");
+        ASSERT_NE(copies, nullptr);
+        copies->setValue(3);
+        Confirm(dialog);
+    });
+    ASSERT_TRUE(RunPrintDialog(nullptr, info));
+    const CPrintDialogSettings& chosen = info.dialog;
+    EXPECT_EQ(chosen.device, "Letters");
+    EXPECT_EQ(chosen.port, "CUPS");
+    EXPECT_TRUE(chosen.outputFile.isEmpty());
+    EXPECT_EQ(chosen.flags & PrintDialogFlag::PrintToFile, 0U);
+    EXPECT_EQ(chosen.fromPage, FirstPrintPage);
+    EXPECT_EQ(chosen.toPage, LastPrintPage);
+    EXPECT_EQ(chosen.devMode.copies, 3);
+    EXPECT_EQ(chosen.devMode.paper, LetterId);
+    ASSERT_NE(chosen.printerDC, nullptr);
+    EXPECT_EQ(chosen.printerDC->DeviceName(), "Letters");
+    EXPECT_EQ(chosen.printerDC->Mode(), chosen.devMode);
+
+    const std::optional<PrinterDefaults> defaults = GetPrinterDefaults();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->device, "Letters");
+    EXPECT_EQ(defaults->mode, chosen.devMode);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -14,9 +15,9 @@
 #include <filesystem>
 #include <poll.h>
 #include <set>
-#include <spawn.h>
 #include <string>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,8 +25,6 @@
 #include <tuple>
 #include <unistd.h>
 #include <utility>
-
-extern char** environ;
 
 namespace kvx::test {
 namespace {
@@ -240,16 +239,21 @@ bool PrintServer::Start()
                                  const_cast<char*>("-s"),
                                  const_cast<char*>(filesPath.c_str()),
                                  nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        m_pid = -1;
-        ADD_FAILURE() << "cupsd does not start: " << std::strerror(spawned);
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        // A test program that is killed cannot stop its server, so the server goes with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(EXIT_FAILURE);
+        const int nothing = open("/dev/null", O_RDWR);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            dup2(nothing, stream);
+        execv(program.c_str(), arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+    if (m_pid < 0) {
+        ADD_FAILURE() << "cupsd does not start: " << std::strerror(errno);
         return false;
     }
 
@@ -344,6 +348,11 @@ std::vector<PrintedJob> PrintServer::PrintedJobs(const QString& queue) const
 QString PrintServer::OutputPdf(const QString& queue) const
 {
     return folder.File("out") + '/' + queue + ".pdf";
+}
+
+QString PrintServer::SubmittedDocument(int job) const
+{
+    return folder.File("spool") + QStringLiteral("/d%1-001").arg(job, 5, 10, QLatin1Char('0'));
 }
 
 QStringList PrintServer::Queues() const

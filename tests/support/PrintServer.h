@@ -17,8 +17,9 @@ struct PrintedJob {
 /// own, reached through a local socket. Every CUPS client of the program, Qt's included, is pointed at it before
 /// main() starts, so even a test that never asks for the server cannot reach the machine's queues.
 ///
-/// The server starts at the first Get() and stops, by its process id, when the program ends. Queues belong to the
-/// test that added them and are removed when it ends; so is the default queue.
+/// The server starts at the first Get(), which belongs on the main thread, and stops, by its process id, when the
+/// program ends, or when the program is killed. Queues belong to the test that added them and are removed when it
+/// ends; so is the default queue.
 ///
 /// Each queue prints on the Generic PDF Printer driver to a PDF file of its own, which holds the queue's last job.
 class PrintServer {
@@ -42,8 +43,10 @@ public:
     [[nodiscard]] int JobCount(const QString& queue) const;
     /// The queue's finished jobs, oldest first.
     [[nodiscard]] std::vector<PrintedJob> PrintedJobs(const QString& queue) const;
-    /// The file that holds the queue's last PDF.
+    /// The file that holds the queue's last PDF, as CUPS printed it.
     [[nodiscard]] QString OutputPdf(const QString& queue) const;
+    /// The document of a job as it was handed to CUPS, which keeps it.
+    [[nodiscard]] QString SubmittedDocument(int job) const;
 
     /// The queues that the tests have added and not yet removed.
     [[nodiscard]] QStringList Queues() const;

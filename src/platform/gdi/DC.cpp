@@ -15,7 +15,7 @@ CDC::~CDC() = default;
 
 CDC::CDC(std::unique_ptr<gdi::Surface> surface) : m_surface(std::move(surface))
 {
-    m_state.clip = ToQt(CRect::FromSize({}, DeviceSize()));
+    ResetClip();
 }
 
 CDC::CDC(CBitmap& bitmap) : CDC(std::make_unique<gdi::ImageSurface>(bitmap.m_image)) {}
@@ -112,6 +112,11 @@ void CDC::IntersectClipRect(const CRect& rect)
 void CDC::ExcludeClipRect(const CRect& rect)
 {
     m_state.clip -= ToQt(LPtoDP(rect.Normalized()));
+}
+
+void CDC::ResetClip()
+{
+    m_state.clip = ToQt(CRect::FromSize({}, DeviceSize()));
 }
 
 CRect CDC::GetClipBox() const

@@ -125,6 +125,8 @@ public:
 
     void IntersectClipRect(const CRect& rect);
     void ExcludeClipRect(const CRect& rect);
+    /// Lets the whole device be drawn on again, as at the start.
+    void ResetClip();
     /// A logical rectangle around everything that can show: exact at 1:1, a pixel larger all round when scaled.
     [[nodiscard]] CRect GetClipBox() const;
 

@@ -89,15 +89,8 @@ struct CPrinterDC::Impl {
     /// A new sheet starts with the mapping and clipping of a new context, and keeps the tools.
     void ResetDC()
     {
-        CDC fresh(std::make_unique<print::RecordingSurface>(open, area, Resolution));
-        fresh.SelectPen(dc.GetPen());
-        fresh.SelectBrush(dc.GetBrush());
-        fresh.SelectFont(dc.SelectFont({}));
-        fresh.SetMixMode(dc.SetMixMode(MixMode::Copy));
-        fresh.SetBkMode(dc.SetBkMode(BkMode::Opaque));
-        fresh.SetBkColor(dc.SetBkColor(Color::White));
-        fresh.SetTextColor(dc.SetTextColor(Color::Black));
-        dc = std::move(fresh);
+        dc.ResetMapping();
+        dc.ResetClip();
     }
 
     template <typename Device>
@@ -107,10 +100,11 @@ struct CPrinterDC::Impl {
         if (!painter.begin(&device))
             return false;
         bool added = true;
+        std::vector<std::uint8_t> scratch;
         for (std::size_t i = 0; i < drawn.size() && added; ++i) {
             added = i == 0 || device.newPage();
             if (added)
-                drawn[i]->Replay(painter);
+                drawn[i]->Replay(painter, scratch);
         }
         return painter.end() && added;
     }

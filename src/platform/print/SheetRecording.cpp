@@ -9,7 +9,8 @@
 #include <QPixmap>
 #include <QTextItem>
 
-#include <cstring>
+#include <zlib.h>
+
 #include <limits>
 #include <utility>
 #include <variant>
@@ -18,29 +19,55 @@ namespace kvx::print {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
+/// A fax page is mostly white, which the quickest level squeezes nearly as well as any.
+constexpr int FastCompression = 1;
+/// Without zlib's frame: the bytes never leave memory, so its checksum would only cost time.
+constexpr int RawDeflate = -MAX_WBITS;
+constexpr int DefaultMemoryLevel = 8;
 
 /// The rows of a one-bit picture, compressed: a fax page shrinks to a small part of its size.
 class PackedRows {
 public:
+    /// Deflates the rows straight from where they are, with no copy of the page.
     PackedRows(const std::uint8_t* (*row)(const void*, int), const void* source, CSize size) : m_size(size)
     {
-        const int rowBytes = RowBytes();
-        QByteArray bits(static_cast<qsizetype>(rowBytes) * size.cy, Qt::Uninitialized);
-        for (int y = 0; y < size.cy; ++y)
-            std::memcpy(bits.data() + static_cast<qsizetype>(y) * rowBytes, row(source, y), rowBytes);
-        m_bits = qCompress(bits);
+        const auto rowBytes = static_cast<uInt>(RowBytes());
+        z_stream stream{};
+        if (deflateInit2(&stream, FastCompression, Z_DEFLATED, RawDeflate, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
+            return;
+        m_bits.resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(rowBytes) * size.cy)));
+        stream.next_out = reinterpret_cast<Bytef*>(m_bits.data());
+        stream.avail_out = static_cast<uInt>(m_bits.size());
+        bool whole = size.cy == 0;
+        for (int y = 0; y < size.cy; ++y) {
+            stream.next_in = const_cast<Bytef*>(row(source, y));
+            stream.avail_in = rowBytes;
+            const int status = deflate(&stream, y + 1 == size.cy ? Z_FINISH : Z_NO_FLUSH);
+            whole = status == Z_STREAM_END;
+        }
+        m_bits.resize(whole ? static_cast<qsizetype>(stream.total_out) : 0);
+        deflateEnd(&stream);
+        // The buffer was made for the worst case, and a document keeps hundreds of them.
+        m_bits.squeeze();
     }
 
-    /// Writes the rows back through `row`.
+    /// Inflates the rows straight into where `row` says they go.
     template <typename RowOf>
     void Unpack(RowOf row) const
     {
-        const QByteArray bits = qUncompress(m_bits);
-        const int rowBytes = RowBytes();
-        if (bits.size() != static_cast<qsizetype>(rowBytes) * m_size.cy)
+        z_stream stream{};
+        if (m_bits.isEmpty() || inflateInit2(&stream, RawDeflate) != Z_OK)
             return;
-        for (int y = 0; y < m_size.cy; ++y)
-            std::memcpy(row(y), bits.constData() + static_cast<qsizetype>(y) * rowBytes, rowBytes);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_bits.constData()));
+        stream.avail_in = static_cast<uInt>(m_bits.size());
+        int status = Z_OK;
+        for (int y = 0; y < m_size.cy && status == Z_OK; ++y) {
+            stream.next_out = row(y);
+            stream.avail_out = static_cast<uInt>(RowBytes());
+            status = inflate(&stream, Z_NO_FLUSH);
+        }
+        inflateEnd(&stream);
     }
 
     [[nodiscard]] CSize Size() const { return m_size; }
@@ -65,13 +92,17 @@ public:
             m_colored = bitmap.Clone();
     }
 
-    [[nodiscard]] CBitmap Get() const
+    /// The bitmap, a one-bit one decoded into `scratch`, which the next sheet uses again, so that each page costs
+    /// no new memory.
+    [[nodiscard]] CBitmap Get(std::vector<std::uint8_t>& scratch) const
     {
         if (!m_packed)
             return m_colored.Clone();
-        CBitmap mono = CBitmap::Mono(m_packed->Size());
-        m_packed->Unpack([&mono](int y) { return mono.Row(y); });
-        return mono;
+        const CSize size = m_packed->Size();
+        const int stride = (size.cx + 31) / 32 * 4;
+        scratch.resize(static_cast<std::size_t>(stride) * size.cy);
+        m_packed->Unpack([&](int y) { return scratch.data() + static_cast<std::ptrdiff_t>(y) * stride; });
+        return CBitmap::OverBits(static_cast<const std::uint8_t*>(scratch.data()), size, stride);
     }
 
     [[nodiscard]] std::size_t Bytes() const
@@ -438,6 +469,12 @@ void SheetRecording::Add(Call call)
 
 void SheetRecording::Replay(QPainter& painter) const
 {
+    std::vector<std::uint8_t> scratch;
+    Replay(painter, scratch);
+}
+
+void SheetRecording::Replay(QPainter& painter, std::vector<std::uint8_t>& scratch) const
+{
     gdi::PainterSurface surface(painter);
     // What the sheet's painter changes holds for this sheet only.
     painter.save();
@@ -455,7 +492,7 @@ void SheetRecording::Replay(QPainter& painter) const
                 } else if constexpr (std::is_same_v<What, GlyphsCall>) {
                     surface.Glyphs(place, what.toScaled, what.run, what.color);
                 } else if constexpr (std::is_same_v<What, BlitCall>) {
-                    surface.Blit(place, {what.mapping, what.target, what.from}, what.source.Get(), what.op);
+                    surface.Blit(place, {what.mapping, what.target, what.from}, what.source.Get(scratch), what.op);
                 } else if constexpr (std::is_same_v<What, PictureCall>) {
                     surface.Picture(place, {what.mapping, what.target, what.from}, what.image.Get());
                 } else {

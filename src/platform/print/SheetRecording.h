@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 
     /// Draws the sheet with `painter`, which is in the device pixels of a device of the same resolution.
     void Replay(QPainter& painter) const;
+    /// The same, decoding bitmaps into `scratch`, which serves again for the next sheet.
+    void Replay(QPainter& painter, std::vector<std::uint8_t>& scratch) const;
     /// What the recording holds, roughly, in bytes.
     [[nodiscard]] std::size_t Bytes() const;
 

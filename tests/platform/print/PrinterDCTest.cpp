@@ -253,7 +253,9 @@ TEST(PrinterDC, AQueueGetsTheJobOnlyAtEndDocWithItsTitleAndPaper)
     const std::unique_ptr<CPrinterDC> across = CPrinterDC::ForPrinter("Letters", {DevMode::Landscape, LetterId, {}, 1});
     EXPECT_EQ(across->PhysicalSize(), (CSize{6600, 5100}));
 
-    const QString title = QStringLiteral("Thirty-one characters of title");
+    // As long as a job's title may be.
+    const QString title = QStringLiteral("Thirty-one characters of titles");
+    ASSERT_EQ(title.size(), 31);
     ASSERT_TRUE(printer->StartDoc(title));
     for (int sheet = 0; sheet < 2; ++sheet) {
         ASSERT_TRUE(printer->StartPage());

@@ -1,0 +1,124 @@
+#include "bench/Bench.h"
+#include "platform/gdi/DC.h"
+#include "platform/print/PrinterDC.h"
+#include "tests/support/PagePixels.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kvx;
+
+constexpr int A4Id = 9;
+constexpr int PageCount = 200;
+constexpr int FewPages = 20;
+/// Distinct pages, drawn in turn: enough that no two sheets in a row are alike.
+constexpr int DistinctPages = 8;
+const DevMode A4{DevMode::Portrait, A4Id, {}, 1};
+
+void Require(bool holds)
+{
+    if (!holds)
+        throw std::runtime_error("a step of the benchmark failed");
+}
+
+struct Page {
+    test::PagePixels pixels;
+    CBitmap bitmap;
+};
+
+std::vector<Page> FaxPages()
+{
+    std::vector<Page> pages;
+    for (int seed = 0; seed < DistinctPages; ++seed) {
+        Page page{test::PagePixels::Sample(seed), {}};
+        page.bitmap = CBitmap::OverBits(page.pixels.Bits().data(), {page.pixels.Width(), page.pixels.Height()},
+                                        page.pixels.Stride());
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+/// One fax page on a sheet, stretched over its printable area as the print loops do.
+void DrawPage(CDC& dc, CSize sheet, const CBitmap& page)
+{
+    dc.StretchBlt(CRect::FromSize({}, sheet), page, CRect::FromSize({}, page.Size()));
+}
+
+/// The peak of this process's resident memory so far, in bytes.
+long long PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        long long kilobytes = 0;
+        if (key == "VmHWM:" && status >> kilobytes)
+            return kilobytes * 1024;
+    }
+    throw std::runtime_error("no peak memory in /proc/self/status");
+}
+
+/// Prints `count` pages through the recording into the file, and returns the size of the recorded sheets.
+std::size_t PrintRecorded(const QString& path, const std::vector<Page>& pages, int count)
+{
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(path, A4);
+    Require(printer && printer->StartDoc(QStringLiteral("Fax")));
+    for (int index = 0; index < count; ++index) {
+        Require(printer->StartPage());
+        DrawPage(printer->DC(), printer->DeviceSize(), pages[index % pages.size()].bitmap);
+        Require(printer->EndPage());
+    }
+    const std::size_t recorded = printer->RecordedBytes();
+    Require(printer->EndDoc());
+    return recorded;
+}
+
+void PrintStraight(const QString& path, const std::vector<Page>& pages, int count)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(PrinterPixelsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QStringLiteral("Fax"));
+    QPainter painter(&writer);
+    CDC dc(painter);
+    for (int index = 0; index < count; ++index) {
+        Require(index == 0 || writer.newPage());
+        DrawPage(dc, dc.DeviceSize(), pages[index % pages.size()].bitmap);
+    }
+    Require(painter.end());
+}
+
+} // namespace
+
+KVX_BENCHMARK(PrintRecording)
+{
+    const QTemporaryDir folder;
+    const std::vector<Page> pages = FaxPages();
+    const QString recordedPdf = folder.filePath("recorded.pdf");
+    const QString straightPdf = folder.filePath("straight.pdf");
+
+    // Memory first, before the timed rounds have raised the peak.
+    std::ignore = PrintRecorded(recordedPdf, pages, FewPages);
+    const long long peakForFew = PeakMemory();
+    const std::size_t recordedForFew = PrintRecorded(recordedPdf, pages, FewPages);
+    const std::size_t recordedForMany = PrintRecorded(recordedPdf, pages, PageCount);
+    const long long growth = PeakMemory() - peakForFew;
+    const auto sheets = static_cast<long long>(recordedForMany - recordedForFew);
+    std::printf("peak memory from %d to %d pages grew %lld KB; their recorded sheets hold %lld KB\n", FewPages,
+                PageCount, growth / 1024, sheets / 1024);
+    bench::Report("peak memory growth / recorded sheets", static_cast<double>(growth) / static_cast<double>(sheets),
+                  bench::AtMost(1));
+
+    const auto recorded = [&] { std::ignore = PrintRecorded(recordedPdf, pages, PageCount); };
+    const auto straight = [&] { PrintStraight(straightPdf, pages, PageCount); };
+    bench::Report("200-page fax into a PDF through the recording / straight", bench::TimeRatio(recorded, straight, 5),
+                  bench::AtMost(1.5));
+}
