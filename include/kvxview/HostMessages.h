@@ -15,7 +15,20 @@ inline constexpr std::uint32_t Command = 0x0111;
 /// A right-button press in the embedded viewer. `wParam` holds the HostKey bits; `lParam` holds the point, in device
 /// pixels of the window that was pressed: x in the low 16 bits and y in the next 16.
 inline constexpr std::uint32_t RightButtonDown = 0x0204;
+/// The course of a print job, always posted. `wParam` is a PrintNotify code; `lParam` is the page's number, counted
+/// from 1, in its low 16 bits after PrintNotify::PagePrinted, and 0 otherwise.
+inline constexpr std::uint32_t PrintNotify = 0x0464;
 } // namespace HostMessage
+
+/// The codes of HostMessage::PrintNotify.
+namespace PrintNotify {
+/// A page has been printed; more may follow.
+inline constexpr std::uint32_t PagePrinted = 1;
+/// The job printed every page: the last message of a job.
+inline constexpr std::uint32_t Done = 2;
+/// The job failed, or was cancelled or stopped: the last message of a job.
+inline constexpr std::uint32_t Failed = 3;
+} // namespace PrintNotify
 
 /// The buttons and keys that were down when a mouse message arose.
 namespace HostKey {
@@ -33,8 +46,8 @@ inline constexpr std::uint32_t Control = 0x08;
 ///             Handle(message->message, message->wParam, message->lParam);
 ///     }
 ///
-/// The module sends each one and waits for the widget to handle it; the event is gone when the handler returns, so a
-/// host keeps its values, not the event.
+/// The module sends each one and waits for the widget to handle it, or posts it, as it does HostMessage::PrintNotify;
+/// the event is gone when the handler returns, so a host keeps its values, not the event.
 class KVX_API CHostMessageEvent : public QEvent {
 public:
     CHostMessageEvent(std::uint32_t number, std::uintptr_t first, std::intptr_t second);

@@ -1,8 +1,9 @@
 #include "tests/support/PrintServer.h"
 
+#include "tests/support/Spawn.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -88,18 +89,16 @@ struct Output {
 /// Runs one of CUPS's own commands against the server.
 Output RunCups(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder.File());
-    process.start(program, arguments);
-    if (!process.waitForStarted(CommandMs) || !process.waitForFinished(CommandMs)) {
-        ADD_FAILURE() << qPrintable(program) << ": " << qPrintable(process.errorString());
+    const SpawnResult process = Spawn(program, arguments, folder.File(), {}, CommandMs);
+    if (!process.finished) {
+        ADD_FAILURE() << qPrintable(program) << ": missing or did not finish";
         return {};
     }
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool ok = process.exitCode == 0;
     if (!ok)
         ADD_FAILURE() << qPrintable(program) << ' ' << qPrintable(arguments.join(' ')) << ": "
-                      << process.readAllStandardError().constData();
-    return {ok, process.readAllStandardOutput()};
+                      << process.errors.constData();
+    return {ok, process.output};
 }
 
 /// The lines of lpstat's list of a queue's jobs: all, or only the finished ones.

@@ -1,11 +1,12 @@
 #include "platform/window/MessageBox.h"
 
+#include "platform/window/GuiThread.h"
 #include "platform/window/Modal.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QThread>
 
 #include <cstdio>
 #include <vector>
@@ -92,16 +93,19 @@ QApplication* Application()
 
 BoxAnswer MessageBox(const QString& text, const BoxStyle& style)
 {
-    BoxAnswer answer = ChoicesOf(style.buttons).back().answer;
-    const auto show = [&] { answer = ShowBox(text, style); };
-
-    if (!Application())
+    const BoxAnswer cautious = ChoicesOf(style.buttons).back().answer;
+    if (!Application()) {
         std::fprintf(stderr, "%s\n", qPrintable(style.title.isEmpty() ? text : style.title + ": " + text));
-    else if (Application()->thread() == QThread::currentThread())
-        show();
-    else
-        QMetaObject::invokeMethod(Application(), show, Qt::BlockingQueuedConnection);
-    return answer;
+        return cautious;
+    }
+    // A worker's box is the user-interface thread's, and gives way to the worker's stop.
+    return RunOnGuiThread<BoxAnswer>(
+        [text, style, owner = QPointer<QWidget>(style.owner)] {
+            BoxStyle shown = style;
+            shown.owner = owner;
+            return ShowBox(text, shown);
+        },
+        cautious);
 }
 
 void MessageBeep()

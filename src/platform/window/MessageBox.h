@@ -19,7 +19,8 @@ struct BoxStyle {
     QWidget* owner = nullptr; ///< The active window when null.
 };
 
-/// Shows `text` as plain text and waits for the answer. May be called from any thread.
+/// Shows `text` as plain text and waits for the answer. May be called from any thread: a worker's box shows on the
+/// user-interface thread, through RunOnGuiThread, and gives way to the worker's stop with the last button's answer.
 /// Without a QApplication the text goes to standard error and the answer is the most cautious one offered.
 BoxAnswer MessageBox(const QString& text, const BoxStyle& style = {});
 

@@ -10,4 +10,14 @@ inline constexpr StringId DefaultHeaderText{907, "To:\n\nFrom:\n\nSent:\n\nPages
 /// The status line of the page loops, with the sheet's number.
 inline constexpr StringId PrintingPage{14703, "Printing page %d"};
 
+// The printing dialog, which is up while a document prints: "Printing" the document "on the" printer "on" its port,
+// or "to file" and the file's name.
+inline constexpr StringId PrintingDialogPrinting{13901, "Printing"};
+inline constexpr StringId PrintingDialogOnThe{13902, "on the"};
+inline constexpr StringId PrintingDialogOnPort{13903, "on %1"};
+inline constexpr StringId PrintingDialogToFile{13904, "to file %1"};
+
+/// A document that could not be started, or that the printer or the file did not take.
+inline constexpr StringId FailedToStartPrint{61702, "The document could not be printed."};
+
 } // namespace kvx::Str

@@ -1,0 +1,231 @@
+#include "print/PrintHandler.h"
+
+#include "pagefile/render/PageImage.h"
+#include "platform/gdi/DC.h"
+#include "platform/window/GuiThread.h"
+#include "print/HeaderBand.h"
+#include "print/PageLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kvx {
+namespace {
+
+/// A stored alignment as a format: only left, centre and right, whatever a host gave.
+DrawTextFormat AlignmentFormat(int alignment)
+{
+    switch (alignment) {
+    case AlignLeft:
+        return DT_LEFT;
+    case AlignRight:
+        return DT_RIGHT;
+    default:
+        return DT_CENTER;
+    }
+}
+
+} // namespace
+
+CPrintHandler::CPrintHandler() = default;
+
+CPrintHandler::~CPrintHandler() = default;
+
+bool CPrintHandler::PrintPages(const QString& documentName)
+{
+    if (!m_job.StartDoc(documentName, m_hWndNotify))
+        return false;
+
+    const CRect page = m_job.GetRect(JobRect::Page);
+    // A host may give no rows or columns, or more than an int holds when multiplied.
+    const std::int64_t lastCell = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1) - 1;
+    const std::int64_t first = std::int64_t{m_job.m_nFromPage} - 1;
+    // The job's to page is the one after the last.
+    const std::int64_t end = std::min(std::int64_t{m_job.m_nToPage} - 1, std::int64_t{m_nPageCount});
+    CDC& dc = m_job.GetPrinterDC();
+
+    if (!m_strHeader.isEmpty() && BuildHeaderBand(&dc)) {
+        CRect band = page;
+        band.bottom = band.top + m_pHeaderBand->GetHeight(dc);
+        m_job.SetBandRect(band, true);
+    }
+    if (!m_strFooter.isEmpty())
+        m_job.SetBandRect(m_job.CalcTextRect(m_strFooter), false);
+
+    std::int64_t cell = 0;
+    bool sheetDue = true;
+    bool result = true;
+    // The first sheet is numbered after the first page of the range.
+    m_nSheetNumber = static_cast<int>(first);
+    for (std::int64_t index = first; index < end; ++index) {
+        if (IsAborted()) {
+            result = false;
+            break;
+        }
+        if (sheetDue) {
+            if (!m_job.StartPage()) {
+                result = false;
+                break;
+            }
+            ++m_nSheetNumber;
+            sheetDue = false;
+        }
+        if (cell == 0 && !m_strHeader.isEmpty())
+            DrawHeader(dc, m_job.GetRect(JobRect::Header));
+
+        const CRect cellRect = GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body));
+        DrawPage(dc, cellRect, static_cast<int>(index));
+        if (IsAborted()) {
+            result = false;
+            break;
+        }
+        if (m_bBorders)
+            m_job.DrawFrame(cellRect.Inflated(1, 1));
+
+        if (cell == lastCell || index == end - 1) {
+            if (!m_strFooter.isEmpty())
+                DrawFooter(dc, m_job.GetRect(JobRect::Footer));
+            cell = 0;
+            sheetDue = true;
+            if (!m_job.EndPage()) {
+                result = false;
+                break;
+            }
+        } else {
+            ++cell;
+        }
+        NotifyPagePrinted(static_cast<int>(index + 1));
+    }
+    // Also after an abort: the open sheet is ended, and the job sends nothing of a cancelled run.
+    if (!m_job.EndDoc())
+        result = false;
+    m_pPageImage.reset();
+    return result;
+}
+
+const CBitmap* CPrintHandler::GetPageBitmap(CDC&, const CRect&, int)
+{
+    return nullptr;
+}
+
+bool CPrintHandler::DrawPage(CDC& dc, const CRect& cell, int page)
+{
+    const CBitmap* bitmap = GetPageBitmap(dc, cell, page);
+    return bitmap && DrawBitmap(dc, cell, {}, *bitmap, true);
+}
+
+bool CPrintHandler::DrawHeader(CDC& dc, const CRect& band)
+{
+    if (!m_pHeaderBand && !m_strHeader.isEmpty() && !BuildHeaderBand(&dc))
+        return false;
+    return m_pHeaderBand && m_pHeaderBand->Draw(dc, band);
+}
+
+int CPrintHandler::DrawFooter(CDC&, const CRect& band)
+{
+    if (m_strFooter.isEmpty())
+        return 0;
+    QString text = m_strFooter;
+    ReplacePageNumberToken(text, m_nSheetNumber);
+    return m_job.DrawText(text, band, AlignmentFormat(m_nFooterAlign));
+}
+
+bool CPrintHandler::BuildHeaderBand(CDC* dc)
+{
+    if (m_strHeader.isEmpty())
+        return false;
+    m_pHeaderBand = std::make_unique<CPrintHeaderBand>();
+    if (!m_strFaceName.isEmpty()) {
+        m_pHeaderBand->SetFont(m_strFaceName, m_nPointSize);
+        if (dc)
+            m_pHeaderBand->CreateFonts(*dc);
+    }
+    m_pHeaderBand->SetTitle(m_strTitle);
+    m_pHeaderBand->m_nColumns = m_nHeaderColumns;
+    m_pHeaderBand->m_nRows = m_nHeaderRows;
+    // Each row holds pairs of a bold label and its value.
+    int line = 0;
+    for (int row = 0; row < m_nHeaderRows; ++row) {
+        for (int column = 0; column < m_nHeaderColumns; ++column)
+            m_pHeaderBand->AddItem(column, row, GetTextLine(m_strHeader, line++), column % 2 == 0);
+    }
+    return true;
+}
+
+void CPrintHandler::NotifyPagePrinted(int page)
+{
+    constexpr std::uint32_t PageNumberBits = 0xFFFF;
+    Notifier().Post(PrintNotify::PagePrinted, static_cast<std::uint32_t>(page) & PageNumberBits);
+}
+
+bool CPrintHandler::IsAborted() const
+{
+    return m_runStop.stop_requested() || m_job.IsAborted();
+}
+
+void CPrintHandler::ComputeSheetCount()
+{
+    const std::int64_t perSheet = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1);
+    if (m_nPageCount == 1) {
+        m_nSheetCount = 1;
+        return;
+    }
+    const std::int64_t sheets = m_nPageCount / perSheet + (m_nPageCount % perSheet != 0 ? 1 : 0);
+    m_nSheetCount = static_cast<int>(sheets);
+}
+
+void CPrintHandler::CopyPrinterToJob()
+{
+    m_job.m_strDevice = m_strDevice;
+    m_job.m_strDriver = m_strDriver;
+    m_job.m_strPort = m_strPort;
+    m_job.m_bPortrait = m_bPortrait;
+}
+
+CRect CPrintHandler::GetCellRect(int index, const CRect& rect) const
+{
+    return CPrintJob::GetCellRect(index, m_nColumns, m_nRows, rect);
+}
+
+const CBitmap* CPrintHandler::GetPageImageBitmap(const QString& path, int page, const CRect& target, int degrees,
+                                                 bool fit)
+{
+    if (!m_pPageImage)
+        m_pPageImage = std::make_unique<CPageImage>();
+    m_pPageImage->SetFile(path, page);
+    m_pPageImage->SetTarget(target);
+    m_pPageImage->SetScaleRotation(fit ? PageScale::FillTarget : PageScale::OneToOne, degrees);
+    if (!m_pPageImage->RebuildBitmap())
+        return nullptr;
+    return m_pPageImage->GetBitmap();
+}
+
+bool CPrintHandler::DrawBitmap(CDC& dc, const CRect& target, CRect source, const CBitmap& bitmap, bool stretch)
+{
+    if (target.IsEmpty())
+        return false;
+    if (source.IsEmpty())
+        source = CRect::FromSize({0, 0}, bitmap.Size());
+    if (stretch)
+        dc.StretchBlt(target, bitmap, source);
+    else
+        dc.BitBlt(target, bitmap, source.TopLeft());
+    return true;
+}
+
+QString CPrintHandler::GetTextLine(const QString& text, int index)
+{
+    return kvx::GetTextLine(text, index);
+}
+
+const CPrintNotifier& CPrintHandler::Notifier() const
+{
+    return m_pNotifier ? *m_pNotifier : m_ownNotifier;
+}
+
+void CPrintHandler::OpenNotifier()
+{
+    m_ownNotifier.Open(m_hWndNotify);
+}
+
+} // namespace kvx

@@ -1,0 +1,134 @@
+#include "print/PrintTool.h"
+
+#include "print/PrintHandler.h"
+#include "print/UserAbort.h"
+
+namespace kvx {
+
+CPrintTool::~CPrintTool()
+{
+    JoinRun(true);
+    if (m_bOwnsHandler)
+        delete m_pHandler;
+}
+
+void CPrintTool::SetPrinter(const std::optional<QString>& device, const std::optional<QString>& driver,
+                            const std::optional<QString>& port)
+{
+    if (device)
+        m_strDevice = *device;
+    if (driver)
+        m_strDriver = *driver;
+    if (port)
+        m_strPort = *port;
+}
+
+bool CPrintTool::Print(QWidget* notify, const QString& documentName, void* pageData, bool threaded)
+{
+    return Run(notify, documentName, pageData, threaded);
+}
+
+bool CPrintTool::Run(QWidget* notify, const QString& documentName, void* pageData, bool threaded)
+{
+    if (!pageData || !m_pHandler || m_printingHere)
+        return false;
+    // The worker of the last run may still be reading the handler and the parameters.
+    JoinRun(false);
+
+    CPrintHandler& handler = *m_pHandler;
+    handler.m_strDevice = m_strDevice;
+    handler.m_strDriver = m_strDriver;
+    handler.m_strPort = m_strPort;
+    handler.m_bPortrait = m_bPortrait;
+    handler.m_strFaceName = m_strFaceName;
+    handler.m_nPointSize = m_nPointSize;
+
+    m_params.pageCount = m_nPageCount;
+    m_params.columns = m_nColumns;
+    m_params.rows = m_nRows;
+    m_params.header = m_strHeader;
+    m_params.footer = m_strFooter;
+    m_params.borders = m_bBorders;
+    m_params.annotations = m_bAnnotations;
+    m_params.headerAlign = m_nHeaderAlign;
+    m_params.footerAlign = m_nFooterAlign;
+    m_params.headerColumns = m_nHeaderColumns;
+    m_params.headerRows = m_nHeaderRows;
+    m_params.handler = &handler;
+    m_params.pageData = pageData;
+    m_params.notifyWindow = notify;
+    if (!documentName.isNull())
+        m_params.documentName = documentName;
+
+    // The notifier is opened here, where its window lives; the run only posts through it.
+    handler.m_hWndNotify = notify;
+    handler.OpenNotifier();
+
+    m_running = true;
+    if (!threaded) {
+        handler.m_runStop = {};
+        RunInline(m_params);
+        m_running = false;
+        return true;
+    }
+
+    m_worker.Start([this, params = m_params] {
+        GiveHandler(params);
+        CPrintHandler& worker = *params.handler;
+        worker.m_runStop = CurrentStop();
+        worker.CopyPrinterToJob();
+        const bool printed = worker.PrintPages(params.documentName);
+        // Past the end message the tool may be gone: the message goes through a copy of the notifier.
+        const CPrintNotifier notifier = worker.Notifier();
+        m_running = false;
+        notifier.Post(printed ? PrintNotify::Done : PrintNotify::Failed);
+    });
+    return true;
+}
+
+void CPrintTool::GiveHandler(const CPrintRunParams& params)
+{
+    CPrintHandler& handler = *params.handler;
+    handler.m_hWndNotify = params.notifyWindow;
+    handler.m_nPageCount = params.pageCount;
+    handler.m_nColumns = params.columns;
+    handler.m_nRows = params.rows;
+    handler.m_bBorders = params.borders;
+    handler.m_bAnnotations = params.annotations;
+    handler.m_strHeader = params.header;
+    handler.m_strFooter = params.footer;
+    handler.m_nHeaderAlign = params.headerAlign;
+    handler.m_nFooterAlign = params.footerAlign;
+    handler.m_nHeaderColumns = params.headerColumns;
+    handler.m_nHeaderRows = params.headerRows;
+    handler.m_pPageData = params.pageData;
+    handler.ComputeSheetCount();
+}
+
+void CPrintTool::RunInline(const CPrintRunParams& params)
+{
+    GiveHandler(params);
+    CPrintHandler& handler = *params.handler;
+    handler.CopyPrinterToJob();
+    m_printingHere = true;
+    const bool printed = handler.PrintPages(params.documentName);
+    m_printingHere = false;
+    handler.Notifier().Post(printed ? PrintNotify::Done : PrintNotify::Failed);
+}
+
+void CPrintTool::Cancel()
+{
+    // A run here stops at its next abort test, from an event that its loop let through; a worker at its stop.
+    if (m_running)
+        SetUserAbort();
+    JoinRun(true);
+}
+
+void CPrintTool::JoinRun(bool stop)
+{
+    if (stop)
+        m_worker.RequestStop();
+    JoinWorker(m_worker);
+}
+
+} // namespace kvx

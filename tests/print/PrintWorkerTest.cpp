@@ -1,0 +1,174 @@
+#include "platform/window/GuiThread.h"
+#include "print/PrinterDefaults.h"
+#include "tests/print/PrintRuns.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/Input.h"
+#include "tests/support/PrintServer.h"
+
+#include <QPrintDialog>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <latch>
+#include <mutex>
+#include <thread>
+
+// Runs of the print tool on its worker. These also run under ThreadSanitizer.
+namespace kvx::test {
+namespace {
+
+/// Holds the calling worker until its run is stopped.
+void WaitForStop()
+{
+    std::mutex mutex;
+    std::condition_variable_any never;
+    std::unique_lock lock(mutex);
+    never.wait(lock, CurrentStop(), [] { return false; });
+}
+
+/// Holds the worker once its page loop is over, until `release` lets it go on, or until its stop without one.
+class PausingHandler : public FaxHandler {
+public:
+    using FaxHandler::FaxHandler;
+
+    bool PrintPages(const QString& documentName) override
+    {
+        const bool printed = CPrintHandler::PrintPages(documentName);
+        if (pauses > 0) {
+            --pauses;
+            paused.count_down();
+            if (release)
+                release->wait();
+            else
+                WaitForStop();
+        }
+        return printed;
+    }
+
+    int pauses = 1;
+    std::latch paused{1};
+    std::latch* release = nullptr;
+};
+
+class PrintWorker : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.AddQueue("fax"));
+        ASSERT_TRUE(server.SetDefault("fax"));
+        ResetPrinterDefaults();
+    }
+
+    void TearDown() override { ResetPrinterDefaults(); }
+
+    PrintServer& server = PrintServer::Get();
+    NotifyWindow window;
+};
+
+TEST_F(PrintWorker, CancelStopsTheRunAtOnceAndReturnsWithTheWorkerGone)
+{
+    FaxHandler handler(WriteSampleFax("forty.fxs", 40));
+    std::latch held(1);
+    handler.onPage = [&held](int page) {
+        if (page == 2) {
+            held.count_down();
+            WaitForStop();
+        }
+    };
+    CPrintTool tool;
+    test::SetUp(tool, handler, 40);
+    tool.SetPrinter("fax");
+    ASSERT_TRUE(tool.Run(&window, "Forty pages", &tool, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.try_wait(); }, PatienceMilliseconds));
+    EXPECT_TRUE(tool.IsRunning());
+
+    tool.Cancel();
+    EXPECT_FALSE(tool.IsRunning());
+    ProcessEvents();
+    EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Failed));
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
+TEST_F(PrintWorker, StoppingAWorkerThatHasPrintedEverythingReturnsAsSoonAsItGoesOn)
+{
+    constexpr int Times = 50;
+    for (int time = 0; time < Times; ++time) {
+        // A run without pages prints nothing, and its loop succeeds at once.
+        PausingHandler handler(QString{});
+        auto tool = std::make_unique<CPrintTool>();
+        test::SetUp(*tool, handler, 0);
+        tool->SetPrinter("fax");
+        window.received.clear();
+        ASSERT_TRUE(tool->Run(&window, "Nothing", tool.get(), true));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds));
+        if (time % 2 == 0)
+            tool->Cancel();
+        else
+            tool.reset();
+        ProcessEvents();
+        ASSERT_EQ(window.received, PagesThen(1, 0, PrintNotify::Done)) << "time " << time;
+    }
+}
+
+TEST_F(PrintWorker, ASecondRunWaitsForTheWorkerThatIsEndingAndBothPrint)
+{
+    PausingHandler handler(WriteSampleFax("one.fxs"));
+    std::latch release(1);
+    handler.release = &release;
+    CPrintTool tool;
+    test::SetUp(tool, handler, 1);
+    tool.SetPrinter("fax");
+    ASSERT_TRUE(tool.Run(&window, "First", &tool, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds));
+
+    std::thread releaser([&release] { release.count_down(); });
+    ASSERT_TRUE(tool.Run(&window, "Second", &tool, true));
+    releaser.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.received.size() == 4; }, PatienceMilliseconds));
+    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1},
+                                                          {PrintNotify::Done, 0},
+                                                          {PrintNotify::PagePrinted, 1},
+                                                          {PrintNotify::Done, 0}}));
+    EXPECT_TRUE(server.WaitForJobs("fax", 2));
+}
+
+TEST_F(PrintWorker, TheWorkersPrintDialogIsTheUserInterfaceThreadsAndPrints)
+{
+    FaxHandler handler(WriteSampleFax("one.fxs"));
+    CPrintTool tool;
+    test::SetUp(tool, handler, 1);
+    bool onGuiThread = false;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        onGuiThread = IsGuiThread();
+        PrintFrom(dialog);
+    });
+    ASSERT_TRUE(tool.Run(&window, "Asked", &tool, true));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_TRUE(onGuiThread);
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+    EXPECT_TRUE(server.WaitForJobs("fax", 1));
+}
+
+TEST_F(PrintWorker, CancelWhileTheWorkersPrintDialogIsOpenClosesItAndPrintsNothing)
+{
+    FaxHandler handler(WriteSampleFax("one.fxs"));
+    CPrintTool tool;
+    test::SetUp(tool, handler, 1);
+    bool closed = false;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        tool.Cancel();
+        closed = !dialog.isVisible();
+    });
+    ASSERT_TRUE(tool.Run(&window, "Asked", &tool, true));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(tool.IsRunning());
+    EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
+} // namespace
+} // namespace kvx::test
