@@ -142,8 +142,8 @@ TEST(HeaderFieldGrid, FillsColumnsTopDownAndLeavesTheCellsBeyondTheFieldsEmpty)
         int row;
         const char* label;
     };
-    for (const Cell cell : {Cell{0, 0, "To"}, Cell{0, 1, "From"}, Cell{0, 2, "Sent"}, Cell{1, 0, "Pages"},
-                            Cell{1, 1, "Subject"}}) {
+    for (const Cell cell :
+         {Cell{0, 0, "To"}, Cell{0, 1, "From"}, Cell{0, 2, "Sent"}, Cell{1, 0, "Pages"}, Cell{1, 1, "Subject"}}) {
         QString label;
         QString value;
         EXPECT_TRUE(shown.grid->GetCellText(cell.column, cell.row, label, value)) << cell.label;
@@ -164,6 +164,28 @@ TEST(HeaderFieldGrid, FillsColumnsTopDownAndLeavesTheCellsBeyondTheFieldsEmpty)
     EXPECT_EQ(sent.top, to.top + 2 * to.Height());
     EXPECT_EQ(shown.grid->GetClientRect().Intersected(sent), sent);
     EXPECT_EQ(shown.grid->GetClientRect().Intersected(pages), pages);
+}
+
+TEST(HeaderFieldGrid, WithoutARowCountFitsTheRowsTheHeightHoldsAndShowsNoFieldBeyondThem)
+{
+    QWidget page;
+    auto* grid = new CHeaderFieldGrid;
+    for (std::uint32_t id = 1; id <= 12; ++id)
+        grid->AddField(id, HeaderTextFormat::AlignLeft, QString::number(id));
+    grid->SetRowHeight(-1);
+    ASSERT_TRUE(grid->Create(&page, QRect(0, 0, 200, 80), HeaderGridOption::RaisedFrame, 100));
+    Activate(page);
+
+    ASSERT_GT(grid->m_nRows, 1);
+    const CRect client = grid->GetClientRect();
+    const CRect last = grid->GetFieldCell(static_cast<std::uint32_t>(grid->m_nRows)).value();
+    EXPECT_LE(last.bottom, client.bottom);
+    // Another row would not have fitted above the frame.
+    EXPECT_GT(last.bottom + grid->m_nRowHeight, client.bottom - 2);
+    EXPECT_FALSE(grid->GetFieldCell(static_cast<std::uint32_t>(grid->m_nRows + 1)).has_value());
+    QString label;
+    QString value;
+    EXPECT_FALSE(grid->GetCellText(1, 0, label, value));
 }
 
 TEST(HeaderFieldGrid, AClickFillsTheValueWithTheActiveCaptionColourAndTheNextClickMovesIt)
@@ -298,12 +320,13 @@ TEST(HeaderFieldGrid, APressElsewhereEndsTheEditWithTheTypedTextKept)
     };
     const std::vector<Case> cases{
         {"another widget of the window",
-         [](GridWindow& shown) { Click(*shown.button, {4, 4}); }, [](GridWindow&) { return true; }},
-        {"another field of the grid",
-         [](GridWindow& shown) { Click(*shown.grid, shown.InValue(4)); },
+         [](GridWindow& shown) {
+             Click(*shown.button, {4, 4});
+         },
+         [](GridWindow&) { return true; }},
+        {"another field of the grid", [](GridWindow& shown) { Click(*shown.grid, shown.InValue(4)); },
          [](GridWindow& shown) { return shown.page->clicks.back() == std::pair(FieldButton::Left, 4U); }},
-        {"a tab of the tab widget",
-         [](GridWindow& shown) { ClickTab(shown.tabs, QStringLiteral("Footer")); },
+        {"a tab of the tab widget", [](GridWindow& shown) { ClickTab(shown.tabs, QStringLiteral("Footer")); },
          [](GridWindow& shown) { return shown.tabs.currentIndex() == 1; }},
         {"the menu bar",
          [](GridWindow& shown) {
