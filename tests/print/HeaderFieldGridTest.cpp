@@ -31,9 +31,11 @@ public:
     {
         MapMessage(WM_HEADERFIELDCLICK,
                    [this](FieldButton button, std::uint32_t id) { clicks.emplace_back(button, id); });
+        MapMessage(WM_MOUSEMOVE, [this](MouseKeys keys, CPoint point) { moves.emplace_back(keys.Bits(), point); });
     }
 
     std::vector<std::pair<FieldButton, std::uint32_t>> clicks;
+    std::vector<std::pair<std::uint32_t, CPoint>> moves;
 };
 
 /// A frame with a menu, and a tab widget whose first page holds a grid of the five header fields on 2 × 3, styled as
@@ -367,9 +369,20 @@ TEST(HeaderFieldGrid, GoingAwayWithAnEditOpenIsSafe)
     ProcessEvents();
     // A press after the grid has gone reaches no filter of a dead editor.
     QPushButton other(QStringLiteral("Next"));
+    int clicked = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&clicked] { ++clicked; });
     Activate(other);
     Click(other, {4, 4});
-    SUCCEED();
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST(HeaderFieldGrid, PassesMouseMovesOnToItsParentInTheParentsCoordinates)
+{
+    GridWindow shown;
+    const CPoint at{shown.grid->ToDevice(40), shown.grid->ToDevice(20)};
+    MouseMove(*shown.grid, at, Qt::ShiftModifier);
+    // The grid stands at (10, 10) on a page that is no CWnd, whose coordinates are Qt's.
+    EXPECT_THAT(shown.page->moves, ElementsAre(Pair(HostKey::Shift, CPoint{50, 30})));
 }
 
 TEST(HeaderFieldGrid, CreateFailsWithoutAParent)
