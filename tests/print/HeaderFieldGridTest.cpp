@@ -190,6 +190,50 @@ TEST(HeaderFieldGrid, WithoutARowCountFitsTheRowsTheHeightHoldsAndShowsNoFieldBe
     EXPECT_FALSE(grid->GetCellText(1, 0, label, value));
 }
 
+/// Where the dark pixels of a field's cell begin and end across, on a grid whose column is as wide as "Subject:".
+std::pair<int, int> LabelInk(std::uint32_t labelFormat)
+{
+    QWidget page;
+    auto* grid = new CHeaderFieldGrid;
+    grid->AddField(1, labelFormat, QStringLiteral("To"));
+    grid->AddField(2, HeaderTextFormat::AppendColon, QStringLiteral("Subject"));
+    grid->m_nRows = 2;
+    grid->SetRowHeight(-1);
+    EXPECT_TRUE(grid->Create(&page, QRect(0, 0, 300, 60), HeaderGridOption::NoFrame, 100));
+    Activate(page);
+    const QImage image = Snapshot(*grid);
+    const CRect cell = grid->GetFieldCell(1).value();
+    int left = cell.right;
+    int right = cell.left;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+        for (int x = cell.left; x < cell.right; ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+    }
+    return {left, right};
+}
+
+TEST(HeaderFieldGrid, LabelsAreAlignedAndGivenTheirSuffixAsTheirFormatSays)
+{
+    using namespace HeaderTextFormat;
+    const auto plain = LabelInk(0);
+    const auto left = LabelInk(AlignLeft);
+    const auto leftWithColon = LabelInk(AlignLeft | AppendColon);
+    const auto centred = LabelInk(AppendColon);
+    const auto right = LabelInk(AlignRight | AppendColon);
+
+    EXPECT_EQ(plain, left);
+    EXPECT_EQ(leftWithColon.first, left.first);
+    EXPECT_GT(leftWithColon.second, left.second);
+    EXPECT_GT(centred.first, leftWithColon.first + 3);
+    EXPECT_GT(right.first, centred.first + 3);
+    // The same text each time, only moved.
+    EXPECT_EQ(right.second - right.first, leftWithColon.second - leftWithColon.first);
+}
+
 TEST(HeaderFieldGrid, AClickFillsTheValueWithTheActiveCaptionColourAndTheNextClickMovesIt)
 {
     GridWindow shown;
