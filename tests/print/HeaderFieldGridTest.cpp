@@ -88,7 +88,7 @@ public:
     QWidget& EditTo(const QString& text)
     {
         DoubleClick(*grid, InValue(1));
-        QWidget* editor = grid->OpenEditor();
+        QWidget* editor = grid->ActiveEditor();
         EXPECT_NE(editor, nullptr);
         TypeText(*editor, text);
         return *editor;
@@ -304,7 +304,7 @@ TEST(HeaderFieldGrid, ClicksDoNothingWhileEditingIsOff)
     Click(*shown.grid, shown.InValue(1));
     DoubleClick(*shown.grid, shown.InValue(1));
     EXPECT_EQ(Snapshot(*shown.grid).pixel(ToQt(shown.InValue(1))), Color::LightGrey);
-    EXPECT_EQ(shown.grid->OpenEditor(), nullptr);
+    EXPECT_EQ(shown.grid->ActiveEditor(), nullptr);
     EXPECT_TRUE(shown.page->clicks.empty());
 }
 
@@ -312,7 +312,7 @@ TEST(HeaderFieldGrid, ADoubleClickOnAReadOnlyFieldOpensNoEditor)
 {
     GridWindow shown;
     DoubleClick(*shown.grid, shown.InValue(4));
-    EXPECT_EQ(shown.grid->OpenEditor(), nullptr);
+    EXPECT_EQ(shown.grid->ActiveEditor(), nullptr);
     EXPECT_EQ(shown.ValueOf(1, 0), "12");
     EXPECT_FALSE(shown.grid->m_bModified);
 }
@@ -330,7 +330,7 @@ TEST(HeaderFieldGrid, TheEditorOpensEmptySoThatEnterAtOnceEmptiesTheField)
     EXPECT_GT(CountIn(Snapshot(*shown.grid), {cell.left, cell.top, editorLeft, cell.bottom}, Color::Black), 10);
 
     PressKey(editor, Qt::Key_Return);
-    EXPECT_EQ(shown.grid->OpenEditor(), nullptr);
+    EXPECT_EQ(shown.grid->ActiveEditor(), nullptr);
     EXPECT_EQ(shown.ValueOf(0, 0), "");
     EXPECT_TRUE(shown.grid->m_bModified);
     // Enter ends the edit only: the window around it stays as it was.
@@ -343,7 +343,7 @@ TEST(HeaderFieldGrid, EnterAndEscapeKeepTheTypedText)
         GridWindow shown;
         QWidget& editor = shown.EditTo(QStringLiteral("Ann"));
         PressKey(editor, key);
-        EXPECT_EQ(shown.grid->OpenEditor(), nullptr) << key;
+        EXPECT_EQ(shown.grid->ActiveEditor(), nullptr) << key;
         EXPECT_EQ(shown.ValueOf(0, 0), "Ann") << key;
         EXPECT_TRUE(shown.grid->m_bModified) << key;
     }
@@ -387,7 +387,7 @@ TEST(HeaderFieldGrid, APressElsewhereEndsTheEditWithTheTypedTextKept)
         QMenu* menu = shown.menu;
         shown.EditTo(QStringLiteral("Ann"));
         item.press(shown);
-        EXPECT_EQ(shown.grid->OpenEditor(), nullptr) << item.where;
+        EXPECT_EQ(shown.grid->ActiveEditor(), nullptr) << item.where;
         EXPECT_EQ(shown.ValueOf(0, 0), "Ann") << item.where;
         EXPECT_TRUE(item.tookEffect(shown)) << item.where;
         menu->close();
@@ -400,7 +400,7 @@ TEST(HeaderFieldGrid, AMenuShownByTheKeyboardEndsTheEdit)
     shown.EditTo(QStringLiteral("Ann"));
     shown.menu->popup(shown.window.mapToGlobal(QPoint(20, 20)));
     ProcessEvents();
-    EXPECT_EQ(shown.grid->OpenEditor(), nullptr);
+    EXPECT_EQ(shown.grid->ActiveEditor(), nullptr);
     EXPECT_EQ(shown.ValueOf(0, 0), "Ann");
     shown.menu->close();
 }

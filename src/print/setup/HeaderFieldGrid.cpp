@@ -116,7 +116,7 @@ std::optional<CRect> CHeaderFieldGrid::GetFieldCell(std::uint32_t id) const
     return field->m_rect;
 }
 
-QWidget* CHeaderFieldGrid::OpenEditor() const
+QWidget* CHeaderFieldGrid::ActiveEditor() const
 {
     return m_editor && m_editor->IsActive() ? m_editor : nullptr;
 }

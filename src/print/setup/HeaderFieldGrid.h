@@ -79,7 +79,7 @@ public:
     [[nodiscard]] FieldEditState EditState() const { return m_editState; }
     [[nodiscard]] std::uint32_t ControlId() const { return m_controlId; }
     /// The in-place editor while an edit is open, or else null.
-    [[nodiscard]] QWidget* OpenEditor() const;
+    [[nodiscard]] QWidget* ActiveEditor() const;
 
     /// Set when an edit changed a value.
     bool m_bModified = false;

@@ -10,8 +10,8 @@
 
 namespace kvx {
 
-/// The format bits of a field's label or value. With neither alignment bit, and with a format of 0, text is centred,
-/// except that 0 itself is left-aligned.
+/// The format bits of a field's label or value. Text is left-aligned with AlignLeft, else right-aligned with
+/// AlignRight, else centred; a format of 0 is left-aligned. With both suffix bits only the space is added.
 namespace HeaderTextFormat {
 inline constexpr std::uint32_t AlignLeft = 0x0002;
 inline constexpr std::uint32_t AlignRight = 0x0004;
