@@ -20,13 +20,13 @@ QString FileOf(BitmapId id)
 
 } // namespace
 
-QImage LoadBitmap(BitmapId id, QSize size)
+QImage LoadBitmap(BitmapId id, QSize size, QRgb background)
 {
     const QString file = FileOf(id);
     if (file.isEmpty() || size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(background);
     QPainter painter(&image);
     DrawArtwork(painter, AssetPath(file), QRectF(QPointF(), QSizeF(size)), QColor(0x23, 0x26, 0x29));
     return image;

@@ -10,7 +10,7 @@ enum class BitmapId : int {
     PagePicture = 1187, ///< A sheet of paper with a few lines of text.
 };
 
-/// The picture drawn at `size`, laid over white; null for None or an empty size.
-[[nodiscard]] QImage LoadBitmap(BitmapId id, QSize size);
+/// The picture drawn at `size`, laid over `background`; null for None or an empty size.
+[[nodiscard]] QImage LoadBitmap(BitmapId id, QSize size, QRgb background);
 
 } // namespace kvx

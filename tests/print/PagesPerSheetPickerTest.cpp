@@ -140,7 +140,9 @@ TEST_F(PagesPerSheetPickerTest, KeepsClearOfTheRightEdgeOfTheScreen)
         int fromRight, columns, left;
     };
     // 2 columns are 72 pixels wide, 10 are 328.
-    const Case cases[] = {{40, 2, screenRight - 6 - 72}, {78, 2, screenRight - 78}, {77, 2, screenRight - 78},
+    const Case cases[] = {{40, 2, screenRight - 6 - 72},
+                          {78, 2, screenRight - 78},
+                          {77, 2, screenRight - 78},
                           {100, 10, screenRight - 6 - 328}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.fromRight << " from the right, " << test.columns << " columns");

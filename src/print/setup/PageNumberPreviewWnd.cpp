@@ -28,15 +28,16 @@ void CPageNumberPreviewWnd::SetPage(int pageNumber, int alignment)
 void CPageNumberPreviewWnd::OnPaint(CDC& dc)
 {
     const CRect client = GetClientRect();
-    dc.FillSolidRect(client, palette().color(QPalette::Button).rgb());
+    const QRgb face = palette().color(QPalette::Button).rgb();
+    dc.FillSolidRect(client, face);
 
     const CRect picture{client.left + client.Width() / 4, client.top, client.left + client.Width() / 2, client.bottom};
     if (!m_pictureLoaded && m_pictureId != BitmapId::None) {
-        m_picture = CBitmap::FromImage(LoadBitmap(m_pictureId, {picture.Width(), picture.Height()}));
+        m_picture = CBitmap::FromImage(LoadBitmap(m_pictureId, {picture.Width(), picture.Height()}, face));
         m_pictureLoaded = true;
     }
-    if (!m_picture.IsNull())
-        [[maybe_unused]] const bool drawn = BlitBitmap(dc, picture, {}, m_picture, true);
+    if (!m_picture.IsNull()) [[maybe_unused]]
+        const bool drawn = BlitBitmap(dc, picture, {}, m_picture, true);
 
     CFont font;
     font.height = CFont::HeightOfPoints(NumberPoints, ToDevice(96));

@@ -127,7 +127,8 @@ void CPagesPerSheetPicker::Choose(int cell)
 
 bool CPagesPerSheetPicker::Grow(CPoint point)
 {
-    const int columns = point.x >= m_grid.right ? std::min(m_columnsShown + GrowthStep, MaximumColumns) : m_columnsShown;
+    const int columns =
+        point.x >= m_grid.right ? std::min(m_columnsShown + GrowthStep, MaximumColumns) : m_columnsShown;
     const int rows = point.y >= m_grid.bottom ? std::min(m_rowsShown + GrowthStep, MaximumRows) : m_rowsShown;
     if (columns == m_columnsShown && rows == m_rowsShown)
         return false;
