@@ -10,7 +10,8 @@
 namespace kvx {
 
 /// From the pages-per-sheet picker to its owner: always 1, and the columns chosen in the low and the rows in the
-/// high 16 bits. 0 × 0 means that nothing was chosen.
+/// high 16 bits. 0 × 0 comes when the picker opened with no choice and was closed without one; the owner then
+/// leaves its layout as it is.
 inline constexpr Message<int, std::uint32_t> WM_PAGESPERSHEETCHOSEN{WM_USER + 1001};
 
 /// The pop-up grid of little pages that drops down under a button. The user drags over it to choose how many rows
