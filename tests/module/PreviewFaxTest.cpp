@@ -282,6 +282,9 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         const char* choice;
         bool sentFromCopy;
         bool attachmentBoxEnabled;
+        // An object instead of a change to the image, and the box ticked.
+        bool objects = false;
+        bool ticked = false;
     };
     const Case cases[] = {
         {"a.FXS", "Save image changes and send", true, true},
@@ -291,9 +294,18 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         {"c.fax", "Save image changes and send", true, false},
         {"d.fxr", "Save image changes and send", true, false},
         {"e.bmp", "Save image changes and send", true, false},
+        // Objects saved without sending follow the same rule, kept apart from the image.
+        {"f.FXS", "Save annotation without sending", true, true, true},
+        {"g.fxr", "Save annotation without sending", true, false, true},
+        {"h.FXS", "Save annotation without sending", false, true, true, true},
     };
     // A black band across the top of the page.
     const CRect band{0, 0, 1728, 40};
+    // The page holds its objects apart: its image is the sample's and it has records.
+    const auto holdsTheObject = [](const QString& path) {
+        const FaxPage page = ReadFax(path).at(0);
+        return page.pixels == PagePixels::Sample(0) && page.recordCount > 0;
+    };
     for (const Case& test : cases) {
         const bool picture = QString(test.name).endsWith(".bmp");
         QString path = ScratchPath(test.name);
@@ -309,10 +321,14 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         const HGLOBAL hostList = list;
         ExpectModalFrame([&](CFrameWnd& frame) {
             CPreviewDoc& document = DocumentOf(frame);
-            ASSERT_EQ(
-                document.GetCurrentPage()->GetImageList().EditArea(document.GetBlockList(), AreaEdit::Invert, band),
-                PageResult::Ok);
-            document.GetCurrentPage()->SetImageModified();
+            if (test.objects) {
+                Annotate(document, 0);
+            } else {
+                ASSERT_EQ(
+                    document.GetCurrentPage()->GetImageList().EditArea(document.GetBlockList(), AreaEdit::Invert, band),
+                    PageResult::Ok);
+                document.GetCurrentPage()->SetImageModified();
+            }
             // Cancel keeps the preview open with the page still changed.
             ExpectDialog<CPreviewChangeDialog>([](CPreviewChangeDialog& dialog) { ClickButton(dialog, "Cancel"); });
             Command(frame, Cmd::SendFax);
@@ -321,6 +337,8 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
                 EXPECT_EQ(dialog.findChild<QCheckBox*>()->isEnabled(), test.attachmentBoxEnabled) << test.name;
                 for (auto* button : dialog.findChildren<QRadioButton*>())
                     button->setChecked(button->text() == test.choice);
+                if (test.ticked)
+                    ClickButton(dialog, "Modify original attachment");
                 dialog.accept();
             });
             // Send Fax has decided already, so the close box asks nothing more.
@@ -328,15 +346,23 @@ TEST_F(PreviewBeforeSending, ImageChangesGoWhereTheUserSays)
         });
         EXPECT_EQ(HandlePreviewFax(&list, nullptr, 0, 1), 0x201u) << test.name;
         EXPECT_EQ(list != hostList, test.sentFromCopy) << test.name;
-        EXPECT_EQ(ReadFile(path), original) << test.name;
+        if (test.ticked)
+            EXPECT_TRUE(holdsTheObject(path)) << test.name;
+        else
+            EXPECT_EQ(ReadFile(path), original) << test.name;
         if (test.sentFromCopy) {
             const QString copy = QString::fromLocal8Bit(Item(list, 1).second);
-            const PagePixels sent = picture ? ReadWithNetpbm("bmptoppm", copy) : ReadFax(copy).at(0).pixels;
-            EXPECT_EQ(sent.CountBlack(band), band.Width() * band.Height()) << test.name;
+            EXPECT_TRUE(copy.startsWith(GetDataDirectory())) << test.name;
+            if (test.objects) {
+                EXPECT_TRUE(holdsTheObject(copy)) << test.name;
+            } else {
+                const PagePixels sent = picture ? ReadWithNetpbm("bmptoppm", copy) : ReadFax(copy).at(0).pixels;
+                EXPECT_EQ(sent.CountBlack(band), band.Width() * band.Height()) << test.name;
+            }
         }
         FSHandleDelete(list);
     }
-    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 4);
+    EXPECT_EQ(ListFolder(GetDataDirectory()).size(), 6);
 }
 
 TEST_F(PreviewBeforeSending, AChangedConvertedItemIsSentFromNativeCopiesOfAllItsPages)

@@ -349,10 +349,16 @@ TEST_F(PageImageTest, CleanupIsOffOnAPageWhoseFileCannotBeReadAndChangesNothingT
     ASSERT_FALSE(document->GetCurrentPage()->HasImage());
 
     EXPECT_FALSE(view->QueryCommand(Cmd::Cleanup).IsEnabled());
-    // Even when it comes another way, a pass with nothing to clean marks nothing, so leaving asks nothing.
-    ExpectDialog<CCleanupDlg>([](CCleanupDlg& dialog) { ClickButton(dialog, "OK"); });
+    // Even when it comes another way, a pass with nothing to clean marks nothing, so leaving asks nothing, and the
+    // degree that the next pass starts from stays.
+    const int degree = document->GetCurrentPage()->GetCleanupDegree();
+    ExpectDialog<CCleanupDlg>([](CCleanupDlg& dialog) {
+        ClickButton(dialog, "Heavy");
+        ClickButton(dialog, "OK");
+    });
     view->OnEditCleanup();
     EXPECT_FALSE(document->GetCurrentPage()->IsModified());
+    EXPECT_EQ(document->GetCurrentPage()->GetCleanupDegree(), degree);
     Command(Cmd::PagePrevious);
     EXPECT_EQ(document->GetCurrentPageNumber(), 0);
     EXPECT_TRUE(Pixels().IsBlack(100, 100));

@@ -206,13 +206,16 @@ TEST_F(StampToolTest, TheStatusBarFollowsTheSelectionOfAPlacedStampAndOfThePageS
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::black);
     ASSERT_TRUE(picture.save(path));
+    const auto showsStamp = [&] {
+        EXPECT_TRUE(StatusShows("Object size"));
+        EXPECT_TRUE(StatusShows(" 200, 100"));
+        EXPECT_TRUE(StatusShows("  60x  40"));
+    };
     const auto place = [&] {
         ChooseStamp(path);
         Click(*view, At({200, 100}));
         ASSERT_EQ(Selection().GetCount(), 1);
-        EXPECT_TRUE(StatusShows("Object size"));
-        EXPECT_TRUE(StatusShows(" 200, 100"));
-        EXPECT_TRUE(StatusShows("  60x  40"));
+        showsStamp();
     };
     const auto showsNothing = [&] {
         EXPECT_TRUE(StatusShows("No selection"));
@@ -233,6 +236,27 @@ TEST_F(StampToolTest, TheStatusBarFollowsTheSelectionOfAPlacedStampAndOfThePageS
     EXPECT_TRUE(StatusShows("  60x  40"));
     PressKey(*view, QKeyCombination(Qt::Key_Delete));
     showsNothing();
+
+    // A selection made by Select All, by Undo of a delete or by a right click shows as one made by a click.
+    place();
+    Click(*view, At({600, 600}));
+    ASSERT_TRUE(Selection().IsEmpty());
+    showsNothing();
+    PressKey(*view, Qt::CTRL | Qt::Key_A);
+    ASSERT_EQ(Selection().GetCount(), 1);
+    showsStamp();
+    PressKey(*view, QKeyCombination(Qt::Key_Delete));
+    showsNothing();
+    PressKey(*view, Qt::CTRL | Qt::Key_Z);
+    ASSERT_EQ(Selection().GetCount(), 1);
+    showsStamp();
+    Click(*view, At({600, 600}));
+    showsNothing();
+    ExpectMenu([&](QMenu&) { showsStamp(); });
+    RightClick(*view, At({230, 120}));
+    ASSERT_EQ(Selection().GetCount(), 1);
+    showsStamp();
+    PressKey(*view, QKeyCombination(Qt::Key_Delete));
 
     place();
     // Selected again with a click, the stamp is shown as an object of the page that the user then leaves.

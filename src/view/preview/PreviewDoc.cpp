@@ -178,7 +178,10 @@ CPreviewDoc::Outcome CPreviewDoc::PromptAnnotationChanged(bool& modifyOriginal, 
         return Outcome::Done;
     }
     if (flags & ChangeChoice::Second) {
-        // The objects stay apart from the image, in the page's own file, whatever became of the image.
+        // The objects stay apart from the image, whatever became of it, and go where an image change would: into
+        // the original only when the user ticked the box.
+        if (!PrepareTarget(modifyOriginal, renamed))
+            return Outcome::Refused;
         return page.Save() ? Outcome::Done : Outcome::Refused;
     }
     if (flags & ChangeChoice::Third) {

@@ -156,6 +156,9 @@ void CBaseView::OnUpdate(CView* /*sender*/, const std::any& hint)
             for (const AnnotPtr& object : *update.list)
                 InvalObj(object.get());
         }
+        // Select All, grouping and the like change the selection through here.
+        if (!HasCapture())
+            ShowSelectionStatus();
         break;
     case UpdateHint::Kind::OleObjects:
         if (const CBasePage* page = CurrentPage()) {

@@ -201,6 +201,7 @@ void CBaseView::OnEditUndo()
     selection.RemoveAll();
     kept.AddAllTo(selection);
     selection.InvalObjs(*this);
+    ShowSelectionStatus();
 }
 
 } // namespace kvx

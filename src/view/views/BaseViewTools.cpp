@@ -115,6 +115,7 @@ void CBaseView::OnRButtonDown(MouseKeys keys, CPoint point)
         selection.AddTail(*object);
         InvalObj(object);
         selection.SummarizeAttributes();
+        ShowSelectionStatus();
         selection.TrackContextMenu(*this, point);
     } else if (!selection.IsEmpty()) {
         selection.TrackContextMenu(*this, point);

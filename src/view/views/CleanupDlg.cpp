@@ -71,7 +71,9 @@ bool CCleanupDlg::OnOK()
                                                         : CleanupDegree::Medium;
     const int level = CleanupLevel(page->GetCleanupDegree(), degree);
     m_cleaned = DespeckleArea(page->GetImageList(), document->GetBlockList(), area, level);
-    page->SetCleanupDegree(level);
+    // The page's degree is where the next pass starts from, so a pass that did not run leaves it as it was.
+    if (m_cleaned)
+        page->SetCleanupDegree(level);
     m_view.Invalidate();
     return true;
 }
