@@ -41,11 +41,14 @@ void OpenWithOneMessage(KelvoxTest& test, const QString& path, const QString& ti
     test.display.Keep(box, "message");
     test.display.Keys({"Return"});
     ASSERT_TRUE(test.display.WaitForGone(box));
+    // A second box would come before the frame shows, or while it is still opening the file.
+    const XDisplay& display = test.display;
+    ASSERT_TRUE(
+        WaitFor([&] { return !display.FindWindows(MessageBoxTitle).empty() || !display.FindWindows(title).empty(); }));
+    ASSERT_TRUE(display.FindWindows(MessageBoxTitle).empty()) << "a second message box";
     test.frame = test.kelvox->WaitForWindow(title);
-    ASSERT_NE(test.frame, 0u);
-    // A second box comes while the frame is still opening the file, before it holds still.
-    ASSERT_TRUE(test.display.WaitForStill(test.frame));
-    EXPECT_TRUE(test.display.FindWindows(MessageBoxTitle).empty()) << "a second message box";
+    ASSERT_TRUE(display.WaitForStill(test.frame));
+    EXPECT_TRUE(display.FindWindows(MessageBoxTitle).empty()) << "a second message box";
 }
 
 TEST_F(Files, APageWhoseLayerIsDamagedShowsWithTheObjectsReadAndIsNotSavedOverThem)
