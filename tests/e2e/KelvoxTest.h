@@ -2,10 +2,14 @@
 
 #include "platform/Geometry.h"
 #include "tests/e2e/XDisplay.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/Netpbm.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,30 @@ public:
         return page;
     }
 
+    /// Answers the Export dialog that File > Export opens: the keys in turn, then the prefix of the files' names, then
+    /// OK. Gives the dialog's area as it showed, or an empty one when it did not.
+    [[nodiscard]] QRect Export(const QStringList& keys, const QString& prefix) const
+    {
+        display.Keys({"alt+f", "e"});
+        const unsigned long dialog = display.WaitForWindow("^Export$");
+        EXPECT_NE(dialog, 0u) << "no Export dialog";
+        if (dialog == 0 || !display.Focus(dialog) || !display.WaitForStill(dialog))
+            return {};
+        const QRect area = display.WindowArea(dialog);
+        display.Keep(dialog, "export-" + prefix);
+        // A button's mnemonic clicks it a moment later, once it has shown itself pressed.
+        for (const QString& key : keys) {
+            display.Keys({key});
+            if (!display.WaitForStill(dialog))
+                return {};
+        }
+        display.Keys({"alt+p"});
+        display.Type(prefix);
+        display.Keys({"Return"});
+        EXPECT_TRUE(display.WaitForNoWindow("^Export$"));
+        return area;
+    }
+
     [[nodiscard]] QByteArray FaxBytes() const
     {
         QFile file(fax);
@@ -114,6 +142,20 @@ public:
     std::unique_ptr<Program> kelvox;
     unsigned long frame = 0;
 };
+
+/// Reads a picture file with a converter of netpbm, as another program than ours sees it.
+[[nodiscard]] inline std::function<test::PagePixels(const QString&)> NetpbmReader(const QString& converter)
+{
+    return [converter](const QString& path) { return test::ReadWithNetpbm(converter, path); };
+}
+
+/// The page of a native file that should hold one, as our own reader sees it.
+[[nodiscard]] inline test::PagePixels OnlyPage(const QString& path)
+{
+    const std::vector<test::FaxPage> pages = test::ReadFax(path);
+    EXPECT_EQ(pages.size(), 1u) << qPrintable(path);
+    return pages.size() == 1 ? pages[0].pixels : test::PagePixels(0, 0);
+}
 
 /// Where the page's pixels lie on the screen, so that what was done there can be found in the file.
 struct ScreenToPage {

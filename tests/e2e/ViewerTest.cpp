@@ -193,43 +193,22 @@ TEST_F(Viewer, TypesATextBoxAndExportsThePagesWithIt)
     EXPECT_TRUE(records.contains("Kelvin 42")) << "the text is not among the page's annotations";
 
     // Exported with the annotations merged into the pages: in two formats that others read, and in our own.
-    struct Export {
+    struct Format {
         QString prefix;
         QStringList formatKeys;
         QString extension;
         std::function<test::PagePixels(const QString&)> read;
     };
-    const auto netpbm = [](const QString& converter) {
-        return [converter](const QString& path) { return test::ReadWithNetpbm(converter, path); };
-    };
-    const auto ours = [](const QString& path) {
-        const std::vector<test::FaxPage> pages = test::ReadFax(path);
-        EXPECT_EQ(pages.size(), 1u) << qPrintable(path);
-        return pages.empty() ? test::PagePixels(0, 0) : pages[0].pixels;
-    };
-    const Export exports[] = {{"fax", {}, "TIF", netpbm("tifftopnm")},
-                              {"pcx", {"alt+f", "p"}, "PCX", netpbm("pcxtoppm")},
-                              {"own", {"alt+f", "f"}, "FXS", ours}};
+    const Format exports[] = {{"fax", {}, "TIF", NetpbmReader("tifftopnm")},
+                              {"pcx", {"alt+f", "p"}, "PCX", NetpbmReader("pcxtoppm")},
+                              {"own", {"alt+f", "f"}, "FXS", OnlyPage}};
     const ScreenToPage toPage{view.page, display.WindowArea(frame).topLeft(), saved[0].pixels.Width()};
     const QPoint shift = moved - grip;
     const CRect boxOnPage = toPage.Under(boxFrom + shift, boxTo + shift, -4);
-    for (const Export& format : exports) {
+    for (const Format& format : exports) {
         SCOPED_TRACE(qPrintable(format.extension));
-        display.Keys({"alt+f", "e"});
-        const unsigned long dialog = display.WaitForWindow("^Export$");
-        ASSERT_NE(dialog, 0u);
-        ASSERT_TRUE(display.Focus(dialog));
-        // A button's mnemonic clicks it a moment later, once it has shown itself pressed.
-        for (const QString& key : format.formatKeys + QStringList{"alt+a"}) {
-            display.Keys({key});
-            ASSERT_TRUE(display.WaitForStill(dialog));
-        }
-        display.Keys({"alt+p"});
-        display.Type(format.prefix);
-        display.Keys({"alt+m"});
-        ASSERT_TRUE(display.WaitForStill(dialog));
-        display.Keys({"Return"});
-        ASSERT_TRUE(display.WaitForNoWindow("^Export$"));
+        // All pages, with the annotations merged.
+        ASSERT_FALSE(Export(format.formatKeys + QStringList{"alt+a", "alt+m"}, format.prefix).isEmpty());
         const QDir folder(test::ScratchPath());
         ASSERT_TRUE(WaitFor([&] { return folder.exists(format.prefix + "003." + format.extension); }))
             << qPrintable(test::ListFolder().join(' '));

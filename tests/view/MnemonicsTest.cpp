@@ -14,6 +14,7 @@
 #include "view/sheets/GraphicsPage.h"
 #include "view/sheets/GridPage.h"
 #include "view/sheets/LinePage.h"
+#include "view/sheets/ObjectPropertySheet.h"
 #include "view/sheets/PreferencesSheet.h"
 #include "view/sheets/ShadePage.h"
 #include "view/sheets/StampDialog.h"
@@ -87,6 +88,7 @@ TEST_F(Mnemonic, EveryDialogAndPropertyPageGivesEachKeyToOneControl)
     Open(PagePixels::Sample());
     CToolBarArray& bars = *dynamic_cast<CBaseFrame&>(*frame).GetToolBarArray();
     const CStyleBar bar(1, "Bar", frame);
+    CAnnotList selection;
     using Make = std::function<std::unique_ptr<QWidget>()>;
     const std::vector<std::pair<QString, Make>> windows = {
         {"Cleanup", [&] { return std::make_unique<CCleanupDlg>(*view); }},
@@ -106,6 +108,15 @@ TEST_F(Mnemonic, EveryDialogAndPropertyPageGivesEachKeyToOneControl)
         {"Viewer preferences",
          [&] {
              return std::make_unique<CPreferPropSheet>(*document, *this, nullptr, CPreferPropSheet::Order::FontFirst);
+         }},
+        // The object sheet as a whole, with every page that an object may ask for beside its buttons and tabs.
+        {"Object properties",
+         [&] {
+             auto sheet = std::make_unique<CObjPropSheet>(selection, *view, 0);
+             for (const PageKind kind : {PageKind::Shade, PageKind::Border, PageKind::Line, PageKind::Effects,
+                                         PageKind::Font, PageKind::Graphics})
+                 sheet->AddPageOfKind(kind);
+             return sheet;
          }},
         {"Text", [] { return std::make_unique<CTextProp>(); }},
         {"Shade", [] { return std::make_unique<CShadeProp>(); }},
