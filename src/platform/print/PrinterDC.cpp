@@ -5,6 +5,7 @@
 #include "platform/print/PaperSize.h"
 #include "platform/print/Printers.h"
 #include "platform/print/SheetRecording.h"
+#include "platform/window/GuiThread.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,7 +13,9 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -83,6 +86,10 @@ struct CPrinterDC::Impl {
     print::SheetRecording* open = nullptr;
     CDC dc;
     QPainter idle;
+    std::function<bool()> cancelled;
+
+    /// Asked between sheets, so that a stop does not wait for the whole document to be drawn.
+    [[nodiscard]] bool Stopped() const { return CurrentStop().stop_requested() || (cancelled && cancelled()); }
 
     void MakeDC() { dc = CDC(std::make_unique<print::RecordingSurface>(open, area, Resolution)); }
 
@@ -97,17 +104,25 @@ struct CPrinterDC::Impl {
     [[nodiscard]] bool Draw(Device& device, const std::vector<std::unique_ptr<print::SheetRecording>>& drawn)
     {
         QPainter painter;
-        if (!painter.begin(&device))
+        if (Stopped() || !painter.begin(&device))
             return false;
         bool added = true;
         std::vector<std::uint8_t> scratch;
         for (std::size_t i = 0; i < drawn.size() && added; ++i) {
-            added = i == 0 || device.newPage();
+            added = !Stopped() && (i == 0 || device.newPage());
             if (added)
                 drawn[i]->Replay(painter, scratch);
         }
+        if (!added)
+            Abort(device);
         return painter.end() && added;
     }
+
+    /// A file's draft is simply not committed. Qt's CUPS printer still submits the sheets drawn before the stop when
+    /// its painter ends, abort or not (measured), so a queue heeds a stop in full only before the painter begins;
+    /// later it is spared the rest of the document.
+    static void Abort(QPrinter& printer) { printer.abort(); }
+    static void Abort(QPdfWriter&) {}
 
     [[nodiscard]] bool Submit(const std::vector<std::unique_ptr<print::SheetRecording>>& drawn)
     {
@@ -241,8 +256,9 @@ bool CPrinterDC::EndPage()
     if (!m_impl->open)
         return false;
     m_impl->open->Close();
+    const bool kept = !m_impl->open->Failed();
     m_impl->open = nullptr;
-    return true;
+    return kept;
 }
 
 bool CPrinterDC::EndDoc()
@@ -255,6 +271,9 @@ bool CPrinterDC::EndDoc()
     const std::vector<std::unique_ptr<print::SheetRecording>> drawn = std::exchange(m_impl->sheets, {});
     if (drawn.empty())
         return true;
+    // A sheet that lost part of its drawing would print wrong pixels as though all were well.
+    if (std::ranges::any_of(drawn, [](const auto& sheet) { return sheet->Failed(); }))
+        return false;
     return IsFile() ? m_impl->WriteFile(drawn) : m_impl->Submit(drawn);
 }
 
@@ -264,6 +283,11 @@ void CPrinterDC::AbortDoc()
         std::ignore = EndPage();
     m_impl->sheets.clear();
     m_impl->started = false;
+}
+
+void CPrinterDC::SetCancelCheck(std::function<bool()> cancelled)
+{
+    m_impl->cancelled = std::move(cancelled);
 }
 
 CDC& CPrinterDC::DC()

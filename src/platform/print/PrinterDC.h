@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -72,12 +73,19 @@ public:
     [[nodiscard]] bool StartDoc(const QString& title);
     /// Opens a new sheet; the context's mapping is reset, as a printer resets it at each page.
     [[nodiscard]] bool StartPage();
+    /// False when something drawn on the sheet could not be kept, so that it cannot print as it was drawn.
     [[nodiscard]] bool EndPage();
     /// Replays the sheets into the printer or the file. False when the painter would not begin, a sheet could not be
-    /// added, the file could not be committed, or CUPS refused the job. A document without a sheet sends nothing.
+    /// added, the file could not be committed, CUPS refused the job, a sheet failed, or the stop came first. A document
+    /// without a sheet sends nothing.
     [[nodiscard]] bool EndDoc();
     /// Drops the recording: nothing reaches the printer or the file.
     void AbortDoc();
+    /// What EndDoc asks before and between sheets, beside the thread's current stop: once it answers true, the
+    /// replay ends and EndDoc returns false. A file's draft is dropped; a queue is sent nothing when the stop comes
+    /// before the first sheet, and only the sheets already drawn when it comes later, since Qt's printer submits
+    /// what it was given however it ends.
+    void SetCancelCheck(std::function<bool()> cancelled);
 
     /// The context that draws on the sheet, in device pixels until a mapping is set. It lives as long as this object
     /// and measures at any time; what it draws outside a sheet is dropped.

@@ -3,6 +3,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/PainterSurface.h"
 
+#include <QBitmap>
 #include <QByteArray>
 #include <QGlyphRun>
 #include <QPainterPath>
@@ -25,49 +26,70 @@ constexpr int FastCompression = 1;
 constexpr int RawDeflate = -MAX_WBITS;
 constexpr int DefaultMemoryLevel = 8;
 
+static_assert(SheetRecording::MaxPackedBytes == std::numeric_limits<uInt>::max(),
+              "zlib counts its output in an unsigned int");
+
 /// The rows of a one-bit picture, compressed: a fax page shrinks to a small part of its size.
 class PackedRows {
 public:
-    /// Deflates the rows straight from where they are, with no copy of the page.
-    PackedRows(const std::uint8_t* (*row)(const void*, int), const void* source, CSize size) : m_size(size)
+    /// Deflates the rows straight from where they are, with no copy of the page, into at most `limit` bytes.
+    PackedRows(const std::uint8_t* (*row)(const void*, int), const void* source, CSize size, std::size_t limit)
+        : m_size(size)
     {
         const auto rowBytes = static_cast<uInt>(RowBytes());
         z_stream stream{};
         if (deflateInit2(&stream, FastCompression, Z_DEFLATED, RawDeflate, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
             Z_OK)
             return;
-        m_bits.resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(rowBytes) * size.cy)));
-        stream.next_out = reinterpret_cast<Bytef*>(m_bits.data());
-        stream.avail_out = static_cast<uInt>(m_bits.size());
-        bool whole = size.cy == 0;
-        for (int y = 0; y < size.cy; ++y) {
-            stream.next_in = const_cast<Bytef*>(row(source, y));
-            stream.avail_in = rowBytes;
-            const int status = deflate(&stream, y + 1 == size.cy ? Z_FINISH : Z_NO_FLUSH);
-            whole = status == Z_STREAM_END;
+        const uLong bound = deflateBound(&stream, static_cast<uLong>(rowBytes) * size.cy);
+        bool whole = false;
+        try {
+            m_bits.resize(
+                static_cast<qsizetype>(std::min<std::size_t>({bound, limit, SheetRecording::MaxPackedBytes})));
+            stream.next_out = reinterpret_cast<Bytef*>(m_bits.data());
+            stream.avail_out = static_cast<uInt>(m_bits.size());
+            whole = size.cy == 0;
+            for (int y = 0; y < size.cy; ++y) {
+                stream.next_in = const_cast<Bytef*>(row(source, y));
+                stream.avail_in = rowBytes;
+                const int status = deflate(&stream, y + 1 == size.cy ? Z_FINISH : Z_NO_FLUSH);
+                whole = status == Z_STREAM_END;
+                if (status != Z_OK && status != Z_STREAM_END)
+                    break;
+            }
+        } catch (const std::bad_alloc&) {
+            whole = false;
         }
+        m_whole = whole;
         m_bits.resize(whole ? static_cast<qsizetype>(stream.total_out) : 0);
         deflateEnd(&stream);
         // The buffer was made for the worst case, and a document keeps hundreds of them.
         m_bits.squeeze();
     }
 
-    /// Inflates the rows straight into where `row` says they go.
+    /// Whether the rows were all kept; a recording without them cannot print the page.
+    [[nodiscard]] bool Whole() const { return m_whole; }
+
+    /// Inflates the rows straight into where `row` says they go. False when not every row came out.
     template <typename RowOf>
-    void Unpack(RowOf row) const
+    [[nodiscard]] bool Unpack(RowOf row) const
     {
         z_stream stream{};
-        if (m_bits.isEmpty() || inflateInit2(&stream, RawDeflate) != Z_OK)
-            return;
+        if (!m_whole || inflateInit2(&stream, RawDeflate) != Z_OK)
+            return false;
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_bits.constData()));
         stream.avail_in = static_cast<uInt>(m_bits.size());
-        int status = Z_OK;
+        int status = m_size.cy == 0 ? Z_STREAM_END : Z_OK;
         for (int y = 0; y < m_size.cy && status == Z_OK; ++y) {
             stream.next_out = row(y);
             stream.avail_out = static_cast<uInt>(RowBytes());
             status = inflate(&stream, Z_NO_FLUSH);
+            // A stream that ends before the last row leaves rows unwritten.
+            if (status == Z_STREAM_END && (stream.avail_out != 0 || y + 1 < m_size.cy))
+                status = Z_DATA_ERROR;
         }
         inflateEnd(&stream);
+        return status == Z_STREAM_END;
     }
 
     [[nodiscard]] CSize Size() const { return m_size; }
@@ -78,22 +100,25 @@ private:
 
     CSize m_size;
     QByteArray m_bits;
+    bool m_whole = false;
 };
 
 /// A bitmap as the recording keeps it: a one-bit one compressed, a colour one as it is.
 class KeptBitmap {
 public:
-    explicit KeptBitmap(const CBitmap& bitmap)
+    KeptBitmap(const CBitmap& bitmap, std::size_t limit)
     {
         if (bitmap.IsMono())
             m_packed.emplace([](const void* source, int y) { return static_cast<const CBitmap*>(source)->Row(y); },
-                             &bitmap, bitmap.Size());
+                             &bitmap, bitmap.Size(), limit);
         else
             m_colored = bitmap.Clone();
     }
 
+    [[nodiscard]] bool Whole() const { return !m_packed || m_packed->Whole(); }
+
     /// The bitmap, a one-bit one decoded into `scratch`, which the next sheet uses again, so that each page costs
-    /// no new memory.
+    /// no new memory. Empty when it cannot be decoded, so that no earlier page's pixels print in its place.
     [[nodiscard]] CBitmap Get(std::vector<std::uint8_t>& scratch) const
     {
         if (!m_packed)
@@ -101,7 +126,8 @@ public:
         const CSize size = m_packed->Size();
         const int stride = (size.cx + 31) / 32 * 4;
         scratch.resize(static_cast<std::size_t>(stride) * size.cy);
-        m_packed->Unpack([&](int y) { return scratch.data() + static_cast<std::ptrdiff_t>(y) * stride; });
+        if (!m_packed->Unpack([&](int y) { return scratch.data() + static_cast<std::ptrdiff_t>(y) * stride; }))
+            return {};
         return CBitmap::OverBits(static_cast<const std::uint8_t*>(scratch.data()), size, stride);
     }
 
@@ -118,26 +144,35 @@ private:
 /// A picture as the recording keeps it: a one-bit one compressed with its colours, any other as it is.
 class KeptImage {
 public:
-    explicit KeptImage(const QImage& image)
+    KeptImage(const QImage& image, std::size_t limit)
     {
         if (image.depth() == 1) {
             m_format = image.format();
             m_colors = image.colorTable();
+            m_dotsPerMetre = {image.dotsPerMeterX(), image.dotsPerMeterY()};
             m_packed.emplace(
                 [](const void* source, int y) { return static_cast<const QImage*>(source)->constScanLine(y); }, &image,
-                CSize{image.width(), image.height()});
+                CSize{image.width(), image.height()}, limit);
         } else {
             m_image = image;
         }
     }
 
+    [[nodiscard]] bool Whole() const { return !m_packed || m_packed->Whole(); }
+
+    /// The picture; null when it cannot be decoded.
     [[nodiscard]] QImage Get() const
     {
         if (!m_packed)
             return m_image;
         QImage image(m_packed->Size().cx, m_packed->Size().cy, m_format);
+        if (image.isNull())
+            return {};
         image.setColorTable(m_colors);
-        m_packed->Unpack([&image](int y) { return image.scanLine(y); });
+        image.setDotsPerMeterX(m_dotsPerMetre.cx);
+        image.setDotsPerMeterY(m_dotsPerMetre.cy);
+        if (!m_packed->Unpack([&image](int y) { return image.scanLine(y); }))
+            return {};
         return image;
     }
 
@@ -150,6 +185,7 @@ private:
     std::optional<PackedRows> m_packed;
     QImage::Format m_format = QImage::Format_Invalid;
     QList<QRgb> m_colors;
+    CSize m_dotsPerMetre{};
     QImage m_image;
 };
 
@@ -187,7 +223,7 @@ struct PictureCall {
 };
 /// What the sheet's painter drew, or a change of its state, between two calls of the surface.
 struct PainterCall {
-    std::function<void(QPainter&)> play;
+    SheetRecording::Play play;
     std::size_t bytes;
 };
 
@@ -241,19 +277,21 @@ public:
             m_state.composition = state.compositionMode();
         if (dirty & DirtyOpacity)
             m_state.opacity = state.opacity();
-        Add([kept = m_state](QPainter& painter) { kept.Apply(painter); }, sizeof(State));
+        Add([kept = m_state](QPainter& painter, const QTransform& base) { kept.Apply(painter, base); }, sizeof(State));
 
         // A clip is given in the coordinates of the transform that comes with it, so it follows the state.
         if (dirty & DirtyClipRegion)
-            Add([region = state.clipRegion(),
-                 operation = state.clipOperation()](QPainter& painter) { painter.setClipRegion(region, operation); },
+            Add([region = state.clipRegion(), operation = state.clipOperation()](
+                    QPainter& painter, const QTransform&) { painter.setClipRegion(region, operation); },
                 sizeof(QRegion));
         if (dirty & DirtyClipPath)
-            Add([path = state.clipPath(),
-                 operation = state.clipOperation()](QPainter& painter) { painter.setClipPath(path, operation); },
+            Add([path = state.clipPath(), operation = state.clipOperation()](
+                    QPainter& painter, const QTransform&) { painter.setClipPath(path, operation); },
                 sizeof(QPainterPath));
         if (dirty & DirtyClipEnabled)
-            Add([enabled = state.isClipEnabled()](QPainter& painter) { painter.setClipping(enabled); }, 1);
+            Add([enabled = state.isClipEnabled()](QPainter& painter,
+                                                  const QTransform&) { painter.setClipping(enabled); },
+                1);
     }
 
     void drawRects(const QRect* rects, int count) override { AddItems(rects, count, &QPainter::drawRects); }
@@ -264,15 +302,15 @@ public:
     void drawPoints(const QPointF* points, int count) override { AddItems(points, count, &QPainter::drawPoints); }
     void drawEllipse(const QRectF& rect) override
     {
-        Add([rect](QPainter& painter) { painter.drawEllipse(rect); }, sizeof rect);
+        Add([rect](QPainter& painter, const QTransform&) { painter.drawEllipse(rect); }, sizeof rect);
     }
     void drawEllipse(const QRect& rect) override
     {
-        Add([rect](QPainter& painter) { painter.drawEllipse(rect); }, sizeof rect);
+        Add([rect](QPainter& painter, const QTransform&) { painter.drawEllipse(rect); }, sizeof rect);
     }
     void drawPath(const QPainterPath& path) override
     {
-        Add([path](QPainter& painter) { painter.drawPath(path); },
+        Add([path](QPainter& painter, const QTransform&) { painter.drawPath(path); },
             static_cast<std::size_t>(path.elementCount()) * sizeof(QPointF));
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
@@ -285,24 +323,38 @@ public:
     }
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& from) override
     {
-        Add([=](QPainter& painter) { painter.drawPixmap(rect, pixmap, from); },
+        if (pixmap.depth() == 1) {
+            // A bitmap draws in the pen's colour, so it becomes one again.
+            Keep(pixmap.toImage(), [=, mask = pixmap.isQBitmap()](QPainter& painter, const QImage& image) {
+                if (mask)
+                    painter.drawPixmap(rect, QBitmap::fromImage(image), from);
+                else
+                    painter.drawPixmap(rect, QPixmap::fromImage(image), from);
+            });
+            return;
+        }
+        Add([=](QPainter& painter, const QTransform&) { painter.drawPixmap(rect, pixmap, from); },
             static_cast<std::size_t>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
     }
     void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
     {
-        Add([=](QPainter& painter) { painter.drawTiledPixmap(rect, pixmap, offset); },
+        Add([=](QPainter& painter, const QTransform&) { painter.drawTiledPixmap(rect, pixmap, offset); },
             static_cast<std::size_t>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
     }
     void drawImage(const QRectF& rect, const QImage& image, const QRectF& from, Qt::ImageConversionFlags flags) override
     {
-        Add([=](QPainter& painter) { painter.drawImage(rect, image, from, flags); },
+        if (image.depth() == 1) {
+            Keep(image, [=](QPainter& painter, const QImage& kept) { painter.drawImage(rect, kept, from, flags); });
+            return;
+        }
+        Add([=](QPainter& painter, const QTransform&) { painter.drawImage(rect, image, from, flags); },
             static_cast<std::size_t>(image.sizeInBytes()));
     }
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
     {
         // Laid out again in the same font on a device of the same resolution, the text gets the same glyphs.
         Add(
-            [origin, text = item.text(), font = item.font()](QPainter& painter) {
+            [origin, text = item.text(), font = item.font()](QPainter& painter, const QTransform&) {
                 const QFont previous = painter.font();
                 painter.setFont(font);
                 painter.drawText(origin, text);
@@ -324,7 +376,8 @@ private:
         QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
         double opacity = 1.0;
 
-        void Apply(QPainter& painter) const
+        /// `base` is the replaying painter's own transform, under which the sheet's drawing is placed.
+        void Apply(QPainter& painter, const QTransform& base) const
         {
             painter.setPen(pen);
             painter.setBrush(brush);
@@ -332,7 +385,7 @@ private:
             painter.setFont(font);
             painter.setBackground(background);
             painter.setBackgroundMode(backgroundMode);
-            painter.setTransform(transform);
+            painter.setTransform(transform * base);
             painter.setRenderHints(painter.renderHints(), false);
             painter.setRenderHints(hints, true);
             painter.setCompositionMode(composition);
@@ -340,15 +393,32 @@ private:
         }
     };
 
-    void Add(std::function<void(QPainter&)> play, std::size_t bytes) { m_sheet.AddPainterCall(std::move(play), bytes); }
+    void Add(SheetRecording::Play play, std::size_t bytes) { m_sheet.AddPainterCall(std::move(play), bytes); }
+
+    /// Keeps a one-bit picture compressed, as the context's own bitmaps are, and decodes it only to draw it.
+    template <typename Draw>
+    void Keep(const QImage& image, Draw draw)
+    {
+        auto kept = std::make_shared<const KeptImage>(image, m_sheet.PackLimit());
+        if (!kept->Whole())
+            m_sheet.Fail();
+        const std::size_t bytes = kept->Bytes();
+        Add(
+            [kept = std::move(kept), draw = std::move(draw)](QPainter& painter, const QTransform&) {
+                const QImage image = kept->Get();
+                if (!image.isNull())
+                    draw(painter, image);
+            },
+            bytes);
+    }
 
     template <typename Item>
     void AddItems(const Item* items, int count, void (QPainter::*draw)(const Item*, int))
     {
         std::vector<Item> kept(items, items + count);
         const std::size_t bytes = BytesOf(kept);
-        Add([kept = std::move(kept),
-             draw](QPainter& painter) { (painter.*draw)(kept.data(), static_cast<int>(kept.size())); },
+        Add([kept = std::move(kept), draw](
+                QPainter& painter, const QTransform&) { (painter.*draw)(kept.data(), static_cast<int>(kept.size())); },
             bytes);
     }
 
@@ -357,7 +427,7 @@ private:
     {
         const std::size_t bytes = BytesOf(points);
         Add(
-            [points = std::move(points), mode](QPainter& painter) {
+            [points = std::move(points), mode](QPainter& painter, const QTransform&) {
                 const int count = static_cast<int>(points.size());
                 switch (mode) {
                 case PolylineMode:
@@ -434,7 +504,10 @@ int SheetPaintDevice::metric(PaintDeviceMetric metric) const
     }
 }
 
-SheetRecording::SheetRecording(CSize size, CSize pixelsPerInch) : m_size(size), m_pixelsPerInch(pixelsPerInch) {}
+SheetRecording::SheetRecording(CSize size, CSize pixelsPerInch, std::size_t packLimit)
+    : m_size(size), m_pixelsPerInch(pixelsPerInch), m_packLimit(packLimit)
+{
+}
 
 SheetRecording::~SheetRecording()
 {
@@ -457,14 +530,27 @@ void SheetRecording::Close()
         m_painter.end();
 }
 
-void SheetRecording::AddPainterCall(std::function<void(QPainter&)> play, std::size_t bytes)
+void SheetRecording::AddPainterCall(Play play, std::size_t bytes)
 {
-    m_calls.push_back({{}, {}, PainterCall{std::move(play), bytes}});
+    Add({{}, {}, PainterCall{std::move(play), bytes}});
 }
 
 void SheetRecording::Add(Call call)
 {
-    m_calls.push_back(std::move(call));
+    if (m_failed)
+        return;
+    try {
+        m_calls.push_back(std::move(call));
+    } catch (const std::bad_alloc&) {
+        Fail();
+    }
+}
+
+void SheetRecording::Fail()
+{
+    m_failed = true;
+    // What is kept can no longer print, and the memory may be what the rest of the job needs.
+    std::vector<Call>().swap(m_calls);
 }
 
 void SheetRecording::Replay(QPainter& painter) const
@@ -478,6 +564,7 @@ void SheetRecording::Replay(QPainter& painter, std::vector<std::uint8_t>& scratc
     gdi::PainterSurface surface(painter);
     // What the sheet's painter changes holds for this sheet only.
     painter.save();
+    const QTransform base = painter.transform();
     for (const Call& call : m_calls) {
         const gdi::Placement place{call.shift, call.clip};
         std::visit(
@@ -492,11 +579,15 @@ void SheetRecording::Replay(QPainter& painter, std::vector<std::uint8_t>& scratc
                 } else if constexpr (std::is_same_v<What, GlyphsCall>) {
                     surface.Glyphs(place, what.toScaled, what.run, what.color);
                 } else if constexpr (std::is_same_v<What, BlitCall>) {
-                    surface.Blit(place, {what.mapping, what.target, what.from}, what.source.Get(scratch), what.op);
+                    const CBitmap source = what.source.Get(scratch);
+                    if (!source.IsNull())
+                        surface.Blit(place, {what.mapping, what.target, what.from}, source, what.op);
                 } else if constexpr (std::is_same_v<What, PictureCall>) {
-                    surface.Picture(place, {what.mapping, what.target, what.from}, what.image.Get());
+                    const QImage image = what.image.Get();
+                    if (!image.isNull())
+                        surface.Picture(place, {what.mapping, what.target, what.from}, image);
                 } else {
-                    what.play(painter);
+                    what.play(painter, base);
                 }
             },
             call.what);
@@ -553,16 +644,32 @@ void RecordingSurface::Glyphs(const gdi::Placement& place, const QTransform& toS
 void RecordingSurface::Blit(const gdi::Placement& place, const gdi::Stretch& stretch, const CBitmap& source,
                             RasterOp op)
 {
-    if (m_sheet)
+    if (!m_sheet)
+        return;
+    try {
+        KeptBitmap kept(source, m_sheet->PackLimit());
+        if (!kept.Whole())
+            return m_sheet->Fail();
         m_sheet->Add(
-            {place.shift, place.clip, BlitCall{stretch.mapping, stretch.target, stretch.from, KeptBitmap(source), op}});
+            {place.shift, place.clip, BlitCall{stretch.mapping, stretch.target, stretch.from, std::move(kept), op}});
+    } catch (const std::bad_alloc&) {
+        m_sheet->Fail();
+    }
 }
 
 void RecordingSurface::Picture(const gdi::Placement& place, const gdi::Stretch& stretch, const QImage& image)
 {
-    if (m_sheet)
+    if (!m_sheet)
+        return;
+    try {
+        KeptImage kept(image, m_sheet->PackLimit());
+        if (!kept.Whole())
+            return m_sheet->Fail();
         m_sheet->Add(
-            {place.shift, place.clip, PictureCall{stretch.mapping, stretch.target, stretch.from, KeptImage(image)}});
+            {place.shift, place.clip, PictureCall{stretch.mapping, stretch.target, stretch.from, std::move(kept)}});
+    } catch (const std::bad_alloc&) {
+        m_sheet->Fail();
+    }
 }
 
 } // namespace kvx::print

@@ -41,7 +41,11 @@ private:
 /// One-bit images are kept compressed.
 class SheetRecording {
 public:
-    SheetRecording(CSize size, CSize pixelsPerInch);
+    /// The most that zlib can give one compressed bitmap.
+    static constexpr std::size_t MaxPackedBytes = 0xFFFF'FFFFU;
+
+    /// `packLimit` bounds what one compressed bitmap may take; one that does not fit fails the sheet.
+    SheetRecording(CSize size, CSize pixelsPerInch, std::size_t packLimit = MaxPackedBytes);
     SheetRecording(const SheetRecording&) = delete;
     SheetRecording& operator=(const SheetRecording&) = delete;
     ~SheetRecording();
@@ -57,11 +61,18 @@ public:
     void Replay(QPainter& painter, std::vector<std::uint8_t>& scratch) const;
     /// What the recording holds, roughly, in bytes.
     [[nodiscard]] std::size_t Bytes() const;
+    /// Whether something drawn could not be kept (a bitmap that would not compress, or memory ran out): the sheet
+    /// then cannot print as it was drawn, and holds nothing more.
+    [[nodiscard]] bool Failed() const { return m_failed; }
+    void Fail();
+    [[nodiscard]] std::size_t PackLimit() const { return m_packLimit; }
 
     struct Call;
 
+    /// Draws with the replaying painter, whose own transform at the start of the sheet is given.
+    using Play = std::function<void(QPainter&, const QTransform&)>;
     /// What the painter's engine was given, to be given again to a painter on the printer; `bytes` is what it holds.
-    void AddPainterCall(std::function<void(QPainter&)> play, std::size_t bytes);
+    void AddPainterCall(Play play, std::size_t bytes);
 
 private:
     friend class RecordingSurface;
@@ -70,6 +81,8 @@ private:
 
     CSize m_size;
     CSize m_pixelsPerInch;
+    std::size_t m_packLimit;
+    bool m_failed = false;
     std::vector<Call> m_calls;
     std::unique_ptr<SheetPaintDevice> m_device;
     QPainter m_painter;

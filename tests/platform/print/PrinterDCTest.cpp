@@ -1,11 +1,14 @@
 #include "platform/print/PrinterDC.h"
 #include "platform/gdi/DC.h"
+#include "platform/print/SheetRecording.h"
+#include "platform/window/GuiThread.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintGeometry.h"
 #include "tests/support/PrintServer.h"
 #include "tests/support/TestFiles.h"
 
+#include <QBitmap>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -294,6 +297,172 @@ TEST(PrinterDC, AQueueThatRejectsJobsFailsEndDocAndAnAbortedJobSendsNothing)
     EXPECT_EQ(server.JobCount("Open"), 1);
     EXPECT_EQ(server.PrintedJobs("Open")[0].name, "Printed");
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("Open")).pageSize, QSizeF(595, 842));
+}
+
+/// A one-bit picture of checkers in `format`, its set bits in the colour table's second entry.
+QImage MonoChecks(QSize size, int square)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, (x / square + y / square) % 2);
+    return image;
+}
+
+TEST(PrinterDC, ABitmapThatCannotBeKeptFailsTheSheetAndPrintsNoOtherPagesPixels)
+{
+    const CSize resolution{PrinterPixelsPerInch, PrinterPixelsPerInch};
+    const CRect target{0, 0, 600, 600};
+    CBitmap black = CBitmap::Mono({64, 64});
+    CDC(black).FillSolidRect({0, 0, 64, 64}, Color::Black);
+
+    // The first sheet leaves its page decoded in the scratch buffer that the next one decodes into.
+    print::SheetRecording first(SheetSide, resolution);
+    print::SheetRecording* open = &first;
+    CDC onFirst(std::make_unique<print::RecordingSurface>(open, SheetSide, resolution));
+    onFirst.StretchBlt(target, black, {0, 0, 64, 64});
+    EXPECT_FALSE(first.Failed());
+
+    // Checkers do not shrink into 16 bytes.
+    print::SheetRecording cramped(SheetSide, resolution, 16);
+    open = &cramped;
+    CDC onCramped(std::make_unique<print::RecordingSurface>(open, SheetSide, resolution));
+    onCramped.StretchBlt(target, Checkers({64, 64}, true), {0, 0, 64, 64});
+    EXPECT_TRUE(cramped.Failed());
+    print::SheetRecording picture(SheetSide, resolution, 16);
+    open = &picture;
+    picture.Painter().drawImage(QPoint(0, 0), MonoChecks({64, 64}, 4));
+    EXPECT_TRUE(picture.Failed());
+    picture.Close();
+
+    std::vector<std::uint8_t> scratch;
+    QImage firstImage = PrinterImage();
+    QImage crampedImage = PrinterImage();
+    {
+        QPainter painter(&firstImage);
+        first.Replay(painter, scratch);
+    }
+    {
+        QPainter painter(&crampedImage);
+        cramped.Replay(painter, scratch);
+    }
+    EXPECT_EQ(CountNonWhite(firstImage), 600 * 600);
+    EXPECT_EQ(CountNonWhite(crampedImage), 0);
+
+    // A context whose sheet could keep everything prints; the pack limit that fails is only the test's.
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("kept.pdf"), SmallPaper);
+    EXPECT_TRUE(PrintOneSheet(*printer, "Kept", [&](CPrinterDC& dc) {
+        dc.DC().StretchBlt(target, black, {0, 0, 64, 64});
+    }));
+}
+
+TEST(PrinterDC, AStopBeforeOrBetweenSheetsOfAFileLeavesNoFile)
+{
+    const QString path = ScratchPath("stopped.pdf");
+    const auto recordTwoSheets = [](CPrinterDC& printer) {
+        ASSERT_TRUE(printer.StartDoc("Stopped"));
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            ASSERT_TRUE(printer.StartPage());
+            DrawWord(printer);
+            ASSERT_TRUE(printer.EndPage());
+        }
+    };
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(path, SmallPaper);
+    {
+        std::stop_source stop;
+        const CCurrentStop current(stop.get_token());
+        recordTwoSheets(*printer);
+        stop.request_stop();
+        EXPECT_FALSE(printer->EndDoc());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    // The job's own check, answered true only once the first sheet has been drawn.
+    int asked = 0;
+    printer->SetCancelCheck([&asked] { return ++asked > 2; });
+    recordTwoSheets(*printer);
+    EXPECT_FALSE(printer->EndDoc());
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(ListFolder(), QStringList());
+
+    printer->SetCancelCheck([] { return false; });
+    recordTwoSheets(*printer);
+    EXPECT_TRUE(printer->EndDoc());
+    EXPECT_EQ(ReadPdfInfo(path).pages, 2);
+}
+
+TEST(PrinterDC, OneBitPicturesThroughThePainterAreKeptCompressedAndReplayAsDrawn)
+{
+    const QImage checks = MonoChecks({1200, 1200}, 40);
+    const auto draw = [&](QPainter& painter) {
+        painter.drawImage(QRect(0, 0, 600, 600), checks);
+        // A bitmap draws its set bits in the pen's colour.
+        painter.setPen(Qt::blue);
+        painter.drawPixmap(QRect(600, 600, 600, 600), QBitmap::fromImage(checks));
+    };
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("mono.pdf"), SmallPaper);
+    ASSERT_TRUE(printer->StartDoc("Mono"));
+    ASSERT_TRUE(printer->StartPage());
+    draw(printer->Painter());
+    ASSERT_TRUE(printer->EndPage());
+    // Decoded, the two pictures take 360 000 bytes.
+    EXPECT_LT(printer->RecordedBytes(), 2 * static_cast<std::size_t>(checks.sizeInBytes()) / 20);
+
+    QImage straight = PrinterImage();
+    {
+        QPainter painter(&straight);
+        draw(painter);
+    }
+    QImage replayed = PrinterImage();
+    {
+        QPainter painter(&replayed);
+        printer->ReplaySheet(0, painter);
+    }
+    EXPECT_GT(CountNonWhite(straight), 300'000);
+    EXPECT_EQ(Differences(straight, replayed), CRect{});
+    printer->AbortDoc();
+}
+
+TEST(PrinterDC, ASheetReplayedOnAScaledPainterDrawsThePaintersCallsScaled)
+{
+    const auto draw = [](QPainter& painter) {
+        painter.setPen(QPen(Qt::blue, 6));
+        painter.drawEllipse(QRect(100, 100, 300, 200));
+        painter.translate(200, 400);
+        painter.setClipRect(QRect(0, 0, 500, 300));
+        painter.fillRect(QRect(-50, 100, 900, 600), QColor(0, 160, 0));
+        QFont font("Liberation Sans");
+        font.setPointSize(12);
+        painter.setFont(font);
+        painter.drawText(QPoint(20, 60), QStringLiteral("Scaled"));
+    };
+    const auto scaled = [](QPainter& painter) {
+        painter.translate(30, 10);
+        painter.scale(0.5, 0.75);
+    };
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("scaled.pdf"), SmallPaper);
+    ASSERT_TRUE(printer->StartDoc("Scaled"));
+    ASSERT_TRUE(printer->StartPage());
+    draw(printer->Painter());
+    ASSERT_TRUE(printer->EndPage());
+
+    QImage straight = PrinterImage();
+    {
+        QPainter painter(&straight);
+        scaled(painter);
+        draw(painter);
+    }
+    QImage replayed = PrinterImage();
+    {
+        QPainter painter(&replayed);
+        scaled(painter);
+        printer->ReplaySheet(0, painter);
+    }
+    EXPECT_GT(CountNonWhite(straight), 30'000);
+    EXPECT_EQ(Differences(straight, replayed), CRect{});
+    printer->AbortDoc();
 }
 
 } // namespace
