@@ -88,7 +88,8 @@ struct CPrinterDC::Impl {
     QPainter idle;
     std::function<bool()> cancelled;
 
-    /// Asked between sheets, so that a stop does not wait for the whole document to be drawn.
+    /// Asked before a document is replayed, and between the sheets of a file, so that a stop does not wait for the
+    /// whole document to be drawn.
     [[nodiscard]] bool Stopped() const { return CurrentStop().stop_requested() || (cancelled && cancelled()); }
 
     void MakeDC() { dc = CDC(std::make_unique<print::RecordingSurface>(open, area, Resolution)); }
@@ -100,8 +101,12 @@ struct CPrinterDC::Impl {
         dc.ResetClip();
     }
 
+    /// Qt's CUPS printer submits the sheets drawn so far when its painter ends, abort or not (measured), so a queue
+    /// heeds a stop only before its painter begins: once it has begun, the whole document goes, and never a part of
+    /// it. A file heeds a stop between sheets too, since its draft is simply not committed.
     template <typename Device>
-    [[nodiscard]] bool Draw(Device& device, const std::vector<std::unique_ptr<print::SheetRecording>>& drawn)
+    [[nodiscard]] bool Draw(Device& device, const std::vector<std::unique_ptr<print::SheetRecording>>& drawn,
+                            bool stopsBetweenSheets)
     {
         QPainter painter;
         if (Stopped() || !painter.begin(&device))
@@ -109,26 +114,18 @@ struct CPrinterDC::Impl {
         bool added = true;
         std::vector<std::uint8_t> scratch;
         for (std::size_t i = 0; i < drawn.size() && added; ++i) {
-            added = !Stopped() && (i == 0 || device.newPage());
+            added = !(stopsBetweenSheets && Stopped()) && (i == 0 || device.newPage());
             if (added)
                 drawn[i]->Replay(painter, scratch);
         }
-        if (!added)
-            Abort(device);
         return painter.end() && added;
     }
-
-    /// A file's draft is simply not committed. Qt's CUPS printer still submits the sheets drawn before the stop when
-    /// its painter ends, abort or not (measured), so a queue heeds a stop in full only before the painter begins;
-    /// later it is spared the rest of the document.
-    static void Abort(QPrinter& printer) { printer.abort(); }
-    static void Abort(QPdfWriter&) {}
 
     [[nodiscard]] bool Submit(const std::vector<std::unique_ptr<print::SheetRecording>>& drawn)
     {
         Configure(*printer, mode);
         printer->setDocName(title);
-        const bool drawnAll = Draw(*printer, drawn);
+        const bool drawnAll = Draw(*printer, drawn, false);
         // Asked at once, before anything else on this thread talks to CUPS.
         const bool taken = CupsTookTheJob();
         return drawnAll && taken;
@@ -146,7 +143,7 @@ struct CPrinterDC::Impl {
             writer.setResolution(PrinterPixelsPerInch);
             writer.setPageLayout(FileLayout(mode));
             writer.setTitle(title);
-            drawnAll = Draw(writer, drawn);
+            drawnAll = Draw(writer, drawn, true);
         }
         // Without a commit the draft goes and the target stays as it was.
         return drawnAll && target.Commit();

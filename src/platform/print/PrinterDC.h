@@ -81,10 +81,9 @@ public:
     [[nodiscard]] bool EndDoc();
     /// Drops the recording: nothing reaches the printer or the file.
     void AbortDoc();
-    /// What EndDoc asks before and between sheets, beside the thread's current stop: once it answers true, the
-    /// replay ends and EndDoc returns false. A file's draft is dropped; a queue is sent nothing when the stop comes
-    /// before the first sheet, and only the sheets already drawn when it comes later, since Qt's printer submits
-    /// what it was given however it ends.
+    /// What EndDoc asks, beside the thread's current stop, before it replays a document and between the sheets of a
+    /// file: once it answers true, EndDoc returns false and a file's draft is dropped. A queue that has begun to take
+    /// its document takes all of it, since Qt's printer submits whatever it was given however it ends.
     void SetCancelCheck(std::function<bool()> cancelled);
 
     /// The context that draws on the sheet, in device pixels until a mapping is set. It lives as long as this object
