@@ -5,6 +5,7 @@
 #include "platform/window/GuiThread.h"
 #include "print/HeaderBand.h"
 #include "print/PageLayout.h"
+#include "print/setup/BlitBitmap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -214,15 +215,7 @@ const CBitmap* CPrintHandler::GetPageImageBitmap(const QString& path, int page, 
 
 bool CPrintHandler::DrawBitmap(CDC& dc, const CRect& target, CRect source, const CBitmap& bitmap, bool stretch)
 {
-    if (target.IsEmpty())
-        return false;
-    if (source.IsEmpty())
-        source = CRect::FromSize({0, 0}, bitmap.Size());
-    if (stretch)
-        dc.StretchBlt(target, bitmap, source);
-    else
-        dc.BitBlt(target, bitmap, source.TopLeft());
-    return true;
+    return BlitBitmap(dc, target, source, bitmap, stretch);
 }
 
 QString CPrintHandler::GetTextLine(const QString& text, int index)
