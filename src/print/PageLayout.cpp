@@ -1,6 +1,7 @@
 #include "print/PageLayout.h"
 
 #include "platform/gdi/DC.h"
+#include "print/setup/BlitBitmap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -162,21 +163,9 @@ void CPrintPageLayout::DrawPageImages(CDC& dc, const CRect& sheet)
 bool CPrintPageLayout::BlitPageImage(CDC& dc, const CRect& target, CRect source, const CBitmap& bitmap,
                                      bool allowStretch) const
 {
-    if (bitmap.IsNull())
-        return false;
-    if (source.IsEmpty())
-        source = CRect::FromSize({}, bitmap.Size());
-
-    // Small differences come from rounding the cells; stretching for them would only blur the page.
     const std::int64_t cells = AtLeastOne(m_nRows) * AtLeastOne(m_nColumns);
-    const std::int64_t tolerance = std::max<std::int64_t>(StretchTolerance / cells, LeastStretchTolerance);
-    const bool stretch = allowStretch && (std::abs(target.Width() - source.Width()) > AcrossTolerance * tolerance ||
-                                          std::abs(target.Height() - source.Height()) > tolerance);
-    if (stretch)
-        dc.StretchBlt(target, bitmap, source);
-    else
-        dc.BitBlt(target, bitmap, source.TopLeft());
-    return true;
+    return BlitBitmap(dc, target, source, bitmap,
+                      allowStretch && ShouldStretch(target.Size(), BlitSource(source, bitmap).Size(), cells));
 }
 
 void CPrintPageLayout::AddPageImage(std::shared_ptr<const CBitmap> bitmap)
@@ -221,6 +210,19 @@ QString GetTextLine(const QString& text, int index)
     }
     const qsizetype end = rest.indexOf(u'\n');
     return (end < 0 ? rest : rest.first(end)).toString();
+}
+
+bool ShouldStretch(const CSize& target, const CSize& source, std::int64_t cells)
+{
+    const std::int64_t tolerance =
+        std::max<std::int64_t>(StretchTolerance / std::max<std::int64_t>(cells, 1), LeastStretchTolerance);
+    return std::abs(std::int64_t{target.cx} - source.cx) > AcrossTolerance * tolerance ||
+           std::abs(std::int64_t{target.cy} - source.cy) > tolerance;
+}
+
+CRect BlitSource(const CRect& source, const CBitmap& bitmap)
+{
+    return source.IsEmpty() ? CRect::FromSize({}, bitmap.Size()) : source;
 }
 
 bool ReplacePageNumberToken(QString& text, int pageNumber)

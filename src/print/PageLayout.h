@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,13 @@ private:
     /// The first "#" and the first "@P" become m_nPageNumber, unless it is -1.
     void ExpandPageNumber(QString& text) const;
 };
+
+/// Whether a page bitmap of `source`'s size is stretched into `target`, a cell of which `cells` fill the sheet. The
+/// small differences that come from rounding the cells leave it one to one, since stretching for them only blurs its
+/// strokes; the more cells, the smaller the cells and the tolerance.
+[[nodiscard]] bool ShouldStretch(const CSize& target, const CSize& source, std::int64_t cells);
+/// The part of `bitmap` that BlitBitmap copies: `source`, or the whole bitmap when that is empty.
+[[nodiscard]] CRect BlitSource(const CRect& source, const CBitmap& bitmap);
 
 /// Replaces the first `token` of `text` by `replacement`; leaves a text without it alone.
 void ReplaceFirst(QString& text, const QString& token, const QString& replacement);

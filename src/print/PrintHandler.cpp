@@ -5,6 +5,7 @@
 #include "platform/window/GuiThread.h"
 #include "print/HeaderBand.h"
 #include "print/PageLayout.h"
+#include "print/setup/BlitBitmap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,26 @@ DrawTextFormat AlignmentFormat(int alignment)
 }
 
 } // namespace
+
+bool FillHeaderBand(const QString& text, int columns, int rows, CPrintHeaderBand& band)
+{
+    if (text.isEmpty())
+        return false;
+    band.m_nColumns = columns;
+    band.m_nRows = rows;
+    // A host may give any grid, up to 65536 × 65536. The band draws its items in order and leaves the cells after the
+    // last one empty, so the cells past the text's last line need no item. Fewer than one column count as one, as the
+    // band counts them.
+    const qsizetype lines = text.count(u'\n') + 1;
+    const int perRow = std::max(columns, 1);
+    qsizetype line = 0;
+    for (int row = 0; row < rows && line < lines; ++row) {
+        // Each row holds pairs of a bold label and its value.
+        for (int column = 0; column < perRow && line < lines; ++column, ++line)
+            band.AddItem(column, row, GetTextLine(text, static_cast<int>(line)), column % 2 == 0);
+    }
+    return true;
+}
 
 CPrintHandler::CPrintHandler() = default;
 
@@ -141,15 +162,7 @@ bool CPrintHandler::BuildHeaderBand(CDC* dc)
             m_pHeaderBand->CreateFonts(*dc);
     }
     m_pHeaderBand->SetTitle(m_strTitle);
-    m_pHeaderBand->m_nColumns = m_nHeaderColumns;
-    m_pHeaderBand->m_nRows = m_nHeaderRows;
-    // Each row holds pairs of a bold label and its value.
-    int line = 0;
-    for (int row = 0; row < m_nHeaderRows; ++row) {
-        for (int column = 0; column < m_nHeaderColumns; ++column)
-            m_pHeaderBand->AddItem(column, row, GetTextLine(m_strHeader, line++), column % 2 == 0);
-    }
-    return true;
+    return FillHeaderBand(m_strHeader, m_nHeaderColumns, m_nHeaderRows, *m_pHeaderBand);
 }
 
 void CPrintHandler::NotifyPagePrinted(int page)
@@ -202,15 +215,7 @@ const CBitmap* CPrintHandler::GetPageImageBitmap(const QString& path, int page, 
 
 bool CPrintHandler::DrawBitmap(CDC& dc, const CRect& target, CRect source, const CBitmap& bitmap, bool stretch)
 {
-    if (target.IsEmpty())
-        return false;
-    if (source.IsEmpty())
-        source = CRect::FromSize({0, 0}, bitmap.Size());
-    if (stretch)
-        dc.StretchBlt(target, bitmap, source);
-    else
-        dc.BitBlt(target, bitmap, source.TopLeft());
-    return true;
+    return BlitBitmap(dc, target, source, bitmap, stretch);
 }
 
 QString CPrintHandler::GetTextLine(const QString& text, int index)

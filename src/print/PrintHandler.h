@@ -18,6 +18,12 @@ class CDC;
 class CPageImage;
 class CPrintHeaderBand;
 
+/// Fills `band` from a header text, a line an item: it takes `columns` and `rows`, then gives each cell, row by row,
+/// the text's next line, bold in even columns (the labels) and regular in odd ones (the values). Cells past the text's
+/// last line get no item. False, and `band` untouched, for an empty text. The print handler's header and the cover
+/// designer fill their bands so.
+[[nodiscard]] bool FillHeaderBand(const QString& text, int columns, int rows, CPrintHeaderBand& band);
+
 /// The engine that prints a document page by page: the settings of one run (pages, pages per sheet, frames, header
 /// and footer, printer, the window to notify), a printer job and a header band, and what every page loop needs: the
 /// band built from the header settings, the footer with the sheet's number for "@P", the cells of several pages on a

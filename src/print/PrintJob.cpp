@@ -4,11 +4,13 @@
 #include "platform/gdi/Font.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/window/GuiThread.h"
+#include "print/PageLayout.h"
 #include "print/PrintDialog.h"
 #include "print/PrinterDefaults.h"
 #include "print/PrinterList.h"
 #include "print/PrintingDialog.h"
 #include "print/UserAbort.h"
+#include "print/setup/BlitBitmap.h"
 #include "res/Strings.h"
 #include "support/MessageBoxes.h"
 
@@ -434,23 +436,11 @@ bool CPrintJob::DrawBitmap(CDC& dc, const CRect& target, CRect source, const CBi
 {
     if (target.IsEmpty())
         return false;
-    if (source.IsEmpty())
-        source = CRect::FromSize({0, 0}, bitmap.Size());
-
-    bool stretch = false;
-    if (allowStretch) {
-        // A bitmap made for about this size is copied as it is: stretching it by a few pixels blurs its strokes.
-        const int scaleX = std::max(m_rectPage.Width() / target.Width(), 1);
-        const int scaleY = std::max(m_rectPage.Height() / target.Height(), 1);
-        const int tolerance = std::max(20 / (scaleX * scaleY), 2);
-        stretch = std::abs(target.Width() - source.Width()) > 8 * tolerance ||
-                  std::abs(target.Height() - source.Height()) > tolerance;
-    }
-    if (stretch)
-        dc.StretchBlt(target, bitmap, source);
-    else
-        dc.BitBlt(CRect::FromSize(target.TopLeft(), target.Size()), bitmap, source.TopLeft());
-    return true;
+    // The cells of this size that would fill the page.
+    const std::int64_t across = std::max(m_rectPage.Width() / target.Width(), 1);
+    const std::int64_t down = std::max(m_rectPage.Height() / target.Height(), 1);
+    return BlitBitmap(dc, target, source, bitmap,
+                      allowStretch && ShouldStretch(target.Size(), BlitSource(source, bitmap).Size(), across * down));
 }
 
 void CPrintJob::SetStatusText(const QString& text)

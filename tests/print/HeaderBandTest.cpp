@@ -1,6 +1,7 @@
 #include "print/HeaderBand.h"
 
 #include "platform/gdi/DC.h"
+#include "print/PrintHandler.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/PrintGeometry.h"
 #include "tests/support/TestFiles.h"
@@ -284,6 +285,63 @@ TEST(PrintHeaderBand, PrintsALabelAsLargeAsTheSameWordSetInAPdf)
     EXPECT_NEAR(printed.width(), expected.width(), expected.width() * 0.03);
     EXPECT_NEAR(printed.height(), expected.height(), expected.height() * 0.03);
     EXPECT_EQ(WordBox(band, "&").second, 1);
+}
+
+/// What FillHeaderBand gives each cell, in the band's order.
+struct FilledItem {
+    int column;
+    int row;
+    bool bold;
+    const char* text;
+};
+
+TEST(FillHeaderBand, GivesEachCellTheNextLineBoldInEvenColumnsAndNothingPastTheText)
+{
+    struct Case {
+        int columns;
+        int rows;
+        const char* text;
+        std::vector<FilledItem> items;
+    };
+    const Case cases[] = {
+        {2,
+         2,
+         "To:\nAnn & Co\nFrom:\nBob",
+         {{0, 0, true, "To:"}, {1, 0, false, "Ann & Co"}, {0, 1, true, "From:"}, {1, 1, false, "Bob"}}},
+        // Three columns: the second row starts again with a bold label, and an empty line is an empty item.
+        {3, 2, "A\n\nC\nD", {{0, 0, true, "A"}, {1, 0, false, ""}, {2, 0, true, "C"}, {0, 1, true, "D"}}},
+        // Lines past the grid are left out; a trailing newline ends with an empty line.
+        {2, 1, "To:\nAnn\nFrom:", {{0, 0, true, "To:"}, {1, 0, false, "Ann"}}},
+        {1, 3, "To:\n", {{0, 0, true, "To:"}, {0, 1, true, ""}}},
+        // The largest grid a host may give holds only the text's lines.
+        {65536, 65536, "To:\nAnn", {{0, 0, true, "To:"}, {1, 0, false, "Ann"}}},
+        {0, 1, "To:\nAnn", {{0, 0, true, "To:"}}},
+        {2, 0, "To:", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " " << c.text);
+        CPrintHeaderBand band;
+        ASSERT_TRUE(FillHeaderBand(QString::fromUtf8(c.text), c.columns, c.rows, band));
+        EXPECT_EQ(band.m_nColumns, c.columns);
+        EXPECT_EQ(band.m_nRows, c.rows);
+        ASSERT_EQ(band.m_listItems.size(), c.items.size());
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            const CPrintHeaderItem& item = band.m_listItems[i];
+            EXPECT_EQ(item.m_nColumn, c.items[i].column) << i;
+            EXPECT_EQ(item.m_nRow, c.items[i].row) << i;
+            EXPECT_EQ(item.m_bBold, c.items[i].bold) << i;
+            EXPECT_EQ(item.m_strText, QString::fromUtf8(c.items[i].text)) << i;
+        }
+    }
+}
+
+TEST(FillHeaderBand, LeavesTheBandAsItWasForAnEmptyText)
+{
+    CPrintHeaderBand band = Band(2, 1, {"To:", "Ann"});
+    EXPECT_FALSE(FillHeaderBand({}, 3, 3, band));
+    EXPECT_EQ(band.m_nColumns, 2);
+    EXPECT_EQ(band.m_nRows, 1);
+    EXPECT_EQ(band.m_listItems.size(), 2U);
 }
 
 } // namespace

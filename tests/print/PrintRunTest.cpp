@@ -1,5 +1,4 @@
 #include "platform/print/PrinterDC.h"
-#include "print/PrinterDefaults.h"
 #include "print/PrintingDialog.h"
 #include "res/Strings.h"
 #include "tests/print/PrintRuns.h"
@@ -26,27 +25,14 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 
-/// Every test prints on a queue "fax" of its own, the default one.
-class PrintRun : public testing::Test {
+class PrintRun : public FaxQueueTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.AddQueue("fax"));
-        ASSERT_TRUE(server.SetDefault("fax"));
-        ResetPrinterDefaults();
-    }
-
-    void TearDown() override { ResetPrinterDefaults(); }
-
     /// Runs the tool here and waits for the job's last message.
     void RunHere(CPrintTool& tool, const QString& document = "Fax")
     {
         ASSERT_TRUE(tool.Run(&window, document, &tool, false));
         ASSERT_TRUE(window.WaitForEnd());
     }
-
-    PrintServer& server = PrintServer::Get();
-    NotifyWindow window;
 };
 
 std::vector<PdfWord> WordsOf(const std::vector<PdfWord>& words, const QString& text)

@@ -1,5 +1,7 @@
 #include "tests/print/PrintRuns.h"
 
+#include "print/PrinterDefaults.h"
+
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -42,6 +44,18 @@ const CBitmap* FaxHandler::GetPageBitmap(CDC&, const CRect& cell, int page)
     if (onPage)
         onPage(page);
     return GetPageImageBitmap(m_path, page, cell, 0, true);
+}
+
+void FaxQueueTest::SetUp()
+{
+    ASSERT_TRUE(server.AddQueue("fax"));
+    ASSERT_TRUE(server.SetDefault("fax"));
+    ResetPrinterDefaults();
+}
+
+void FaxQueueTest::TearDown()
+{
+    ResetPrinterDefaults();
 }
 
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages)

@@ -2,8 +2,11 @@
 
 #include "print/PrintHandler.h"
 #include "print/PrintTool.h"
+#include "tests/support/PrintServer.h"
 
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
@@ -44,6 +47,17 @@ public:
 
 private:
     QString m_path;
+};
+
+/// Every test prints on a queue "fax" of its own, the default one, from the printer defaults as they start, and
+/// hears of its jobs through `window`.
+class FaxQueueTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PrintServer& server = PrintServer::Get();
+    NotifyWindow window;
 };
 
 /// A tool over `handler`, for `pages` pages.

@@ -1,5 +1,4 @@
 #include "platform/window/GuiThread.h"
-#include "print/PrinterDefaults.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
@@ -53,20 +52,7 @@ public:
     std::latch* release = nullptr;
 };
 
-class PrintWorker : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.AddQueue("fax"));
-        ASSERT_TRUE(server.SetDefault("fax"));
-        ResetPrinterDefaults();
-    }
-
-    void TearDown() override { ResetPrinterDefaults(); }
-
-    PrintServer& server = PrintServer::Get();
-    NotifyWindow window;
-};
+using PrintWorker = FaxQueueTest;
 
 TEST_F(PrintWorker, CancelStopsTheRunAtOnceAndReturnsWithTheWorkerGone)
 {

@@ -3,7 +3,9 @@
 #include "print/PrintDialog.h"
 #include "print/PrintInfo.h"
 #include "print/PrinterDefaults.h"
+#include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintGeometry.h"
 #include "tests/support/PrintServer.h"
@@ -144,19 +146,18 @@ TEST_F(TwoQueues, TheDefaultPaperFollowsThePrintSetupAndTheDefaultMode)
     EXPECT_EQ(driver, "Generic PDF Printer");
     EXPECT_EQ(port, "CUPS");
 
-    // The next job with no dialog prints across the paper, and CUPS makes the copies.
+    // The next job that asks for no printer prints across the paper, and CUPS makes the copies.
     ASSERT_TRUE(CPrinterList::SetDefaultPrinterMode(DevMode::Landscape, 0, 2));
-    const std::optional<PrinterDefaults> defaults = GetPrinterDefaults();
-    ASSERT_TRUE(defaults);
-    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForPrinter(defaults->device, defaults->mode);
-    ASSERT_NE(printer, nullptr);
-    EXPECT_GT(printer->DeviceSize().cx, printer->DeviceSize().cy);
-    ASSERT_TRUE(printer->StartDoc("Across"));
-    ASSERT_TRUE(printer->StartPage());
-    printer->DC().SelectFont({QStringLiteral("Liberation Sans"), 200});
-    printer->DC().TextOut({600, 600}, QStringLiteral("Across"));
-    ASSERT_TRUE(printer->EndPage());
-    ASSERT_TRUE(printer->EndDoc());
+    FaxHandler handler(WriteSampleFax("across.fxs"));
+    handler.m_job.m_bUsePrintDialog = false;
+    handler.m_job.m_bShowPrintingDialog = false;
+    CPrintTool tool;
+    test::SetUp(tool, handler, 1);
+    tool.m_strFooter = "Across";
+    NotifyWindow window;
+    ASSERT_TRUE(tool.Run(&window, "Across", &tool, false));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     ASSERT_TRUE(server.WaitForJobs("Letters", 1));
 
     // Handed over across the paper, it comes out of the driver turned onto its upright sheet, twice.
