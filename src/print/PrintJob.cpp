@@ -471,15 +471,22 @@ bool CPrintJob::IsAborted() const
 
 bool CPrintJob::PrintAbortProc()
 {
-    // A worker only looks: its printing dialog, if any, is the user-interface thread's.
-    if (!IsGuiThread())
-        return !IsAborted();
-    // Without its printing dialog to take the user's input, a loop on the user-interface thread lets none through:
-    // the user could close the document that it prints, or print again in the middle.
-    const auto events = m_pPrintingDialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-    if (!kvx::IsUserAbort())
-        QCoreApplication::processEvents(events);
-    return !kvx::IsUserAbort() && !QuitWatch::Quitting();
+    bool goOn = false;
+    if (!IsGuiThread()) {
+        // A worker only looks: its printing dialog, if any, is the user-interface thread's.
+        goOn = !IsAborted();
+    } else {
+        // Without its printing dialog to take the user's input, a loop on the user-interface thread lets none
+        // through: the user could close the document that it prints, or print again in the middle.
+        const auto events = m_pPrintingDialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        if (!kvx::IsUserAbort())
+            QCoreApplication::processEvents(events);
+        goOn = !kvx::IsUserAbort() && !QuitWatch::Quitting();
+    }
+    // Whatever ended the run, a quitting application among them, it ends as a cancel: EndDoc sends nothing.
+    if (!goOn && m_nState == JobState::Printing)
+        m_nState = JobState::Cancelled;
+    return goOn;
 }
 
 CPrinterDC* CPrintJob::SetupNamedPrinter()

@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace kvx::test {
 namespace {
 
@@ -230,6 +232,31 @@ TEST_F(PrintRun, CancelInThePrintingDialogSendsNothingAndTheNextRunPrintsAll)
     EXPECT_EQ(window.received, PagesThen(1, 20, PrintNotify::Done));
     ASSERT_TRUE(server.WaitForJobs("fax", 1));
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 20);
+}
+
+/// Runs twenty pages here and tells the application to quit at page 2: the run ends as a cancel, sending nothing.
+bool QuitDuringRun(PrintServer& server, NotifyWindow& window)
+{
+    FaxHandler handler(WriteSampleFax("twenty.fxs", 20));
+    handler.onPage = [](int page) {
+        if (page == 2) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        }
+    };
+    CPrintTool tool;
+    test::SetUp(tool, handler, 20);
+    tool.SetPrinter("fax");
+    return tool.Run(&window, "Quit", &tool, false) && window.WaitForEnd() &&
+           window.received.back() == Notification(PrintNotify::Failed, 0) && server.JobCount("fax") == 0;
+}
+
+TEST_F(PrintRun, QuittingDuringARunHereSendsNothingAndFails)
+{
+    // An application that has been told to quit prints nothing more, so the run has a process of its own, a copy
+    // of this one made as it stands, which ends without taking the server down.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(_exit(QuitDuringRun(server, window) ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 /// The message of a document that did not reach its printer or file.
