@@ -1,5 +1,6 @@
 #include "platform/window/GuiThread.h"
 #include "print/PrinterDefaults.h"
+#include "print/UserAbort.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <latch>
 #include <mutex>
@@ -29,7 +31,7 @@ void WaitForStop()
     never.wait(lock, CurrentStop(), [] { return false; });
 }
 
-/// Holds the worker once its page loop is over, until `release` lets it go on, or until its stop without one.
+/// Holds the worker once its page loop is over, for as long as `hold` runs on it, or until its stop without one.
 class PausingHandler : public FaxHandler {
 public:
     using FaxHandler::FaxHandler;
@@ -40,8 +42,8 @@ public:
         if (pauses > 0) {
             --pauses;
             paused.count_down();
-            if (release)
-                release->wait();
+            if (hold)
+                hold();
             else
                 WaitForStop();
         }
@@ -50,7 +52,7 @@ public:
 
     int pauses = 1;
     std::latch paused{1};
-    std::latch* release = nullptr;
+    std::function<void()> hold;
 };
 
 class PrintWorker : public testing::Test {
@@ -95,38 +97,43 @@ TEST_F(PrintWorker, CancelStopsTheRunAtOnceAndReturnsWithTheWorkerGone)
 TEST_F(PrintWorker, StoppingAWorkerThatHasPrintedEverythingReturnsAsSoonAsItGoesOn)
 {
     constexpr int Times = 50;
+    const QString fax = WriteSampleFax("one.fxs");
     for (int time = 0; time < Times; ++time) {
-        // A run without pages prints nothing, and its loop succeeds at once.
-        PausingHandler handler(QString{});
+        PausingHandler handler(fax);
         auto tool = std::make_unique<CPrintTool>();
-        test::SetUp(*tool, handler, 0);
+        test::SetUp(*tool, handler, 1);
         tool->SetPrinter("fax");
         window.received.clear();
-        ASSERT_TRUE(tool->Run(&window, "Nothing", tool.get(), true));
+        ASSERT_TRUE(tool->Run(&window, "One", tool.get(), true));
         ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds));
         if (time % 2 == 0)
             tool->Cancel();
         else
             tool.reset();
         ProcessEvents();
-        ASSERT_EQ(window.received, PagesThen(1, 0, PrintNotify::Done)) << "time " << time;
+        ASSERT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done)) << "time " << time;
     }
 }
 
 TEST_F(PrintWorker, ASecondRunWaitsForTheWorkerThatIsEndingAndBothPrint)
 {
     PausingHandler handler(WriteSampleFax("one.fxs"));
-    std::latch release(1);
-    handler.release = &release;
+    // The first worker goes on only once a call that it hands over finds the second Run in progress: the join that
+    // serves it is what Run waits in. The user-interface thread alone reads and writes `inSecondRun`.
+    bool inSecondRun = false;
+    handler.hold = [&inSecondRun] {
+        while (!RunOnGuiThread<bool>([&inSecondRun] { return inSecondRun; }, false)) {
+        }
+    };
     CPrintTool tool;
     test::SetUp(tool, handler, 1);
     tool.SetPrinter("fax");
     ASSERT_TRUE(tool.Run(&window, "First", &tool, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds));
 
-    std::thread releaser([&release] { release.count_down(); });
+    inSecondRun = true;
     ASSERT_TRUE(tool.Run(&window, "Second", &tool, true));
-    releaser.join();
+    inSecondRun = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.received.size() == 4; }, PatienceMilliseconds));
     EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1},
                                                           {PrintNotify::Done, 0},
@@ -138,6 +145,8 @@ TEST_F(PrintWorker, ASecondRunWaitsForTheWorkerThatIsEndingAndBothPrint)
 TEST_F(PrintWorker, TheWorkersPrintDialogIsTheUserInterfaceThreadsAndPrints)
 {
     FaxHandler handler(WriteSampleFax("one.fxs"));
+    std::atomic<bool> pageOnWorker = false;
+    handler.onPage = [&pageOnWorker](int) { pageOnWorker = !IsGuiThread(); };
     CPrintTool tool;
     test::SetUp(tool, handler, 1);
     bool onGuiThread = false;
@@ -148,8 +157,32 @@ TEST_F(PrintWorker, TheWorkersPrintDialogIsTheUserInterfaceThreadsAndPrints)
     ASSERT_TRUE(tool.Run(&window, "Asked", &tool, true));
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_TRUE(onGuiThread);
+    EXPECT_TRUE(pageOnWorker);
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     EXPECT_TRUE(server.WaitForJobs("fax", 1));
+}
+
+TEST_F(PrintWorker, ASecondRunLeavesTheFirstRunsPrintDialogToTheUser)
+{
+    FaxHandler handler(WriteSampleFax("one.fxs"));
+    CPrintTool tool;
+    test::SetUp(tool, handler, 1);
+    bool refusedInside = false;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        // The first run cannot end while its dialog is open below this call.
+        refusedInside = !tool.Run(&window, "Inside", &tool, true);
+        PrintFrom(dialog);
+    });
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) { PrintFrom(dialog); });
+    ASSERT_TRUE(tool.Run(&window, "First", &tool, true));
+    ASSERT_TRUE(tool.Run(&window, "Second", &tool, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.received.size() == 4; }, PatienceMilliseconds));
+    EXPECT_TRUE(refusedInside);
+    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1},
+                                                          {PrintNotify::Done, 0},
+                                                          {PrintNotify::PagePrinted, 1},
+                                                          {PrintNotify::Done, 0}}));
+    EXPECT_TRUE(server.WaitForJobs("fax", 2));
 }
 
 TEST_F(PrintWorker, CancelWhileTheWorkersPrintDialogIsOpenClosesItAndPrintsNothing)
@@ -166,6 +199,8 @@ TEST_F(PrintWorker, CancelWhileTheWorkersPrintDialogIsOpenClosesItAndPrintsNothi
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_TRUE(closed);
     EXPECT_FALSE(tool.IsRunning());
+    // The worker stopped at its stop; the application's flag, which would cancel other jobs, stays clear.
+    EXPECT_FALSE(IsUserAbort());
     EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
     EXPECT_EQ(server.JobCount("fax"), 0);
 }

@@ -156,6 +156,8 @@ bool detail::HandOff(std::function<void()> call)
     if (request->stop.stop_requested())
         return false;
     shared.waiting.push_back(request);
+    // A join of this run may be waiting to serve it.
+    shared.changed.notify_all();
     QMetaObject::invokeMethod(QCoreApplication::instance(), &ServeWaiting, Qt::QueuedConnection);
 
     const auto over = [&] {
@@ -206,6 +208,22 @@ void JoinWorker(CWorker& worker)
     HandOffs& shared = Shared();
     std::unique_lock lock(shared.mutex);
     while (!worker.m_finish->done) {
+        // A run that goes on gets its answers from the user, as it would without the join.
+        if (!run.stop_requested()) {
+            const auto next = onGuiThread ? std::ranges::find_if(shared.waiting, ofRun) : shared.waiting.end();
+            if (next == shared.waiting.end()) {
+                shared.changed.wait(lock);
+                continue;
+            }
+            const RequestPtr request = *next;
+            shared.waiting.erase(next);
+            request->state = Request::State::Running;
+            lock.unlock();
+            Serve(request);
+            lock.lock();
+            continue;
+        }
+
         for (const RequestPtr& request : shared.waiting | std::views::filter(ofRun))
             request->state = Request::State::GivenUp;
         std::erase_if(shared.waiting, ofRun);
@@ -233,6 +251,14 @@ void JoinWorker(CWorker& worker)
     }
     lock.unlock();
     worker.m_thread.join();
+}
+
+bool IsServingCallOf(const CWorker& worker)
+{
+    if (!IsGuiThread())
+        return false;
+    const std::stop_token run = worker.m_stop.get_token();
+    return std::ranges::any_of(Shared().running, [&](const RequestPtr& request) { return request->stop == run; });
 }
 
 } // namespace kvx
