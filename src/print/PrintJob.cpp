@@ -63,20 +63,6 @@ unsigned ClampPage(unsigned page, unsigned lowest, unsigned highest)
     return page < lowest ? lowest : page > highest ? highest : page;
 }
 
-/// What the print dialog is given: all but a printer context.
-void CopyRequest(const CPrintDialogSettings& from, CPrintDialogSettings& to)
-{
-    to.flags = from.flags;
-    to.minPage = from.minPage;
-    to.maxPage = from.maxPage;
-    to.fromPage = from.fromPage;
-    to.toPage = from.toPage;
-    to.device = from.device;
-    to.port = from.port;
-    to.outputFile = from.outputFile;
-    to.devMode = from.devMode;
-}
-
 /// The printer defaults into the dialog's settings; false when there are none.
 bool TakePrinterDefaults(CPrintDialogSettings& settings)
 {
@@ -564,19 +550,7 @@ bool CPrintJob::DoPreparePrinting(CPrintInfo& info)
 
 bool CPrintJob::ShowPrintDialog(CPrintInfo& info)
 {
-    if (IsGuiThread())
-        return RunPrintDialog(m_hWndOwner, info);
-
-    // The dialog works on information of its own: a stopped worker goes on while it may still be open.
-    auto asked = std::make_shared<CPrintInfo>();
-    CopyRequest(info.dialog, asked->dialog);
-    asked->preview = info.preview;
-    const bool confirmed =
-        RunOnGuiThread<bool>([asked, owner = m_hWndOwner] { return RunPrintDialog(owner, *asked); }, false);
-    if (!confirmed || CurrentStop().stop_requested())
-        return false;
-    info.dialog = std::move(asked->dialog);
-    return true;
+    return RunPrintDialog(m_hWndOwner, info);
 }
 
 void CPrintJob::SetOrientation(DevMode& mode) const

@@ -1,5 +1,8 @@
+#include "platform/print/PrinterDC.h"
 #include "platform/window/GuiThread.h"
+#include "print/PrintDialog.h"
 #include "print/PrinterDefaults.h"
+#include "print/PrinterList.h"
 #include "print/UserAbort.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
@@ -160,6 +163,34 @@ TEST_F(PrintWorker, TheWorkersPrintDialogIsTheUserInterfaceThreadsAndPrints)
     EXPECT_TRUE(pageOnWorker);
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     EXPECT_TRUE(server.WaitForJobs("fax", 1));
+}
+
+TEST_F(PrintWorker, PrintDialogsAskedOffTheUserInterfaceThreadOpenOnIt)
+{
+    std::vector<bool> onGuiThread;
+    const auto print = [&onGuiThread](QPrintDialog& dialog) {
+        onGuiThread.push_back(IsGuiThread());
+        PrintFrom(dialog);
+    };
+    ExpectDialog<QPrintDialog>(print);
+    ExpectDialog<QPrintDialog>(print);
+    bool printed = false;
+    bool setUp = false;
+    std::atomic<bool> asked = false;
+    std::thread asker([&] {
+        CPrintInfo info;
+        info.dialog.minPage = FirstPrintPage;
+        info.dialog.maxPage = LastPrintPage;
+        printed = RunPrintDialog(nullptr, info) && info.dialog.printerDC;
+        setUp = CPrinterList::ShowPrintSetup(nullptr);
+        asked = true;
+    });
+    const bool answered = QTest::qWaitFor([&] { return asked.load(); }, PatienceMilliseconds);
+    asker.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(onGuiThread, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(setUp);
 }
 
 TEST_F(PrintWorker, ASecondRunLeavesTheFirstRunsPrintDialogToTheUser)
