@@ -300,7 +300,7 @@ void CPrintJob::SetBandRect(const CRect& textRect, bool header)
     constexpr int BandGap = 2;
     if (header) {
         m_rectHeader = m_rectPage;
-        m_rectHeader.bottom = textRect.Height() + BandGap;
+        m_rectHeader.bottom = textRect.bottom + BandGap;
     } else {
         m_rectFooter = m_rectPage;
         m_rectFooter.top = m_rectPage.bottom - textRect.Height() - BandGap;

@@ -45,6 +45,9 @@ TEST(PrintJob, BandsTakeTheirHeightAndTwoFromTheSheetAndTheBodyKeepsTheRest)
     EXPECT_EQ(job.GetRect(JobRect::Body), CRect(2, 104, 1998, 2966));
     EXPECT_EQ(job.GetRect(JobRect::Page), job.m_rectPage);
     EXPECT_EQ(job.GetRect(7), job.m_rectPage);
+    // The header ends below its text wherever the text starts.
+    job.SetBandRect({0, 40, 2000, 140}, true);
+    EXPECT_EQ(job.GetRect(JobRect::Header), CRect(0, 0, 2000, 142));
 
     // Nothing prints yet, so no text is measured.
     EXPECT_TRUE(job.CalcTextRect("Sheet @P").IsEmpty());
