@@ -4,6 +4,9 @@
 #include "print/PrintHandler.h"
 #include "tests/support/TestFiles.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace kvx::test {
@@ -59,6 +62,17 @@ TEST(PrintJob, APageFitsTheAreaInItsProportionsCentred)
     EXPECT_EQ(CPrintJob::FitPageRect(dc, {1728, 2200}, {0, 0, 1000, 1000}), CRect(107, 0, 892, 1000));
     EXPECT_EQ(CPrintJob::FitPageRect(dc, {2000, 1000}, {0, 0, 1000, 1000}), CRect(0, 250, 1000, 750));
     EXPECT_EQ(CPrintJob::FitPageRect(dc, {0, 1000}, {10, 20, 30, 40}), CRect(10, 20, 30, 40));
+
+    // Twice the pixels per inch across as down: a square page is twice as many pixels wide as it is high.
+    QImage sheet(100, 100, QImage::Format_RGB32);
+    constexpr int DotsPerMetreAt100 = 3937;
+    sheet.setDotsPerMeterX(2 * DotsPerMetreAt100);
+    sheet.setDotsPerMeterY(DotsPerMetreAt100);
+    QPainter painter(&sheet);
+    const CDC unequal(painter);
+    ASSERT_EQ(unequal.PixelsPerInch(), (CSize{200, 100}));
+    EXPECT_EQ(CPrintJob::FitPageRect(unequal, {1000, 1000}, {0, 0, 1000, 1000}), CRect(0, 250, 1000, 750));
+    EXPECT_EQ(CPrintJob::FitPageRect(unequal, {1000, 4000}, {0, 0, 1000, 1000}), CRect(250, 0, 750, 1000));
 }
 
 struct RangeCase {
