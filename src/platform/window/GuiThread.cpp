@@ -33,6 +33,8 @@ struct Request {
     State state = State::Waiting; ///< Under the hand-off's mutex.
     /// The windows that the call has shown. Only the user-interface thread looks at them.
     std::vector<QPointer<QWidget>> opened;
+    /// The event loop level that the call runs at, on the user-interface thread.
+    int loopLevel = 0;
 };
 
 using RequestPtr = std::shared_ptr<Request>;
@@ -53,15 +55,30 @@ HandOffs& Shared()
     return handOffs;
 }
 
-/// Notes each window that is shown while a call runs, for the call that is innermost.
+/// Whether `window`, shown while `call` is the innermost call, is the call's own: shown by the call itself, before
+/// any loop of its own runs, or over a window of the call. Events that the call's dialog lets through meanwhile may
+/// show windows of others, such as another job's printing dialog, which a given-up call must leave open.
+bool IsOpenedBy(const Request& call, const QWidget& window)
+{
+    if (QThread::currentThread()->loopLevel() == call.loopLevel)
+        return true;
+    for (const QWidget* parent = window.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (std::ranges::any_of(call.opened, [parent](const QPointer<QWidget>& own) { return own == parent; }))
+            return true;
+    }
+    return false;
+}
+
+/// Notes each window that a call shows, for the call that is innermost.
 class OpenedWindows : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && !Shared().running.empty()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow())
-                Shared().running.back()->opened.emplace_back(widget);
+            Request& call = *Shared().running.back();
+            if (widget->isWindow() && IsOpenedBy(call, *widget))
+                call.opened.emplace_back(widget);
         }
         return false;
     }
@@ -93,6 +110,7 @@ void CloseOpened(Request& request)
 
 void Serve(const RequestPtr& request)
 {
+    request->loopLevel = QThread::currentThread()->loopLevel();
     Shared().running.push_back(request);
     request->call();
     Shared().running.pop_back();
