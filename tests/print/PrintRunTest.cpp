@@ -186,6 +186,31 @@ TEST_F(PrintRun, ASevenPageFaxPrintsFourPagesASheetUnderItsHeaderAndOverItsFoote
     }
 }
 
+TEST_F(PrintRun, APageWithoutABitmapStillGetsItsFrame)
+{
+    // The fax has one page, so the run's second has no bitmap.
+    FaxHandler handler(WriteSampleFax("one.fxs"));
+    CPrintTool tool;
+    test::SetUp(tool, handler, 2);
+    tool.SetPrinter("fax");
+    tool.m_nColumns = 2;
+    tool.m_bBorders = true;
+    RunHere(tool);
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+
+    constexpr int PixelsPerInch = 50;
+    const QImage image = RenderPdfPage(server.OutputPdf("fax"), 1, PixelsPerInch);
+    ASSERT_FALSE(image.isNull());
+    const std::vector<QRect> frames = FramedPictures(image, 0);
+    ASSERT_EQ(frames.size(), 1U);
+    // The empty cell's frame goes on along the first one's top, as wide again.
+    const QRect& first = frames[0];
+    int ink = 0;
+    for (int x = first.right() + 1; x <= first.right() + first.width(); ++x)
+        ink += IsInk(image, x, first.top()) ? 1 : 0;
+    EXPECT_GT(ink * 4, first.width() * 3);
+}
+
 TEST_F(PrintRun, TheRangeOfThePrintDialogPrintsItsPagesOnlyAndARangePastTheEndNothing)
 {
     FaxHandler handler(WriteSampleFax("five.fxs", 5));
