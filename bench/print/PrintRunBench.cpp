@@ -55,7 +55,9 @@ KVX_BENCHMARK(PrintAHostsFaxThroughTheHandler)
     file.close();
 
     FaxPagesHandler handler(fax);
+    int runs = 0;
     const Work throughHandler = [&] {
+        ++runs;
         CPrintTool tool;
         tool.m_pHandler = &handler;
         tool.SetPageCount(PageCount);
@@ -89,6 +91,8 @@ KVX_BENCHMARK(PrintAHostsFaxThroughTheHandler)
     constexpr int Rounds = 3;
     Report("200 fax pages through the print handler / straight into a PDF", TimeRatio(throughHandler, straight, Rounds),
            AtMost(1.5));
+    // A run that failed would have been cheap: every run's job must have reached the queue and printed.
+    Require(server.JobCount("bench") == runs && server.WaitForJobs("bench", runs));
     server.RemoveQueues();
 }
 

@@ -1,17 +1,35 @@
 #include "print/PrintDialog.h"
 
 #include "platform/print/PaperSize.h"
+#include "platform/print/PrinterDC.h"
 #include "platform/print/Printers.h"
+#include "platform/window/GuiThread.h"
 #include "print/PrintInfo.h"
 #include "print/PrinterDefaults.h"
 
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
+#include <memory>
 
 namespace kvx {
 namespace {
+
+/// What the print dialog is given: all but a printer context.
+void CopyRequest(const CPrintDialogSettings& from, CPrintDialogSettings& to)
+{
+    to.flags = from.flags;
+    to.minPage = from.minPage;
+    to.maxPage = from.maxPage;
+    to.fromPage = from.fromPage;
+    to.toPage = from.toPage;
+    to.device = from.device;
+    to.port = from.port;
+    to.outputFile = from.outputFile;
+    to.devMode = from.devMode;
+}
 
 /// What the dialog is to offer.
 struct Offer {
@@ -79,6 +97,19 @@ bool Run(QWidget* owner, QPrinter& printer, const Offer& offer, CPrintDialogSett
 
 bool RunPrintDialog(QWidget* owner, CPrintInfo& info)
 {
+    if (!IsGuiThread()) {
+        // The dialog works on information of its own: a stopped worker goes on while it may still be open.
+        auto asked = std::make_shared<CPrintInfo>();
+        CopyRequest(info.dialog, asked->dialog);
+        asked->preview = info.preview;
+        const bool confirmed = RunOnGuiThread<bool>(
+            [asked, owner = QPointer<QWidget>(owner)] { return RunPrintDialog(owner, *asked); }, false);
+        if (!confirmed || CurrentStop().stop_requested())
+            return false;
+        info.dialog = std::move(asked->dialog);
+        return true;
+    }
+
     CPrintDialogSettings& settings = info.dialog;
     const bool offerFile = (settings.flags & PrintDialogFlag::HidePrintToFile) == 0 || ListPrinterQueues().empty();
     QPrinter printer(QPrinter::HighResolution);
@@ -111,8 +142,12 @@ bool RunPrintDialog(QWidget* owner, CPrintInfo& info)
 
 bool RunPrintSetupDialog(QWidget* owner)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    return Run(owner, printer, {false, false}, nullptr);
+    return RunOnGuiThread<bool>(
+        [owner = QPointer<QWidget>(owner)] {
+            QPrinter printer(QPrinter::HighResolution);
+            return Run(owner, printer, {false, false}, nullptr);
+        },
+        false);
 }
 
 } // namespace kvx

@@ -6,7 +6,8 @@ namespace kvx {
 
 struct CPrintInfo;
 
-/// The print dialog, on the user-interface thread: from the printer defaults and the information's range, it offers
+/// The print dialog, shown on the user-interface thread whichever thread asks (a worker through the hand-off, its
+/// stop answering Cancel): from the printer defaults and the information's range, it offers
 /// the CUPS queues and "Print to File (PDF)" (unless PrintDialogFlag::HidePrintToFile is given while a queue exists),
 /// a page range and copies. On OK it writes from, to, copies, the chosen printer and a printer context into the
 /// information, and a chosen queue with its paper, orientation and copies becomes the printer defaults; a file leaves
@@ -14,7 +15,8 @@ struct CPrintInfo;
 [[nodiscard]] bool RunPrintDialog(QWidget* owner, CPrintInfo& info);
 
 /// The same dialog for choosing a printer alone, without a range or a file: a queue chosen there, with its paper,
-/// orientation and copies, becomes the printer defaults. Returns whether it was confirmed.
+/// orientation and copies, becomes the printer defaults. Shown on the user-interface thread as that one is. Returns
+/// whether it was confirmed.
 bool RunPrintSetupDialog(QWidget* owner);
 
 } // namespace kvx

@@ -65,20 +65,6 @@ unsigned ClampPage(unsigned page, unsigned lowest, unsigned highest)
     return page < lowest ? lowest : page > highest ? highest : page;
 }
 
-/// What the print dialog is given: all but a printer context.
-void CopyRequest(const CPrintDialogSettings& from, CPrintDialogSettings& to)
-{
-    to.flags = from.flags;
-    to.minPage = from.minPage;
-    to.maxPage = from.maxPage;
-    to.fromPage = from.fromPage;
-    to.toPage = from.toPage;
-    to.device = from.device;
-    to.port = from.port;
-    to.outputFile = from.outputFile;
-    to.devMode = from.devMode;
-}
-
 /// The printer defaults into the dialog's settings; false when there are none.
 bool TakePrinterDefaults(CPrintDialogSettings& settings)
 {
@@ -316,7 +302,7 @@ void CPrintJob::SetBandRect(const CRect& textRect, bool header)
     constexpr int BandGap = 2;
     if (header) {
         m_rectHeader = m_rectPage;
-        m_rectHeader.bottom = textRect.Height() + BandGap;
+        m_rectHeader.bottom = textRect.bottom + BandGap;
     } else {
         m_rectFooter = m_rectPage;
         m_rectFooter.top = m_rectPage.bottom - textRect.Height() - BandGap;
@@ -461,15 +447,22 @@ bool CPrintJob::IsAborted() const
 
 bool CPrintJob::PrintAbortProc()
 {
-    // A worker only looks: its printing dialog, if any, is the user-interface thread's.
-    if (!IsGuiThread())
-        return !IsAborted();
-    // Without its printing dialog to take the user's input, a loop on the user-interface thread lets none through:
-    // the user could close the document that it prints, or print again in the middle.
-    const auto events = m_pPrintingDialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-    if (!kvx::IsUserAbort())
-        QCoreApplication::processEvents(events);
-    return !kvx::IsUserAbort() && !QuitWatch::Quitting();
+    bool goOn = false;
+    if (!IsGuiThread()) {
+        // A worker only looks: its printing dialog, if any, is the user-interface thread's.
+        goOn = !IsAborted();
+    } else {
+        // Without its printing dialog to take the user's input, a loop on the user-interface thread lets none
+        // through: the user could close the document that it prints, or print again in the middle.
+        const auto events = m_pPrintingDialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        if (!kvx::IsUserAbort())
+            QCoreApplication::processEvents(events);
+        goOn = !kvx::IsUserAbort() && !QuitWatch::Quitting();
+    }
+    // Whatever ended the run, a quitting application among them, it ends as a cancel: EndDoc sends nothing.
+    if (!goOn && m_nState == JobState::Printing)
+        m_nState = JobState::Cancelled;
+    return goOn;
 }
 
 CPrinterDC* CPrintJob::SetupNamedPrinter()
@@ -547,19 +540,7 @@ bool CPrintJob::DoPreparePrinting(CPrintInfo& info)
 
 bool CPrintJob::ShowPrintDialog(CPrintInfo& info)
 {
-    if (IsGuiThread())
-        return RunPrintDialog(m_hWndOwner, info);
-
-    // The dialog works on information of its own: a stopped worker goes on while it may still be open.
-    auto asked = std::make_shared<CPrintInfo>();
-    CopyRequest(info.dialog, asked->dialog);
-    asked->preview = info.preview;
-    const bool confirmed =
-        RunOnGuiThread<bool>([asked, owner = m_hWndOwner] { return RunPrintDialog(owner, *asked); }, false);
-    if (!confirmed || CurrentStop().stop_requested())
-        return false;
-    info.dialog = std::move(asked->dialog);
-    return true;
+    return RunPrintDialog(m_hWndOwner, info);
 }
 
 void CPrintJob::SetOrientation(DevMode& mode) const

@@ -30,9 +30,11 @@ bool CPrintTool::Print(QWidget* notify, const QString& documentName, void* pageD
 
 bool CPrintTool::Run(QWidget* notify, const QString& documentName, void* pageData, bool threaded)
 {
-    if (!pageData || !m_pHandler || m_printingHere)
+    // The worker of the last run cannot end while its dialog or box that this call comes from is open.
+    if (!pageData || !m_pHandler || m_printingHere || IsServingCallOf(m_worker))
         return false;
-    // The worker of the last run may still be reading the handler and the parameters.
+    // The worker of the last run may still be reading the handler and the parameters; what it asks meanwhile is the
+    // user's.
     JoinRun(false);
 
     CPrintHandler& handler = *m_pHandler;
@@ -118,8 +120,10 @@ void CPrintTool::RunInline(const CPrintRunParams& params)
 
 void CPrintTool::Cancel()
 {
-    // A run here stops at its next abort test, from an event that its loop let through; a worker at its stop.
-    if (m_running)
+    // A run here stops at its next abort test, from an event that its loop let through; a worker at its stop. The
+    // flag is the application's, so it is set only while this job prints: set otherwise, it would cancel other jobs
+    // until the next one starts.
+    if (m_printingHere && m_pHandler && m_pHandler->m_job.IsPrinting())
         SetUserAbort();
     JoinRun(true);
 }

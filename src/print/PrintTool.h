@@ -54,10 +54,12 @@ public:
     /// Run, for `notify`.
     bool Print(QWidget* notify, const QString& documentName, void* pageData, bool threaded);
     /// Starts a run of m_pHandler over `pageData`, first waiting for a worker of an earlier run that is still there.
-    /// False, posting nothing, without page data (or while this tool prints here already); the outcome comes by
-    /// WM_PRINTNOTIFY. A null `documentName` keeps the last one.
+    /// What the earlier run asks of the user meanwhile is the user's to answer. False, posting nothing, without page
+    /// data, while this tool prints here already, or from inside a dialog or box of the earlier run, which could not
+    /// end while this waits; the outcome comes by WM_PRINTNOTIFY. A null `documentName` keeps the last one.
     bool Run(QWidget* notify, const QString& documentName, void* pageData, bool threaded);
-    /// Stops the run in progress and returns once its worker is gone; the run ends with Failed.
+    /// Stops the run in progress and returns once its worker is gone. A run stopped before the end of its page loop
+    /// ends with Failed; one whose pages have all printed ends with Done.
     void Cancel();
     /// A run is in progress.
     [[nodiscard]] bool IsRunning() const { return m_running; }
@@ -88,7 +90,8 @@ private:
     /// The settings of step one of both kinds of run.
     static void GiveHandler(const CPrintRunParams& params);
     void RunInline(const CPrintRunParams& params);
-    /// Joins the worker, serving what it asks of the user meanwhile; it is stopped first when `stop` is set.
+    /// Joins the worker, serving what it asks of the user meanwhile; it is stopped first when `stop` is set, and then
+    /// what it asks is answered without the user.
     void JoinRun(bool stop);
 
     CWorker m_worker;

@@ -4,6 +4,9 @@
 #include "print/PrintHandler.h"
 #include "tests/support/TestFiles.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace kvx::test {
@@ -45,6 +48,9 @@ TEST(PrintJob, BandsTakeTheirHeightAndTwoFromTheSheetAndTheBodyKeepsTheRest)
     EXPECT_EQ(job.GetRect(JobRect::Body), CRect(2, 104, 1998, 2966));
     EXPECT_EQ(job.GetRect(JobRect::Page), job.m_rectPage);
     EXPECT_EQ(job.GetRect(7), job.m_rectPage);
+    // The header ends below its text wherever the text starts.
+    job.SetBandRect({0, 40, 2000, 140}, true);
+    EXPECT_EQ(job.GetRect(JobRect::Header), CRect(0, 0, 2000, 142));
 
     // Nothing prints yet, so no text is measured.
     EXPECT_TRUE(job.CalcTextRect("Sheet @P").IsEmpty());
@@ -56,6 +62,17 @@ TEST(PrintJob, APageFitsTheAreaInItsProportionsCentred)
     EXPECT_EQ(CPrintJob::FitPageRect(dc, {1728, 2200}, {0, 0, 1000, 1000}), CRect(107, 0, 892, 1000));
     EXPECT_EQ(CPrintJob::FitPageRect(dc, {2000, 1000}, {0, 0, 1000, 1000}), CRect(0, 250, 1000, 750));
     EXPECT_EQ(CPrintJob::FitPageRect(dc, {0, 1000}, {10, 20, 30, 40}), CRect(10, 20, 30, 40));
+
+    // Twice the pixels per inch across as down: a square page is twice as many pixels wide as it is high.
+    QImage sheet(100, 100, QImage::Format_RGB32);
+    constexpr int DotsPerMetreAt100 = 3937;
+    sheet.setDotsPerMeterX(2 * DotsPerMetreAt100);
+    sheet.setDotsPerMeterY(DotsPerMetreAt100);
+    QPainter painter(&sheet);
+    const CDC unequal(painter);
+    ASSERT_EQ(unequal.PixelsPerInch(), (CSize{200, 100}));
+    EXPECT_EQ(CPrintJob::FitPageRect(unequal, {1000, 1000}, {0, 0, 1000, 1000}), CRect(0, 250, 1000, 750));
+    EXPECT_EQ(CPrintJob::FitPageRect(unequal, {1000, 4000}, {0, 0, 1000, 1000}), CRect(250, 0, 750, 1000));
 }
 
 struct RangeCase {

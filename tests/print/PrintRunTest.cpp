@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace kvx::test {
 namespace {
 
@@ -170,6 +172,31 @@ TEST_F(PrintRun, ASevenPageFaxPrintsFourPagesASheetUnderItsHeaderAndOverItsFoote
     }
 }
 
+TEST_F(PrintRun, APageWithoutABitmapStillGetsItsFrame)
+{
+    // The fax has one page, so the run's second has no bitmap.
+    FaxHandler handler(WriteSampleFax("one.fxs"));
+    CPrintTool tool;
+    test::SetUp(tool, handler, 2);
+    tool.SetPrinter("fax");
+    tool.m_nColumns = 2;
+    tool.m_bBorders = true;
+    RunHere(tool);
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+
+    constexpr int PixelsPerInch = 50;
+    const QImage image = RenderPdfPage(server.OutputPdf("fax"), 1, PixelsPerInch);
+    ASSERT_FALSE(image.isNull());
+    const std::vector<QRect> frames = FramedPictures(image, 0);
+    ASSERT_EQ(frames.size(), 1U);
+    // The empty cell's frame goes on along the first one's top, as wide again.
+    const QRect& first = frames[0];
+    int ink = 0;
+    for (int x = first.right() + 1; x <= first.right() + first.width(); ++x)
+        ink += IsInk(image, x, first.top()) ? 1 : 0;
+    EXPECT_GT(ink * 4, first.width() * 3);
+}
+
 TEST_F(PrintRun, TheRangeOfThePrintDialogPrintsItsPagesOnlyAndARangePastTheEndNothing)
 {
     FaxHandler handler(WriteSampleFax("five.fxs", 5));
@@ -216,6 +243,31 @@ TEST_F(PrintRun, CancelInThePrintingDialogSendsNothingAndTheNextRunPrintsAll)
     EXPECT_EQ(window.received, PagesThen(1, 20, PrintNotify::Done));
     ASSERT_TRUE(server.WaitForJobs("fax", 1));
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 20);
+}
+
+/// Runs twenty pages here and tells the application to quit at page 2: the run ends as a cancel, sending nothing.
+bool QuitDuringRun(PrintServer& server, NotifyWindow& window)
+{
+    FaxHandler handler(WriteSampleFax("twenty.fxs", 20));
+    handler.onPage = [](int page) {
+        if (page == 2) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        }
+    };
+    CPrintTool tool;
+    test::SetUp(tool, handler, 20);
+    tool.SetPrinter("fax");
+    return tool.Run(&window, "Quit", &tool, false) && window.WaitForEnd() &&
+           window.received.back() == Notification(PrintNotify::Failed, 0) && server.JobCount("fax") == 0;
+}
+
+TEST_F(PrintRun, QuittingDuringARunHereSendsNothingAndFails)
+{
+    // An application that has been told to quit prints nothing more, so the run has a process of its own, a copy
+    // of this one made as it stands, which ends without taking the server down.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(_exit(QuitDuringRun(server, window) ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 /// The message of a document that did not reach its printer or file.

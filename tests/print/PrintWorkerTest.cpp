@@ -1,4 +1,9 @@
+#include "platform/print/PrinterDC.h"
 #include "platform/window/GuiThread.h"
+#include "print/PrintDialog.h"
+#include "print/PrinterDefaults.h"
+#include "print/PrinterList.h"
+#include "print/UserAbort.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
@@ -10,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <latch>
 #include <mutex>
@@ -28,7 +34,7 @@ void WaitForStop()
     never.wait(lock, CurrentStop(), [] { return false; });
 }
 
-/// Holds the worker once its page loop is over, until `release` lets it go on, or until its stop without one.
+/// Holds the worker once its page loop is over, for as long as `hold` runs on it, or until its stop without one.
 class PausingHandler : public FaxHandler {
 public:
     using FaxHandler::FaxHandler;
@@ -39,8 +45,8 @@ public:
         if (pauses > 0) {
             --pauses;
             paused.count_down();
-            if (release)
-                release->wait();
+            if (hold)
+                hold();
             else
                 WaitForStop();
         }
@@ -49,7 +55,7 @@ public:
 
     int pauses = 1;
     std::latch paused{1};
-    std::latch* release = nullptr;
+    std::function<void()> hold;
 };
 
 using PrintWorker = FaxQueueTest;
@@ -81,38 +87,43 @@ TEST_F(PrintWorker, CancelStopsTheRunAtOnceAndReturnsWithTheWorkerGone)
 TEST_F(PrintWorker, StoppingAWorkerThatHasPrintedEverythingReturnsAsSoonAsItGoesOn)
 {
     constexpr int Times = 50;
+    const QString fax = WriteSampleFax("one.fxs");
     for (int time = 0; time < Times; ++time) {
-        // A run without pages prints nothing, and its loop succeeds at once.
-        PausingHandler handler(QString{});
+        PausingHandler handler(fax);
         auto tool = std::make_unique<CPrintTool>();
-        test::SetUp(*tool, handler, 0);
+        test::SetUp(*tool, handler, 1);
         tool->SetPrinter("fax");
         window.received.clear();
-        ASSERT_TRUE(tool->Run(&window, "Nothing", tool.get(), true));
+        ASSERT_TRUE(tool->Run(&window, "One", tool.get(), true));
         ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds));
         if (time % 2 == 0)
             tool->Cancel();
         else
             tool.reset();
         ProcessEvents();
-        ASSERT_EQ(window.received, PagesThen(1, 0, PrintNotify::Done)) << "time " << time;
+        ASSERT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done)) << "time " << time;
     }
 }
 
 TEST_F(PrintWorker, ASecondRunWaitsForTheWorkerThatIsEndingAndBothPrint)
 {
     PausingHandler handler(WriteSampleFax("one.fxs"));
-    std::latch release(1);
-    handler.release = &release;
+    // The first worker goes on only once a call that it hands over finds the second Run in progress: the join that
+    // serves it is what Run waits in. The user-interface thread alone reads and writes `inSecondRun`.
+    bool inSecondRun = false;
+    handler.hold = [&inSecondRun] {
+        while (!RunOnGuiThread<bool>([&inSecondRun] { return inSecondRun; }, false)) {
+        }
+    };
     CPrintTool tool;
     test::SetUp(tool, handler, 1);
     tool.SetPrinter("fax");
     ASSERT_TRUE(tool.Run(&window, "First", &tool, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds));
 
-    std::thread releaser([&release] { release.count_down(); });
+    inSecondRun = true;
     ASSERT_TRUE(tool.Run(&window, "Second", &tool, true));
-    releaser.join();
+    inSecondRun = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.received.size() == 4; }, PatienceMilliseconds));
     EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1},
                                                           {PrintNotify::Done, 0},
@@ -124,6 +135,8 @@ TEST_F(PrintWorker, ASecondRunWaitsForTheWorkerThatIsEndingAndBothPrint)
 TEST_F(PrintWorker, TheWorkersPrintDialogIsTheUserInterfaceThreadsAndPrints)
 {
     FaxHandler handler(WriteSampleFax("one.fxs"));
+    std::atomic<bool> pageOnWorker = false;
+    handler.onPage = [&pageOnWorker](int) { pageOnWorker = !IsGuiThread(); };
     CPrintTool tool;
     test::SetUp(tool, handler, 1);
     bool onGuiThread = false;
@@ -134,8 +147,60 @@ TEST_F(PrintWorker, TheWorkersPrintDialogIsTheUserInterfaceThreadsAndPrints)
     ASSERT_TRUE(tool.Run(&window, "Asked", &tool, true));
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_TRUE(onGuiThread);
+    EXPECT_TRUE(pageOnWorker);
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     EXPECT_TRUE(server.WaitForJobs("fax", 1));
+}
+
+TEST_F(PrintWorker, PrintDialogsAskedOffTheUserInterfaceThreadOpenOnIt)
+{
+    std::vector<bool> onGuiThread;
+    const auto print = [&onGuiThread](QPrintDialog& dialog) {
+        onGuiThread.push_back(IsGuiThread());
+        PrintFrom(dialog);
+    };
+    ExpectDialog<QPrintDialog>(print);
+    ExpectDialog<QPrintDialog>(print);
+    bool printed = false;
+    bool setUp = false;
+    std::atomic<bool> asked = false;
+    std::thread asker([&] {
+        CPrintInfo info;
+        info.dialog.minPage = FirstPrintPage;
+        info.dialog.maxPage = LastPrintPage;
+        printed = RunPrintDialog(nullptr, info) && info.dialog.printerDC;
+        setUp = CPrinterList::ShowPrintSetup(nullptr);
+        asked = true;
+    });
+    const bool answered = QTest::qWaitFor([&] { return asked.load(); }, PatienceMilliseconds);
+    asker.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(onGuiThread, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(setUp);
+}
+
+TEST_F(PrintWorker, ASecondRunLeavesTheFirstRunsPrintDialogToTheUser)
+{
+    FaxHandler handler(WriteSampleFax("one.fxs"));
+    CPrintTool tool;
+    test::SetUp(tool, handler, 1);
+    bool refusedInside = false;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        // The first run cannot end while its dialog is open below this call.
+        refusedInside = !tool.Run(&window, "Inside", &tool, true);
+        PrintFrom(dialog);
+    });
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) { PrintFrom(dialog); });
+    ASSERT_TRUE(tool.Run(&window, "First", &tool, true));
+    ASSERT_TRUE(tool.Run(&window, "Second", &tool, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.received.size() == 4; }, PatienceMilliseconds));
+    EXPECT_TRUE(refusedInside);
+    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1},
+                                                          {PrintNotify::Done, 0},
+                                                          {PrintNotify::PagePrinted, 1},
+                                                          {PrintNotify::Done, 0}}));
+    EXPECT_TRUE(server.WaitForJobs("fax", 2));
 }
 
 TEST_F(PrintWorker, CancelWhileTheWorkersPrintDialogIsOpenClosesItAndPrintsNothing)
@@ -152,6 +217,8 @@ TEST_F(PrintWorker, CancelWhileTheWorkersPrintDialogIsOpenClosesItAndPrintsNothi
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_TRUE(closed);
     EXPECT_FALSE(tool.IsRunning());
+    // The worker stopped at its stop; the application's flag, which would cancel other jobs, stays clear.
+    EXPECT_FALSE(IsUserAbort());
     EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
     EXPECT_EQ(server.JobCount("fax"), 0);
 }

@@ -33,6 +33,8 @@ struct Request {
     State state = State::Waiting; ///< Under the hand-off's mutex.
     /// The windows that the call has shown. Only the user-interface thread looks at them.
     std::vector<QPointer<QWidget>> opened;
+    /// The event loop level that the call runs at, on the user-interface thread.
+    int loopLevel = 0;
 };
 
 using RequestPtr = std::shared_ptr<Request>;
@@ -53,15 +55,30 @@ HandOffs& Shared()
     return handOffs;
 }
 
-/// Notes each window that is shown while a call runs, for the call that is innermost.
+/// Whether `window`, shown while `call` is the innermost call, is the call's own: shown by the call itself, before
+/// any loop of its own runs, or over a window of the call. Events that the call's dialog lets through meanwhile may
+/// show windows of others, such as another job's printing dialog, which a given-up call must leave open.
+bool IsOpenedBy(const Request& call, const QWidget& window)
+{
+    if (QThread::currentThread()->loopLevel() == call.loopLevel)
+        return true;
+    for (const QWidget* parent = window.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (std::ranges::any_of(call.opened, [parent](const QPointer<QWidget>& own) { return own == parent; }))
+            return true;
+    }
+    return false;
+}
+
+/// Notes each window that a call shows, for the call that is innermost.
 class OpenedWindows : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && !Shared().running.empty()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow())
-                Shared().running.back()->opened.emplace_back(widget);
+            Request& call = *Shared().running.back();
+            if (widget->isWindow() && IsOpenedBy(call, *widget))
+                call.opened.emplace_back(widget);
         }
         return false;
     }
@@ -93,6 +110,7 @@ void CloseOpened(Request& request)
 
 void Serve(const RequestPtr& request)
 {
+    request->loopLevel = QThread::currentThread()->loopLevel();
     Shared().running.push_back(request);
     request->call();
     Shared().running.pop_back();
@@ -156,6 +174,8 @@ bool detail::HandOff(std::function<void()> call)
     if (request->stop.stop_requested())
         return false;
     shared.waiting.push_back(request);
+    // A join of this run may be waiting to serve it.
+    shared.changed.notify_all();
     QMetaObject::invokeMethod(QCoreApplication::instance(), &ServeWaiting, Qt::QueuedConnection);
 
     const auto over = [&] {
@@ -206,6 +226,22 @@ void JoinWorker(CWorker& worker)
     HandOffs& shared = Shared();
     std::unique_lock lock(shared.mutex);
     while (!worker.m_finish->done) {
+        // A run that goes on gets its answers from the user, as it would without the join.
+        if (!run.stop_requested()) {
+            const auto next = onGuiThread ? std::ranges::find_if(shared.waiting, ofRun) : shared.waiting.end();
+            if (next == shared.waiting.end()) {
+                shared.changed.wait(lock);
+                continue;
+            }
+            const RequestPtr request = *next;
+            shared.waiting.erase(next);
+            request->state = Request::State::Running;
+            lock.unlock();
+            Serve(request);
+            lock.lock();
+            continue;
+        }
+
         for (const RequestPtr& request : shared.waiting | std::views::filter(ofRun))
             request->state = Request::State::GivenUp;
         std::erase_if(shared.waiting, ofRun);
@@ -233,6 +269,14 @@ void JoinWorker(CWorker& worker)
     }
     lock.unlock();
     worker.m_thread.join();
+}
+
+bool IsServingCallOf(const CWorker& worker)
+{
+    if (!IsGuiThread())
+        return false;
+    const std::stop_token run = worker.m_stop.get_token();
+    return std::ranges::any_of(Shared().running, [&](const RequestPtr& request) { return request->stop == run; });
 }
 
 } // namespace kvx

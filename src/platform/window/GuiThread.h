@@ -72,6 +72,7 @@ public:
 
 private:
     friend void JoinWorker(CWorker& worker);
+    friend bool IsServingCallOf(const CWorker& worker);
 
     struct Finish;
 
@@ -80,9 +81,14 @@ private:
     std::thread m_thread;
 };
 
-/// Joins `worker` from the user-interface thread, serving the hand-off meanwhile: calls of that worker's run get
-/// their answer without the user, and what they opened is closed. No other event runs, so nothing re-enters the
-/// caller. Nothing happens when the worker has been joined already.
+/// Joins `worker` from the user-interface thread, serving the hand-off meanwhile. Once the worker's stop has been
+/// requested, calls of its run get their answer without the user, and what they opened is closed; before that they
+/// are the user's as ever. No other event runs, so nothing re-enters the caller. Nothing happens when the worker has
+/// been joined already. A worker whose call this thread is inside cannot end before that call does: join it only
+/// stopped.
 void JoinWorker(CWorker& worker);
+
+/// This thread, the user-interface thread, is inside a call of `worker`'s present run, further down its stack.
+[[nodiscard]] bool IsServingCallOf(const CWorker& worker);
 
 } // namespace kvx

@@ -4,6 +4,7 @@
 #include "tests/support/Input.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,32 @@ TEST(GuiThread, AWorkersMessageBoxIsTheUsersAndStopsWithItsRun)
     EXPECT_EQ(first, BoxAnswer::Yes);
     EXPECT_EQ(second, BoxAnswer::No);
     EXPECT_TRUE(closed);
+}
+
+TEST(GuiThread, AStoppedCallClosesItsOwnWindowsAndLeavesOthersShownMeanwhileOpen)
+{
+    CWorker worker;
+    BoxAnswer answer = BoxAnswer::Ok;
+    worker.Start([&answer] { answer = MessageBox("Still there?", {.buttons = BoxButtons::YesNo}); });
+
+    // While the box waits, an event of someone else's shows a window of its own, and the box one over itself.
+    QWidget other;
+    bool otherOpen = false;
+    bool boxClosed = false;
+    ExpectDialog<QMessageBox>([&](QMessageBox& box) {
+        other.show();
+        auto* over = new QWidget(&box, Qt::Window);
+        over->show();
+        const QPointer<QWidget> overOpen = over;
+        worker.RequestStop();
+        JoinWorker(worker);
+        boxClosed = !box.isVisible() && overOpen && !overOpen->isVisible();
+        otherOpen = other.isVisible();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !worker.Joinable(); }, PatienceMilliseconds));
+    EXPECT_EQ(answer, BoxAnswer::No);
+    EXPECT_TRUE(boxClosed);
+    EXPECT_TRUE(otherOpen);
 }
 
 TEST(GuiThread, ABoxOfAStoppedRunBeingJoinedNeitherShowsNorBlocks)
