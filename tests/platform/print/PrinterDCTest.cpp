@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kvx::test {
 namespace {
 
@@ -84,6 +86,17 @@ void DrawSample(CDC& dc, QPainter& painter)
 }
 
 /// Where two images of one size differ.
+/// The first recorded sheet replayed onto a white image, through a painter that `prepare` may transform first.
+QImage Replayed(const CPrinterDC& printer, const std::function<void(QPainter&)>& prepare = {})
+{
+    QImage replayed = PrinterImage();
+    QPainter painter(&replayed);
+    if (prepare)
+        prepare(painter);
+    printer.ReplaySheet(0, painter);
+    return replayed;
+}
+
 CRect Differences(const QImage& a, const QImage& b)
 {
     QRect differences;
@@ -136,11 +149,7 @@ TEST(PrinterDC, ASheetReplaysAsItWasDrawnStraightOntoTheImage)
         CDC dc(painter);
         DrawSample(dc, painter);
     }
-    QImage replayed = PrinterImage();
-    {
-        QPainter painter(&replayed);
-        printer->ReplaySheet(0, painter);
-    }
+    const QImage replayed = Replayed(*printer);
     EXPECT_GT(CountNonWhite(straight), 100'000);
     EXPECT_EQ(Differences(straight, replayed), CRect{});
     printer->AbortDoc();
@@ -415,11 +424,7 @@ TEST(PrinterDC, OneBitPicturesThroughThePainterAreKeptCompressedAndReplayAsDrawn
         QPainter painter(&straight);
         draw(painter);
     }
-    QImage replayed = PrinterImage();
-    {
-        QPainter painter(&replayed);
-        printer->ReplaySheet(0, painter);
-    }
+    const QImage replayed = Replayed(*printer);
     EXPECT_GT(CountNonWhite(straight), 300'000);
     EXPECT_EQ(Differences(straight, replayed), CRect{});
     printer->AbortDoc();
@@ -454,12 +459,7 @@ TEST(PrinterDC, ASheetReplayedOnAScaledPainterDrawsThePaintersCallsScaled)
         scaled(painter);
         draw(painter);
     }
-    QImage replayed = PrinterImage();
-    {
-        QPainter painter(&replayed);
-        scaled(painter);
-        printer->ReplaySheet(0, painter);
-    }
+    const QImage replayed = Replayed(*printer, scaled);
     EXPECT_GT(CountNonWhite(straight), 30'000);
     EXPECT_EQ(Differences(straight, replayed), CRect{});
     printer->AbortDoc();
