@@ -51,6 +51,11 @@ public:
                     const std::optional<QString>& port = std::nullopt);
     void SetPortrait(bool portrait) { m_bPortrait = portrait; }
 
+    /// Runs the Page Setup dialog on m_layout with the tool's pages per sheet, frames, annotations, page count and
+    /// texts; after OK the tool takes back the rows, columns, frames and annotations. 1 after OK, 0 after Cancel or
+    /// when `parent` is not a window.
+    int PageSetup(QWidget* parent);
+
     /// Run, for `notify`.
     bool Print(QWidget* notify, const QString& documentName, void* pageData, bool threaded);
     /// Starts a run of m_pHandler over `pageData`, first waiting for a worker of an earlier run that is still there.
