@@ -20,4 +20,9 @@ inline constexpr StringId PrintingDialogToFile{13904, "to file %1"};
 /// A document that could not be started, or that the printer or the file did not take.
 inline constexpr StringId FailedToStartPrint{61702, "The document could not be printed."};
 
+// The alignments of a header or footer, in the order of their stored values.
+inline constexpr StringId AlignmentLeft{904, "Left"};
+inline constexpr StringId AlignmentCenter{905, "Center"};
+inline constexpr StringId AlignmentRight{906, "Right"};
+
 } // namespace kvx::Str
