@@ -2,6 +2,7 @@
 
 #include "print/PrinterDefaults.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -58,10 +59,32 @@ void FaxQueueTest::TearDown()
     ResetPrinterDefaults();
 }
 
+void TwoQueues::SetUp()
+{
+    ASSERT_TRUE(server.AddQueue("Office", "A4"));
+    ASSERT_TRUE(server.AddQueue("Letters", "Letter"));
+    ASSERT_TRUE(server.SetDefault("Office"));
+    ResetPrinterDefaults();
+}
+
+void TwoQueues::TearDown()
+{
+    ResetPrinterDefaults();
+}
+
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages)
 {
     tool.m_pHandler = &handler;
     tool.SetPageCount(pages);
+}
+
+void SelectPrinter(QPrintDialog& dialog, const QString& entry)
+{
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    const int index = printers->findText(entry);
+    ASSERT_GE(index, 0) << qPrintable(entry);
+    printers->setCurrentIndex(index);
 }
 
 void PrintFrom(QPrintDialog& dialog, int from, int to)

@@ -60,8 +60,20 @@ protected:
     NotifyWindow window;
 };
 
+/// Two queues, an A4 "Office", the default, and a Letter "Letters", with no printer defaults read yet.
+class TwoQueues : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PrintServer& server = PrintServer::Get();
+};
+
 /// A tool over `handler`, for `pages` pages.
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages);
+
+/// Picks `entry` in the list of printers of Qt's print dialog, as a user does.
+void SelectPrinter(QPrintDialog& dialog, const QString& entry);
 
 /// Answers Qt's print dialog: the page range when `from` is above 0, then Print.
 void PrintFrom(QPrintDialog& dialog, int from = 0, int to = 0);
