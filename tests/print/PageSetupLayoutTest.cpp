@@ -8,6 +8,7 @@
 #include "print/setup/PagesPerSheetPicker.h"
 #include "print/setup/SheetLayoutControls.h"
 #include "tests/print/PrintRuns.h"
+#include "tests/print/SetupWindows.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Repaint.h"
@@ -24,15 +25,6 @@
 namespace kvx::test {
 namespace {
 
-/// Whether a label of `window` that the user can see reads `text`.
-bool ShowsLabel(QWidget& window, const QString& text)
-{
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisibleTo(&window) && label->text() == text)
-            return true;
-    return false;
-}
-
 /// The picker that is open, or null.
 CPagesPerSheetPicker* OpenPicker()
 {
@@ -47,29 +39,6 @@ double Proportion(const CSheetLayoutControls& controls)
 {
     const QRect outline = controls.PreviewGeometry();
     return double(outline.width()) / outline.height();
-}
-
-/// How many runs of dark pixels a line of `image` crosses, from `from` in steps of `step`.
-int DarkRuns(const QImage& image, QPoint from, QPoint step)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (QPoint at = from; image.rect().contains(at); at += step) {
-        const bool dark = qGray(image.pixel(at)) < 128;
-        runs += dark && !inRun ? 1 : 0;
-        inRun = dark;
-    }
-    return runs;
-}
-
-/// The rows and columns of framed cells that the preview shows, counted along its first cell's top and left edges.
-QSize FramedCells(CPageLayoutPreviewWnd& preview)
-{
-    const QImage shown = Snapshot(preview);
-    // Cells are drawn 2 pixels inside their share of the client area.
-    const QPoint topEdge(0, 2);
-    const QPoint leftEdge(2, 0);
-    return {DarkRuns(shown, topEdge, {1, 0}), DarkRuns(shown, leftEdge, {0, 1})};
 }
 
 constexpr double LetterProportion = 8.5 / 11;

@@ -124,8 +124,8 @@ void CBandSetupPage::EnterMode(BandMode mode)
     } else if (mode == BandMode::Custom) {
         shown = &MakeCustomEdit();
     }
-    for (QWidget* view : {static_cast<QWidget*>(m_frame), static_cast<QWidget*>(m_fieldsView),
-                          static_cast<QWidget*>(m_customEdit)}) {
+    for (QWidget* view :
+         {static_cast<QWidget*>(m_frame), static_cast<QWidget*>(m_fieldsView), static_cast<QWidget*>(m_customEdit)}) {
         if (view)
             view->setVisible(view == shown);
     }

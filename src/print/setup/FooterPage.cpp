@@ -3,6 +3,8 @@
 #include "print/setup/PageNumberPreviewWnd.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QVBoxLayout>
 
 namespace kvx {
 namespace {
@@ -29,12 +31,18 @@ CPageNumberPreviewWnd* CPageSetupFooterPage::PageNumberPreview() const
 
 QWidget* CPageSetupFooterPage::FieldsView()
 {
-    if (!m_preview) {
-        m_preview = new CPageNumberPreviewWnd(&ContentArea());
+    if (!m_previewWindow) {
+        // The preview in a bordered window of its own, as the sheet's preview on the Layout page is.
+        m_previewWindow = new QFrame(&ContentArea());
+        m_previewWindow->setFrameStyle(QFrame::Box | QFrame::Plain);
+        auto* layout = new QVBoxLayout(m_previewWindow);
+        layout->setContentsMargins({});
+        m_preview = new CPageNumberPreviewWnd;
         m_preview->m_pictureId = BitmapId::PagePicture;
+        layout->addWidget(m_preview);
         m_preview->SetPage(SamplePage, m_nAlignment);
     }
-    return m_preview;
+    return m_previewWindow;
 }
 
 QString CPageSetupFooterPage::FieldsText() const

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class QFrame;
+
 namespace kvx {
 
 class CPageNumberPreviewWnd;
@@ -27,6 +29,7 @@ protected:
 private:
     void OnAlignmentChanged(int index);
 
+    QPointer<QFrame> m_previewWindow;
     QPointer<CPageNumberPreviewWnd> m_preview;
 };
 

@@ -54,9 +54,8 @@ QStringList SortedFaces(CFontList& fonts)
     for (int index = 0; index < count; ++index)
         faces << fonts.GetFaceName(index);
     faces.removeDuplicates();
-    std::ranges::sort(faces, [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::ranges::sort(
+        faces, [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return faces;
 }
 
@@ -64,7 +63,8 @@ void SetSubjectWidth(CHeaderFieldGrid& grid)
 {
     // A width set before the grid lays itself out again would be lost; the page sets it after every layout. The
     // page made the field, so it is there.
-    static_cast<void>(grid.SetFieldWidth(HeaderField::Subject, grid.GetClientRect().Width() - grid.ToDevice(SubjectMargin)));
+    static_cast<void>(
+        grid.SetFieldWidth(HeaderField::Subject, grid.GetClientRect().Width() - grid.ToDevice(SubjectMargin)));
 }
 
 } // namespace
@@ -86,8 +86,8 @@ int NearestSizeIndex(std::span<const int> sizes, int wanted)
 }
 
 CPageSetupHeaderPage::CPageSetupHeaderPage()
-    : CBandSetupPage(QStringLiteral("Header"), {QStringLiteral("No header"), QStringLiteral("Default"),
-                                                QStringLiteral("Customize")}),
+    : CBandSetupPage(QStringLiteral("Header"),
+                     {QStringLiteral("No header"), QStringLiteral("Default"), QStringLiteral("Customize")}),
       m_faceList(new QComboBox), m_sizeList(new QComboBox)
 {
     // As wide as the usual face names, which are not cut short.
@@ -191,8 +191,8 @@ void CPageSetupHeaderPage::FillFields(CHeaderFieldGrid& grid) const
         grid.AddField(field.id, HeaderTextFormat::AlignRight, GetTextLine(text, field.labelLine));
         // The number of pages is the document's, whatever the text says.
         const QString value = field.id != HeaderField::Pages ? GetTextLine(text, field.labelLine + 1)
-                              : m_nPageCount > 0         ? QString::number(m_nPageCount)
-                                                         : QString();
+                              : m_nPageCount > 0             ? QString::number(m_nPageCount)
+                                                             : QString();
         grid.SetFieldValue(field.id, value, HeaderTextFormat::AlignLeft);
     }
 }
