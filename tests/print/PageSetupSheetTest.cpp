@@ -1,10 +1,11 @@
+#include "print/setup/PageSetupSheet.h"
+
 #include "print/PageLayout.h"
 #include "print/setup/FooterPage.h"
 #include "print/setup/HeaderFieldGrid.h"
 #include "print/setup/HeaderPage.h"
 #include "print/setup/LayoutPage.h"
 #include "print/setup/PageNumberPreviewWnd.h"
-#include "print/setup/PageSetupSheet.h"
 #include "print/setup/SheetLayoutControls.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/print/SetupWindows.h"
