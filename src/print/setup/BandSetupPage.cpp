@@ -2,6 +2,7 @@
 
 #include "res/strings/Print.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>

@@ -4,6 +4,7 @@
 #include "print/setup/HeaderFieldGrid.h"
 #include "res/strings/Print.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
