@@ -61,7 +61,7 @@ void CPageSetupDlg::ShowPrinter()
 {
     QString device, driver, port;
     m_printer->setText(CPrinterList::GetDefaultNames(device, driver, port) ? tr("%1 on %2").arg(device, port)
-                                                                            : QString());
+                                                                           : QString());
 }
 
 void CPageSetupDlg::OnSetup()
