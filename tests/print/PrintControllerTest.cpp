@@ -3,8 +3,13 @@
 #include "print/PrinterDefaults.h"
 #include "print/UserAbort.h"
 #include "print/controller/ControllerJob.h"
+#include "print/setup/HeaderFieldGrid.h"
+#include "print/setup/HeaderPage.h"
+#include "print/setup/PageSetupSheet.h"
+#include "print/setup/PagesPerSheetPicker.h"
 #include "res/Strings.h"
 #include "tests/print/PrintRuns.h"
+#include "tests/print/SetupWindows.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/PdfFiles.h"
@@ -15,6 +20,7 @@
 #include <kvxview/PrintController.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -257,8 +263,8 @@ int Band(int sheet, QPainter* painter, KvxRect& rect, std::intptr_t, int measure
         return 1;
     }
     painter->setFont(QFont("Liberation Sans", 12));
-    painter->drawText(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
-                      Qt::AlignCenter, QStringLiteral("%1 %2").arg(Header ? "Head" : "Foot").arg(sheet));
+    painter->drawText(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)), Qt::AlignCenter,
+                      QStringLiteral("%1 %2").arg(Header ? "Head" : "Foot").arg(sheet));
     return 1;
 }
 
@@ -296,7 +302,8 @@ TEST_F(PrintControllerTest, HeaderAndFooterCallbacksTakeTheirBandsAndDrawInPoint
     ASSERT_GT(twelvePoints, 0);
     for (int page = 1; page <= 2; ++page) {
         std::vector<PdfWord> onPage;
-        std::ranges::copy_if(words, std::back_inserter(onPage), [page](const PdfWord& word) { return word.page == page; });
+        std::ranges::copy_if(words, std::back_inserter(onPage),
+                             [page](const PdfWord& word) { return word.page == page; });
         ASSERT_EQ(onPage.size(), 4U) << "page " << page;
         EXPECT_EQ(onPage[0].text, "Head");
         EXPECT_EQ(onPage[1].text, QString::number(page));
@@ -660,6 +667,70 @@ TEST_F(PrintControllerTest, ImagesThatASheetHoldsAreNotAskedForOrAddedAgain)
     EXPECT_EQ(host.Calls(), (std::vector<ImageCall>{{1, 1}}));
     EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 1), (std::vector<int>{2}));
     controller.reset();
+}
+
+/// The "Pages:" field of the default header, as the Header page shows it.
+QString PagesField(CPrintPageSetupSheet& sheet)
+{
+    ClickTab(sheet, "Header");
+    ClickButton(sheet, "Default");
+    const CHeaderFieldGrid* grid = sheet.HeaderPage()->FieldGrid();
+    QString label;
+    QString value;
+    for (int row = 0; grid && row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (grid->GetCellText(column, row, label, value) && label == "Pages:")
+                return value;
+    return "no such field";
+}
+
+/// Chooses `rows` × `columns` pages a sheet in the Layout page's picker, then OK.
+void ChooseAndConfirm(CPrintPageSetupSheet& sheet, int rows, int columns)
+{
+    ClickTab(sheet, "Layout");
+    ClickButton(sheet, "Modify");
+    CPagesPerSheetPicker* picker = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = dynamic_cast<CPagesPerSheetPicker*>(window); shown && shown->isVisible())
+            picker = shown;
+    ASSERT_NE(picker, nullptr);
+    Drag(*picker, {picker->CellRect(0, 0).Center(), picker->CellRect(rows - 1, columns - 1).Center()});
+    ClickButton(sheet, "OK");
+}
+
+TEST_F(PrintControllerTest, ThePageSetupSheetShapesTheSheetsFromTheOneItIsGiven)
+{
+    QWidget owner;
+    owner.setGeometry(100, 80, 900, 700);
+    owner.show();
+    controller->SetupPageLayout(1, 2, 2, 1);
+    controller->ResetupPrinter(KVXPRN_LANDSCAPE, 0, 3);
+    ExpectDialog<CPrintPageSetupSheet>([](CPrintPageSetupSheet& sheet) {
+        ProcessEvents();
+        EXPECT_TRUE(ShowsLabel(sheet, "2x1"));
+        EXPECT_EQ(PagesField(sheet), "5");
+        ChooseAndConfirm(sheet, 2, 2);
+    });
+    EXPECT_EQ(controller->OnPageSetup(&owner, 5, 0), 1);
+    const std::optional<PrinterDefaults> defaults = GetPrinterDefaults();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->mode.orientation, DevMode::Portrait);
+    EXPECT_EQ(defaults->mode.copies, 1);
+    Print();
+    ASSERT_TRUE(WaitForDone(1));
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 2), (std::vector<int>{4, 1}));
+
+    // Five sheets of one page, then from the second on four to a sheet: the first keeps its one page.
+    ExpectDialog<CPrintPageSetupSheet>([](CPrintPageSetupSheet& sheet) { ChooseAndConfirm(sheet, 1, 1); });
+    EXPECT_EQ(controller->OnPageSetup(&owner, 5, 0), 1);
+    ExpectDialog<CPrintPageSetupSheet>([](CPrintPageSetupSheet& sheet) { ChooseAndConfirm(sheet, 2, 2); });
+    EXPECT_EQ(controller->OnPageSetup(&owner, 5, 2), 1);
+    Print();
+    ASSERT_TRUE(WaitForDone(2));
+    ASSERT_TRUE(server.WaitForJobs("fax", 2));
+    EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 2), (std::vector<int>{1, 4}));
+    EXPECT_EQ(controller->OnPageSetup(nullptr, 5, 0), 0);
 }
 
 } // namespace

@@ -67,8 +67,8 @@ SheetArea MeasureSheet(CPrinterDC& printer, const CPageCallbacks& callbacks, int
 /// The layout's own header and footer texts print in its face and size, at the printer's resolution.
 void SelectLayoutFont(CDC& dc, const CPrintPageLayout& layout)
 {
-    if (const std::optional<CFont> font = CPrintHeaderBand::MakeFont(layout.m_strFaceName, layout.m_nPointSize,
-                                                                     CPrintHeaderBand::NormalWeight, &dc))
+    if (const std::optional<CFont> font =
+            CPrintHeaderBand::MakeFont(layout.m_strFaceName, layout.m_nPointSize, CPrintHeaderBand::NormalWeight, &dc))
         dc.SelectFont(*font);
 }
 

@@ -14,8 +14,8 @@ void NormaliseGrid(CPrintPageLayout& layout)
 {
     layout.m_nColumns = std::max(layout.m_nColumns, 1);
     layout.m_nRows = std::max(layout.m_nRows, 1);
-    const auto cells = static_cast<int>(std::min<std::int64_t>(std::int64_t{layout.m_nColumns} * layout.m_nRows,
-                                                                std::numeric_limits<int>::max()));
+    const auto cells = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{layout.m_nColumns} * layout.m_nRows, std::numeric_limits<int>::max()));
     layout.m_nPagesPerSheet = std::clamp(layout.m_nPagesPerSheet, 1, cells);
 }
 
