@@ -31,6 +31,7 @@
 
 #include <condition_variable>
 #include <latch>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -709,6 +710,8 @@ TEST_F(PrintControllerTest, ThePageSetupSheetShapesTheSheetsFromTheOneItIsGiven)
         ProcessEvents();
         EXPECT_TRUE(ShowsLabel(sheet, "2x1"));
         EXPECT_EQ(PagesField(sheet), "5");
+        ClickTab(sheet, "Footer");
+        ClickButton(sheet, "Page number");
         ChooseAndConfirm(sheet, 2, 2);
     });
     EXPECT_EQ(controller->OnPageSetup(&owner, 5, 0), 1);
@@ -720,6 +723,11 @@ TEST_F(PrintControllerTest, ThePageSetupSheetShapesTheSheetsFromTheOneItIsGiven)
     ASSERT_TRUE(WaitForDone(1));
     ASSERT_TRUE(server.WaitForJobs("fax", 1));
     EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 2), (std::vector<int>{4, 1}));
+    // The page number footer is the sheet's number, last on each sheet.
+    std::map<int, QString> lastWords;
+    for (const PdfWord& word : ReadPdfWords(server.OutputPdf("fax")))
+        lastWords[word.page] = word.text;
+    EXPECT_EQ(lastWords, (std::map<int, QString>{{1, "1"}, {2, "2"}}));
 
     // Five sheets of one page, then from the second on four to a sheet: the first keeps its one page.
     ExpectDialog<CPrintPageSetupSheet>([](CPrintPageSetupSheet& sheet) { ChooseAndConfirm(sheet, 1, 1); });
