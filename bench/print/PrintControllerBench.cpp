@@ -19,7 +19,7 @@ namespace {
 
 constexpr int SheetCount = 200;
 constexpr int PrinterResolution = 600;
-/// Pages that differ, so that no sheet repeats the last one's picture; the host hands them out in turn.
+/// Pages that differ; the host hands them out in turn.
 constexpr int DistinctPages = 8;
 
 void Require(bool holds)
@@ -29,6 +29,13 @@ void Require(bool holds)
 }
 
 /// The host's pages, one-bit and a fax page's size, as a host that keeps its pages as pictures has them.
+/// A page of a sheet of its own, as a host has one picture a page: a picture that a PDF has not seen yet, since Qt's
+/// PDF writer keeps a picture that it is given again only once.
+QImage PageOfSheet(const std::vector<QImage>& pages, int sheet)
+{
+    return pages[static_cast<std::size_t>(sheet % DistinctPages)].copy();
+}
+
 std::vector<QImage> HostPages()
 {
     std::vector<QImage> pages;
@@ -41,7 +48,7 @@ QImage HostPage(int sheet, int, KvxRect, int& ownsImages, std::intptr_t userValu
 {
     const auto& pages = *reinterpret_cast<const std::vector<QImage>*>(userValue);
     ownsImages = 1;
-    return pages[static_cast<std::size_t>(sheet % DistinctPages)];
+    return PageOfSheet(pages, sheet);
 }
 
 /// The host's window, which ends a wait once a print has completed.
@@ -91,8 +98,7 @@ KVX_BENCHMARK(PrintAHostsPagesThroughTheController)
         for (int sheet = 1; sheet <= SheetCount; ++sheet) {
             if (sheet > 1)
                 Require(writer.newPage());
-            painter.drawImage(QRect(0, 0, area.width(), area.height()),
-                              pages[static_cast<std::size_t>(sheet % DistinctPages)]);
+            painter.drawImage(QRect(0, 0, area.width(), area.height()), PageOfSheet(pages, sheet));
         }
     };
 

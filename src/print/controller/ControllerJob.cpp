@@ -74,11 +74,11 @@ void SelectLayoutFont(CDC& dc, const CPrintPageLayout& layout)
 
 /// Asks the host for the images that the sheet lacks, each made for a cell of the body. Returns those it gave, which
 /// the sheet now holds too; `ownsImages` becomes the callback's word on them.
-std::vector<std::shared_ptr<const CBitmap>> FetchSheetImages(CPrinterDC& printer, const CPageCallbacks& callbacks,
-                                                             int sheet, CPrintPageLayout& layout, const CRect& page,
-                                                             bool& ownsImages)
+std::vector<QImage> FetchSheetImages(CPrinterDC& printer, const CPageCallbacks& callbacks, int sheet,
+                                     CControllerSheet& target, const CRect& page, bool& ownsImages)
 {
-    std::vector<std::shared_ptr<const CBitmap>> fetched;
+    std::vector<QImage> fetched;
+    CPrintPageLayout& layout = target.layout;
     if (!callbacks.image)
         return fetched;
     const SheetArea area = MeasureSheet(printer, callbacks, sheet, layout, page);
@@ -86,32 +86,65 @@ std::vector<std::shared_ptr<const CBitmap>> FetchSheetImages(CPrinterDC& printer
     if (extent.IsEmpty())
         return fetched;
     // The images that the sheet holds already, from the host's SetPrintImage, fill the first cells.
-    for (int cell = static_cast<int>(layout.m_listImages.size()); cell < layout.m_nPagesPerSheet; ++cell) {
+    for (int cell = static_cast<int>(target.images.size()); cell < layout.m_nPagesPerSheet; ++cell) {
         int owns = 0;
-        const QImage image = callbacks.image(sheet, cell, ToKvxRect(extent), owns, callbacks.imageUserValue);
         // A cell without an image keeps its place, so the next image goes into the next cell.
-        std::shared_ptr<const CBitmap> bitmap;
-        if (!image.isNull()) {
-            bitmap = std::make_shared<const CBitmap>(CBitmap::FromImage(image));
+        const QImage image =
+            PrintableImage(callbacks.image(sheet, cell, ToKvxRect(extent), owns, callbacks.imageUserValue));
+        if (!image.isNull())
             ownsImages = owns != 0;
-        }
-        layout.AddPageImage(bitmap);
-        fetched.push_back(std::move(bitmap));
+        target.images.push_back(image);
+        fetched.push_back(image);
     }
     return fetched;
 }
 
-void PrintSheetDirect(CPrinterDC& printer, const CPageCallbacks& callbacks, int sheet, CPrintPageLayout& layout,
+QRect ToQRect(const CRect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+/// Each image framed in its cell, if the layout says so. The printer's painter takes the picture as it is, scaled
+/// into the cell, so that no pixel of the page is lost on the way and a PDF holds the picture once, at its size.
+void DrawSheetImages(CPrinterDC& printer, const CControllerSheet& sheet, const CRect& body)
+{
+    const CPrintPageLayout& layout = sheet.layout;
+    CPrintPageLayout cells = layout;
+    const CRect area = body.Inflated(-1, -1);
+    cells.CalcCellSize(area);
+    const std::int64_t count = std::int64_t{std::max(layout.m_nRows, 1)} * std::max(layout.m_nColumns, 1);
+    for (std::size_t position = 0; position < sheet.images.size(); ++position) {
+        CRect cell = cells.GetCellRect(area, static_cast<int>(position));
+        if (layout.m_bBorders) {
+            printer.DC().FrameRect(cell, CBrush::Solid(Color::Black));
+            cell = cell.Inflated(-1, -1);
+        }
+        const QImage& image = sheet.images[position];
+        if (image.isNull() || cell.IsEmpty())
+            continue;
+        // A picture made for its cell, give or take the cells' rounding, keeps its pixels one to one.
+        const CSize size{image.width(), image.height()};
+        const CRect target = ShouldStretch(cell.Size(), size, count) ? cell : CRect::FromSize(cell.TopLeft(), size);
+        QPainter& painter = printer.Painter();
+        painter.save();
+        painter.setClipRect(ToQRect(cell));
+        painter.drawImage(ToQRect(target), image);
+        painter.restore();
+    }
+}
+
+void PrintSheetDirect(CPrinterDC& printer, const CPageCallbacks& callbacks, int sheet, CControllerSheet& target,
                       const CRect& page)
 {
     CDC& dc = printer.DC();
+    CPrintPageLayout& layout = target.layout;
     SheetArea area = MeasureSheet(printer, callbacks, sheet, layout, page);
 
     if (CallDraw(callbacks.header, printer, sheet, area.header, false) == 0)
         layout.DrawHeaderText(dc, area.header);
 
     if (!callbacks.cells.proc) {
-        layout.DrawPageImages(dc, area.body);
+        DrawSheetImages(printer, target, area.body);
     } else {
         const CRect cells = area.body.Inflated(-1, -1);
         layout.CalcCellSize(cells);
@@ -276,10 +309,10 @@ bool CPrintControllerJob::PrintSheet(CPrinterDC& printer, CPageManData& pages, i
     SelectLayoutFont(printer.DC(), layout);
 
     bool ownsImages = copy->ownsImages;
-    std::vector<std::shared_ptr<const CBitmap>> fetched;
-    if (static_cast<int>(layout.m_listImages.size()) < layout.m_nPagesPerSheet)
-        fetched = FetchSheetImages(printer, callbacks, sheet, layout, page, ownsImages);
-    PrintSheetDirect(printer, callbacks, sheet, layout, page);
+    std::vector<QImage> fetched;
+    if (static_cast<int>(copy->images.size()) < layout.m_nPagesPerSheet)
+        fetched = FetchSheetImages(printer, callbacks, sheet, *copy, page, ownsImages);
+    PrintSheetDirect(printer, callbacks, sheet, *copy, page);
     pages.KeepPrinted(live, fetched, ownsImages);
     return true;
 }

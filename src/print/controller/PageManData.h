@@ -4,6 +4,7 @@
 
 #include <kvxview/PrintController.h>
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -15,12 +16,18 @@
 
 namespace kvx {
 
-/// One printed sheet of a controller's print: its layout with the page images, and whether it drops them once it has
-/// printed.
+/// One printed sheet of a controller's print: its layout, the page images of its cells in order (a null one leaves
+/// its cell empty), and whether it drops them once it has printed. The images are the host's pictures as they
+/// reach the printer, which keeps them at their own resolution.
 struct CControllerSheet {
     CPrintPageLayout layout;
+    std::vector<QImage> images;
     bool ownsImages = false;
 };
+
+/// A host's picture as a printer takes it best: a one-bit one with the colours {black, white}, which a PDF keeps
+/// lossless, or one in colour over white.
+[[nodiscard]] QImage PrintableImage(const QImage& image);
 
 /// A drawing callback with its user value.
 struct CDrawCallback {
@@ -61,9 +68,10 @@ struct CPageManData {
     [[nodiscard]] std::optional<CControllerSheet> CopySheet(int index,
                                                             std::shared_ptr<CControllerSheet>* live = nullptr) const;
     /// After `live` has printed: it drops its images when it owns them, else it keeps those fetched for it.
-    void KeepPrinted(const std::shared_ptr<CControllerSheet>& live,
-                     const std::vector<std::shared_ptr<const CBitmap>>& fetched, bool ownsImages);
-    [[nodiscard]] bool AddSheetImage(int sheet, std::shared_ptr<const CBitmap> image, bool ownsImages);
+    void KeepPrinted(const std::shared_ptr<CControllerSheet>& live, const std::vector<QImage>& fetched,
+                     bool ownsImages);
+    /// False, changing nothing, for a null image.
+    [[nodiscard]] bool AddSheetImage(int sheet, const QImage& image, bool ownsImages);
     void RemoveAllSheets();
     int BuildSheets();
     int RebuildSheets(int fromSheet);

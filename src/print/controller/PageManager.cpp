@@ -21,6 +21,13 @@ void NormaliseGrid(CPrintPageLayout& layout)
 
 } // namespace
 
+QImage PrintableImage(const QImage& image)
+{
+    const bool blackAndWhite =
+        image.depth() == 1 && image.colorTable() == QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    return blackAndWhite || image.isNull() ? image : CBitmap::FromImage(image).ToImage();
+}
+
 CPrintPageLayout CPageManData::Master() const
 {
     const std::scoped_lock lock(m_mutex);
@@ -143,8 +150,8 @@ std::optional<CControllerSheet> CPageManData::CopySheet(int index, std::shared_p
     return *sheet;
 }
 
-void CPageManData::KeepPrinted(const std::shared_ptr<CControllerSheet>& live,
-                               const std::vector<std::shared_ptr<const CBitmap>>& fetched, bool ownsImages)
+void CPageManData::KeepPrinted(const std::shared_ptr<CControllerSheet>& live, const std::vector<QImage>& fetched,
+                               bool ownsImages)
 {
     const std::scoped_lock lock(m_mutex);
     // A sheet that a page setup replaced meanwhile is no longer the manager's.
@@ -152,16 +159,15 @@ void CPageManData::KeepPrinted(const std::shared_ptr<CControllerSheet>& live,
         return;
     live->ownsImages = ownsImages;
     if (ownsImages) {
-        live->layout.DeletePageImages();
+        live->images.clear();
         return;
     }
-    for (const std::shared_ptr<const CBitmap>& image : fetched)
-        live->layout.AddPageImage(image);
+    live->images.insert(live->images.end(), fetched.begin(), fetched.end());
 }
 
-bool CPageManData::AddSheetImage(int sheet, std::shared_ptr<const CBitmap> image, bool ownsImages)
+bool CPageManData::AddSheetImage(int sheet, const QImage& image, bool ownsImages)
 {
-    if (!image)
+    if (image.isNull())
         return false;
     const std::scoped_lock lock(m_mutex);
     if (sheet < 0 || sheet >= static_cast<int>(m_sheets.size())) {
@@ -169,7 +175,7 @@ bool CPageManData::AddSheetImage(int sheet, std::shared_ptr<const CBitmap> image
         sheet = static_cast<int>(m_sheets.size()) - 1;
     }
     CControllerSheet& target = *m_sheets[static_cast<std::size_t>(sheet)];
-    target.layout.AddPageImage(std::move(image));
+    target.images.push_back(PrintableImage(image));
     target.ownsImages = ownsImages;
     return true;
 }
@@ -296,11 +302,7 @@ int CFxPrintPageMan::CountPages(int first, int last) const
 
 BOOL CFxPrintPageMan::AddSheetImage(int sheet, const QImage& image, int ownsImages)
 {
-    if (image.isNull())
-        return FALSE;
-    return m_private->AddSheetImage(sheet, std::make_shared<const CBitmap>(CBitmap::FromImage(image)), ownsImages != 0)
-               ? TRUE
-               : FALSE;
+    return m_private->AddSheetImage(sheet, image, ownsImages != 0) ? TRUE : FALSE;
 }
 
 void CFxPrintPageMan::RemoveAllSheets()
