@@ -27,7 +27,7 @@ struct SheetArea {
     CRect body;
 };
 
-/// Runs a drawing callback on the open page, with the painter as the callback found it each time. 0 without one.
+/// Runs a drawing callback on the open page; what it changes of the painter is undone after it. 0 without one.
 int CallDraw(const CDrawCallback& callback, CPrinterDC& printer, int sheet, CRect& rect, bool measure)
 {
     if (!callback.proc)
