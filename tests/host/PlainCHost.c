@@ -3,6 +3,7 @@
 #include <kvxview/CommandLine.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/GlobalMemory.h>
+#include <kvxview/Print.h>
 #include <kvxview/Settings.h>
 
 #include <stdio.h>
