@@ -31,7 +31,7 @@ KVX_API HGLOBAL PEHandle_New(DWORD valueA, const char* text, DWORD valueB);
  *  locked cannot). */
 KVX_API BOOL PEHandle_Add(HGLOBAL list, DWORD valueA, const char* text, DWORD valueB);
 
-/** Frees the list. FALSE for block 0. */
+/** Frees the list. FALSE when the handle names no block, as 0 does. */
 KVX_API BOOL PEHandle_Delete(HGLOBAL list);
 
 /** The number of records that the list says it has; 0 when the handle names no block. */
