@@ -1,7 +1,7 @@
+#include "doc/pages/CoverObjects.h"
 #include "annot/shapes/Line.h"
 #include "annot/text/TextBox.h"
 #include "doc/pages/BasePage.h"
-#include "doc/pages/CoverObjects.h"
 #include "tests/doc/DocWindows.h"
 #include "tests/support/TestFiles.h"
 
