@@ -13,7 +13,7 @@
 namespace kvx {
 
 class CBitmap;
-class CFont;
+struct CFont;
 class CPrinterDC;
 class CPrintingDialog;
 
