@@ -7,6 +7,8 @@
 #include "print/PrintTool.h"
 #include "print/PrinterDefaults.h"
 #include "print/PrintingDialog.h"
+#include "print/setup/PageSetupDlg.h"
+#include "print/setup/PagesPerSheetPicker.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -19,6 +21,8 @@
 #include "view/frames/ViewFrame.h"
 #include "view/views/Group3View.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QStatusBar>
 #include <QTest>
@@ -41,6 +45,24 @@ protected:
         return CGroup3View::OnKvxPrintNotify(code, page);
     }
 };
+
+/// Whether a label of `window` that the user can see reads `text`.
+bool ShowsLabel(QWidget& window, const QString& text)
+{
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::ranges::any_of(
+        labels, [&](const QLabel* label) { return label->isVisibleTo(&window) && label->text() == text; });
+}
+
+/// The pages-per-sheet picker that is open, or null.
+CPagesPerSheetPicker* OpenPicker()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* picker = dynamic_cast<CPagesPerSheetPicker*>(window); picker && picker->isVisible())
+            return picker;
+    }
+    return nullptr;
+}
 
 /// A page of fax width with black where `black` says, and white elsewhere.
 PagePixels BlockPage(const CRect& black)
@@ -94,7 +116,10 @@ protected:
     /// The next print dialog prints on the queue.
     static void ExpectPrintDialog(const QString& queue = "viewer")
     {
-        ExpectDialog<QPrintDialog>([queue](QPrintDialog& dialog) { PrintOn(dialog, queue); });
+        ExpectDialog<QPrintDialog>([queue](QPrintDialog& dialog) {
+            SelectPrinter(dialog, queue);
+            PrintFrom(dialog);
+        });
     }
 
     /// The printing dialog that the run shows: its status lines are noted in `printingTexts` whenever the run lets
@@ -158,10 +183,10 @@ TEST_F(ViewPrint, AFaxAndTiffPagesPrintTwoToASheetFromTheDocumentWithTheirObject
     // Page 2 of the fax holds a saved text box, and is never shown.
     CAnnotList layer;
     layer.Emplace<CTextBox>(CRect{300, 900, 1500, 1200}, nullptr).SetText("LATE");
-    const QString fax = WriteFax("two.fxs", {FaxPage{.pixels = PagePixels::Sample(0, 1728, 2200)},
-                                             FaxPage{.pixels = PagePixels::Sample(1, 1728, 2200),
-                                                     .recordCount = 1,
-                                                     .records = RecordsOf(layer)}});
+    const QString fax =
+        WriteFax("two.fxs",
+                 {FaxPage{.pixels = PagePixels::Sample(0, 1728, 2200)},
+                  FaxPage{.pixels = PagePixels::Sample(1, 1728, 2200), .recordCount = 1, .records = RecordsOf(layer)}});
     // Each TIFF page has its black in another corner; the module reads TIFF files of one page.
     const CRect blocks[] = {{100, 100, 700, 800}, {1000, 1300, 1600, 2100}, {1000, 100, 1600, 800}};
     QStringList tiffs;
@@ -186,12 +211,17 @@ TEST_F(ViewPrint, AFaxAndTiffPagesPrintTwoToASheetFromTheDocumentWithTheirObject
     EXPECT_EQ(view->received, PagesThen(1, 0, PrintNotify::Failed));
     EXPECT_EQ(server.JobCount("viewer"), 0);
 
-    CPrintTool* tool = view->GetPrintTool();
-    ASSERT_NE(tool, nullptr);
-    tool->m_nRows = 1;
-    tool->m_nColumns = 2;
-    tool->m_bBorders = true;
-    tool->m_bAnnotations = true;
+    ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) {
+        ClickButton(dialog, "Modify");
+        CPagesPerSheetPicker* picker = OpenPicker();
+        ASSERT_NE(picker, nullptr);
+        Drag(*picker, {picker->CellRect(0, 0).Center(), picker->CellRect(0, 1).Center()});
+        EXPECT_TRUE(ShowsLabel(dialog, "1x2"));
+        ClickButton(dialog, "Borders around images");
+        ClickButton(dialog, "Print annotations");
+        ClickButton(dialog, "OK");
+    });
+    ChooseMenuItem(*frame, "File/Page Setup...");
 
     view->received.clear();
     ExpectPrintDialog();
