@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QTimer>
