@@ -9,7 +9,9 @@
 #include "print/setup/SheetLayoutControls.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/Repaint.h"
 
 #include <QApplication>
@@ -146,6 +148,26 @@ TEST_F(PageSetupLayout, APickerAnswerOfNothingChangesNothing)
               }),
               1);
     EXPECT_EQ(tool.m_layout.m_nPagesPerSheet, 4);
+}
+
+TEST_F(PageSetupLayout, TheNextRunPrintsThePagesPerSheetChosen)
+{
+    FaxHandler handler(WriteSampleFax("four.fxs", 4));
+    handler.m_job.m_bUsePrintDialog = false;
+    handler.m_job.m_bShowPrintingDialog = false;
+    test::SetUp(tool, handler, 4);
+    EXPECT_EQ(RunPageSetup([&](CPageSetupDlg& dialog) {
+                  (void)SendMessage(&dialog.Controls(), WM_PAGESPERSHEETCHOSEN, 1, 2U | 2U << 16);
+                  dialog.accept();
+              }),
+              1);
+
+    NotifyWindow window;
+    ASSERT_TRUE(tool.Run(&window, "Four", &tool, false));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 4, PrintNotify::Done));
+    ASSERT_TRUE(server.WaitForJobs("Office", 1));
+    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("Office")).pages, 1);
 }
 
 TEST_F(PageSetupLayout, DraggingInThePickerChoosesItsCells)
