@@ -1,0 +1,59 @@
+#include "tests/support/PreviewSheets.h"
+
+#include <QPrintPreviewWidget>
+
+#include <cmath>
+
+namespace kvx::test {
+namespace {
+
+constexpr int DarkestLight = 230;
+constexpr int LightestDark = 96;
+
+/// Paper is white, or dark where something is drawn; the widget's background is a grey between the two.
+bool IsPaper(QRgb pixel)
+{
+    const int grey = qGray(pixel);
+    return grey >= DarkestLight || grey < LightestDark;
+}
+
+} // namespace
+
+QImage SheetInSight(QPrintPreviewWidget& preview)
+{
+    const QImage shot = preview.grab().toImage();
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    if (shot.isNull() || !IsPaper(shot.pixel(centre)))
+        return {};
+    int left = centre.x();
+    int right = centre.x();
+    int top = centre.y();
+    int bottom = centre.y();
+    while (left > 0 && IsPaper(shot.pixel(left - 1, centre.y())))
+        --left;
+    while (right + 1 < shot.width() && IsPaper(shot.pixel(right + 1, centre.y())))
+        ++right;
+    while (top > 0 && IsPaper(shot.pixel(centre.x(), top - 1)))
+        --top;
+    while (bottom + 1 < shot.height() && IsPaper(shot.pixel(centre.x(), bottom + 1)))
+        ++bottom;
+    return shot.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+double DarkShare(const QImage& image, double left, double right)
+{
+    const int first = static_cast<int>(std::lround(left * image.width()));
+    const int last = static_cast<int>(std::lround(right * image.width()));
+    long long dark = 0;
+    long long all = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = first; x < last; ++x) {
+            ++all;
+            if (qGray(image.pixel(x, y)) < LightestDark)
+                ++dark;
+        }
+    }
+    return all == 0 ? 0 : static_cast<double>(dark) / static_cast<double>(all);
+}
+
+} // namespace kvx::test
