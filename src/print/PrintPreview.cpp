@@ -7,8 +7,8 @@
 #include "platform/window/CommandAction.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Messaging.h"
-#include "print/PrintableView.h"
 #include "print/PrintJob.h"
+#include "print/PrintableView.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 
@@ -22,7 +22,7 @@ namespace kvx {
 namespace {
 
 /// The buttons of the tool bar, in their order.
-constexpr CommandId PreviewBarCommands[] = {Cmd::PreviewPrint,  Cmd::PreviewNext,    Cmd::PreviewPrev,
+constexpr CommandId PreviewBarCommands[] = {Cmd::PreviewPrint,   Cmd::PreviewNext,   Cmd::PreviewPrev,
                                             Cmd::PreviewNumPage, Cmd::PreviewZoomIn, Cmd::PreviewZoomOut,
                                             Cmd::PreviewClose};
 

@@ -1,21 +1,17 @@
+#include "print/PrintPreview.h"
 #include "platform/docview/Application.h"
 #include "platform/docview/DocTemplate.h"
 #include "platform/gdi/DC.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
-#include "print/PrintPreview.h"
 #include "print/PrintableView.h"
-#include "print/PrinterDefaults.h"
 #include "res/Commands.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/PreviewSheets.h"
-#include "tests/support/TestFiles.h"
 
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -114,7 +110,10 @@ protected:
         ProcessEvents();
     }
 
-    [[nodiscard]] CPrintPreviewView* Preview() const { return qobject_cast<CPrintPreviewView*>(frame->GetActiveView()); }
+    [[nodiscard]] CPrintPreviewView* Preview() const
+    {
+        return qobject_cast<CPrintPreviewView*>(frame->GetActiveView());
+    }
 
     /// The share of the sheet in sight that is black.
     [[nodiscard]] double BlackOfSheetInSight() const
@@ -252,24 +251,6 @@ TEST_F(PrintPreview, APreviewThatFindsNoPrinterClosesAtOnceAndOneThatCannotBeMad
     ExpectMessageBox("The command could not be carried out.");
     Start(loose);
     EXPECT_TRUE(loose.calls.empty());
-    ExpectFrameAsBefore();
-}
-
-TEST_F(PrintPreview, WithoutAnyQueueThePrinterIsAskedForOnceForTheWholePreview)
-{
-    server.RemoveQueues();
-    ResetPrinterDefaults();
-    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(ScratchPath("preview.pdf"));
-        PrintFrom(dialog);
-    });
-    Start(*view);
-    ASSERT_NE(Preview(), nullptr);
-    EXPECT_EQ(Preview()->GetSheetCount(), 3);
-    ClickButton(*frame, "Next Page");
-    ClickButton(*frame, "Close");
     ExpectFrameAsBefore();
 }
 

@@ -37,6 +37,24 @@ QImage SheetInSight(QPrintPreviewWidget& preview)
         --top;
     while (bottom + 1 < shot.height() && IsPaper(shot.pixel(centre.x(), bottom + 1)))
         ++bottom;
+    // The paper's shadow is dark too, but has no white in it.
+    const auto whiteIn = [&shot](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (qGray(shot.pixel(x, y)) >= DarkestLight)
+                    return true;
+            }
+        }
+        return false;
+    };
+    while (right > left && !whiteIn(right, top, right, bottom))
+        --right;
+    while (left < right && !whiteIn(left, top, left, bottom))
+        ++left;
+    while (bottom > top && !whiteIn(left, bottom, right, bottom))
+        --bottom;
+    while (top < bottom && !whiteIn(left, top, right, top))
+        ++top;
     return shot.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 

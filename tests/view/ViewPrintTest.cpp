@@ -158,10 +158,10 @@ TEST_F(ViewPrint, AFaxAndTiffPagesPrintTwoToASheetFromTheDocumentWithTheirObject
     // Page 2 of the fax holds a saved text box, and is never shown.
     CAnnotList layer;
     layer.Emplace<CTextBox>(CRect{300, 900, 1500, 1200}, nullptr).SetText("LATE");
-    const QString fax = WriteFax("two.fxs", {FaxPage{.pixels = PagePixels::Sample(0, 1728, 2200)},
-                                             FaxPage{.pixels = PagePixels::Sample(1, 1728, 2200),
-                                                     .recordCount = 1,
-                                                     .records = RecordsOf(layer)}});
+    const QString fax =
+        WriteFax("two.fxs",
+                 {FaxPage{.pixels = PagePixels::Sample(0, 1728, 2200)},
+                  FaxPage{.pixels = PagePixels::Sample(1, 1728, 2200), .recordCount = 1, .records = RecordsOf(layer)}});
     // Each TIFF page has its black in another corner; the module reads TIFF files of one page.
     const CRect blocks[] = {{100, 100, 700, 800}, {1000, 1300, 1600, 2100}, {1000, 100, 1600, 800}};
     QStringList tiffs;

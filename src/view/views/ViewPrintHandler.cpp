@@ -66,8 +66,8 @@ bool CViewPrintHandler::PrintPages(const QString& documentName)
     const std::int64_t lastCell = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1) - 1;
     const std::int64_t first = std::int64_t{m_job.m_nFromPage} - 1;
     // The job's to page is the one after the last.
-    const std::int64_t end = std::min({std::int64_t{m_job.m_nToPage} - 1, std::int64_t{m_nPageCount},
-                                       std::int64_t{document->GetTotalPages()}});
+    const std::int64_t end = std::min(
+        {std::int64_t{m_job.m_nToPage} - 1, std::int64_t{m_nPageCount}, std::int64_t{document->GetTotalPages()}});
     CDC& dc = m_job.GetPrinterDC();
 
     if (!m_strHeader.isEmpty() && BuildHeaderBand(&dc)) {
@@ -104,8 +104,7 @@ bool CViewPrintHandler::PrintPages(const QString& documentName)
 
         CRect body = m_job.GetRect(JobRect::Body);
         body.top += 2;
-        DrawDocumentPage(m_job, *document, static_cast<int>(index), GetCellRect(static_cast<int>(cell), body),
-                         options);
+        DrawDocumentPage(m_job, *document, static_cast<int>(index), GetCellRect(static_cast<int>(cell), body), options);
         // Between pages the printing dialog's Cancel gets its turn.
         if (!m_job.PrintAbortProc() || IsAborted()) {
             result = false;
