@@ -2,6 +2,7 @@
 #include "platform/docview/Application.h"
 #include "platform/docview/DocTemplate.h"
 #include "platform/gdi/DC.h"
+#include "platform/window/Accelerators.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
 #include "print/PrintableView.h"
@@ -73,6 +74,7 @@ class MenuFrame : public CFrameWnd {
 public:
     QToolBar* shownBar = nullptr;
     QToolBar* hiddenBar = nullptr;
+    int saveCommands = 0;
 
 protected:
     bool OnCreate() override
@@ -84,6 +86,9 @@ protected:
         hiddenBar = addToolBar("Hidden");
         hiddenBar->hide();
         statusBar()->showMessage("Ready");
+        const Accelerator keys[] = {{Qt::CTRL | Qt::Key_S, Cmd::FileSave}};
+        SetAccelerators(*this, keys);
+        MapCommand(Cmd::FileSave, [this] { ++saveCommands; });
         return true;
     }
 };
@@ -233,10 +238,15 @@ TEST_F(PrintPreview, PrintClosesThePreviewFirstAndThenRunsTheViewsPrint)
     Start(*view);
     ASSERT_NE(Preview(), nullptr);
     view->calls.clear();
+    // The frame's keys are put away with its menus.
+    PressKey(*Preview(), Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(frame->saveCommands, 0);
     ClickButton(*frame, "Print");
     EXPECT_EQ(view->calls, (std::vector<std::string>{"end", "end preview"}));
     EXPECT_EQ(view->printCommands, 1);
     ExpectFrameAsBefore();
+    PressKey(*view, Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(frame->saveCommands, 1);
 }
 
 TEST_F(PrintPreview, APreviewThatFindsNoPrinterClosesAtOnceAndOneThatCannotBeMadeSaysSo)

@@ -1,7 +1,7 @@
+#include "print/PrintPreview.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
-#include "print/PrintPreview.h"
 #include "print/PrintTool.h"
 #include "print/PrinterDefaults.h"
 #include "res/Commands.h"
@@ -112,7 +112,10 @@ protected:
         return nullptr;
     }
 
-    [[nodiscard]] CPrintPreviewView* Preview() const { return qobject_cast<CPrintPreviewView*>(frame->GetActiveView()); }
+    [[nodiscard]] CPrintPreviewView* Preview() const
+    {
+        return qobject_cast<CPrintPreviewView*>(frame->GetActiveView());
+    }
 
     /// The share of black in the middle of each third of the sheet in sight, left to right: the margins keep the
     /// cells from lying exactly on the paper's thirds.

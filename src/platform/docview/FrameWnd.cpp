@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QToolBar>
@@ -147,6 +148,13 @@ void CFrameWnd::OnSetPreviewMode(bool preview, CPrintPreviewState& state)
                 state.hiddenBars.emplace_back(bar);
             }
         }
+        state.disabledKeys.clear();
+        for (QShortcut* key : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+            if (key->isEnabled()) {
+                key->setEnabled(false);
+                state.disabledKeys.emplace_back(key);
+            }
+        }
     } else {
         if (m_previewState == &state)
             m_previewState = nullptr;
@@ -157,6 +165,11 @@ void CFrameWnd::OnSetPreviewMode(bool preview, CPrintPreviewState& state)
                 bar->show();
         }
         state.hiddenBars.clear();
+        for (const QPointer<QShortcut>& key : state.disabledKeys) {
+            if (key)
+                key->setEnabled(true);
+        }
+        state.disabledKeys.clear();
     }
     RecalcLayout();
 }

@@ -66,9 +66,9 @@ public:
     /// CCommandAction in the frame that is not in a menu.
     virtual void OnIdleUpdateCmdUI();
 
-    /// Puts the menu bar and the tool bars away while a preview takes the frame's place, or brings back exactly those
-    /// that it put away, as `state` remembers them. The status bar stays. Meanwhile a request to close the frame goes
-    /// to the state's close procedure.
+    /// Puts the menu bar, the tool bars and the keys away while a preview takes the frame's place, or brings back
+    /// exactly those that it put away, as `state` remembers them. The status bar stays. Meanwhile a request to close
+    /// the frame goes to the state's close procedure.
     virtual void OnSetPreviewMode(bool preview, CPrintPreviewState& state);
     /// Whether a preview has the frame.
     [[nodiscard]] bool IsInPreviewMode() const { return m_previewState != nullptr; }

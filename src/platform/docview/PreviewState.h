@@ -3,6 +3,7 @@
 #include "platform/docview/View.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace kvx {
 class CFrameWnd;
 
 /// What a frame needs to go into a preview that takes its place and to come back from it: the view that was active
-/// before, the bars that the frame put away, and what closing the frame does meanwhile.
+/// before, the bars and keys that the frame put away, and what closing the frame does meanwhile.
 struct CPrintPreviewState {
     /// Made active again when the preview ends.
     QPointer<CView> oldActiveView;
@@ -23,6 +24,8 @@ struct CPrintPreviewState {
     // Kept by the frame while the preview lasts, so that leaving shows exactly what was shown.
     bool menuBarShown = false;
     std::vector<QPointer<QWidget>> hiddenBars;
+    /// The frame's keys, which give commands to what the preview has put away.
+    std::vector<QPointer<QShortcut>> disabledKeys;
 };
 
 } // namespace kvx
