@@ -3,6 +3,7 @@
 #include <QPrintPreviewWidget>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace kvx::test {
 namespace {
@@ -10,11 +11,13 @@ namespace {
 constexpr int DarkestLight = 230;
 constexpr int LightestDark = 96;
 
-/// Paper is white, or dark where something is drawn; the widget's background is a grey between the two.
-bool IsPaper(QRgb pixel)
+/// Anything but the widget's background, which is the colour of its top left corner.
+bool IsPaper(QRgb pixel, QRgb background)
 {
-    const int grey = qGray(pixel);
-    return grey >= DarkestLight || grey < LightestDark;
+    constexpr int Tolerance = 3;
+    return std::abs(qRed(pixel) - qRed(background)) > Tolerance ||
+           std::abs(qGreen(pixel) - qGreen(background)) > Tolerance ||
+           std::abs(qBlue(pixel) - qBlue(background)) > Tolerance;
 }
 
 } // namespace
@@ -23,7 +26,11 @@ QImage SheetInSight(QPrintPreviewWidget& preview)
 {
     const QImage shot = preview.grab().toImage();
     const QPoint centre(shot.width() / 2, shot.height() / 2);
-    if (shot.isNull() || !IsPaper(shot.pixel(centre)))
+    if (shot.isNull())
+        return {};
+    const QRgb background = shot.pixel(2, 2);
+    const auto IsPaper = [background](QRgb pixel) { return kvx::test::IsPaper(pixel, background); };
+    if (!IsPaper(shot.pixel(centre)))
         return {};
     int left = centre.x();
     int right = centre.x();

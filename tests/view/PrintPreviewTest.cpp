@@ -1,4 +1,6 @@
 #include "print/PrintPreview.h"
+#include "annot/AnnotList.h"
+#include "annot/text/TextBox.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
@@ -249,6 +251,51 @@ TEST_F(ViewPreview, WithNoQueueAtAllThePrinterIsAskedForOnceThroughThePrintDialo
     ClickButton(*frame, "Close");
     // The preview writes nothing.
     EXPECT_FALSE(QFile::exists(ScratchPath("preview.pdf")));
+}
+
+TEST_F(ViewPreview, APageToASheetSitsAtTheSheetsTopWithItsObjectsWhateverThePageSetupSays)
+{
+    // A short page: black bands mark its top and bottom, and its saved text box lies between them, on white.
+    constexpr CSize Page{1728, 1200};
+    constexpr CRect Box{300, 500, 1500, 800};
+    CAnnotList layer;
+    layer.Emplace<CTextBox>(Box, nullptr).SetText("LATE");
+    const PagePixels pixels = PagePixels(Page.cx, Page.cy).Fill({0, 0, Page.cx, 100}).Fill({0, 1100, Page.cx, Page.cy});
+    const QString fax = WriteFax("one.fxs", {FaxPage{.pixels = pixels, .recordCount = 1, .records = RecordsOf(layer)}});
+    auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(fax, true));
+    ASSERT_NE(document, nullptr);
+    frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
+    view = document->FindView<NotedView>();
+    ASSERT_TRUE(frame && view);
+    frame->resize(900, 800);
+    // No Page Setup yet: one page to a sheet, and objects off.
+    ASSERT_EQ(view->GetPrintTool(), nullptr);
+
+    Command(Cmd::FilePrintPreview);
+    ASSERT_NE(Preview(), nullptr);
+    ASSERT_EQ(Preview()->GetSheetCount(), 1);
+    ProcessEvents();
+    const QImage sheet = SheetInSight(*Preview()->GetPreviewWidget());
+    ASSERT_FALSE(sheet.isNull());
+    const auto darkIn = [&sheet](int top, int bottom) {
+        return DarkShare(sheet.copy(0, top, sheet.width(), bottom - top));
+    };
+    std::vector<int> darkRows;
+    for (int y = 0; y < sheet.height(); ++y) {
+        if (darkIn(y, y + 1) > 0)
+            darkRows.push_back(y);
+    }
+    ASSERT_FALSE(darkRows.empty());
+    // What the page leaves of the sheet lies below it, not above and below.
+    const int above = darkRows.front();
+    const int below = sheet.height() - 1 - darkRows.back();
+    EXPECT_LT(above * 3, below);
+    // The text box is drawn where it lies on the page, and nothing else is between the bands.
+    const int height = darkRows.back() - darkRows.front();
+    const auto row = [&](int pageY) { return above + height * pageY / Page.cy; };
+    EXPECT_GT(darkIn(row(Box.top), row(Box.bottom)), 0);
+    EXPECT_EQ(darkIn(row(100) + 2, row(Box.top) - 2), 0);
+    EXPECT_EQ(darkIn(row(Box.bottom) + 2, row(1100) - 2), 0);
 }
 
 TEST_F(ViewPreview, OnABlankViewerPrintPreviewIsDisabled)
