@@ -44,6 +44,19 @@ void FaxQueueTest::TearDown()
     ResetPrinterDefaults();
 }
 
+void TwoQueues::SetUp()
+{
+    ASSERT_TRUE(server.AddQueue("Office", "A4"));
+    ASSERT_TRUE(server.AddQueue("Letters", "Letter"));
+    ASSERT_TRUE(server.SetDefault("Office"));
+    ResetPrinterDefaults();
+}
+
+void TwoQueues::TearDown()
+{
+    ResetPrinterDefaults();
+}
+
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages)
 {
     tool.m_pHandler = &handler;

@@ -54,6 +54,15 @@ protected:
     NotifyWindow window;
 };
 
+/// Two queues, an A4 "Office", the default, and a Letter "Letters", with no printer defaults read yet.
+class TwoQueues : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PrintServer& server = PrintServer::Get();
+};
+
 /// A tool over `handler`, for `pages` pages.
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages);
 

@@ -41,14 +41,13 @@ void PrintFrom(QPrintDialog& dialog, int from, int to)
     print->click();
 }
 
-void PrintOn(QPrintDialog& dialog, const QString& queue)
+void SelectPrinter(QPrintDialog& dialog, const QString& entry)
 {
     auto* printers = dialog.findChild<QComboBox*>("printers");
-    ASSERT_NE(printers, nullptr) << "Qt's print dialog has no printer list";
-    const int index = printers->findText(queue);
-    ASSERT_GE(index, 0) << "no queue " << qPrintable(queue);
+    ASSERT_NE(printers, nullptr);
+    const int index = printers->findText(entry);
+    ASSERT_GE(index, 0) << qPrintable(entry);
     printers->setCurrentIndex(index);
-    PrintFrom(dialog);
 }
 
 } // namespace kvx::test

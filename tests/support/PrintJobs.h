@@ -20,8 +20,8 @@ using Notification = std::pair<std::uint32_t, std::uint32_t>;
 /// Answers Qt's print dialog: the page range when `from` is above 0, then Print.
 void PrintFrom(QPrintDialog& dialog, int from = 0, int to = 0);
 
-/// Answers Qt's print dialog with the queue, and Print.
-void PrintOn(QPrintDialog& dialog, const QString& queue);
+/// Picks `entry` in the list of printers of Qt's print dialog, as a user does.
+void SelectPrinter(QPrintDialog& dialog, const QString& entry);
 
 /// Long enough for any job on a loaded machine; only a fault makes a test wait this long.
 inline constexpr int PatienceMilliseconds = 120'000;

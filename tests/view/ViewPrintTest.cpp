@@ -1,12 +1,15 @@
+#include "annot/shapes/Box.h"
 #include "annot/text/TextBox.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
 #include "pagefile/image/BlockList.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/docview/Application.h"
-#include "print/PrintTool.h"
+#include "platform/window/CommandAction.h"
 #include "print/PrinterDefaults.h"
 #include "print/PrintingDialog.h"
+#include "print/setup/PageSetupDlg.h"
+#include "print/setup/PagesPerSheetPicker.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -19,10 +22,14 @@
 #include "view/frames/ViewFrame.h"
 #include "view/views/Group3View.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +48,24 @@ protected:
         return CGroup3View::OnKvxPrintNotify(code, page);
     }
 };
+
+/// Whether a label of `window` that the user can see reads `text`.
+bool ShowsLabel(QWidget& window, const QString& text)
+{
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::ranges::any_of(
+        labels, [&](const QLabel* label) { return label->isVisibleTo(&window) && label->text() == text; });
+}
+
+/// The pages-per-sheet picker that is open, or null.
+CPagesPerSheetPicker* OpenPicker()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* picker = dynamic_cast<CPagesPerSheetPicker*>(window); picker && picker->isVisible())
+            return picker;
+    }
+    return nullptr;
+}
 
 /// A page of fax width with black where `black` says, and white elsewhere.
 PagePixels BlockPage(const CRect& black)
@@ -78,7 +103,7 @@ protected:
 
     void TearDown() override { ResetPrinterDefaults(); }
 
-    CGroup3Doc& Open(const PathOrList& source)
+    CGroup3Doc& Open(const std::optional<PathOrList>& source)
     {
         auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(source, true));
         if (!document)
@@ -94,7 +119,10 @@ protected:
     /// The next print dialog prints on the queue.
     static void ExpectPrintDialog(const QString& queue = "viewer")
     {
-        ExpectDialog<QPrintDialog>([queue](QPrintDialog& dialog) { PrintOn(dialog, queue); });
+        ExpectDialog<QPrintDialog>([queue](QPrintDialog& dialog) {
+            SelectPrinter(dialog, queue);
+            PrintFrom(dialog);
+        });
     }
 
     /// The printing dialog that the run shows: its status lines are noted in `printingTexts` whenever the run lets
@@ -126,6 +154,20 @@ protected:
     [[nodiscard]] QImage Sheet(int sheet) const
     {
         return RenderPdfPage(server.OutputPdf("viewer"), sheet, SheetPixelsPerInch);
+    }
+
+    /// The command toolbar's Print button, brought up to date as on idle.
+    [[nodiscard]] QToolButton* PrintButton() const
+    {
+        frame->OnIdleUpdateCmdUI();
+        QToolBar* bar = frame->FindToolBar(Str::CommandToolbar);
+        if (!bar)
+            return nullptr;
+        for (QAction* action : bar->actions()) {
+            if (auto* command = qobject_cast<CCommandAction*>(action); command && command->Id() == Cmd::FilePrint)
+                return qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        }
+        return nullptr;
     }
 
     static constexpr int SheetPixelsPerInch = 50;
@@ -186,12 +228,17 @@ TEST_F(ViewPrint, AFaxAndTiffPagesPrintTwoToASheetFromTheDocumentWithTheirObject
     EXPECT_EQ(view->received, PagesThen(1, 0, PrintNotify::Failed));
     EXPECT_EQ(server.JobCount("viewer"), 0);
 
-    CPrintTool* tool = view->GetPrintTool();
-    ASSERT_NE(tool, nullptr);
-    tool->m_nRows = 1;
-    tool->m_nColumns = 2;
-    tool->m_bBorders = true;
-    tool->m_bAnnotations = true;
+    ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) {
+        ClickButton(dialog, "Modify");
+        CPagesPerSheetPicker* picker = OpenPicker();
+        ASSERT_NE(picker, nullptr);
+        Drag(*picker, {picker->CellRect(0, 0).Center(), picker->CellRect(0, 1).Center()});
+        EXPECT_TRUE(ShowsLabel(dialog, "1x2"));
+        ClickButton(dialog, "Borders around images");
+        ClickButton(dialog, "Print annotations");
+        ClickButton(dialog, "OK");
+    });
+    ChooseMenuItem(*frame, "File/Page Setup...");
 
     view->received.clear();
     ExpectPrintDialog();
@@ -245,6 +292,124 @@ TEST_F(ViewPrint, AFaxAndTiffPagesPrintTwoToASheetFromTheDocumentWithTheirObject
     EXPECT_FALSE(document.GetPage(1)->HasImage()) << "the page that was never shown is let go again";
     for (std::size_t file = 0; file < before.size(); ++file)
         EXPECT_EQ(ReadFile(files[static_cast<qsizetype>(file)]), before[file]) << qPrintable(files[file]);
+}
+
+/// The bounds of the ink on a rendered sheet, or an empty rectangle.
+QRect InkBounds(const QImage& sheet)
+{
+    QRect bounds;
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (IsInk(sheet, x, y))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+TEST_F(ViewPrint, TurnedPagesPrintAsShownAndADamagedPageAsAnEmptyFramedCell)
+{
+    // Each page has its black in the top left corner and a black box object near its bottom left.
+    CAnnotList layer;
+    layer.Emplace<CBox>(CRect{200, 1500, 700, 1700}, nullptr, LineCode::Single, Border::Square, Shade::Black);
+    const FaxPage page{.pixels = BlockPage({100, 100, 600, 500}), .recordCount = 1, .records = RecordsOf(layer)};
+    const QString fax = WriteFax("turns.fxs", {page, page});
+    const QString damaged = WriteTextFile("damaged.fxs", "plain words, no fax");
+    CGroup3Doc& document = Open(PathOrList(FileSet{{FileSetType::Fax, fax}, {FileSetType::LaterFax, damaged}}));
+    ASSERT_EQ(document.GetTotalPages(), 3);
+
+    // The first page is turned a quarter right and saved, the second a quarter left and kept as it is shown.
+    ASSERT_TRUE(frame->SendCommand(Cmd::RotateRight));
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileSave));
+    ASSERT_TRUE(frame->SendCommand(Cmd::PageNext));
+    ASSERT_TRUE(frame->SendCommand(Cmd::RotateLeft));
+    ProcessEvents();
+    ASSERT_TRUE(document.GetCurrentPage()->IsModified());
+    const Bytes saved = ReadFile(fax);
+
+    ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) {
+        ClickButton(dialog, "Borders around images");
+        ClickButton(dialog, "Print annotations");
+        ClickButton(dialog, "OK");
+    });
+    ChooseMenuItem(*frame, "File/Page Setup...");
+    ExpectPrintDialog();
+    ExpectPrintingDialog();
+    ExpectMessageBox("Error reading image file.");
+    Activate(*view);
+    PressKey(*view, Qt::CTRL | Qt::Key_P);
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(view->received, PagesThen(1, 3, PrintNotify::Done));
+
+    ASSERT_TRUE(server.WaitForJobs("viewer", 1));
+    ASSERT_EQ(ReadPdfInfo(server.OutputPdf("viewer")).pages, 3);
+    // A page turned a quarter is 2208 wide, its old height made a multiple of 32, and 1728 high. Right, a point
+    // (x, y) goes to (2199 - y, x); left, to (y, 1727 - x).
+    const CSize turned{2208, 1728};
+    const struct {
+        const char* name;
+        CRect block;
+        CRect box;
+    } pages[] = {{"turned right and saved", {1700, 100, 2100, 600}, {500, 200, 700, 700}},
+                 {"turned left and not saved", {100, 1128, 500, 1628}, {1500, 1028, 1700, 1528}}};
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        SCOPED_TRACE(pages[sheet].name);
+        // The frame around the sheet's one page is the outermost ink.
+        const QImage image = Sheet(sheet + 1);
+        const QRect picture = InkBounds(image);
+        ASSERT_FALSE(picture.isEmpty());
+        EXPECT_NEAR(double(picture.width()) / picture.height(), double(turned.cx) / turned.cy, 0.05);
+        EXPECT_GT(InkIn(image, picture, turned, pages[sheet].block.Inflated(-40, -40)), 0.95);
+        EXPECT_GT(InkIn(image, picture, turned, pages[sheet].box.Inflated(-40, -40)), 0.95);
+        // The page sits at the top of the sheet's one cell.
+        EXPECT_LT(picture.top(), image.height() / 10);
+    }
+    // Where the box was before the turn, the first page is white.
+    const QImage first = Sheet(1);
+    EXPECT_LT(InkIn(first, InkBounds(first), turned, CRect{240, 1540, 660, 1660}), 0.05);
+
+    // The damaged page's cell is framed and empty.
+    const QImage last = Sheet(3);
+    const QRect frameBounds = InkBounds(last);
+    EXPECT_GT(frameBounds.width(), last.width() * 8 / 10);
+    EXPECT_GT(frameBounds.height(), last.height() * 8 / 10);
+    EXPECT_TRUE(InkBounds(last.copy(frameBounds.adjusted(3, 3, -3, -3))).isEmpty());
+
+    // Printing saved nothing: the second page is still turned in the view only.
+    EXPECT_EQ(ReadFile(fax), saved);
+    EXPECT_TRUE(document.GetCurrentPage()->IsModified());
+    EXPECT_EQ(document.GetCurrentPage()->GetPageSize(), turned);
+}
+
+TEST_F(ViewPrint, ABlankViewerSetsUpPagesButPrintsNothingAndTheTemplatesPrintRunsTheViewsPrint)
+{
+    EXPECT_FALSE(viewer->PrintDocumentFile()) << "without a frame";
+    CGroup3Doc& blank = Open(std::nullopt);
+    ASSERT_TRUE(blank.IsEmpty());
+    EXPECT_FALSE(frame->QueryCommand(Cmd::FilePrint).IsEnabled());
+    ASSERT_NE(PrintButton(), nullptr);
+    EXPECT_FALSE(PrintButton()->isEnabled());
+    EXPECT_FALSE(viewer->PrintDocumentFile());
+    ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) { ClickButton(dialog, "Cancel"); });
+    ChooseMenuItem(*frame, "File/Page Setup...");
+
+    Open(PathOrList(WriteSampleFax("two.fxs", 2)));
+    ASSERT_TRUE(PrintButton()->isEnabled());
+    // Cancel in the print dialog ends the job as failed.
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    Click(*PrintButton(), {4, 4});
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(view->received, PagesThen(1, 0, PrintNotify::Failed));
+
+    view->received.clear();
+    ExpectPrintDialog();
+    ExpectPrintingDialog();
+    EXPECT_TRUE(viewer->PrintDocumentFile());
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(view->received, PagesThen(1, 2, PrintNotify::Done));
+    ASSERT_TRUE(server.WaitForJobs("viewer", 1));
+    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("viewer")).pages, 2);
+    EXPECT_EQ(server.JobCount("viewer"), 1);
 }
 
 } // namespace

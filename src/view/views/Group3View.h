@@ -129,8 +129,6 @@ public:
     void OnFilePrint();
     /// File Page Setup: the pages per sheet, frames and objects of the view's prints from now on.
     void OnFilePageSetup();
-    /// The tool that prints and keeps the page setup; null until the first Print or Page Setup.
-    [[nodiscard]] CPrintTool* GetPrintTool() const { return m_pPrintLayout.get(); }
 
 protected:
     /// WM_PRINTNOTIFY: the page just printed in the status bar's message pane, which the end of the job empties.
@@ -166,7 +164,8 @@ private:
     void MapPrintCommands();
 
     CViewPrintHandler m_printHandler;
-    /// Goes before the handler that it runs.
+    /// Prints through the handler and keeps the page setup's choices; made by the first Print or Page Setup, and
+    /// gone before the handler.
     std::unique_ptr<CPrintTool> m_pPrintLayout;
 
     CBitmap m_aliasBits;

@@ -19,6 +19,8 @@ void CGroup3View::MapPrintCommands()
         const CGroup3Doc* document = GetDocument();
         return document && !document->IsEmpty();
     });
+    // Page Setup needs no document: its choices wait for the next one.
+    MapCommand(Cmd::FilePageSetup, &CGroup3View::OnFilePageSetup, [] { return true; });
     MapMessage(WM_PRINTNOTIFY, &CGroup3View::OnKvxPrintNotify);
 }
 
@@ -35,6 +37,15 @@ void CGroup3View::OnFilePrint()
     m_pPrintLayout->m_pHandler = &m_printHandler;
     // Here, not on the tool's worker: the pages are the document's, and one that cannot be read tells the user.
     (void)m_pPrintLayout->Print(this, PrintDocumentName, document, false);
+}
+
+void CGroup3View::OnFilePageSetup()
+{
+    if (!m_pPrintLayout)
+        m_pPrintLayout = std::make_unique<CPrintTool>();
+    if (const CGroup3Doc* document = GetDocument())
+        m_pPrintLayout->SetPageCount(document->GetTotalPages());
+    (void)m_pPrintLayout->PageSetup(this);
 }
 
 int CGroup3View::OnKvxPrintNotify(std::uint32_t code, std::uint32_t page)
