@@ -4,8 +4,9 @@
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
-#include "print/PrintTool.h"
 #include "print/PrinterDefaults.h"
+#include "print/setup/PageSetupDlg.h"
+#include "print/setup/PagesPerSheetPicker.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -37,6 +38,16 @@ namespace {
 constexpr int PageCount = 7;
 /// Page k of the fax is black from its top down through k eighths of it, so each sheet shows which pages it holds.
 constexpr int Eighths = 8;
+
+/// The pages-per-sheet picker that is open, or null.
+CPagesPerSheetPicker* OpenPicker()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* picker = dynamic_cast<CPagesPerSheetPicker*>(window); picker && picker->isVisible())
+            return picker;
+    }
+    return nullptr;
+}
 
 /// The page view, which notes the print notifications that it gets.
 class NotedView : public CGroup3View {
@@ -89,14 +100,18 @@ protected:
         Command(Cmd::ViewMiniature);
         ASSERT_NE(Miniature(), nullptr);
 
-        // Page Setup leaves its choices in the view's print tool, which the view makes at its first Print.
-        ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
-        Command(Cmd::FilePrint);
-        CPrintTool* tool = view->GetPrintTool();
-        ASSERT_NE(tool, nullptr);
-        tool->m_nRows = 1;
-        tool->m_nColumns = 3;
-        view->received.clear();
+        ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) {
+            ClickButton(dialog, "Modify");
+            CPagesPerSheetPicker* picker = OpenPicker();
+            ASSERT_NE(picker, nullptr);
+            // Past the grid's right edge it grows by columns.
+            MouseDown(*picker, picker->CellRect(0, 0).Center());
+            MouseMove(*picker, {picker->CellRect(0, 1).right + 2, picker->CellRect(0, 1).Center().y});
+            MouseMove(*picker, picker->CellRect(0, 2).Center());
+            MouseUp(*picker, picker->CellRect(0, 2).Center());
+            ClickButton(dialog, "OK");
+        });
+        ChooseMenuItem(*frame, "File/Page Setup...");
     }
 
     void Command(CommandId id)
@@ -268,8 +283,7 @@ TEST_F(ViewPreview, APageToASheetSitsAtTheSheetsTopWithItsObjectsWhateverThePage
     view = document->FindView<NotedView>();
     ASSERT_TRUE(frame && view);
     frame->resize(900, 800);
-    // No Page Setup yet: one page to a sheet, and objects off.
-    ASSERT_EQ(view->GetPrintTool(), nullptr);
+    // With no Page Setup yet there is one page to a sheet, and objects are off.
 
     Command(Cmd::FilePrintPreview);
     ASSERT_NE(Preview(), nullptr);

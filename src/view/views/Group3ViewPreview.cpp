@@ -51,7 +51,7 @@ bool CGroup3View::OnPreparePrinting(CPrintInfo& info)
     if (info.preview) {
         const CGroup3Doc* document = GetDocument();
         const std::int64_t pages = document ? document->GetTotalPages() : 0;
-        const std::int64_t cells = CellsPerSheet(GetPrintTool());
+        const std::int64_t cells = CellsPerSheet(m_pPrintLayout.get());
         info.dialog.maxPage = static_cast<unsigned>((pages + cells - 1) / cells);
     }
     return DoPreparePrinting(*this, info);
@@ -87,7 +87,7 @@ void CGroup3View::DoPreview(CDC& dc, CPrintInfo& info)
     if (!job.BeginPrinting(info, dc) || !job.StartPage())
         return;
 
-    const CPrintTool* tool = GetPrintTool();
+    const CPrintTool* tool = m_pPrintLayout.get();
     const int columns = tool ? std::max(tool->m_nColumns, 1) : 1;
     const int rows = tool ? std::max(tool->m_nRows, 1) : 1;
     CPrintHeaderBand band;
