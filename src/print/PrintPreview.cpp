@@ -162,6 +162,8 @@ bool CPrintPreviewView::SetPrintView(CView& view)
 
     m_widget = new QPrintPreviewWidget(m_printer.get(), this);
     layout()->addWidget(m_widget);
+    // The keys that scroll go to the sheets.
+    setFocusProxy(m_widget);
     m_widget->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_widget->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(m_widget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintSheets(*printer); });
