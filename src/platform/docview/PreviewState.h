@@ -11,8 +11,6 @@
 
 namespace kvx {
 
-class CFrameWnd;
-
 /// What a frame needs to go into a preview that takes its place and to come back from it: the view that was active
 /// before, the bars and keys that the frame put away, and what closing the frame does meanwhile.
 struct CPrintPreviewState {
