@@ -34,6 +34,8 @@ void CGroup3View::OnFilePrintPreview()
     CGroup3Doc* document = GetDocument();
     if (!document || document->IsEmpty())
         return;
+    // The sheets show the pages as the view shows them, with what is being typed or moved.
+    document->FinishEdits();
     document->HideMiniature();
     auto* frame = dynamic_cast<CBaseFrame*>(GetParentFrame());
     if (frame)
