@@ -18,6 +18,7 @@
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
 #include <kvxview/Preview.h>
+#include <kvxview/Print.h>
 #include <kvxview/Settings.h>
 #include <kvxview/Viewer.h>
 
@@ -168,6 +169,7 @@ TEST_F(ExportedFunctions, DcxConversionsRefuseNullAndMissingFiles)
 TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
 {
     const HGLOBAL list = FSHandleCreate("a.fxs", 1);
+    const HGLOBAL records = PEHandle_New(0, "a.fxs", 1);
     WORD type = 0;
     char name[KVX_MAX_PATH] = {};
     int code = 0;
@@ -187,6 +189,11 @@ TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
          [&] { return ProcessCommandLine(("@" + ScratchPath("missing.txt").toStdString()).c_str(), &code, &made); }, 0},
         {"ProcessCommandLine's list emptied", [&] { return made; }, 0},
         {"HandlePreviewFax of null", [] { return HandlePreviewFax(nullptr, nullptr, 0, 0); }, 0},
+        {"PEHandle_Get without values", [&] { return PEHandle_Get(records, 0, nullptr, &type, name); }, 0},
+        {"PEHandle_Get without a text", [&] { return PEHandle_Get(records, 0, &type, &type, nullptr); }, 0},
+        {"PrintHeader_SetFont of null", [] { return PrintHeader_SetFont(nullptr, "Arial", 8); }, 0},
+        {"PrintHeader_SetItem of null", [] { return PrintHeader_SetItem(nullptr, 0, 1, 1, "To:", "Title"); }, 0},
+        {"PrintHeader_Delete of null", [] { return PrintHeader_Delete(nullptr), 0; }, 0},
     };
     for (HGLOBAL bad : m_badBlocks) {
         calls.insert(calls.end(), {
@@ -207,11 +214,17 @@ TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
                                        },
                                        0},
                                   });
+        calls.push_back({"PEHandle_Add", [=] { return PEHandle_Add(bad, 0, "b.fxs", 1); }, 0});
+        calls.push_back({"PEHandle_GetCount", [=] { return PEHandle_GetCount(bad); }, 0});
+        calls.push_back({"PEHandle_Get", [&, bad] { return PEHandle_Get(bad, 0, &type, &type, name); }, 0});
+        calls.push_back({"PEHandle_Delete", [=] { return PEHandle_Delete(bad); }, 0});
     }
     ExpectFailures(calls);
     // The good list came through all that whole.
     EXPECT_EQ(FSHandleGetCount(list), 1);
     EXPECT_TRUE(FSHandleDelete(list));
+    EXPECT_EQ(PEHandle_GetCount(records), 1);
+    EXPECT_TRUE(PEHandle_Delete(records));
 }
 
 TEST_F(ExportedFunctions, ViewerAndPreviewRefuseBadInputWithoutWaiting)
