@@ -2,6 +2,7 @@
  * header through the shared library. */
 
 #include <kvxview/CommandLine.h>
+#include <kvxview/Cover.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
