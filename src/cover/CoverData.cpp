@@ -179,8 +179,9 @@ std::optional<CCVRFile::Entry> CCVRFile::ReadEntry()
         }
         const QByteArrayView chars = AsChars(*bytes);
         Entry entry{chars.first(static_cast<qsizetype>(scan.nameLength)).toByteArray(),
-                    chars.sliced(static_cast<qsizetype>(scan.valueStart),
-                                 static_cast<qsizetype>(scan.valueEnd - scan.valueStart))
+                    chars
+                        .sliced(static_cast<qsizetype>(scan.valueStart),
+                                static_cast<qsizetype>(scan.valueEnd - scan.valueStart))
                         .toByteArray()};
         if (!SafeSeek(start + static_cast<std::int64_t>(scan.next)))
             return std::nullopt;
