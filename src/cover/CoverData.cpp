@@ -4,6 +4,7 @@
 #include "annot/text/FillBox.h"
 #include "platform/files/Paths.h"
 #include "platform/memory/Windows1252.h"
+#include "support/MessageBoxes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +13,6 @@ namespace kvx {
 
 namespace {
 
-constexpr char CoverFileName[] = "COVERFILE";
 constexpr std::uint8_t Equals = '=';
 constexpr std::uint8_t Quote = '"';
 constexpr std::uint8_t ValueEnd = 0xFF;
@@ -204,7 +204,7 @@ std::optional<QString> CCVRFile::GetCoverPath()
 Bytes FormatCoverData(const QString& coverPath, const CAnnotList* list)
 {
     Bytes bytes;
-    AppendEntry(bytes, AsBytes(CoverFileName), AsBytes(PathToNative(coverPath)));
+    AppendEntry(bytes, AsBytes(QByteArrayView(Str::CoverFileEntry.text)), AsBytes(PathToNative(coverPath)));
     if (list) {
         for (const CFillBox* box : list->FindAllKindOf<CFillBox>())
             AppendEntry(bytes, ToWindows1252(box->GetFieldName()), ToWindows1252(box->GetText()));
@@ -214,7 +214,10 @@ Bytes FormatCoverData(const QString& coverPath, const CAnnotList* list)
 
 bool WriteCoverData(const QString& coverPath, const QString& dataPath, const CAnnotList* list)
 {
-    return coverPath.isEmpty() || WriteWholeFile(dataPath, FormatCoverData(coverPath, list));
+    if (coverPath.isEmpty() || WriteWholeFile(dataPath, FormatCoverData(coverPath, list)))
+        return true;
+    AppMessageBox(Str::CannotCreateDataFile);
+    return false;
 }
 
 bool LoadCoverData(const CAnnotList& list, const std::optional<TokenExpansion>& expansion, const QString& dataPath)
