@@ -7,8 +7,8 @@
 #include "platform/memory/Windows1252.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace kvx {
 
