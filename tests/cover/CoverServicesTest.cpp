@@ -107,8 +107,8 @@ TEST(CoverServices, ACoverWithNoFirstFieldDropsTheFirstFieldsText)
     members.Emplace<CFillBox>(CRect{0, 0, 10, 10}).SetFieldName("A");
     grouped.layer.Emplace<CGroup>(CRect{0, 0, 10, 10}, &grouped.document).SetMembers(members);
 
-    for (const auto& [what, builder, count] : {std::tuple{"numbered 255 and up", &numbered, 1},
-                                               std::tuple{"all in groups", &grouped, 1}}) {
+    for (const auto& [what, builder, count] :
+         {std::tuple{"numbered 255 and up", &numbered, 1}, std::tuple{"all in groups", &grouped, 1}}) {
         SCOPED_TRACE(what);
         const QByteArray path = Native(builder->Save());
         EXPECT_EQ(FillFieldsInCover(path), count);
