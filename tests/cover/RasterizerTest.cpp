@@ -202,8 +202,8 @@ TEST_F(RasterizedCover, FailsWithNoNewFileAndTheOldOneAsItWas)
     } cases[] = {
         {"a fax named as the cover", dataPath, coverPath},
         {"a fax named as the data file", dataPath, dataPath},
-        {"a wrong check value", Native(WriteFile("wrong.cvr", DataFileBytes({{"COVERFILE", Native(WriteFile(
-                                                                                              "wrong.cvp", wrongCheck))}}))),
+        {"a wrong check value",
+         Native(WriteFile("wrong.cvr", DataFileBytes({{"COVERFILE", Native(WriteFile("wrong.cvp", wrongCheck))}}))),
          oldFax},
         {"a cover cut inside a record",
          WriteFile("cut.cvr", DataFileBytes({{"COVERFILE", Native(WriteFile("cut.cvp", damaged))}})), oldFax},
