@@ -38,7 +38,7 @@ const char Usage[] = "Usage: kelvox [FILE...]\n"
                      "Shows fax files in the viewer; without a file, asks for one.\n"
                      "  --preview  show the files as a fax about to be sent, and print the decision\n"
                      "  --rasterize  write the cover that the fill data file DATA fills in as the fax file FAX,\n"
-                     "             with the field values of the token table file TABLE\n"
+                     "               with the field values of the token table file TABLE\n"
                      "  @LIST      open the files named in the file LIST\n"
                      "  --help     show this text\n"
                      "  --version  show the version\n";
