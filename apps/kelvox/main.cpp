@@ -3,6 +3,7 @@
 
 #include <kvxview/Application.h>
 #include <kvxview/CommandLine.h>
+#include <kvxview/Cover.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/Preview.h>
 #include <kvxview/Settings.h>
@@ -29,8 +30,11 @@ constexpr int BadArgument = 2;
 
 const char Usage[] = "Usage: kelvox [FILE...]\n"
                      "       kelvox --preview FILE...\n"
+                     "       kelvox --fill COVER DATA\n"
                      "Shows fax files in the viewer; without a file, asks for one.\n"
                      "  --preview  show the files as a fax about to be sent, and print the decision\n"
+                     "  --fill     let the user fill in the cover page COVER, write its texts to DATA when sent, and\n"
+                     "             print \"sent\" or \"cancelled\" and whether the texts hold field tokens\n"
                      "  @LIST      open the files named in the file LIST\n"
                      "  --help     show this text\n"
                      "  --version  show the version\n";
@@ -63,6 +67,16 @@ bool AnyWindowShown()
     return false;
 }
 
+/// The filler over no window of the host's, with no data to start from.
+int FillCover(const char* cover, const char* data)
+{
+    BOOL hasFieldTokens = FALSE;
+    const BOOL sent = cover_fill(nullptr, cover, "", data, &hasFieldTokens, nullptr, nullptr);
+    std::printf("%s\n", sent ? "sent" : "cancelled");
+    std::printf("field tokens: %s\n", hasFieldTokens ? "yes" : "no");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,7 +85,10 @@ int main(int argc, char* argv[])
     // Only the "@" of a list stays outside the quotes, where the reader looks for it, and only first.
     QByteArray line;
     const bool preview = argc > 1 && std::strcmp(argv[1], "--preview") == 0;
-    for (int index = preview ? 2 : 1; index < argc; ++index) {
+    const bool fill = argc > 1 && std::strcmp(argv[1], "--fill") == 0;
+    if (fill && argc != 4)
+        return Refuse("--fill takes a cover page and a data file", argv[1]);
+    for (int index = preview ? 2 : fill ? argc : 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(Usage, stdout);
@@ -122,6 +139,8 @@ int main(int argc, char* argv[])
         InitJNView();
         SeedDirectories();
 
+        if (fill)
+            return FillCover(argv[2], argv[3]);
         if (preview) {
             const DWORD decision = HandlePreviewFax(&list, nullptr, 0, 1);
             std::printf("decision 0x%04X\n", static_cast<unsigned>(decision));
