@@ -34,9 +34,12 @@ constexpr int BadArgument = 2;
 
 const char Usage[] = "Usage: kelvox [FILE...]\n"
                      "       kelvox --preview FILE...\n"
+                     "       kelvox --fill COVER DATA\n"
                      "       kelvox --rasterize DATA FAX [TABLE]\n"
                      "Shows fax files in the viewer; without a file, asks for one.\n"
                      "  --preview  show the files as a fax about to be sent, and print the decision\n"
+                     "  --fill     let the user fill in the cover page COVER, write its texts to DATA when sent, and\n"
+                     "             print \"sent\" or \"cancelled\" and whether the texts hold field tokens\n"
                      "  --rasterize  write the cover that the fill data file DATA fills in as the fax file FAX,\n"
                      "               with the field values of the token table file TABLE\n"
                      "  @LIST      open the files named in the file LIST\n"
@@ -101,6 +104,16 @@ int Rasterize(int argc, char* argv[])
     return 0;
 }
 
+/// The filler over no window of the host's, with no data to start from.
+int FillCover(const char* cover, const char* data)
+{
+    BOOL hasFieldTokens = FALSE;
+    const BOOL sent = cover_fill(nullptr, cover, "", data, &hasFieldTokens, nullptr, nullptr);
+    std::printf("%s\n", sent ? "sent" : "cancelled");
+    std::printf("field tokens: %s\n", hasFieldTokens ? "yes" : "no");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -112,7 +125,10 @@ int main(int argc, char* argv[])
     // Only the "@" of a list stays outside the quotes, where the reader looks for it, and only first.
     QByteArray line;
     const bool preview = argc > 1 && std::strcmp(argv[1], "--preview") == 0;
-    for (int index = preview ? 2 : 1; index < argc; ++index) {
+    const bool fill = argc > 1 && std::strcmp(argv[1], "--fill") == 0;
+    if (fill && argc != 4)
+        return Refuse("--fill takes a cover page and a data file", argv[1]);
+    for (int index = preview ? 2 : fill ? argc : 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(Usage, stdout);
@@ -163,6 +179,8 @@ int main(int argc, char* argv[])
         InitJNView();
         SeedDirectories();
 
+        if (fill)
+            return FillCover(argv[2], argv[3]);
         if (preview) {
             const DWORD decision = HandlePreviewFax(&list, nullptr, 0, 1);
             std::printf("decision 0x%04X\n", static_cast<unsigned>(decision));
