@@ -68,7 +68,8 @@ KVX_BENCHMARK(RasterizeACover)
         ZMergeObj(Letter.cx, Letter.cy, layer.GetAnnotList()).MergeBand(page.data(), 0);
         SafeFile out;
         CCodecStream coder;
-        Require(out.Begin(folder.filePath("merged.fxs")) && coder.BeginEncode(out, {CodingMode::Group3, Letter.cx, Letter.cy}) &&
+        Require(out.Begin(folder.filePath("merged.fxs")) &&
+                coder.BeginEncode(out, {CodingMode::Group3, Letter.cx, Letter.cy}) &&
                 coder.EncodeStrip(page) == StripResult::PageComplete && out.Commit());
     };
     Report("rasterising a Letter cover of 40 text boxes / merging its layer once and coding the page",

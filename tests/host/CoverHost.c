@@ -56,7 +56,8 @@ static BOOL HoldsBytes(const char* path, const char* bytes, size_t size)
 int main(void)
 {
     char folder[] = "/tmp/kvx-cover-host-XXXXXX";
-    char cover[64], data[64], fax[64], expected[256];
+    char cover[64], empty[64], data[64], fax[64], expected[256];
+    BYTE header[128];
     KvxRect rect;
     KvxLogFont font;
     char text[16] = "";
@@ -68,6 +69,7 @@ int main(void)
     if (!mkdtemp(folder))
         return Fail("mkdtemp");
     snprintf(cover, sizeof cover, "%s/cover.cvp", folder);
+    snprintf(empty, sizeof empty, "%s/empty.cvp", folder);
     snprintf(data, sizeof data, "%s/filled.cvr", folder);
     snprintf(fax, sizeof fax, "%s/cover.fxs", folder);
     memset(table, 0, sizeof table);
@@ -88,11 +90,26 @@ int main(void)
                  0 ||
              !HoldsBytes(data, expected, (size_t)length))
         status = Fail("the data file of CoverFillInvisible");
-    /* Fonts need an application object, which a C host does not have. */
+    /* Fonts need an application object, which a C host does not have, and so do the filler's windows. */
     else if (rasterize_cover(NULL, data, fax, 0, table) || access(fax, F_OK) == 0)
         status = Fail("rasterize_cover without an application");
+    else if (cover_fill(NULL, cover, "", data, &hasTokens, table, NULL))
+        status = Fail("cover_fill without an application");
+    else {
+        /* The same cover with no objects: nothing to fill in, so the data file names the cover alone. */
+        memcpy(header, COVER, sizeof header);
+        header[16] = header[17] = 0;
+        hasTokens = TRUE;
+        if (!WriteBytes(empty, header, sizeof header) || cover_fill(NULL, empty, "", data, &hasTokens, NULL, NULL) ||
+            hasTokens)
+            status = Fail("cover_fill of a cover without fields");
+        else if ((length = snprintf(expected, sizeof expected, "COVERFILE=\"%s\"\xFF\r\n", empty)) <= 0 ||
+                 !HoldsBytes(data, expected, (size_t)length))
+            status = Fail("the data file of cover_fill");
+    }
 
     unlink(cover);
+    unlink(empty);
     unlink(data);
     unlink(fax);
     rmdir(folder);
