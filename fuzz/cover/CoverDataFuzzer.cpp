@@ -86,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(reader.GetPosition() > last);
     reader.Close();
 
-    Bytes hostTable(table.begin(), table.end());
-    hostTable.resize(hostTable.size() / sizeof(KvxTokenEntry) * sizeof(KvxTokenEntry) + sizeof(KvxTokenEntry), 0);
+    // The table as a host builds it: the whole entries, and the empty one that ends it.
+    Bytes hostTable(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(table.size() / sizeof(KvxTokenEntry) *
+                                                                               sizeof(KvxTokenEntry)));
+    hostTable.resize(hostTable.size() + sizeof(KvxTokenEntry), 0);
     BOOL hasTokens = FALSE;
     CoverFillInvisible(PathToNative(coverPath), PathToNative(dataPath), PathToNative(outPath), &hasTokens,
                        reinterpret_cast<const KvxTokenEntry*>(hostTable.data()), nullptr);

@@ -33,7 +33,9 @@ PagePixels PageOf(const QString& path)
     return PagePixels::Of(image);
 }
 
-TEST_F(ViewerHostTest, AFilledCoverInAFileSetListShowsAsItsRasterisedPage)
+using CoverItems = ViewerHostTest;
+
+TEST_F(CoverItems, AFilledCoverInAFileSetListShowsAsItsRasterisedPage)
 {
     CoverDocument document;
     CAnnotList layer(&document);
