@@ -1,4 +1,3 @@
-#include "annot/AnnotDocument.h"
 #include "annot/AnnotList.h"
 #include "annot/text/TextBox.h"
 #include "bench/Bench.h"
@@ -10,6 +9,7 @@
 #include "pagefile/image/MergeObj.h"
 #include "pagefile/image/PageBits.h"
 #include "platform/files/SafeFile.h"
+#include "tests/support/CoverDocument.h"
 
 #include <QTemporaryDir>
 
@@ -24,21 +24,13 @@ void Require(bool holds)
         throw std::runtime_error("a step of the benchmark failed");
 }
 
-class CoverDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
-
 /// A Letter page at fine resolution.
 constexpr CSize Letter{1728, 2156};
 
 /// A cover of 40 text boxes in two columns, each of two lines.
 QString SaveLetterCover(const QString& path)
 {
-    CoverDocument document;
+    test::CoverDocument document;
     CAnnotList layer(&document);
     for (int box = 0; box < 40; ++box) {
         const int left = 60 + box % 2 * 840, top = 60 + box / 2 * 104;

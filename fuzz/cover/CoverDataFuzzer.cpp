@@ -1,4 +1,3 @@
-#include "annot/AnnotDocument.h"
 #include "annot/AnnotList.h"
 #include "annot/text/FillBox.h"
 #include "cover/CoverRasterizer.h"
@@ -8,6 +7,7 @@
 #include "pagefile/native/FXFile.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "tests/support/CoverDocument.h"
 
 #include <kvxview/Cover.h>
 
@@ -20,18 +20,10 @@ using namespace kvx;
 
 namespace {
 
-class CoverDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
-
 /// A small cover of two fields and a text box with a token.
 QString MakeCover(const QString& path)
 {
-    CoverDocument document;
+    test::CoverDocument document;
     CAnnotList layer(&document);
     layer.Emplace<CFillBox>(CRect{10, 10, 190, 40}, &document).SetFieldName("A");
     layer.Emplace<CFillBox>(CRect{10, 50, 190, 70}, &document).SetFieldName("B");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "annot/AnnotDocument.h"
 #include "annot/AnnotList.h"
 #include "annot/text/FillBox.h"
 #include "platform/Geometry.h"
 #include "platform/memory/Bytes.h"
+#include "tests/support/CoverDocument.h"
 
 #include <QString>
 
@@ -13,15 +13,6 @@ namespace kvx::test {
 
 /// The size of the page that the covers of these tests have.
 inline constexpr CSize CoverPage{1728, 2156};
-
-/// A cover's document, which has no file and shows nothing.
-class CoverDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
 
 class CoverBuilder {
 public:

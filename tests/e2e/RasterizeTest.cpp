@@ -1,10 +1,10 @@
-#include "annot/AnnotDocument.h"
 #include "annot/AnnotList.h"
 #include "annot/text/FillBox.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/image/MergeObj.h"
 #include "pagefile/image/PageBits.h"
 #include "tests/e2e/KelvoxTest.h"
+#include "tests/support/CoverDocument.h"
 #include "tests/support/LibTiff.h"
 #include "tests/support/TestFiles.h"
 
@@ -15,20 +15,12 @@ namespace {
 
 using Rasterize = KelvoxTest;
 
-class CoverDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
-
 constexpr CSize Page{1728, 600};
 
 /// Saves a cover of a text box and a field with these texts, and gives its path and the page it shows.
 std::pair<QString, test::PagePixels> SaveCover(const QString& name, const QString& text, const QString& field)
 {
-    CoverDocument document;
+    test::CoverDocument document;
     CAnnotList layer(&document);
     layer.Emplace<CTextBox>(CRect{100, 100, 900, 200}, &document).SetText(text);
     CFillBox& box = layer.Emplace<CFillBox>(CRect{100, 300, 900, 400}, &document);

@@ -1,10 +1,10 @@
-#include "annot/AnnotDocument.h"
 #include "annot/text/FillBox.h"
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/image/BlockList.h"
 #include "pagefile/image/DLImageList.h"
 #include "tests/module/ViewerHost.h"
+#include "tests/support/CoverDocument.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/PagePixels.h"
 
@@ -13,14 +13,6 @@
 
 namespace kvx::test {
 namespace {
-
-class CoverDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
 
 /// The only page of a native file.
 PagePixels PageOf(const QString& path)
