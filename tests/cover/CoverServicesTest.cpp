@@ -53,6 +53,12 @@ TEST_F(FilledCover, DescribesItsFieldsAndFirstFieldToTheHost)
     EXPECT_EQ(font.italic, 0);
     EXPECT_STREQ(font.faceName, LongFace.first(31).constData());
     EXPECT_STREQ(text, "x");
+
+    // A field without text leaves the host's buffer as it was.
+    dynamic_cast<CFillBox&>(cover.layer.GetAt(0)).SetText({});
+    char untouched[16] = "unchanged";
+    ASSERT_TRUE(GetFirstFillableFieldAttribs(Native(cover.Save("empty.cvp")), &rect, &font, untouched));
+    EXPECT_STREQ(untouched, "unchanged");
 }
 
 TEST_F(FilledCover, FillsInWithNoWindowAndTheDataFileFillsInAgainAlike)
