@@ -102,8 +102,8 @@ BOOL cover_fill(HWND owner, const char* coverPath, const char* inputDataPath, co
     if (!quick && !HasTopLevelField(cover)) {
         if (hasFieldTokens)
             *hasFieldTokens = CoverHasFieldTokens(cover) ? TRUE : FALSE;
-        if (!WriteCoverData(cover, output, nullptr))
-            (void)MessageBox(Str::CannotCreateDataFile.Text(), {.icon = BoxIcon::Error, .owner = ownerWindow});
+        // The user has been told if it cannot be written; the answer is the same.
+        (void)WriteCoverData(cover, output, nullptr);
         return FALSE;
     }
     if (hasFieldTokens)
