@@ -8,8 +8,8 @@
 #include "doc/MutantDocTemplate.h"
 #include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/pages/FillerPage.h"
-#include "platform/memory/ByteReader.h"
 #include "platform/docview/Application.h"
+#include "platform/memory/ByteReader.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
 #include "res/Strings.h"
@@ -82,8 +82,8 @@ class Filler : public testing::Test {
 protected:
     Filler()
     {
-        AddDocTemplate(std::make_unique<CMutantDocTemplate>(
-            Str::FillerTemplate, DocClasses::Of<CFillerDoc, CFillerFrame, CFillerView>()));
+        AddDocTemplate(std::make_unique<CMutantDocTemplate>(Str::FillerTemplate,
+                                                            DocClasses::Of<CFillerDoc, CFillerFrame, CFillerView>()));
         owner.show();
     }
 
@@ -291,8 +291,7 @@ TEST_F(Filler, FieldCommandsScrollThePictureWithTheField)
         EXPECT_EQ(filler.Editing(), "B");
         EXPECT_GT(filler.view.GetScrollPosition().y, 1000);
         EXPECT_GT(filler.view.GetScrollPosition().x, 500);
-        EXPECT_TRUE(client.contains(filler.Control().geometry()))
-            << "the text control moves with the picture";
+        EXPECT_TRUE(client.contains(filler.Control().geometry())) << "the text control moves with the picture";
         ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
         filler.frame.SendCommand(Cmd::CancelFax);
     });
@@ -359,8 +358,8 @@ TEST_F(Filler, ACoverThatCannotBeReadWholeClosesTheFiller)
     closeLeftOver.start(1);
     ExpectMessageBox(Str::ErrorReadingAnnotation.Text());
     const QByteArray coverBytes = QFile::encodeName(cover);
-    EXPECT_FALSE(cover_fill(&owner, coverBytes.constData(), "", QFile::encodeName(output).constData(),
-                            &hasFieldTokens, nullptr, nullptr));
+    EXPECT_FALSE(cover_fill(&owner, coverBytes.constData(), "", QFile::encodeName(output).constData(), &hasFieldTokens,
+                            nullptr, nullptr));
     EXPECT_TRUE(owner.isEnabled());
     EXPECT_EQ(GetFillerTemplatePtr()->GetFrameWnd(), nullptr);
     EXPECT_FALSE(QFile::exists(output));
@@ -415,7 +414,11 @@ TEST_F(Filler, ACoverWithoutFieldsOfItsOwnIsAnsweredWithoutAWindow)
         BOOL hasFieldTokens;
     };
     const Case cases[] = {
-        {"a text box alone", [](CoverBuilder& cover) { cover.AddText({100, 100, 900, 200}, "To: @R"); }, TRUE},
+        {"a text box alone",
+         [](CoverBuilder& cover) {
+             cover.AddText({100, 100, 900, 200}, "To: @R");
+         },
+         TRUE},
         {"fields in a group only",
          [](CoverBuilder& cover) {
              CAnnotList members;
