@@ -6,7 +6,6 @@
  * gives values for; "@@" stands for one "@". A host gives values as plain text: they reach the fax as they are. */
 #pragma once
 
-#include <kvxview/EmbeddedViewer.h>
 #include <kvxview/Types.h>
 
 KVX_BEGIN_C

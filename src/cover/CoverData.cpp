@@ -4,7 +4,7 @@
 #include "annot/text/FillBox.h"
 #include "platform/files/Paths.h"
 #include "platform/memory/Windows1252.h"
-#include "support/MessageBoxes.h"
+#include "res/Strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -214,10 +214,7 @@ Bytes FormatCoverData(const QString& coverPath, const CAnnotList* list)
 
 bool WriteCoverData(const QString& coverPath, const QString& dataPath, const CAnnotList* list)
 {
-    if (coverPath.isEmpty() || WriteWholeFile(dataPath, FormatCoverData(coverPath, list)))
-        return true;
-    AppMessageBox(Str::CannotCreateDataFile);
-    return false;
+    return coverPath.isEmpty() || WriteWholeFile(dataPath, FormatCoverData(coverPath, list));
 }
 
 bool LoadCoverData(const CAnnotList& list, const std::optional<TokenExpansion>& expansion, const QString& dataPath)

@@ -1,8 +1,8 @@
 #include "cover/CoverRasterizer.h"
 
 #include "doc/pages/CoverObjects.h"
-#include "pagefile/graphic/ImagingLink.h"
 #include "pagefile/coding/CodecStream.h"
+#include "pagefile/graphic/ImagingLink.h"
 #include "pagefile/image/MergeObj.h"
 #include "pagefile/image/PageBits.h"
 #include "platform/files/Paths.h"

@@ -5,10 +5,11 @@
 #include "pagefile/cover/CVPFile.h"
 #include "platform/Geometry.h"
 #include "platform/memory/Windows1252.h"
+#include "support/MessageBoxes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace kvx {
 
@@ -30,6 +31,13 @@ KvxLogFont LogFontOf(const CTextBox& box)
     const Bytes face = ToWindows1252(box.GetFaceName());
     std::memcpy(font.faceName, face.data(), std::min(face.size(), sizeof font.faceName - 1));
     return font;
+}
+
+/// The service goes on after telling the user: the host has its answer either way.
+void SaveCoverData(const QString& coverPath, const QString& dataPath, const CAnnotList* list)
+{
+    if (!WriteCoverData(coverPath, dataPath, list))
+        AppMessageBox(Str::CannotCreateDataFile);
 }
 
 } // namespace
@@ -77,7 +85,7 @@ bool FillCoverInvisibly(const InvisibleFill& fill)
 {
     if (CountCoverFields(fill.coverPath) == 0) {
         const bool hasTokens = CoverHasFieldTokens(fill.coverPath);
-        (void)WriteCoverData(fill.coverPath, fill.outputDataPath, nullptr);
+        SaveCoverData(fill.coverPath, fill.outputDataPath, nullptr);
         return hasTokens;
     }
 
@@ -98,7 +106,7 @@ bool FillCoverInvisibly(const InvisibleFill& fill)
         first->SetText(*fill.firstFieldText);
     // The input data and the first field's text may bring tokens of their own.
     hasTokens = hasTokens || objects.HasFieldTokens();
-    (void)WriteCoverData(fill.coverPath, fill.outputDataPath, &objects);
+    SaveCoverData(fill.coverPath, fill.outputDataPath, &objects);
     return hasTokens;
 }
 

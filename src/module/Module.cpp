@@ -1,3 +1,4 @@
+#include "cover/CoverDataConverter.h"
 #include "cover/FillerDoc.h"
 #include "cover/FillerFrame.h"
 #include "cover/FillerView.h"
@@ -77,6 +78,8 @@ void InitJNView(void)
     if (initialised || !GetApp())
         return;
     initialised = true;
+    // A fax's list may hold filled covers, which only this folder can turn into pages.
+    SetFaxItemConverter([] { return std::make_unique<CCoverDataConverter>(); });
     // They follow any templates of the host's own, in the order in which the getters look for them.
     auto viewer = MakeViewerTemplate();
     if (!viewer)

@@ -38,9 +38,10 @@ TEST(CoverData, EachEntryGoesToTheFirstFieldOfItsExactName)
         QString a;
         QString b;
     } cases[] = {
-        {"plain values", DataFileBytes({{"COVERFILE", "c.cvp"}, {"A", "Jane"}, {"B", "Two pages"}}), "Jane", "Two pages"},
-        {"bytes between the equals sign and the quote", ToBytes(AsBytes("COVERFILE=\"c\"\xFF\r\nA= junk\"Jane\"\xFF\r\n")),
-         "Jane", "b"},
+        {"plain values", DataFileBytes({{"COVERFILE", "c.cvp"}, {"A", "Jane"}, {"B", "Two pages"}}), "Jane",
+         "Two pages"},
+        {"bytes between the equals sign and the quote",
+         ToBytes(AsBytes("COVERFILE=\"c\"\xFF\r\nA= junk\"Jane\"\xFF\r\n")), "Jane", "b"},
         {"an empty value", DataFileBytes({{"COVERFILE", "c"}, {"A", ""}}), "", "b"},
         {"quotes and line breaks", DataFileBytes({{"COVERFILE", "c"}, {"A", "say \"hi\"\r\n\"now\""}}),
          "say \"hi\"\r\n\"now\"", "b"},

@@ -2,7 +2,6 @@
  * header through the shared library. */
 
 #include <kvxview/CommandLine.h>
-#include <kvxview/Cover.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>

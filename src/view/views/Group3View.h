@@ -6,6 +6,8 @@
 #include "view/views/BaseView.h"
 #include "view/views/BitBox.h"
 
+#include <kvxview/PrintController.h>
+
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     [[nodiscard]] bool DrawsInGrey() const;
 
     void UpdateRelatedWindows() override;
+
+    CKvxPrint m_printController; ///< A host's print controller, which the view itself never calls.
 
     // Editing the page image (Group3ViewArea.cpp, Group3ViewBits.cpp)
 
