@@ -102,8 +102,9 @@ BOOL cover_fill(HWND owner, const char* coverPath, const char* inputDataPath, co
     if (!quick && !HasTopLevelField(cover)) {
         if (hasFieldTokens)
             *hasFieldTokens = CoverHasFieldTokens(cover) ? TRUE : FALSE;
-        // The user has been told if it cannot be written; the answer is the same.
-        (void)WriteCoverData(cover, output, nullptr);
+        // The answer is the same when the file cannot be written; the user is told.
+        if (!WriteCoverData(cover, output, nullptr))
+            (void)MessageBox(Str::CannotCreateDataFile.Text(), {.icon = BoxIcon::Error, .owner = ownerWindow});
         return FALSE;
     }
     if (hasFieldTokens)

@@ -5,6 +5,7 @@
 #include "doc/pages/FillerPage.h"
 #include "platform/memory/Windows1252.h"
 #include "res/Commands.h"
+#include "res/Strings.h"
 
 #include <kvxview/GlobalMemory.h>
 
@@ -76,9 +77,11 @@ bool CFillerDoc::OnFileSave()
     const CAnnotList& layer = page->GetAnnotList();
     // The quick cover has no file, and its text goes to the caller alone.
     const QString coverPath = page->GetFileName();
-    // The user has been told of a failure, and the texts are still in the fields to try again or cancel.
-    if (!coverPath.isEmpty() && !WriteCoverData(coverPath, page->GetFillDataPath(), &layer))
+    if (!coverPath.isEmpty() && !WriteCoverData(coverPath, page->GetFillDataPath(), &layer)) {
+        // The texts are still in the fields, so the user may try again or cancel.
+        (void)DocMessageBox(Str::CannotCreateDataFile.Text());
         return false;
+    }
     HandBackFirstText(*page);
     // What the user typed, or the input data brought, may hold tokens that the cover itself has none of.
     if (BOOL* flag = page->GetFieldTokensFlag(); flag && !*flag)
