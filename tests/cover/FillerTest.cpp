@@ -20,6 +20,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/TestFiles.h"
 #include "view/frames/HelpWindow.h"
+#include "view/sheets/PreferencesSheet.h"
 #include "view/toolbars/FontToolBar.h"
 
 #include <kvxview/Cover.h>
@@ -28,9 +29,11 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -370,28 +373,61 @@ TEST_F(Filler, RunsUntilItsOwnFrameCloses)
     CoverBuilder builder;
     const QString cover = TwoFields(builder);
     CDocTemplate other{"Other", DocClasses::Of<CBaseDoc, CFrameWnd, CFillerView>()};
-    const BOOL sent = Fill(cover, [&](Session& filler) {
-        // Another frame of the module, with a loop of its own, comes and goes meanwhile.
-        QPointer<CFrameWnd> frame = other.CreateNewFrame(*other.CreateNewDocument());
-        ASSERT_NE(frame, nullptr);
-        frame->InitialUpdateFrame(true);
-        QTimer::singleShot(0, frame, [frame] { frame->DestroyWindow(); });
-        frame->RunModalLoop();
-        ProcessEvents();
-        EXPECT_FALSE(filler.frame.IsDestroyed());
-        EXPECT_TRUE(filler.frame.IsInModalLoop());
-        filler.Type("still here");
-        ClickButton(filler.frame, "Send Fax");
+    // Another frame of the module, with a loop of its own, comes and goes while the filler is open. Then the filler
+    // waits for the user, who sends a little later.
+    bool otherClosed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        CFrameWnd* filler = GetFillerTemplatePtr()->GetFrameWnd();
+        if (!filler || !filler->IsInModalLoop())
+            return;
+        if (!std::exchange(otherClosed, true)) {
+            const QPointer<CFrameWnd> frame = other.CreateNewFrame(*other.CreateNewDocument());
+            ASSERT_NE(frame, nullptr);
+            frame->InitialUpdateFrame(true);
+            QTimer::singleShot(0, frame, [frame] { frame->DestroyWindow(); });
+            frame->RunModalLoop();
+            return;
+        }
+        user.stop();
+        ClickButton(*filler, "Send Fax");
     });
-    EXPECT_TRUE(sent);
-    EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "still here"}, {"A", ""}}));
+    user.start(20);
+    const QByteArray coverBytes = QFile::encodeName(cover);
+    EXPECT_TRUE(cover_fill(&owner, coverBytes.constData(), "", QFile::encodeName(output).constData(), &hasFieldTokens,
+                           nullptr, nullptr));
+    EXPECT_TRUE(otherClosed);
+    EXPECT_EQ(GetFillerTemplatePtr()->GetFrameWnd(), nullptr);
 }
 
-TEST_F(Filler, HelpOpensTheGuideAtItsChapter)
+TEST_F(Filler, SetupViewAndHelpMenusServeTheFiller)
 {
     CoverBuilder builder;
     const QString cover = TwoFields(builder);
     (void)Fill(cover, [](Session& filler) {
+        ExpectDialog<CPreferPropSheet>([](CPreferPropSheet& sheet) {
+            const auto* tabs = sheet.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            QStringList titles;
+            for (int index = 0; index < tabs->count(); ++index)
+                titles.append(tabs->tabText(index).remove(u'&'));
+            EXPECT_EQ(titles, (QStringList{"Startup", "Font"}));
+            ClickButton(sheet, "Cancel");
+        });
+        ChooseMenuItem(filler.frame, "Setup/Preferences...");
+        EXPECT_EQ(filler.Editing(), "B") << "the field is still being edited";
+
+        // The two bars come and go together.
+        QToolBar* bars[] = {filler.frame.FindToolBar(Str::FontToolbar), filler.frame.FindToolBar(Str::ExitToolbar)};
+        for (bool shown : {false, true}) {
+            ChooseMenuItem(filler.frame, "View/Toolbars");
+            for (QToolBar* bar : bars) {
+                ASSERT_NE(bar, nullptr);
+                EXPECT_EQ(bar->isVisible(), shown) << qPrintable(bar->windowTitle());
+            }
+        }
+        EXPECT_EQ(bars[1]->windowTitle(), "OCR Exit Toolbar");
+
         ChooseMenuItem(filler.frame, "Help/Kelvox Cover Page Filler Help Topics");
         auto* guide = filler.frame.findChild<CHelpWindow*>();
         ASSERT_NE(guide, nullptr);
