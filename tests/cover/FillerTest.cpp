@@ -417,6 +417,9 @@ TEST_F(Filler, SetupViewAndHelpMenusServeTheFiller)
         ChooseMenuItem(filler.frame, "Setup/Preferences...");
         EXPECT_EQ(filler.Editing(), "B") << "the field is still being edited";
 
+        EXPECT_TRUE(filler.Enabled(Cmd::ViewShowGraphics));
+        EXPECT_TRUE(filler.Enabled(Cmd::ViewFastDisplay));
+
         // The two bars come and go together.
         QToolBar* bars[] = {filler.frame.FindToolBar(Str::FontToolbar), filler.frame.FindToolBar(Str::ExitToolbar)};
         for (bool shown : {false, true}) {
