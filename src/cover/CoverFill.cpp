@@ -102,6 +102,7 @@ BOOL cover_fill(HWND owner, const char* coverPath, const char* inputDataPath, co
     if (!quick && !HasTopLevelField(cover)) {
         if (hasFieldTokens)
             *hasFieldTokens = CoverHasFieldTokens(cover) ? TRUE : FALSE;
+        // The answer is the same when the file cannot be written; the user is told.
         if (!WriteCoverData(cover, output, nullptr))
             (void)MessageBox(Str::CannotCreateDataFile.Text(), {.icon = BoxIcon::Error, .owner = ownerWindow});
         return FALSE;

@@ -79,7 +79,7 @@ bool CFillerDoc::OnFileSave()
     const QString coverPath = page->GetFileName();
     if (!coverPath.isEmpty() && !WriteCoverData(coverPath, page->GetFillDataPath(), &layer)) {
         // The texts are still in the fields, so the user may try again or cancel.
-        DocMessageBox(Str::CannotCreateDataFile.Text());
+        (void)DocMessageBox(Str::CannotCreateDataFile.Text());
         return false;
     }
     HandBackFirstText(*page);

@@ -36,6 +36,8 @@ constexpr const char* FillerChapter = "Filling in a cover page";
 
 CFillerFrame::CFillerFrame() : CBaseFrame(FillerTraits)
 {
+    // The fields are objects of the layer, which the filler always shows.
+    SetAnnotMode(true);
     MapCommand(Cmd::SendFax, &CFillerFrame::OnFillerGo, [] { return true; });
     MapCommand(Cmd::CancelFax, &CFillerFrame::OnFillerCancel, [] { return true; });
     MapCommand(Cmd::InsertTextFile, &CFillerFrame::OnInsertTextFile, [] { return true; });
