@@ -2,46 +2,31 @@
 
 #include "platform/files/Paths.h"
 #include "platform/memory/ByteReader.h"
-#include "platform/memory/ByteWriter.h"
 #include "platform/memory/GlobalBlock.h"
+#include "support/ListBlock.h"
 
 #include <algorithm>
 
 namespace kvx {
 namespace {
 
-constexpr std::uint16_t Tag = 'T' | '\t' << 8;
-constexpr std::size_t TotalSizeOffset = 2;
-constexpr std::size_t CountOffset = 4;
-constexpr std::size_t HeaderSize = 6;
-constexpr std::size_t MaxListSize = UINT16_MAX;
-
 bool IsSoundName(ByteSpan name)
 {
     return name.size() < KVX_MAX_PATH && UpToZero(name).size() == name.size();
 }
 
-std::uint16_t HeaderField(ByteSpan bytes, std::size_t offset)
-{
-    ByteReader reader(bytes);
-    reader.Seek(offset);
-    return reader.U16();
-}
-
-/// The first `count` items, all of which must lie within the list's total size.
+/// The first `count` items, all of which must lie within the list's total size, which must lie within the block.
 std::optional<FileSet> ReadItems(ByteSpan bytes, std::size_t count)
 {
-    const std::size_t total = HeaderField(bytes, TotalSizeOffset);
-    if (!HasFileSetTag(bytes) || total < HeaderSize || total > bytes.size())
+    std::optional<ByteReader> reader = ListBlock::Entries(bytes);
+    if (!reader || ListBlock::TotalSize(bytes) > bytes.size())
         return std::nullopt;
 
-    ByteReader reader(bytes.first(total));
-    reader.Skip(HeaderSize);
     FileSet items;
     while (items.size() < count) {
-        const FileSetType type{reader.U16()};
-        const ByteSpan name = reader.Take(reader.U16());
-        if (!reader.Ok() || !IsSoundName(name))
+        const FileSetType type{reader->U16()};
+        const ByteSpan name = reader->Take(reader->U16());
+        if (!reader->Ok() || !IsSoundName(name))
             return std::nullopt;
         items.push_back({type, PathFromNative(AsChars(name))});
     }
@@ -52,7 +37,7 @@ std::optional<FileSet> ReadItems(ByteSpan bytes, std::size_t count)
 
 bool HasFileSetTag(ByteSpan bytes)
 {
-    return ByteReader(bytes).U16() == Tag;
+    return ListBlock::HasTag(bytes);
 }
 
 ByteSpan PathOrListBytes(const char* start)
@@ -60,7 +45,9 @@ ByteSpan PathOrListBytes(const char* start)
     const ByteSpan text = AsBytes(start);
     if (!HasFileSetTag(text))
         return text;
-    return {text.data(), std::max<std::size_t>(HeaderField({text.data(), CountOffset}, TotalSizeOffset), sizeof Tag)};
+    constexpr std::size_t TagSize = 2;
+    constexpr std::size_t TagAndTotalSize = 4;
+    return {text.data(), std::max(std::size_t{ListBlock::TotalSize({text.data(), TagAndTotalSize})}, TagSize)};
 }
 
 std::optional<FileSet> UnpackFileSet(ByteSpan bytes)
@@ -70,25 +57,21 @@ std::optional<FileSet> UnpackFileSet(ByteSpan bytes)
 
 std::optional<Bytes> PackFileSet(const FileSet& items)
 {
-    ByteWriter writer;
-    writer.U16(Tag);
-    writer.U16(0);
-    writer.U16(static_cast<std::uint16_t>(items.size()));
+    ByteWriter writer = ListBlock::Begin(static_cast<std::uint16_t>(items.size()));
     for (const FileSetItem& item : items) {
         const QByteArray name = PathToNative(item.name);
         writer.U16(static_cast<std::uint16_t>(item.type));
         writer.U16(static_cast<std::uint16_t>(name.size()));
         writer.Write(AsBytes(name));
-        if (!IsSoundName(AsBytes(name)) || writer.Size() > MaxListSize)
+        if (!IsSoundName(AsBytes(name)) || writer.Size() > ListBlock::MaxSize)
             return std::nullopt;
     }
-    writer.PatchU16(TotalSizeOffset, static_cast<std::uint16_t>(writer.Size()));
-    return writer.Take();
+    return ListBlock::Finish(std::move(writer));
 }
 
 std::uint16_t FSListGetCount(ByteSpan bytes)
 {
-    return HeaderField(bytes, CountOffset);
+    return ListBlock::Count(bytes);
 }
 
 std::optional<FileSetItem> FSListGetNth(ByteSpan bytes, std::uint16_t n)

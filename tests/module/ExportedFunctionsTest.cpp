@@ -7,6 +7,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <kvxview/CommandLine.h>
+#include <kvxview/Cover.h>
 #include <kvxview/DcxConversion.h>
 #include <kvxview/EmbeddedViewer.h>
 #include <kvxview/FaxCoding.h>
@@ -18,6 +19,7 @@
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
 #include <kvxview/Preview.h>
+#include <kvxview/Print.h>
 #include <kvxview/Settings.h>
 #include <kvxview/Viewer.h>
 
@@ -129,6 +131,34 @@ TEST_F(ExportedFunctions, PageFileFunctionsRefuseNullAndMissingPaths)
     EXPECT_EQ(ListFolder(), QStringList{"sample.fxs"});
 }
 
+TEST_F(ExportedFunctions, CoverFunctionsRefuseNullAndMissingFiles)
+{
+    const std::string fax = ScratchPath("cover.fxs").toStdString();
+    KvxRect rect{};
+    KvxLogFont font{};
+    BOOL hasTokens = TRUE;
+    std::vector<Call> calls;
+    for (const char* path : {static_cast<const char*>(nullptr), m_missingCover.c_str(), m_missing.c_str()}) {
+        const std::string what = path ? " of a missing file" : " of null";
+        calls.insert(
+            calls.end(),
+            {
+                {"FillFieldsInCover" + what, [=] { return FillFieldsInCover(path); }, 0},
+                {"GetFirstFillableFieldAttribs" + what,
+                 [=, &rect, &font] { return GetFirstFillableFieldAttribs(path, &rect, &font, nullptr); }, 0},
+                {"rasterize_cover" + what, [=] { return rasterize_cover(nullptr, path, fax.c_str(), 0, nullptr); }, 0},
+            });
+    }
+    calls.push_back({"rasterize_cover to null",
+                     [&] { return rasterize_cover(nullptr, m_missing.c_str(), nullptr, 0, nullptr); }, 0});
+    // A cover without a path writes no data file.
+    calls.push_back({"CoverFillInvisible of null",
+                     [&] { return CoverFillInvisible(nullptr, "", nullptr, &hasTokens, nullptr, nullptr) + hasTokens; },
+                     0});
+    ExpectFailures(calls);
+    EXPECT_TRUE(ListFolder().isEmpty());
+}
+
 TEST_F(ExportedFunctions, CodingFunctionsRefuseNullBuffers)
 {
     int length = 99;
@@ -168,6 +198,7 @@ TEST_F(ExportedFunctions, DcxConversionsRefuseNullAndMissingFiles)
 TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
 {
     const HGLOBAL list = FSHandleCreate("a.fxs", 1);
+    const HGLOBAL records = PEHandle_New(0, "a.fxs", 1);
     WORD type = 0;
     char name[KVX_MAX_PATH] = {};
     int code = 0;
@@ -187,6 +218,11 @@ TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
          [&] { return ProcessCommandLine(("@" + ScratchPath("missing.txt").toStdString()).c_str(), &code, &made); }, 0},
         {"ProcessCommandLine's list emptied", [&] { return made; }, 0},
         {"HandlePreviewFax of null", [] { return HandlePreviewFax(nullptr, nullptr, 0, 0); }, 0},
+        {"PEHandle_Get without values", [&] { return PEHandle_Get(records, 0, nullptr, &type, name); }, 0},
+        {"PEHandle_Get without a text", [&] { return PEHandle_Get(records, 0, &type, &type, nullptr); }, 0},
+        {"PrintHeader_SetFont of null", [] { return PrintHeader_SetFont(nullptr, "Arial", 8); }, 0},
+        {"PrintHeader_SetItem of null", [] { return PrintHeader_SetItem(nullptr, 0, 1, 1, "To:", "Title"); }, 0},
+        {"PrintHeader_Delete of null", [] { return PrintHeader_Delete(nullptr), 0; }, 0},
     };
     for (HGLOBAL bad : m_badBlocks) {
         calls.insert(calls.end(), {
@@ -207,11 +243,17 @@ TEST_F(ExportedFunctions, BlockFunctionsRefuseBlocksTheyNeverGaveOut)
                                        },
                                        0},
                                   });
+        calls.push_back({"PEHandle_Add", [=] { return PEHandle_Add(bad, 0, "b.fxs", 1); }, 0});
+        calls.push_back({"PEHandle_GetCount", [=] { return PEHandle_GetCount(bad); }, 0});
+        calls.push_back({"PEHandle_Get", [&, bad] { return PEHandle_Get(bad, 0, &type, &type, name); }, 0});
+        calls.push_back({"PEHandle_Delete", [=] { return PEHandle_Delete(bad); }, 0});
     }
     ExpectFailures(calls);
     // The good list came through all that whole.
     EXPECT_EQ(FSHandleGetCount(list), 1);
     EXPECT_TRUE(FSHandleDelete(list));
+    EXPECT_EQ(PEHandle_GetCount(records), 1);
+    EXPECT_TRUE(PEHandle_Delete(records));
 }
 
 TEST_F(ExportedFunctions, ViewerAndPreviewRefuseBadInputWithoutWaiting)

@@ -83,9 +83,9 @@ TEST_F(PageSetupLayout, TheDialogKeepsTheToolsChoicesUntilOk)
                   EXPECT_TRUE(ShowsLabel(dialog, "2x1"));
                   change(dialog);
                   EXPECT_TRUE(ShowsLabel(dialog, "2x3"));
-                  dialog.reject();
+                  ClickButton(dialog, "Cancel");
               }),
-              0);
+              CPrintTool::PageSetupCancelled);
     EXPECT_EQ(tool.m_nRows, 2);
     EXPECT_EQ(tool.m_nColumns, 1);
     EXPECT_TRUE(tool.m_bBorders);
@@ -194,7 +194,7 @@ TEST_F(PageSetupLayout, SetupBringsTheChosenPrintersPaper)
                   EXPECT_TRUE(ShowsLabel(dialog, "Letter 8 1/2 x 11 in"));
                   dialog.reject();
               }),
-              0);
+              CPrintTool::PageSetupCancelled);
 }
 
 TEST_F(PageSetupLayout, ThePickerOffersMoreColumnsAcrossThePaperAndMoreThanTheSheetHas)

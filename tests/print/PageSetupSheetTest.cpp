@@ -353,6 +353,27 @@ TEST_F(PageSetupSheet, TheFooterPreviewFollowsTheAlignment)
     EXPECT_EQ(layout.m_nFooterAlign, AlignRight);
 }
 
+TEST_F(PageSetupSheet, ThePageNumberShowsTheAlignmentChosenBeforeIt)
+{
+    layout.m_nFooterMode = 0;
+    layout.m_nFooterAlign = AlignLeft;
+    ASSERT_TRUE(Run([](CPrintPageSetupSheet& sheet) {
+        ClickTab(sheet, "Footer");
+        CPageSetupFooterPage& footer = *sheet.FooterPage();
+        PressKey(AlignmentList(footer), Qt::Key_End);
+        ClickButton(footer, "Page number");
+        CPageNumberPreviewWnd* preview = footer.PageNumberPreview();
+        ASSERT_NE(preview, nullptr);
+        const QImage first = Snapshot(*preview);
+        // Choosing Right again draws the preview as the alignment list says.
+        PressKey(AlignmentList(footer), Qt::Key_Home);
+        PressKey(AlignmentList(footer), Qt::Key_End);
+        EXPECT_EQ(first, Snapshot(*preview));
+        ClickButton(sheet, "OK");
+    }));
+    EXPECT_EQ(layout.m_nFooterAlign, AlignRight);
+}
+
 TEST_F(PageSetupSheet, TheHeaderTakesAListedFaceAndTheNearestListedSize)
 {
     struct Case {

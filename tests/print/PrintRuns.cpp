@@ -2,12 +2,6 @@
 
 #include "print/PrinterDefaults.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QPrintDialog>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,15 +23,6 @@ void NotifyWindow::customEvent(QEvent* event)
     const auto* message = CHostMessageEvent::From(event);
     if (message && message->message == HostMessage::PrintNotify)
         received.emplace_back(message->wParam, message->lParam);
-}
-
-std::vector<Notification> PagesThen(int first, int last, std::uint32_t end)
-{
-    std::vector<Notification> expected;
-    for (int page = first; page <= last; ++page)
-        expected.emplace_back(PrintNotify::PagePrinted, page);
-    expected.emplace_back(end, 0);
-    return expected;
 }
 
 const CBitmap* FaxHandler::GetPageBitmap(CDC&, const CRect& cell, int page)
@@ -76,34 +61,6 @@ void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages)
 {
     tool.m_pHandler = &handler;
     tool.SetPageCount(pages);
-}
-
-void SelectPrinter(QPrintDialog& dialog, const QString& entry)
-{
-    auto* printers = dialog.findChild<QComboBox*>("printers");
-    ASSERT_NE(printers, nullptr);
-    const int index = printers->findText(entry);
-    ASSERT_GE(index, 0) << qPrintable(entry);
-    printers->setCurrentIndex(index);
-}
-
-void PrintFrom(QPrintDialog& dialog, int from, int to)
-{
-    if (from > 0) {
-        auto* range = dialog.findChild<QRadioButton*>("printRange");
-        auto* first = dialog.findChild<QSpinBox*>("from");
-        auto* last = dialog.findChild<QSpinBox*>("to");
-        ASSERT_TRUE(range && first && last) << "Qt's print dialog has no page range";
-        range->click();
-        last->setValue(to);
-        first->setValue(from);
-        last->setValue(to);
-    }
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    QPushButton* print = buttons->button(QDialogButtonBox::Ok);
-    ASSERT_NE(print, nullptr);
-    print->click();
 }
 
 } // namespace kvx::test

@@ -25,6 +25,7 @@ namespace {
 struct Expectation {
     std::string what;
     std::function<bool(QWidget&)> use; ///< False when the window is not of the expected kind.
+    bool closesItself = false;         ///< A dialog that what opened it closes, such as one that shows progress.
 };
 
 std::deque<Expectation> expectations;
@@ -63,6 +64,8 @@ void Answer(const QPointer<QWidget>& window)
         expectations.pop_front();
         if (!next.use(*window))
             ADD_FAILURE() << "Expected " << next.what << " but got " << Describe(*window);
+        else if (next.closesItself)
+            return;
         else if (window && window->isVisible())
             ADD_FAILURE() << "The test left open " << Describe(*window);
     }
@@ -100,14 +103,16 @@ class Watcher : public QObject, public testing::EmptyTestEventListener {
 };
 
 template <class Window>
-void Expect(std::string what, std::function<void(Window&)> use)
+void Expect(std::string what, std::function<void(Window&)> use, bool closesItself = false)
 {
-    expectations.push_back({std::move(what), [use = std::move(use)](QWidget& window) {
+    expectations.push_back({std::move(what),
+                            [use = std::move(use)](QWidget& window) {
                                 auto* expected = qobject_cast<Window*>(&window);
                                 if (expected)
                                     use(*expected);
                                 return expected != nullptr;
-                            }});
+                            },
+                            closesItself});
 }
 
 CFrameWnd* FindModalFrame()
@@ -145,6 +150,11 @@ void ExpectMessageBox(const QString& text, BoxAnswer answer)
 void ExpectAnyDialog(std::function<void(QDialog&)> use)
 {
     Expect<QDialog>("a dialog", std::move(use));
+}
+
+void ExpectSelfClosingDialog(std::function<void(QDialog&)> use)
+{
+    Expect<QDialog>("a dialog that closes by itself", std::move(use), true);
 }
 
 void FailWrongDialog(const QDialog& dialog, const std::type_info& expected)

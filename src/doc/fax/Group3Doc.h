@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace kvx {
 
 class CTextPage;
@@ -59,6 +61,13 @@ public:
     [[nodiscard]] bool UpdatePageBeforeChange();
     /// Reads the current page again, dropping its changes, and updates the views.
     void ReloadCurrentPage();
+
+    /// Brings the page in, as a page change does, for `use`, and afterwards leaves it as it was: in memory, swapped
+    /// out or not read, so that visiting every page of a long document holds no more of it in memory than before. A
+    /// page that cannot be read has told the user so, and `use` finds it without an image; `complete` says whether
+    /// image and layer were both read. The current page is used as it is, its unsaved changes included. Returns
+    /// what `use` returns. User-interface thread only, since a failure is told in a message box.
+    bool VisitPage(CPage& page, const std::function<bool(bool complete)>& use);
 
     void RotateCurrentPage(PageTurn::Angle angle);
     /// Turns and saves page after page without asking, up to the first that cannot be saved.
@@ -116,7 +125,7 @@ private:
 
     // Each of these appends pages that are not read yet.
     void NewPagesOfList(const FileSet& items);
-    void NewConvertedPages(const QString& prefix, const QString& item);
+    void NewConvertedPages(const QString& prefix, const FileSetItem& item);
     /// Gives the first page of the file, or null.
     CPage* NewPage(const QString& path);
     void NewTextPage(const QString& path, FileSetType type);
@@ -131,8 +140,6 @@ private:
     void ShowPageFromTop();
     void ShowPageTab();
     void ShowNewPageSize();
-    /// Brings the page in for `use` and afterwards leaves it as it was, in memory or not.
-    bool VisitPage(CPage& page, const std::function<bool(bool complete)>& use);
 
     /// Tells the user if `path` holds pages of the document other than those of `exceptFile`.
     [[nodiscard]] bool CheckNotInUse(const QString& path, const QString& exceptFile = {}) const;
@@ -148,7 +155,7 @@ private:
     void CloseMiniature();
 
     CBlockList m_pool;
-    std::unique_ptr<IItemConverter> m_converter = std::make_unique<CPictureConverter>();
+    std::unique_ptr<IItemConverter> m_converter = MakeFaxItemConverter();
     PathOrList m_source;
     bool m_textPaneShown = false;
     QPointer<CFrameWnd> m_miniFrame;

@@ -40,7 +40,8 @@ QWidget* CPageSetupFooterPage::FieldsView()
         m_preview = new CPageNumberPreviewWnd;
         m_preview->m_pictureId = BitmapId::PagePicture;
         layout->addWidget(m_preview);
-        m_preview->SetPage(SamplePage, m_nAlignment);
+        // The alignment chosen in the list, which the page takes only when it is left.
+        m_preview->SetPage(SamplePage, AlignmentList().currentIndex());
     }
     return m_previewWindow;
 }

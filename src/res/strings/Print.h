@@ -21,6 +21,10 @@ inline constexpr StringId PrintingDialogOnThe{13902, "on the"};
 inline constexpr StringId PrintingDialogOnPort{13903, "on %1"};
 inline constexpr StringId PrintingDialogToFile{13904, "to file %1"};
 
+// The print preview's tool bar: the name of the bar, and the text of its page button while two sheets are shown.
+inline constexpr StringId PreviewToolBar{14740, "Print Preview"};
+inline constexpr StringId PreviewOnePage{14741, "&One Page"};
+
 /// A document that could not be started, or that the printer or the file did not take.
 inline constexpr StringId FailedToStartPrint{61702, "The document could not be printed."};
 
