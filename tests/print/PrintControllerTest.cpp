@@ -587,10 +587,12 @@ TEST_F(PrintControllerTest, HostValuesCountAsSettled)
         EXPECT_EQ(ReadPdfInfo(pdf).pages, static_cast<int>(given.images.size()));
     }
 
-    // No pages: nothing prints and nothing is told, so the notifications are those of the prints above.
-    controller->FaxFileSize(-1);
-    Print();
-    controller.reset();
+    // No pages, or fewer: nothing prints and nothing is told, so the notifications are those of the prints above.
+    for (const int pages : {0, -1}) {
+        controller->FaxFileSize(pages);
+        Print();
+        controller->OnKillPrint();
+    }
     ProcessEvents();
     EXPECT_EQ(DoneCount(window), printed);
     EXPECT_EQ(server.JobCount("fax"), printed);
