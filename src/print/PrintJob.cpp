@@ -280,6 +280,10 @@ bool CPrintJob::StartPage()
         }
         // A new sheet has the device's own mapping again.
         PrepareDC(*m_pDC, m_pPrintInfo);
+    } else if (m_nMapMode != 0) {
+        // A preview's sheet is mapped as the printed one, so that it shows the same weights.
+        PrepareDC(*m_pDC, m_pPrintInfo);
+        SetPageRect();
     }
     m_bPageStarted = true;
     return true;
