@@ -404,7 +404,10 @@ TEST_F(ViewPrint, ABlankViewerSetsUpPagesButPrintsNothingAndTheTemplatesPrintRun
     EXPECT_FALSE(frame->QueryCommand(Cmd::FilePrint).IsEnabled());
     ASSERT_NE(PrintButton(), nullptr);
     EXPECT_FALSE(PrintButton()->isEnabled());
-    EXPECT_FALSE(viewer->PrintDocumentFile());
+    // The viewer's frame is given Print, which it has disabled: nothing prints, and no dialog opens.
+    EXPECT_TRUE(viewer->PrintDocumentFile());
+    ProcessEvents();
+    EXPECT_TRUE(view->received.empty());
     ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) { ClickButton(dialog, "Cancel"); });
     ChooseMenuItem(*frame, "File/Page Setup...");
 
