@@ -193,7 +193,12 @@ void CMutantDocTemplate::FocusMe() const
 bool CMutantDocTemplate::SendToFaxFrame(CommandId id) const
 {
     CFrameWnd* frame = GetFrameWnd();
-    return frame && dynamic_cast<IFaxFrame*>(frame) && frame->SendCommand(id);
+    if (!frame || !dynamic_cast<IFaxFrame*>(frame))
+        return false;
+    // A host learns that the frame was given the command; one the frame has disabled, as Print on a blank viewer,
+    // does nothing there.
+    (void)frame->SendCommand(id);
+    return true;
 }
 
 bool CMutantDocTemplate::PrintDocumentFile() const

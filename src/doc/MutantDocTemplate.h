@@ -48,7 +48,8 @@ public:
     /// Gives the kept frame the focus.
     void FocusMe() const;
 
-    /// These two give the command to the kept frame of a fax document. They return whether it ran.
+    /// These two give the command to the kept frame of a fax document, which runs it before they return. They return
+    /// whether there was such a frame to give it to.
     bool PrintDocumentFile() const;
     bool OcrDocumentFile() const;
 

@@ -280,6 +280,10 @@ bool CPrintJob::StartPage()
         }
         // A new sheet has the device's own mapping again.
         PrepareDC(*m_pDC, m_pPrintInfo);
+    } else if (m_nMapMode != 0) {
+        // A preview's sheet is mapped as the printed one, so that it shows the same weights.
+        PrepareDC(*m_pDC, m_pPrintInfo);
+        SetPageRect();
     }
     m_bPageStarted = true;
     return true;
@@ -431,7 +435,21 @@ int CPrintJob::DrawFrame(const CRect& rect)
         m_bPageStarted = true;
     }
     static_cast<void>(PrintAbortProc());
-    GetPrinterDC().FrameRect(rect, CBrush::Solid(Color::Black));
+    CDC& dc = GetPrinterDC();
+    const CBrush black = CBrush::Solid(Color::Black);
+    const CRect outer = rect.Normalized();
+    const CSize unit = dc.LPtoDP(CSize{1, 1});
+    // The frame is one unit of the sheet's mapping wide, as the gaps and insets beside it are, and never thinner than
+    // the printer's finest line.
+    if (unit.cx == 0 || unit.cy == 0 || outer.Width() <= 2 || outer.Height() <= 2) {
+        dc.FrameRect(outer, black);
+        return 1;
+    }
+    for (const CRect& side : {CRect{outer.left, outer.top, outer.right, outer.top + 1},
+                              CRect{outer.left, outer.bottom - 1, outer.right, outer.bottom},
+                              CRect{outer.left, outer.top + 1, outer.left + 1, outer.bottom - 1},
+                              CRect{outer.right - 1, outer.top + 1, outer.right, outer.bottom - 1}})
+        dc.FillRect(side, black);
     return 1;
 }
 

@@ -132,7 +132,8 @@ public:
 
     /// Draws with `font` when one is given. Returns the text's height.
     int DrawText(const QString& text, const CRect& rect, DrawTextFormat format, const CFont* font = nullptr);
-    /// Frames `rect` in black, opening the sheet first if need be. Returns 1.
+    /// Frames `rect` in black, one logical unit wide but at least a device pixel, opening the sheet first if need be.
+    /// Returns 1.
     int DrawFrame(const CRect& rect);
     /// Draws the whole bitmap into `rect`, stretched when that is worth it. False, drawing nothing, once the run has
     /// been cancelled.

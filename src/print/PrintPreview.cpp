@@ -176,7 +176,8 @@ bool CPrintPreviewView::SetPrintView(CView& view)
 void CPrintPreviewView::PaintSheets(QPrinter& printer)
 {
     QPainter painter;
-    if (!m_printable || !painter.begin(&printer))
+    // The previewed view may be gone before the preview, which then shows no sheets.
+    if (!m_printView || !m_printable || !painter.begin(&printer))
         return;
     CPrintInfo& info = m_printInfo;
     for (unsigned sheet = info.GetMinPage();; ++sheet) {

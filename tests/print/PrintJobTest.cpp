@@ -75,6 +75,34 @@ TEST(PrintJob, APageFitsTheAreaInItsProportionsCentred)
     EXPECT_EQ(CPrintJob::FitPageRect(unequal, {1000, 4000}, {0, 0, 1000, 1000}), CRect(250, 0, 750, 1000));
 }
 
+TEST(PrintJob, APreviewSheetIsMappedAsAPrintedOneAndItsFrameIsOneUnitWide)
+{
+    // A sheet of 1000 by 1200 device pixels mapped for a page of 100 by 120: ten pixels to a unit.
+    QImage sheet(1000, 1200, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        CDC dc(painter);
+        CPrintInfo info;
+        info.preview = true;
+        info.dialog.printerDC = CPrinterDC::ForFile(ScratchPath("mapped.pdf"), {});
+        info.drawRect = CRect::FromSize({0, 0}, dc.DeviceSize());
+        CPrintJob job;
+        job.SetMapping(MappingToPrintableArea, {100, 120});
+        ASSERT_TRUE(job.BeginPrinting(info, dc));
+        ASSERT_TRUE(job.StartPage());
+        EXPECT_EQ(job.GetRect(JobRect::Page), CRect(0, 0, 100, 120));
+        EXPECT_EQ(info.drawRect, job.GetRect(JobRect::Page));
+        job.DrawFrame({10, 10, 90, 110});
+        EXPECT_TRUE(job.EndDoc());
+    }
+    // The left side covers device columns 100 to 109, the top rows 100 to 109.
+    for (const QPoint ink : {QPoint(100, 600), QPoint(109, 600), QPoint(500, 100), QPoint(500, 109)})
+        EXPECT_EQ(qGray(sheet.pixel(ink)), 0) << ink.x() << ", " << ink.y();
+    for (const QPoint paper : {QPoint(99, 600), QPoint(110, 600), QPoint(500, 110), QPoint(500, 600)})
+        EXPECT_EQ(qGray(sheet.pixel(paper)), 255) << paper.x() << ", " << paper.y();
+}
+
 struct RangeCase {
     unsigned from;
     unsigned to;

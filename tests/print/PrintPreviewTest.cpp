@@ -233,6 +233,26 @@ TEST_F(PrintPreview, ClosingTheFrameEndsThePreviewAndTheFrameStays)
     EXPECT_TRUE(frame->close());
 }
 
+TEST_F(PrintPreview, ARepaintAfterThePreviewedViewIsGoneDrawsNothingAndCloseStillWorks)
+{
+    Start(*view);
+    CPrintPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->GetSheetCount(), 3);
+    view->DestroyWindow();
+    ProcessEvents();
+    ASSERT_EQ(view, nullptr);
+    ASSERT_EQ(Preview(), preview);
+    // Nothing is asked of the view that is gone; the widget keeps the sheets that it drew while the view was there.
+    preview->GetPreviewWidget()->updatePreview();
+    ProcessEvents();
+    EXPECT_EQ(preview->GetSheetCount(), 3);
+    ClickButton(*frame, "Close");
+    ProcessEvents();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->IsInPreviewMode());
+}
+
 TEST_F(PrintPreview, PrintClosesThePreviewFirstAndThenRunsTheViewsPrint)
 {
     Start(*view);

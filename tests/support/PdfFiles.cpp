@@ -56,12 +56,17 @@ QString ReadPdfText(const QString& path)
     return QString::fromUtf8(RunTool("pdftotext", {"-layout", path, "-"}).output);
 }
 
-QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch)
+QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch, const QRect& area)
 {
     const QString prefix = ScratchPath("rendered-page");
-    const ToolResult result =
-        RunTool("pdftoppm", {"-gray", "-r", QString::number(pixelsPerInch), "-f", QString::number(page), "-l",
-                             QString::number(page), "-singlefile", path, prefix});
+    QStringList arguments{
+        "-gray",      "-r", QString::number(pixelsPerInch), "-f", QString::number(page), "-l", QString::number(page),
+        "-singlefile"};
+    if (area.isValid()) {
+        arguments << "-x" << QString::number(area.x()) << "-y" << QString::number(area.y()) << "-W"
+                  << QString::number(area.width()) << "-H" << QString::number(area.height());
+    }
+    const ToolResult result = RunTool("pdftoppm", arguments << path << prefix);
     return result.exitCode == 0 ? QImage(prefix + ".pgm") : QImage();
 }
 

@@ -32,8 +32,9 @@ struct PdfWord {
 /// The text as pdftotext -layout sets it out, pages parted by form feeds.
 [[nodiscard]] QString ReadPdfText(const QString& path);
 
-/// One page as pdftoppm renders it at `pixelsPerInch`, in grey; null when it cannot.
-[[nodiscard]] QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch);
+/// One page as pdftoppm renders it at `pixelsPerInch`, in grey, or only `area` of it in those pixels when one is
+/// given; null when it cannot.
+[[nodiscard]] QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch, const QRect& area = {});
 
 /// Whether the pixel of a rendered page is dark enough to be ink.
 [[nodiscard]] bool IsInk(const QImage& image, int x, int y);

@@ -1,4 +1,6 @@
 #include "platform/files/File.h"
+#include "platform/window/CommandAction.h"
+#include "res/Commands.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
 #include "tests/view/FrameFixture.h"
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -19,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <gmock/gmock.h>
 
 namespace kvx::test {
 namespace {
@@ -253,6 +259,49 @@ TEST_F(ToolBarLayoutTest, ABarAddedInSetupIsGoneWhenSetupIsCancelledAndStaysWith
     const IniText text(Registry());
     EXPECT_EQ(text.Get("ViewToolbars", "NumToolbars"), "hex:04,00,00,00");
     EXPECT_FALSE(text.Get("ViewToolbars\\Toolbar4", "ToolbarID").has_value());
+}
+
+/// The commands of the frame's menus and of their submenus.
+std::vector<CommandId> MenuCommands(const QWidget& menus)
+{
+    std::vector<CommandId> ids;
+    for (QAction* action : menus.actions()) {
+        if (auto* command = qobject_cast<CCommandAction*>(action))
+            ids.push_back(command->Id());
+        if (const QMenu* submenu = action->menu()) {
+            const std::vector<CommandId> inner = MenuCommands(*submenu);
+            ids.insert(ids.end(), inner.begin(), inner.end());
+        }
+    }
+    return ids;
+}
+
+TEST_F(ToolBarLayoutTest, PrintPreviewStandsInNoMenuButToolbarSetupOffersIt)
+{
+    Start();
+    // In either mode's menus Print stands, Print Preview does not.
+    for (const bool annotations : {false, true}) {
+        if (annotations) {
+            ASSERT_TRUE(frame->SendCommand(Cmd::ViewAnnotation));
+        }
+        ASSERT_EQ(static_cast<CBaseFrame*>(frame.data())->IsAnnotMode(), annotations);
+        const std::vector<CommandId> ids = MenuCommands(*frame->menuBar());
+        EXPECT_THAT(ids, testing::Contains(Cmd::FilePrint)) << "annotations " << annotations;
+        EXPECT_THAT(ids, testing::Not(testing::Contains(Cmd::FilePrintPreview))) << "annotations " << annotations;
+    }
+    bool offered = false;
+    ExpectDialog<CToolBarSetup>([&](CToolBarSetup& setup) {
+        ClickButton(setup, "New");
+        ExpectDialog<CCustomizeBarDialog>([&](CCustomizeBarDialog& dialog) {
+            for (int row = 0; row < dialog.Available().count(); ++row)
+                offered = offered || dialog.Available().item(row)->text() == "PrintPreview";
+            dialog.reject();
+        });
+        ClickButton(setup, "Customize...");
+        ClickButton(setup, "Cancel");
+    });
+    ChooseMenuItem(*frame, "Setup/Toolbars...");
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(ToolBarLayoutTest, SetupCannotDeleteOrEditTheFramesOwnBarsAndGreysThoseThatTheModeHides)

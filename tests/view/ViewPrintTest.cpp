@@ -5,6 +5,7 @@
 #include "pagefile/image/BlockList.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/docview/Application.h"
+#include "platform/print/PrinterDC.h"
 #include "platform/window/CommandAction.h"
 #include "print/PrinterDefaults.h"
 #include "print/PrintingDialog.h"
@@ -374,6 +375,20 @@ TEST_F(ViewPrint, TurnedPagesPrintAsShownAndADamagedPageAsAnEmptyFramedCell)
     EXPECT_GT(frameBounds.width(), last.width() * 8 / 10);
     EXPECT_GT(frameBounds.height(), last.height() * 8 / 10);
     EXPECT_TRUE(InkBounds(last.copy(frameBounds.adjusted(3, 3, -3, -3))).isEmpty());
+    // The sheets are mapped for the first page, turned to 2208 pixels across, so on A4 the frame is as wide as 2.2 of
+    // the printer's pixels, not its finest line: a strip across the left side, half way down, shows it.
+    const QImage strip =
+        RenderPdfPage(server.OutputPdf("viewer"), 3, PrinterPixelsPerInch,
+                      QRect(0, last.height() * PrinterPixelsPerInch / SheetPixelsPerInch / 2, PrinterPixelsPerInch, 1));
+    ASSERT_FALSE(strip.isNull());
+    int left = 0;
+    while (left < strip.width() && !IsInk(strip, left, 0))
+        ++left;
+    int weight = 0;
+    while (left + weight < strip.width() && IsInk(strip, left + weight, 0))
+        ++weight;
+    EXPECT_GE(weight, 2);
+    EXPECT_LE(weight, 4);
 
     // Printing saved nothing: the second page is still turned in the view only.
     EXPECT_EQ(ReadFile(fax), saved);
@@ -389,7 +404,10 @@ TEST_F(ViewPrint, ABlankViewerSetsUpPagesButPrintsNothingAndTheTemplatesPrintRun
     EXPECT_FALSE(frame->QueryCommand(Cmd::FilePrint).IsEnabled());
     ASSERT_NE(PrintButton(), nullptr);
     EXPECT_FALSE(PrintButton()->isEnabled());
-    EXPECT_FALSE(viewer->PrintDocumentFile());
+    // The viewer's frame is given Print, which it has disabled: nothing prints, and no dialog opens.
+    EXPECT_TRUE(viewer->PrintDocumentFile());
+    ProcessEvents();
+    EXPECT_TRUE(view->received.empty());
     ExpectDialog<CPageSetupDlg>([](CPageSetupDlg& dialog) { ClickButton(dialog, "Cancel"); });
     ChooseMenuItem(*frame, "File/Page Setup...");
 

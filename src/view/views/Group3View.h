@@ -171,6 +171,8 @@ private:
     /// Prints through the handler and keeps the page setup's choices; made by the first Print or Page Setup, and
     /// gone before the handler.
     std::unique_ptr<CPrintTool> m_pPrintLayout;
+    /// What the preview's sheets are mapped for, measured when it starts.
+    FirstPageSize m_previewFirstPage;
 
     CBitmap m_aliasBits;
     std::vector<std::uint8_t> m_greyRow;

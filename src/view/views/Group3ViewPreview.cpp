@@ -36,6 +36,8 @@ void CGroup3View::OnFilePrintPreview()
         return;
     // The sheets show the pages as the view shows them, with what is being typed or moved.
     document->FinishEdits();
+    // Measured once for all the sheets: a first page that cannot be read is told of once.
+    m_previewFirstPage = MeasureFirstPage(*document);
     document->HideMiniature();
     auto* frame = dynamic_cast<CBaseFrame*>(GetParentFrame());
     if (frame)
@@ -83,8 +85,7 @@ void CGroup3View::DoPreview(CDC& dc, CPrintInfo& info)
     if (!document)
         return;
     CPrintJob job;
-    if (const CPage* first = document->GetPage(0))
-        job.SetMapping(MappingToPrintableArea, first->GetPageSize());
+    job.SetMapping(MappingToPrintableArea, m_previewFirstPage.size);
     // The preview's printer is in the information, so no sheet asks for one.
     if (!job.BeginPrinting(info, dc) || !job.StartPage())
         return;
@@ -121,8 +122,10 @@ void CGroup3View::DoPreview(CDC& dc, CPrintInfo& info)
             band.Draw(dc, job.GetRect(JobRect::Header));
         CRect body = job.GetRect(JobRect::Body);
         body.top += 2;
+        PageCellOptions pageOptions = options;
+        pageOptions.unreadable = index == 0 && !m_previewFirstPage.readable;
         DrawDocumentPage(job, *document, static_cast<int>(index), CPrintJob::GetCellRect(cell, columns, rows, body),
-                         options);
+                         pageOptions);
     }
     if (footer && end > first) {
         // The preview's footer counts pages: it shows the first page on the sheet.

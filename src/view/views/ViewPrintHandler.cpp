@@ -14,6 +14,24 @@
 
 namespace kvx {
 
+FirstPageSize MeasureFirstPage(CGroup3Doc& document)
+{
+    FirstPageSize first;
+    CPage* page = document.GetPage(0);
+    if (!page)
+        return first;
+    CSize size = page->GetPageSize();
+    if (size.cx <= 0 || size.cy <= 0) {
+        first.readable = document.VisitPage(*page, [&](bool /*complete*/) {
+            size = page->GetPageSize();
+            return page->HasImage();
+        });
+    }
+    if (size.cx > 0 && size.cy > 0)
+        first.size = size;
+    return first;
+}
+
 CRect DrawDocumentPage(CPrintJob& job, CGroup3Doc& document, int index, const CRect& cell,
                        const PageCellOptions& options)
 {
@@ -21,7 +39,7 @@ CRect DrawDocumentPage(CPrintJob& job, CGroup3Doc& document, int index, const CR
     CRect drawn = cell;
     CPage* page = document.GetPage(index);
     // A text page has no image to print; its cell stays empty, as does that of a page that cannot be read.
-    if (page && !dynamic_cast<CTextPage*>(page)) {
+    if (page && !options.unreadable && !dynamic_cast<CTextPage*>(page)) {
         document.VisitPage(*page, [&](bool /*complete*/) {
             if (!page->HasImage())
                 return false;
@@ -57,6 +75,8 @@ bool CViewPrintHandler::PrintPages(const QString& documentName)
     if (!document || document->GetTotalPages() == 0)
         return false;
 
+    const FirstPageSize firstPage = MeasureFirstPage(*document);
+    m_job.SetMapping(MappingToPrintableArea, firstPage.size);
     m_job.m_bShowPrintingDialog = m_bShowPrintingDialog;
     if (!m_job.StartDoc(documentName, m_hWndNotify))
         return false;
@@ -104,7 +124,10 @@ bool CViewPrintHandler::PrintPages(const QString& documentName)
 
         CRect body = m_job.GetRect(JobRect::Body);
         body.top += 2;
-        DrawDocumentPage(m_job, *document, static_cast<int>(index), GetCellRect(static_cast<int>(cell), body), options);
+        PageCellOptions pageOptions = options;
+        pageOptions.unreadable = index == 0 && !firstPage.readable;
+        DrawDocumentPage(m_job, *document, static_cast<int>(index), GetCellRect(static_cast<int>(cell), body),
+                         pageOptions);
         // Between pages the printing dialog's Cancel gets its turn.
         if (!m_job.PrintAbortProc() || IsAborted()) {
             result = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/pages/BasePage.h"
 #include "platform/Geometry.h"
 #include "print/PrintHandler.h"
 
@@ -17,7 +18,21 @@ struct PageCellOptions {
     bool borders = false;
     /// The image at the cell's top rather than in its middle, as on a sheet of one page.
     bool atTop = false;
+    /// The page failed to read earlier in the same run: it is not read, nor reported, again.
+    bool unreadable = false;
 };
+
+/// The first page's size, onto which a run maps its sheets, so that frames, gaps and insets have the same weight on
+/// every sheet whatever the page sizes are.
+struct FirstPageSize {
+    CSize size = DefaultPageSize;
+    /// False when the page had to be read for its size and could not be; the user has been told.
+    bool readable = true;
+};
+
+/// The first page's size as the document knows it. A page not read yet is brought in for it as Export brings it;
+/// one that cannot be read, or no page at all, gives the default size.
+[[nodiscard]] FirstPageSize MeasureFirstPage(CGroup3Doc& document);
 
 /// Draws page `index` of the document into `cell` of the job's sheet, in the job context's logical units: the page
 /// is brought in as Export brings it and left as it was, its whole image drawn as a one-bit bitmap fitted by its own
