@@ -186,6 +186,26 @@ TEST_F(RasterizedCover, TokensReachTheFaxAsTheHostGaveThemWhicheverServiceExpand
     EXPECT_FALSE(QFileInfo::exists(ScratchPath("none.fxs")));
 }
 
+TEST(Rasterizer, ExpandsTheBoxesThatNoEntryFills)
+{
+    CoverBuilder cover;
+    CFillBox& filled = cover.AddField("A", {100, 200, 900, 300}, "@R");
+    CFillBox& second = cover.AddField("A", {100, 400, 900, 500}, "@@ @R");
+    CFillBox& missing = cover.AddField("C", {100, 600, 900, 700}, "x@@y");
+    const QString coverPath = cover.Save();
+    const QString dataPath = WriteFile("data.cvr", DataFileBytes({{"COVERFILE", Native(coverPath)}, {"A", "v"}}));
+    filled.SetText("v");
+    second.SetText("@ Jane");
+    missing.SetText("x@y");
+    const PagePixels expected = MergedPage(cover.Save("shown.cvp"));
+
+    const KvxTokenEntry tokens[2] = {Token("@R", "Jane"), {}};
+    const CTokenTable table = CTokenTable::FromHost(tokens);
+    const QString faxPath = ScratchPath("cover.fxs");
+    ASSERT_TRUE(RasterizeCover(dataPath, faxPath, &table));
+    EXPECT_TRUE(SamePixels(FaxPixels(faxPath), expected));
+}
+
 TEST_F(RasterizedCover, FailsWithNoNewFileAndTheOldOneAsItWas)
 {
     Bytes damaged = ReadFile(coverPath);
