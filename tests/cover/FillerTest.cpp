@@ -10,6 +10,7 @@
 #include "doc/pages/FillerPage.h"
 #include "platform/docview/Application.h"
 #include "platform/memory/ByteReader.h"
+#include "platform/window/CommandAction.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
 #include "res/Strings.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -270,6 +272,12 @@ TEST_F(Filler, EditCommandsAndInsertTextFileActInTheTextControl)
         filler.Key(Qt::SHIFT | Qt::Key_Left);
         ChooseMenuItem(filler.frame, "Insert/Text File...");
         EXPECT_EQ(filler.Control().GetText(), "Dear Sir");
+        // The filler's item has a mnemonic of its own: Alt+I, F.
+        const QList<CCommandAction*> items = filler.frame.findChildren<CCommandAction*>();
+        const auto insert = std::ranges::find_if(items, [](const CCommandAction* item) {
+            return item->Id() == Cmd::InsertTextFile && qobject_cast<QMenu*>(item->parent());
+        });
+        EXPECT_EQ(insert == items.end() ? QString() : (*insert)->text(), "Text &File...");
         ClickButton(filler.frame, "Send Fax");
     });
     EXPECT_TRUE(sent);
