@@ -174,6 +174,8 @@ TEST_F(RasterizedCover, TokensReachTheFaxAsTheHostGaveThemWhicheverServiceExpand
          [&](const QString& fax) { return rasterize_cover(nullptr, Native(unfilled), Native(fax), 0, tokens) != 0; }},
         {"a token file with its end", [&](const QString& fax) { return RasterizeCoverFiles(unfilled, fax, withEnd); }},
         {"a token file without it", [&](const QString& fax) { return RasterizeCoverFiles(unfilled, fax, withoutEnd); }},
+        {"filled with the table, no token file",
+         [&](const QString& fax) { return RasterizeCoverFiles(filled, fax, {}); }},
     };
     for (const auto& [what, rasterize] : runs) {
         SCOPED_TRACE(what);
