@@ -31,6 +31,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -367,7 +369,12 @@ TEST_F(Filler, ACoverThatCannotBeReadWholeClosesTheFiller)
         }
     });
     closeLeftOver.start(1);
-    ExpectMessageBox(Str::ErrorReadingAnnotation.Text());
+    ExpectDialog<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), Str::ErrorReadingAnnotation.Text());
+        const CFrameWnd* filler = GetFillerTemplatePtr()->GetFrameWnd();
+        EXPECT_FALSE(filler && filler->isVisible()) << "a half-read filler shows behind the message";
+        box.button(QMessageBox::Ok)->click();
+    });
     const QByteArray coverBytes = QFile::encodeName(cover);
     EXPECT_FALSE(cover_fill(&owner, coverBytes.constData(), "", QFile::encodeName(output).constData(), &hasFieldTokens,
                             nullptr, nullptr));
