@@ -293,6 +293,8 @@ TEST_F(Filler, FieldCommandsScrollThePictureWithTheField)
     CoverBuilder builder;
     builder.AddField("A", {100, 100, 700, 200});
     builder.AddField("B", {900, 1900, 1500, 2000});
+    static constexpr CRect Beside{1000, 1700, 1100, 1800};
+    builder.layer.Emplace<CBox>(Beside, &builder.document, LineCode::Single, Border::None, Shade::Black);
     const QString cover = builder.Save();
     const BOOL sent = Fill(cover, [](Session& filler) {
         filler.frame.resize(1000, 700);
@@ -305,6 +307,16 @@ TEST_F(Filler, FieldCommandsScrollThePictureWithTheField)
         EXPECT_GT(filler.view.GetScrollPosition().y, 1000);
         EXPECT_GT(filler.view.GetScrollPosition().x, 500);
         EXPECT_TRUE(client.contains(filler.Control().geometry())) << "the text control moves with the picture";
+        // The field redraws itself as it is edited; the box beside it shows only if the picture moved.
+        ProcessEvents();
+        const CRect onScreen = filler.view.DocToClient(Beside) - (filler.view.GetScrollPosition() - CPoint{0, 0});
+        const QImage& shown = filler.view.GetImage();
+        int black = 0;
+        for (int y = onScreen.top + 2; y < onScreen.bottom - 2; ++y) {
+            for (int x = onScreen.left + 2; x < onScreen.right - 2; ++x)
+                black += shown.valid(x, y) && qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        EXPECT_EQ(black, (onScreen.Width() - 4) * (onScreen.Height() - 4)) << "the picture scrolls with the field";
         ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
         filler.frame.SendCommand(Cmd::CancelFax);
     });
