@@ -358,6 +358,21 @@ TEST_F(Filler, QuickCoverHandsTheTextBackInTheHostsBlock)
         }
         KvxGlobalFree(block);
     }
+
+    // A pointer that names no block is the host's own affair, and stays as it was.
+    char plain[] = "hi";
+    char* text = plain;
+    const BOOL sent = Fill(
+        {},
+        [](Session& filler) {
+            EXPECT_EQ(filler.Control().GetText(), "hi");
+            filler.Type(" there");
+            ClickButton(filler.frame, "Send Fax");
+        },
+        &text);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(text, plain);
+    EXPECT_STREQ(plain, "hi");
 }
 
 TEST_F(Filler, ACoverThatCannotBeReadWholeClosesTheFiller)
