@@ -95,7 +95,8 @@ protected:
     }
 
     /// Runs the fill service on `cover`; `user` does the user's part, which must close the filler.
-    BOOL Fill(const QString& cover, const std::function<void(Session&)>& user, char** hostText = nullptr)
+    BOOL Fill(const QString& cover, const std::function<void(Session&)>& user, char** hostText = nullptr,
+              const QString& input = {}, const KvxTokenEntry* table = nullptr)
     {
         ExpectModalFrame([&](CFrameWnd& frame) {
             auto& filler = dynamic_cast<CFillerFrame&>(frame);
@@ -105,8 +106,9 @@ protected:
             user(session);
         });
         const QByteArray coverBytes = QFile::encodeName(cover);
-        const BOOL sent = cover_fill(&owner, cover.isNull() ? nullptr : coverBytes.constData(), "",
-                                     QFile::encodeName(output).constData(), &hasFieldTokens, nullptr, hostText);
+        const BOOL sent =
+            cover_fill(&owner, cover.isNull() ? nullptr : coverBytes.constData(), QFile::encodeName(input).constData(),
+                       QFile::encodeName(output).constData(), &hasFieldTokens, table, hostText);
         EXPECT_TRUE(owner.isEnabled()) << "the owner is enabled again afterwards";
         EXPECT_EQ(GetFillerTemplatePtr()->GetFrameWnd(), nullptr) << "the filler is closed";
         return sent;
@@ -165,6 +167,40 @@ TEST_F(Filler, TabAndClicksGoThroughTheFieldsInLayerOrderAndSendWritesThem)
     EXPECT_TRUE(sent);
     EXPECT_FALSE(hasFieldTokens);
     EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "one"}, {"A", "two"}}));
+}
+
+TEST_F(Filler, TheInputDataAndTheTokenTableFillTheCover)
+{
+    CoverBuilder builder;
+    const QString cover = TwoFields(builder);
+    const QString input = WriteFile("in.cvr", DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "@D"}}));
+    // The token comes with the input data alone, and the user sends without typing.
+    EXPECT_TRUE(Fill(
+        cover,
+        [](Session& filler) {
+            EXPECT_EQ(filler.Control().GetText(), "@D");
+            ClickButton(filler.frame, "Send Fax");
+        },
+        nullptr, input));
+    EXPECT_TRUE(hasFieldTokens);
+    EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "@D"}, {"A", ""}}));
+
+    CTextBox& to = builder.AddText({100, 800, 700, 900}, "To: @R");
+    const QString withToken = builder.Save("token.cvp");
+    KvxTokenEntry table[2]{};
+    std::strcpy(table[0].name, "@R");
+    std::strcpy(table[0].value, "Jane");
+    EXPECT_TRUE(Fill(
+        withToken,
+        [&to](Session& filler) {
+            const auto texts = filler.layer.FindAllKindOf<CTextBox>();
+            const auto shown =
+                std::ranges::find_if(texts, [&](const CTextBox* box) { return box->GetRect() == to.GetRect(); });
+            EXPECT_EQ(shown == texts.end() ? QString() : (*shown)->GetText(), "To: Jane");
+            ClickButton(filler.frame, "Send Fax");
+        },
+        nullptr, {}, table));
+    EXPECT_TRUE(hasFieldTokens) << "the cover's own text held a token";
 }
 
 TEST_F(Filler, OpensWithSelectAndTakesNoObjectsOrFiles)
