@@ -231,16 +231,13 @@ bool LoadCoverData(const CAnnotList& list, const std::optional<TokenExpansion>& 
                                           [&](const CFillBox* candidate) { return candidate->GetFieldName() == name; });
             if (box == boxes.end())
                 continue;
-            const QString value = FromWindows1252(AsBytes(entry->value));
-            (*box)->SetText(expansion ? ExpandFieldTokens(value, *expansion) : value);
+            (*box)->SetText(FromWindows1252(AsBytes(entry->value)));
         }
     }
-    if (expansion) {
-        for (CTextBox* box : list.FindAllKindOf<CTextBox>()) {
-            if (!dynamic_cast<CFillBox*>(box))
-                box->SetText(ExpandFieldTokens(box->GetText(), *expansion));
-        }
-    }
+    // Every box that stands in the list is expanded, whether an entry filled it or not: a second box of one name and
+    // a field the file leaves out keep their stored tokens and "@@" until now.
+    if (expansion)
+        ExpandTokensInList(list, *expansion);
     return true;
 }
 

@@ -96,8 +96,8 @@ private:
 [[nodiscard]] Bytes FormatCoverData(const QString& coverPath, const CAnnotList* list);
 
 /// Gives each entry after the first to the first fill box of the list whose field name is the entry's name, exactly,
-/// then expands the text boxes that are no fill boxes. With an expansion the values are expanded as they are read.
-/// The entries before a damaged one keep their effect. False when the file cannot be opened.
+/// then, with an expansion, expands every text box that stands directly in the list, fill boxes included, whether an
+/// entry reached it or not. The entries before a damaged one keep their effect. False when the file cannot be opened.
 [[nodiscard]] bool LoadCoverData(const CAnnotList& list, const std::optional<TokenExpansion>& expansion,
                                  const QString& dataPath);
 

@@ -38,7 +38,7 @@ bool HasTopLevelField(const QString& coverPath)
     return fields.LoadFillBoxRecords(file);
 }
 
-/// Makes the filler's document in a frame of its own, shown. Null when that fails; the user has been told.
+/// Makes the filler's document in a frame of its own, not yet shown. Null when that fails; the user has been told.
 CFillerDoc* StartFiller(bool quick)
 {
     auto* filler = GetFillerTemplatePtr();
@@ -58,7 +58,6 @@ CFillerDoc* StartFiller(bool quick)
         frame->DestroyWindow();
         return nullptr;
     }
-    frame->InitialUpdateFrame(true);
     return document;
 }
 
@@ -132,8 +131,9 @@ BOOL cover_fill(HWND owner, const char* coverPath, const char* inputDataPath, co
     bool sent = false;
     const QMetaObject::Connection finished =
         QObject::connect(frame, &CFillerFrame::Finished, [&sent](bool wasSent) { sent = wasSent; });
-    frame->InitialUpdateFrame(true);
+    // The frame shows only once the cover has been read, and over an owner that no longer takes input.
     frame->SetOwner(ownerWindow);
+    frame->InitialUpdateFrame(true);
     frame->ActivateFrame();
     if (auto* view = dynamic_cast<CFillerView*>(frame->GetActiveView())) {
         // A tool left over from the designer would add objects to the cover.

@@ -173,7 +173,7 @@ std::vector<MenuItem> FillerMenu()
                    {Cmd::NextField},
                    {Cmd::PreviousField},
                    {Cmd::LastField}}},
-        {.text = "&Insert", .items = {{Cmd::InsertTextFile}}},
+        {.text = "&Insert", .items = {{Cmd::InsertTextFile, "Text &File..."}}},
         {.text = "F&ormat",
          .items = {{Cmd::TextBold}, {Cmd::TextItalic}, {Cmd::TextUnderline}, {Cmd::TextNormal}, {}, {Cmd::FormatFont}}},
         {.text = "&Setup", .items = {{Cmd::SetupPreferences}, {Cmd::SetupToolbars}}},

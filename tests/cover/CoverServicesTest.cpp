@@ -13,7 +13,7 @@
 namespace kvx::test {
 namespace {
 
-constexpr std::size_t WidthAt = 18, CheckAt = 126;
+constexpr std::size_t WidthAt = 18, HeightAt = 20, CheckAt = 126;
 const QByteArray LongFace = "Abcdefghij Klmnopqrst Uvwxyzabcd Efghijk";
 
 QByteArray Native(const QString& path)
@@ -136,13 +136,17 @@ TEST(CoverServices, WhatIsNoCoverHeaderIsACoverThatCannotBeRead)
     const Bytes good = ReadFile(builder.Save());
     Bytes wrongCheck = good;
     wrongCheck[CheckAt] ^= 0x5A;
-    Bytes noWidth = good;
-    noWidth[WidthAt] = noWidth[WidthAt + 1] = 0;
-    noWidth[CheckAt] = noWidth[CheckAt + 1] = 0;
+    const auto zeroAt = [&](std::size_t at) {
+        Bytes bytes = good;
+        bytes[at] = bytes[at + 1] = 0;
+        bytes[CheckAt] = bytes[CheckAt + 1] = 0;
+        return bytes;
+    };
     Bytes foreign(good.size(), 0x41);
 
-    for (const auto& [what, bytes] : {std::pair{"a wrong check value", wrongCheck}, std::pair{"a width of 0", noWidth},
-                                      std::pair{"any 128 bytes", foreign}}) {
+    for (const auto& [what, bytes] :
+         {std::pair{"a wrong check value", wrongCheck}, std::pair{"a width of 0", zeroAt(WidthAt)},
+          std::pair{"a height of 0", zeroAt(HeightAt)}, std::pair{"any 128 bytes", foreign}}) {
         SCOPED_TRACE(what);
         const QByteArray path = Native(WriteFile("bad.cvp", bytes));
         EXPECT_EQ(FillFieldsInCover(path), 0);

@@ -10,6 +10,7 @@
 #include "doc/pages/FillerPage.h"
 #include "platform/docview/Application.h"
 #include "platform/memory/ByteReader.h"
+#include "platform/window/CommandAction.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
 #include "res/Strings.h"
@@ -29,6 +30,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -91,7 +95,8 @@ protected:
     }
 
     /// Runs the fill service on `cover`; `user` does the user's part, which must close the filler.
-    BOOL Fill(const QString& cover, const std::function<void(Session&)>& user, char** hostText = nullptr)
+    BOOL Fill(const QString& cover, const std::function<void(Session&)>& user, char** hostText = nullptr,
+              const QString& input = {}, const KvxTokenEntry* table = nullptr)
     {
         ExpectModalFrame([&](CFrameWnd& frame) {
             auto& filler = dynamic_cast<CFillerFrame&>(frame);
@@ -101,8 +106,9 @@ protected:
             user(session);
         });
         const QByteArray coverBytes = QFile::encodeName(cover);
-        const BOOL sent = cover_fill(&owner, cover.isNull() ? nullptr : coverBytes.constData(), "",
-                                     QFile::encodeName(output).constData(), &hasFieldTokens, nullptr, hostText);
+        const BOOL sent =
+            cover_fill(&owner, cover.isNull() ? nullptr : coverBytes.constData(), QFile::encodeName(input).constData(),
+                       QFile::encodeName(output).constData(), &hasFieldTokens, table, hostText);
         EXPECT_TRUE(owner.isEnabled()) << "the owner is enabled again afterwards";
         EXPECT_EQ(GetFillerTemplatePtr()->GetFrameWnd(), nullptr) << "the filler is closed";
         return sent;
@@ -161,6 +167,40 @@ TEST_F(Filler, TabAndClicksGoThroughTheFieldsInLayerOrderAndSendWritesThem)
     EXPECT_TRUE(sent);
     EXPECT_FALSE(hasFieldTokens);
     EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "one"}, {"A", "two"}}));
+}
+
+TEST_F(Filler, TheInputDataAndTheTokenTableFillTheCover)
+{
+    CoverBuilder builder;
+    const QString cover = TwoFields(builder);
+    const QString input = WriteFile("in.cvr", DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "@D"}}));
+    // The token comes with the input data alone, and the user sends without typing.
+    EXPECT_TRUE(Fill(
+        cover,
+        [](Session& filler) {
+            EXPECT_EQ(filler.Control().GetText(), "@D");
+            ClickButton(filler.frame, "Send Fax");
+        },
+        nullptr, input));
+    EXPECT_TRUE(hasFieldTokens);
+    EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "@D"}, {"A", ""}}));
+
+    CTextBox& to = builder.AddText({100, 800, 700, 900}, "To: @R");
+    const QString withToken = builder.Save("token.cvp");
+    KvxTokenEntry table[2]{};
+    std::strcpy(table[0].name, "@R");
+    std::strcpy(table[0].value, "Jane");
+    EXPECT_TRUE(Fill(
+        withToken,
+        [&to](Session& filler) {
+            const auto texts = filler.layer.FindAllKindOf<CTextBox>();
+            const auto shown =
+                std::ranges::find_if(texts, [&](const CTextBox* box) { return box->GetRect() == to.GetRect(); });
+            EXPECT_EQ(shown == texts.end() ? QString() : (*shown)->GetText(), "To: Jane");
+            ClickButton(filler.frame, "Send Fax");
+        },
+        nullptr, {}, table));
+    EXPECT_TRUE(hasFieldTokens) << "the cover's own text held a token";
 }
 
 TEST_F(Filler, OpensWithSelectAndTakesNoObjectsOrFiles)
@@ -270,6 +310,12 @@ TEST_F(Filler, EditCommandsAndInsertTextFileActInTheTextControl)
         filler.Key(Qt::SHIFT | Qt::Key_Left);
         ChooseMenuItem(filler.frame, "Insert/Text File...");
         EXPECT_EQ(filler.Control().GetText(), "Dear Sir");
+        // The filler's item has a mnemonic of its own: Alt+I, F.
+        const QList<CCommandAction*> items = filler.frame.findChildren<CCommandAction*>();
+        const auto insert = std::ranges::find_if(items, [](const CCommandAction* item) {
+            return item->Id() == Cmd::InsertTextFile && qobject_cast<QMenu*>(item->parent());
+        });
+        EXPECT_EQ(insert == items.end() ? QString() : (*insert)->text(), "Text &File...");
         ClickButton(filler.frame, "Send Fax");
     });
     EXPECT_TRUE(sent);
@@ -283,6 +329,8 @@ TEST_F(Filler, FieldCommandsScrollThePictureWithTheField)
     CoverBuilder builder;
     builder.AddField("A", {100, 100, 700, 200});
     builder.AddField("B", {900, 1900, 1500, 2000});
+    static constexpr CRect Beside{1000, 1700, 1100, 1800};
+    builder.layer.Emplace<CBox>(Beside, &builder.document, LineCode::Single, Border::None, Shade::Black);
     const QString cover = builder.Save();
     const BOOL sent = Fill(cover, [](Session& filler) {
         filler.frame.resize(1000, 700);
@@ -295,6 +343,16 @@ TEST_F(Filler, FieldCommandsScrollThePictureWithTheField)
         EXPECT_GT(filler.view.GetScrollPosition().y, 1000);
         EXPECT_GT(filler.view.GetScrollPosition().x, 500);
         EXPECT_TRUE(client.contains(filler.Control().geometry())) << "the text control moves with the picture";
+        // The field redraws itself as it is edited; the box beside it shows only if the picture moved.
+        ProcessEvents();
+        const CRect onScreen = filler.view.DocToClient(Beside) - (filler.view.GetScrollPosition() - CPoint{0, 0});
+        const QImage& shown = filler.view.GetImage();
+        int black = 0;
+        for (int y = onScreen.top + 2; y < onScreen.bottom - 2; ++y) {
+            for (int x = onScreen.left + 2; x < onScreen.right - 2; ++x)
+                black += shown.valid(x, y) && qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        EXPECT_EQ(black, (onScreen.Width() - 4) * (onScreen.Height() - 4)) << "the picture scrolls with the field";
         ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
         filler.frame.SendCommand(Cmd::CancelFax);
     });
@@ -336,6 +394,21 @@ TEST_F(Filler, QuickCoverHandsTheTextBackInTheHostsBlock)
         }
         KvxGlobalFree(block);
     }
+
+    // A pointer that names no block is the host's own affair, and stays as it was.
+    char plain[] = "hi";
+    char* text = plain;
+    const BOOL sent = Fill(
+        {},
+        [](Session& filler) {
+            EXPECT_EQ(filler.Control().GetText(), "hi");
+            filler.Type(" there");
+            ClickButton(filler.frame, "Send Fax");
+        },
+        &text);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(text, plain);
+    EXPECT_STREQ(plain, "hi");
 }
 
 TEST_F(Filler, ACoverThatCannotBeReadWholeClosesTheFiller)
@@ -359,7 +432,12 @@ TEST_F(Filler, ACoverThatCannotBeReadWholeClosesTheFiller)
         }
     });
     closeLeftOver.start(1);
-    ExpectMessageBox(Str::ErrorReadingAnnotation.Text());
+    ExpectDialog<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), Str::ErrorReadingAnnotation.Text());
+        const CFrameWnd* filler = GetFillerTemplatePtr()->GetFrameWnd();
+        EXPECT_FALSE(filler && filler->isVisible()) << "a half-read filler shows behind the message";
+        box.button(QMessageBox::Ok)->click();
+    });
     const QByteArray coverBytes = QFile::encodeName(cover);
     EXPECT_FALSE(cover_fill(&owner, coverBytes.constData(), "", QFile::encodeName(output).constData(), &hasFieldTokens,
                             nullptr, nullptr));

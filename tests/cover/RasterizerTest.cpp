@@ -1,3 +1,4 @@
+#include "annot/pictures/GraphBox.h"
 #include "annot/shapes/Box.h"
 #include "cover/CoverRasterizer.h"
 #include "doc/pages/CoverObjects.h"
@@ -7,6 +8,7 @@
 #include "tests/cover/CoverFiles.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/LibTiff.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestFiles.h"
 
 #include <kvxview/Cover.h>
@@ -78,10 +80,15 @@ class RasterizedCover : public testing::Test {
 protected:
     RasterizedCover()
     {
-        CFillBox& first = cover.AddField("A", {100, 200, 700, 300}, "x");
+        CFillBox& first = cover.AddField("A", FieldA, "x");
         first.SetBold(true);
         cover.AddField("B", {100, 400, 700, 500}, "y");
         CTextBox& to = cover.AddText({100, 600, 700, 700}, "To: @R");
+        auto& picture = cover.layer.Emplace<CGraphBox>(Picture, &cover.document, LineCode::Single, Border::None,
+                                                       Shade::Transparent);
+        picture.SetFileName(WritePicture("logo.png", PlainPicture({20, 20}, Color::Black)));
+        picture.SetScaling(Scaling::Fit);
+        cover.layer.Emplace<CBox>(Bordered, &cover.document, LineCode::Single, Border::Square, Shade::White);
         coverPath = cover.Save();
         dataPath = ScratchPath("data.cvr");
         BOOL hasTokens = FALSE;
@@ -93,6 +100,10 @@ protected:
         to.SetText("To: Jane");
         expectedPath = cover.Save("expected.cvp");
     }
+
+    static constexpr CRect FieldA{100, 200, 700, 300};
+    static constexpr CRect Picture{900, 800, 1100, 1000};
+    static constexpr CRect Bordered{100, 1200, 700, 1400};
 
     CoverBuilder cover;
     QString coverPath;
@@ -117,6 +128,22 @@ TEST_F(RasterizedCover, IsOneFinePageOfTheFilledLayer)
     ASSERT_TRUE(rasterize_cover(nullptr, expectedData, Native(plainFax), 0, nullptr));
     EXPECT_TRUE(SamePixels(FaxPixels(plainFax), fax));
     EXPECT_GT(fax.CountBlack({100, 600, 700, 700}), 0);
+
+    // The same layer merged alike would match a fax of blank fields too: the field's text must show as ink.
+    const QString emptyData =
+        WriteFile("empty.cvr", DataFileBytes({{"COVERFILE", Native(coverPath)}, {"A", ""}, {"B", "y"}}));
+    const QString emptyFax = ScratchPath("empty.fxs");
+    ASSERT_TRUE(rasterize_cover(nullptr, Native(emptyData), Native(emptyFax), 0, table));
+    EXPECT_GT(fax.CountBlack(FieldA), FaxPixels(emptyFax).CountBlack(FieldA) + 100);
+
+    const auto inset = [](const CRect& rect, int by) {
+        return CRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+    };
+    EXPECT_EQ(fax.CountBlack(inset(Picture, 2)), (Picture.Width() - 4) * (Picture.Height() - 4))
+        << "the picture fills its box";
+    EXPECT_EQ(fax.CountBlack(inset(Bordered, 4)), 0);
+    EXPECT_TRUE(fax.IsBlack(Bordered.left, 1300) && fax.IsBlack(Bordered.right - 1, 1300));
+    EXPECT_TRUE(fax.IsBlack(400, Bordered.top) && fax.IsBlack(400, Bordered.bottom - 1));
 }
 
 TEST(Rasterizer, BandsMeetAndTheLastColumnOfAnyWidthIsKept)
@@ -174,6 +201,8 @@ TEST_F(RasterizedCover, TokensReachTheFaxAsTheHostGaveThemWhicheverServiceExpand
          [&](const QString& fax) { return rasterize_cover(nullptr, Native(unfilled), Native(fax), 0, tokens) != 0; }},
         {"a token file with its end", [&](const QString& fax) { return RasterizeCoverFiles(unfilled, fax, withEnd); }},
         {"a token file without it", [&](const QString& fax) { return RasterizeCoverFiles(unfilled, fax, withoutEnd); }},
+        {"filled with the table, no token file",
+         [&](const QString& fax) { return RasterizeCoverFiles(filled, fax, {}); }},
     };
     for (const auto& [what, rasterize] : runs) {
         SCOPED_TRACE(what);
@@ -184,6 +213,26 @@ TEST_F(RasterizedCover, TokensReachTheFaxAsTheHostGaveThemWhicheverServiceExpand
     EXPECT_FALSE(RasterizeCoverFiles(unfilled, ScratchPath("none.fxs"), ScratchPath("missing.tok")));
     EXPECT_FALSE(RasterizeCoverFiles(unfilled, ScratchPath("none.fxs"), WriteFile("empty.tok", {})));
     EXPECT_FALSE(QFileInfo::exists(ScratchPath("none.fxs")));
+}
+
+TEST(Rasterizer, ExpandsTheBoxesThatNoEntryFills)
+{
+    CoverBuilder cover;
+    CFillBox& filled = cover.AddField("A", {100, 200, 900, 300}, "@R");
+    CFillBox& second = cover.AddField("A", {100, 400, 900, 500}, "@@ @R");
+    CFillBox& missing = cover.AddField("C", {100, 600, 900, 700}, "x@@y");
+    const QString coverPath = cover.Save();
+    const QString dataPath = WriteFile("data.cvr", DataFileBytes({{"COVERFILE", Native(coverPath)}, {"A", "v"}}));
+    filled.SetText("v");
+    second.SetText("@ Jane");
+    missing.SetText("x@y");
+    const PagePixels expected = MergedPage(cover.Save("shown.cvp"));
+
+    const KvxTokenEntry tokens[2] = {Token("@R", "Jane"), {}};
+    const CTokenTable table = CTokenTable::FromHost(tokens);
+    const QString faxPath = ScratchPath("cover.fxs");
+    ASSERT_TRUE(RasterizeCover(dataPath, faxPath, &table));
+    EXPECT_TRUE(SamePixels(FaxPixels(faxPath), expected));
 }
 
 TEST_F(RasterizedCover, FailsWithNoNewFileAndTheOldOneAsItWas)
