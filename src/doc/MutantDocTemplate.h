@@ -51,11 +51,12 @@ public:
     /// These two give the command to the kept frame of a fax document. They return whether it ran.
     bool PrintDocumentFile() const;
     bool OcrDocumentFile() const;
+    /// Gives `id` to the kept frame when it is a viewer's. Returns whether it ran.
+    bool SendToFaxFrame(CommandId id) const;
 
 private:
     [[nodiscard]] bool LoadContents(CBaseDoc& document, const std::optional<PathOrList>& source, bool isNew) const;
     [[nodiscard]] bool MakeUntitled(CBaseDoc& document) const;
-    bool SendToFaxFrame(CommandId id) const;
 
     StringId m_resource;
     QPointer<CFrameWnd> m_pFrameWnd;

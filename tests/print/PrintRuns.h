@@ -23,6 +23,8 @@ using Notification = std::pair<std::uint32_t, std::uint32_t>;
 class NotifyWindow : public QWidget {
 public:
     std::vector<Notification> received;
+    /// Runs for each message as it comes, after it has been added to `received`.
+    std::function<void(Notification)> onMessage;
 
     /// Waits until the job's last message has come. False after a deadline.
     [[nodiscard]] bool WaitForEnd();

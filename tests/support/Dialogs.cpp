@@ -25,6 +25,7 @@ namespace {
 struct Expectation {
     std::string what;
     std::function<bool(QWidget&)> use; ///< False when the window is not of the expected kind.
+    bool closesItself = false;
 };
 
 std::deque<Expectation> expectations;
@@ -63,6 +64,8 @@ void Answer(const QPointer<QWidget>& window)
         expectations.pop_front();
         if (!next.use(*window))
             ADD_FAILURE() << "Expected " << next.what << " but got " << Describe(*window);
+        else if (next.closesItself)
+            return;
         else if (window && window->isVisible())
             ADD_FAILURE() << "The test left open " << Describe(*window);
     }
@@ -145,6 +148,12 @@ void ExpectMessageBox(const QString& text, BoxAnswer answer)
 void ExpectAnyDialog(std::function<void(QDialog&)> use)
 {
     Expect<QDialog>("a dialog", std::move(use));
+}
+
+void ExpectDialogThatClosesItself(std::function<void(QDialog&)> use)
+{
+    Expect<QDialog>("a dialog that closes itself", std::move(use));
+    expectations.back().closesItself = true;
 }
 
 void FailWrongDialog(const QDialog& dialog, const std::type_info& expected)

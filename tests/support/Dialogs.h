@@ -28,6 +28,9 @@ void ExpectMessageBox(const QString& text, BoxAnswer answer = BoxAnswer::Ok);
 /// Message boxes that `use` provokes are announced inside it, or before it runs.
 void ExpectAnyDialog(std::function<void(QDialog&)> use);
 
+/// ExpectAnyDialog, for a dialog that stays open while its work goes on and closes when it ends, such as the printing
+/// dialog: `use` sees it as it opens and leaves it open.
+void ExpectDialogThatClosesItself(std::function<void(QDialog&)> use);
 void FailWrongDialog(const QDialog& dialog, const std::type_info& expected);
 
 /// ExpectAnyDialog, for a dialog that must be a `Dialog`.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -30,6 +31,14 @@ struct PdfWord {
 
 /// The text as pdftotext -layout sets it out, pages parted by form feeds.
 [[nodiscard]] QString ReadPdfText(const QString& path);
+
+struct PdfImage {
+    int page = 0; ///< From 1.
+    QSize size;   ///< In the image's own pixels.
+};
+
+/// The images that the pages show, as pdfimages -list finds them, in order.
+[[nodiscard]] std::vector<PdfImage> ReadPdfImages(const QString& path);
 
 /// One page as pdftoppm renders it at `pixelsPerInch`, in grey; null when it cannot.
 [[nodiscard]] QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch);

@@ -17,6 +17,9 @@ inline constexpr StringId PrintingDialogOnThe{13902, "on the"};
 inline constexpr StringId PrintingDialogOnPort{13903, "on %1"};
 inline constexpr StringId PrintingDialogToFile{13904, "to file %1"};
 
+/// An item of the host's print job whose file is of no kind that prints.
+inline constexpr StringId UnknownFormat{14720, "Unknown format"};
+
 /// A document that could not be started, or that the printer or the file did not take.
 inline constexpr StringId FailedToStartPrint{61702, "The document could not be printed."};
 
