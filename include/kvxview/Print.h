@@ -128,12 +128,12 @@ KVX_API BOOL KVXVIEW_SetPrinter(const char* device, const char* driver, const ch
 /** Queues a job that prints the record list `items` under `header` (or none), `columns` × `rows` pages to a sheet,
  *  with `footer` (or, when null, the footer of the job before it in the batch; "@P" gives the sheet's number) at the
  *  foot of every sheet, and tells `notify` how it goes. `inlineJob` nonzero prints inside this call with the printing
- *  dialog; zero prints on a worker without a dialog. `pageCount` is shown to the printer; it does not limit what
- *  prints.
+ *  dialog; zero prints on a worker without a dialog. `pageCount` is how many pages the host expects; it does not
+ *  limit what prints.
  *  The list and the header are the module's from this call on, even when it fails: the host neither changes nor
  *  frees them. The footer is copied; the caller keeps it.
  *  TRUE when the job was queued behind a running one, or when it started (an inline job has then printed); FALSE when
- *  it could not start, after which its Failed message still comes. */
+ *  it could not start, and is dropped. */
 KVX_API BOOL KVXVIEW_PrintFaxExt(HGLOBAL items, DWORD pageCount, BOOL inlineJob, int columns, int rows,
                                  PrintHeader* header, const char* footer, HWND notify);
 

@@ -1,5 +1,6 @@
 #include "doc/BaseDoc.h"
 
+#include "doc/FileMessages.h"
 #include "res/Strings.h"
 
 namespace kvx {
@@ -45,6 +46,8 @@ StringId PageResultText(PageResult result)
     }
 }
 
+} // namespace
+
 StringId FileErrorText(FileError cause)
 {
     switch (cause) {
@@ -79,7 +82,10 @@ StringId FileErrorText(FileError cause)
     }
 }
 
-} // namespace
+QString FileErrorMessageText(StringId message, FileError cause)
+{
+    return message.Text() + u'\n' + FileErrorText(cause).Text();
+}
 
 BoxAnswer CBaseDoc::DocMessageBox(const QString& text, BoxStyle style) const
 {
@@ -99,7 +105,7 @@ BoxAnswer CBaseDoc::VERRErrorMessage(PageResult result, const QString& path, con
 
 BoxAnswer CBaseDoc::FileErrorMessage(FileError cause, StringId message, const BoxStyle& style) const
 {
-    return DocMessageBox(message.Text() + u'\n' + FileErrorText(cause).Text(), style);
+    return DocMessageBox(FileErrorMessageText(message, cause), style);
 }
 
 bool CBaseDoc::OnMissingTextPane()

@@ -1,5 +1,5 @@
-#include "platform/memory/GlobalBlock.h"
 #include "print/host/PrintHeader.h"
+#include "platform/memory/GlobalBlock.h"
 #include "support/RecordList.h"
 #include "tests/support/TestFiles.h"
 

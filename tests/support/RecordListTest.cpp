@@ -1,5 +1,5 @@
-#include "platform/memory/GlobalBlock.h"
 #include "support/RecordList.h"
+#include "platform/memory/GlobalBlock.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

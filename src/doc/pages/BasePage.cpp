@@ -2,6 +2,7 @@
 
 #include "annot/AnnotView.h"
 #include "doc/BaseDoc.h"
+#include "doc/pages/CoverObjects.h"
 #include "pagefile/cover/CVPFile.h"
 #include "platform/files/Paths.h"
 #include "res/Strings.h"
@@ -38,12 +39,7 @@ bool CBasePage::LoadPage(CBlockList& /*pool*/, bool /*report*/)
 
 bool CBasePage::ReadRecords(CAnnotList& objects)
 {
-    if (!m_file->HasAnnotations())
-        return true;
-    if (!objects.LoadRecords(*m_file))
-        return false;
-    objects.UpdateOleItemExtents();
-    return true;
+    return ReadLayerRecords(*m_file, objects);
 }
 
 bool CBasePage::IsLayerUnread() const
@@ -81,22 +77,14 @@ bool CBasePage::Load()
     if (cover.GetFileName().isEmpty())
         return true;
 
-    const ScopedOpen open(cover);
-    if (!open) {
-        m_document.FileErrorMessage(cover.GetError(), Str::ErrorOpeningFile);
+    const CoverReading reading = ReadCoverFile(cover, m_layer);
+    if (!reading.Ok()) {
+        // What could be read of a damaged layer is shown; the user has been told that it is not all.
+        SetLayerUnread(reading.failed == CoverLoadStep::Records);
+        m_document.DocMessageBox(reading.Message());
         return false;
     }
-    if (!cover.ReadValidHeader()) {
-        m_document.DocMessageBox(Str::ErrorReadingFileHeader);
-        return false;
-    }
-    // What could be read of a damaged layer is shown; the user has been told that it is not all.
-    if (!ReadRecords(m_layer)) {
-        SetLayerUnread(true);
-        m_document.DocMessageBox(Str::ErrorReadingAnnotation);
-        return false;
-    }
-    m_size = {cover.GetWidth(), cover.GetHeight()};
+    m_size = reading.size;
     return true;
 }
 

@@ -93,8 +93,8 @@ BOOL PrintHeader_SetItem(PrintHeader* header, DWORD identifier, BYTE columns, BY
     if (!text)
         return TRUE;
 
-    const ListRecord record{static_cast<std::uint16_t>(identifier), static_cast<std::uint16_t>(columns | rows << RowsShift),
-                        QByteArray(text)};
+    const ListRecord record{static_cast<std::uint16_t>(identifier),
+                            static_cast<std::uint16_t>(columns | rows << RowsShift), QByteArray(text)};
     // A text that cannot be stored must say so: the groups after it would otherwise take the records meant for
     // the ones before them.
     const bool stored =
