@@ -1,3 +1,6 @@
+#include "annot/AnnotList.h"
+#include "annot/text/TextBox.h"
+#include "pagefile/cover/CVPFile.h"
 #include "pagefile/pcx/PcxHeader.h"
 #include "platform/memory/ByteWriter.h"
 #include "platform/window/GuiThread.h"
@@ -5,6 +8,7 @@
 #include "print/PrintingDialog.h"
 #include "print/host/HostPrintQueue.h"
 #include "res/Strings.h"
+#include "support/TextUtilities.h"
 #include "tests/print/HostJobs.h"
 #include "tests/print/PrintRuns.h"
 #include "tests/support/Coding.h"
@@ -21,12 +25,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <mutex>
 
 // The host's print services, driven as a host drives them: jobs of record lists and print headers, WM_PRINTNOTIFY
 // and the done calls. Jobs print on the test's own queue "fax", the default; the threaded ones also run under
@@ -79,6 +85,55 @@ std::vector<int> ImagesPerPage(const std::vector<PdfImage>& images, int pages)
     return counts;
 }
 
+/// A cover file of one text box, written as the cover designer writes one, with no template.
+QString WriteCover(const QString& name, const QString& text)
+{
+    CAnnotList objects;
+    auto box = std::make_shared<CTextBox>(CRect{200, 400, 1500, 700});
+    box->SetText(text);
+    objects.AddTail(box);
+    CCVPFile file(ScratchPath(name));
+    EXPECT_EQ(objects.SaveCover(file, {1728, 2000}), PageResult::Ok);
+    return file.GetFileName();
+}
+
+/// A cover text as the host writes one: scrambled.
+QString WriteCoverText(const QString& name, const QByteArray& text)
+{
+    Bytes bytes = ToBytes(AsBytes(text));
+    UnscrambleText(bytes);
+    return WriteFile(name, bytes);
+}
+
+/// Keeps what Qt says meanwhile, and says it on.
+class QtMessages {
+public:
+    QtMessages() { s_previous = qInstallMessageHandler(&Keep); }
+    ~QtMessages() { qInstallMessageHandler(s_previous); }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+
+    [[nodiscard]] static QStringList Taken()
+    {
+        const std::lock_guard lock(s_mutex);
+        return s_messages;
+    }
+
+private:
+    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        {
+            const std::lock_guard lock(s_mutex);
+            s_messages.push_back(text);
+        }
+        s_previous(type, context, text);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_messages;
+};
+
 using HostPrint = HostJobTest;
 
 TEST_F(HostPrint, GroupsShareSheetsUnderTheirOwnHeadersWithTheSheetNumberAtTheRight)
@@ -120,6 +175,90 @@ TEST_F(HostPrint, GroupsShareSheetsUnderTheirOwnHeadersWithTheSheetNumberAtTheRi
         EXPECT_LT(number->box.left() - label->box.right(), label->box.width()) << "on sheet " << sheet;
     }
     EXPECT_EQ((std::vector<Bytes>{ReadFile(three), ReadFile(pcx), ReadFile(single)}), before);
+}
+
+TEST_F(HostPrint, CoverPagesDrawTheirObjectsEachInItsOwnCellBelowTheHeader)
+{
+    const QtMessages messages;
+    const HGLOBAL items = MakeItems({{0, WriteCover("left.cvp", "LEFT"), 5}, {0, WriteCover("right.cvp", "RIGHT"), 5}});
+    ASSERT_TRUE(KVXVIEW_PrintFaxExt(items, 2, FALSE, 2, 1, MakeHeader({{"To:\nAnn", 2, 1}}), nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
+    KVXVIEW_PrintFaxEventDone();
+
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    const QString pdf = server.OutputPdf("fax");
+    const PdfInfo info = ReadPdfInfo(pdf);
+    ASSERT_EQ(info.pages, 1);
+    const std::vector<PdfWord> words = ReadPdfWords(pdf);
+    const auto find = [&](const QString& text) {
+        return std::find_if(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+    };
+    const auto ann = find("Ann");
+    const auto left = find("LEFT");
+    const auto right = find("RIGHT");
+    ASSERT_TRUE(ann != words.end() && left != words.end() && right != words.end()) << qPrintable(ReadPdfText(pdf));
+    const double middle = info.pageSize.width() / 2;
+    EXPECT_LT(left->box.right(), middle);
+    EXPECT_GT(right->box.left(), middle);
+    EXPECT_GT(left->box.top(), ann->box.bottom());
+    EXPECT_GT(right->box.top(), ann->box.bottom());
+    for (const QString& message : QtMessages::Taken())
+        EXPECT_FALSE(message.contains("thread", Qt::CaseInsensitive)) << qPrintable(message);
+}
+
+TEST_F(HostPrint, CoverTextsAndConvertedDocumentsPrintTheirPages)
+{
+    QImage picture(400, 500, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(50, 50, 300, 100, Qt::black);
+    const QString png = ScratchPath("picture.png");
+    ASSERT_TRUE(picture.save(png));
+    const HGLOBAL items =
+        MakeItems({{0, "a companion text", 15}, {0, png, 2}, {0, WriteCoverText("note.cvr", "HELLO\tTHERE"), 5}});
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 2, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
+    KVXVIEW_PrintFaxEventDone();
+
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    const QString pdf = server.OutputPdf("fax");
+    ASSERT_EQ(ReadPdfInfo(pdf).pages, 2);
+    EXPECT_THAT(ImagesPerPage(ReadPdfImages(pdf), 2), ElementsAre(1, 0));
+    const QStringList sheets = ReadPdfText(pdf).split(u'\f');
+    ASSERT_GE(sheets.size(), 2);
+    EXPECT_TRUE(sheets[1].contains("HELLO")) << qPrintable(sheets[1]);
+    EXPECT_TRUE(sheets[1].contains("THERE")) << qPrintable(sheets[1]);
+    // The converted page was a file of its own, which is gone.
+    EXPECT_EQ(ListFolder(), (QStringList{"note.cvr", "picture.png"}));
+}
+
+TEST_F(HostPrint, AnItemThatCannotBeReadFailsTheRunAndTheNextItemStillPrints)
+{
+    // The first record's head no longer matches its check value.
+    Bytes damaged = ReadFile(WriteCover("cover.cvp", "LOST"));
+    damaged.at(128 + 2) ^= 0xFF;
+    const struct {
+        const char* what;
+        HostItem item;
+        QString box;
+    } cases[] = {
+        {"a document that converts into no page", {0, WriteTextFile("plain.txt", "no picture"), 2}, {}},
+        {"a cover text that is not there", {0, ScratchPath("missing.cvr"), 5}, {}},
+        {"a damaged cover", {0, WriteFile("damaged.cvp", damaged), 5}, "Error reading annotation."},
+        {"a path too long for the host's buffer", {0, ScratchPath(QString(260, u'x')), 0}, {}},
+    };
+    for (const auto& [what, item, box] : cases) {
+        SCOPED_TRACE(what);
+        window.received.clear();
+        if (!box.isEmpty())
+            ExpectMessageBox(box);
+        const HGLOBAL items = MakeItems({item, {0, WriteSampleFax("after.fxs", 1)}});
+        ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 2, FALSE, nullptr, nullptr, &window));
+        ASSERT_TRUE(window.WaitForEnd());
+        EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Failed));
+        KVXVIEW_PrintFaxEventDone();
+    }
 }
 
 TEST_F(HostPrint, AFailedPageLeavesItsCellToTheNextPageAndTheRunFails)

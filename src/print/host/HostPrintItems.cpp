@@ -1,6 +1,7 @@
 #include "print/host/HostPrintItems.h"
 
 #include "annot/AnnotList.h"
+#include "doc/pages/CoverObjects.h"
 #include "pagefile/cover/CoverFileHeader.h"
 #include "pagefile/graphic/Dib.h"
 #include "pagefile/native/FXFile.h"
@@ -130,9 +131,16 @@ bool CHostPrintHandler::PrintPageFileWithAnnotations(const QString& path, const 
 
 bool CHostPrintHandler::PrintCoverPage(const QString& path, const CRect& cell)
 {
-    (void)path;
-    (void)cell;
-    return false;
+    const CCoverObjects cover(path);
+    if (!cover.IsLoaded()) {
+        // What opening the cover would say; from a worker it shows on the user-interface thread.
+        (void)MessageBox(cover.GetReading().Message(), {.title = Str::MessageCaption});
+        return false;
+    }
+    // Its item page size: a cover shorter than a page is drawn as the top of one.
+    const CSize size{cover.GetPageSize().cx, std::max(cover.GetPageSize().cy, FaxPageSize.cy)};
+    cover.GetAnnotList().DrawScaled(m_job.GetPrinterDC(), PageRectInCell(size, cell), CRect::FromSize({0, 0}, size));
+    return true;
 }
 
 bool CHostPrintHandler::PrintCoverText(const QString& path, const CRect& cell)
