@@ -1,7 +1,9 @@
 #include "print/PrintTool.h"
 
+#include "platform/window/Messaging.h"
 #include "print/PrintHandler.h"
 #include "print/UserAbort.h"
+#include "print/setup/PageSetupDlg.h"
 
 namespace kvx {
 
@@ -21,6 +23,34 @@ void CPrintTool::SetPrinter(const std::optional<QString>& device, const std::opt
         m_strDriver = *driver;
     if (port)
         m_strPort = *port;
+}
+
+int CPrintTool::PageSetup(QWidget* parent)
+{
+    if (!IsWindow(parent))
+        return 0;
+    m_layout.m_nPagesPerSheet = m_nColumns * m_nRows;
+    m_layout.m_nColumns = m_nColumns;
+    m_layout.m_nRows = m_nRows;
+    m_layout.m_bBorders = m_bBorders;
+    m_layout.m_bAnnotations = m_bAnnotations;
+    m_layout.m_nPageCount = m_nPageCount;
+    if (!m_strHeader.isEmpty())
+        m_layout.m_strHeader = m_strHeader;
+    if (!m_strFooter.isEmpty())
+        m_layout.m_strFooter = m_strFooter;
+
+    CPageSetupDlg dialog(parent);
+    dialog.m_pLayout = &m_layout;
+    if (!dialog.DoModal())
+        return 0;
+    // The dialog offers no header or footer, so the tool takes back only what it chose.
+    dialog.SaveToLayout(m_layout);
+    m_nColumns = m_layout.m_nColumns;
+    m_nRows = m_layout.m_nRows;
+    m_bBorders = m_layout.m_bBorders;
+    m_bAnnotations = m_layout.m_bAnnotations;
+    return 1;
 }
 
 bool CPrintTool::Print(QWidget* notify, const QString& documentName, void* pageData, bool threaded)

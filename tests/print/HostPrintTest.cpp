@@ -412,7 +412,7 @@ TEST_F(HostPrint, AnInlineJobShowsItsPageInThePrintingDialogWithTheHostDisabled)
         enabled = window.isEnabled();
     };
     window.show();
-    ExpectDialogThatClosesItself([](QDialog& dialog) { EXPECT_NE(qobject_cast<CPrintingDialog*>(&dialog), nullptr); });
+    ExpectSelfClosingDialog([](QDialog& dialog) { EXPECT_NE(qobject_cast<CPrintingDialog*>(&dialog), nullptr); });
     ASSERT_TRUE(
         KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("three.fxs", 3)}}), 3, TRUE, nullptr, nullptr, &window));
     ASSERT_TRUE(window.WaitForEnd());
@@ -442,7 +442,7 @@ TEST_F(HostPrint, ADoneCallFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasRet
         if (message == Notification(PrintNotify::PagePrinted, 1))
             KVXVIEW_ResetPrint();
     };
-    ExpectDialogThatClosesItself([](QDialog&) {});
+    ExpectSelfClosingDialog([](QDialog&) {});
     ASSERT_TRUE(
         KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
     window.onMessage = {};

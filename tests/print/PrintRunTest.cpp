@@ -45,58 +45,6 @@ std::vector<PdfWord> WordsOf(const std::vector<PdfWord>& words, const QString& t
     return found;
 }
 
-bool IsInk(const QImage& image, int x, int y)
-{
-    constexpr int Darkest = 200;
-    return qGray(image.pixel(x, y)) < Darkest;
-}
-
-/// The frames that `image` shows below `top`, each around a picture, in reading order. Frames that touch share
-/// their edges at this resolution, so a frame is found by its corners: dark lines down from a dark line across.
-std::vector<QRect> FramedPictures(const QImage& image, int top)
-{
-    const auto mostlyInk = [&](QPoint from, QPoint step, int count) {
-        int ink = 0;
-        for (int i = 0; i < count; ++i)
-            ink += IsInk(image, from.x() + step.x() * i, from.y() + step.y() * i) ? 1 : 0;
-        return ink * 4 >= count * 3;
-    };
-    const int shortestSide = image.height() / 5;
-    std::vector<QRect> frames;
-    for (int y = top; y + shortestSide < image.height(); ++y) {
-        std::vector<int> sides;
-        for (int x = 0; x < image.width(); ++x) {
-            if ((sides.empty() || sides.back() < x - 1) && mostlyInk({x, y}, {0, 1}, shortestSide))
-                sides.push_back(x);
-        }
-        // A page may show lines down of its own, so the nearest side far enough on closes the frame.
-        for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-            const int left = sides[i];
-            const auto closing = std::find_if(sides.begin() + static_cast<std::ptrdiff_t>(i) + 1, sides.end(),
-                                              [&](int x) { return x - left >= image.width() / 4; });
-            if (closing == sides.end() || !mostlyInk({left, y}, {1, 0}, *closing - left + 1))
-                continue;
-            const int right = *closing;
-            int bottom = y + shortestSide;
-            while (bottom < image.height() && !mostlyInk({left, bottom}, {1, 0}, right - left + 1))
-                ++bottom;
-            const QRect frame(QPoint(left, y), QPoint(right, bottom));
-            const bool known = std::any_of(frames.begin(), frames.end(), [&](const QRect& other) {
-                return other.intersects(frame.adjusted(2, 2, -2, -2));
-            });
-            const QRect inside = frame.adjusted(2, 2, -2, -2);
-            bool picture = false;
-            for (int row = inside.top(); row <= inside.bottom() && !picture; ++row) {
-                for (int x = inside.left(); x <= inside.right() && !picture; ++x)
-                    picture = IsInk(image, x, row);
-            }
-            if (bottom < image.height() && !known && picture)
-                frames.push_back(frame);
-        }
-    }
-    return frames;
-}
-
 /// The box of a bold word of 12 points, as a plain PDF of Qt's holds it.
 QRectF BoldWordBox(const QString& word)
 {

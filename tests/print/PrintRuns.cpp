@@ -2,11 +2,6 @@
 
 #include "print/PrinterDefaults.h"
 
-#include <QDialogButtonBox>
-#include <QPrintDialog>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,15 +28,6 @@ void NotifyWindow::customEvent(QEvent* event)
     }
 }
 
-std::vector<Notification> PagesThen(int first, int last, std::uint32_t end)
-{
-    std::vector<Notification> expected;
-    for (int page = first; page <= last; ++page)
-        expected.emplace_back(PrintNotify::PagePrinted, page);
-    expected.emplace_back(end, 0);
-    return expected;
-}
-
 const CBitmap* FaxHandler::GetPageBitmap(CDC&, const CRect& cell, int page)
 {
     if (onPage)
@@ -61,29 +47,23 @@ void FaxQueueTest::TearDown()
     ResetPrinterDefaults();
 }
 
+void TwoQueues::SetUp()
+{
+    ASSERT_TRUE(server.AddQueue("Office", "A4"));
+    ASSERT_TRUE(server.AddQueue("Letters", "Letter"));
+    ASSERT_TRUE(server.SetDefault("Office"));
+    ResetPrinterDefaults();
+}
+
+void TwoQueues::TearDown()
+{
+    ResetPrinterDefaults();
+}
+
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages)
 {
     tool.m_pHandler = &handler;
     tool.SetPageCount(pages);
-}
-
-void PrintFrom(QPrintDialog& dialog, int from, int to)
-{
-    if (from > 0) {
-        auto* range = dialog.findChild<QRadioButton*>("printRange");
-        auto* first = dialog.findChild<QSpinBox*>("from");
-        auto* last = dialog.findChild<QSpinBox*>("to");
-        ASSERT_TRUE(range && first && last) << "Qt's print dialog has no page range";
-        range->click();
-        last->setValue(to);
-        first->setValue(from);
-        last->setValue(to);
-    }
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    QPushButton* print = buttons->button(QDialogButtonBox::Ok);
-    ASSERT_NE(print, nullptr);
-    print->click();
 }
 
 } // namespace kvx::test

@@ -2,6 +2,7 @@
 
 #include "print/PrintHandler.h"
 #include "print/PrintTool.h"
+#include "tests/support/PrintJobs.h"
 #include "tests/support/PrintServer.h"
 
 #include <QWidget>
@@ -12,12 +13,8 @@
 #include <utility>
 #include <vector>
 
-class QPrintDialog;
-
 // What the print tests share: a window that hears a job's course, and a handler that prints the pages of a fax file.
 namespace kvx::test {
-
-using Notification = std::pair<std::uint32_t, std::uint32_t>;
 
 /// A host's window, which hears of print jobs as a host does.
 class NotifyWindow : public QWidget {
@@ -33,9 +30,6 @@ public:
 protected:
     void customEvent(QEvent* event) override;
 };
-
-/// The notifications of a job that printed `pages` pages from the first on, then ended with `end`.
-[[nodiscard]] std::vector<Notification> PagesThen(int first, int last, std::uint32_t end);
 
 /// Prints the pages of a native fax file, each made for its cell. `onPage`, when set, runs before each page is made,
 /// on the thread that prints.
@@ -62,13 +56,16 @@ protected:
     NotifyWindow window;
 };
 
+/// Two queues, an A4 "Office", the default, and a Letter "Letters", with no printer defaults read yet.
+class TwoQueues : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PrintServer& server = PrintServer::Get();
+};
+
 /// A tool over `handler`, for `pages` pages.
 void SetUp(CPrintTool& tool, CPrintHandler& handler, int pages);
-
-/// Answers Qt's print dialog: the page range when `from` is above 0, then Print.
-void PrintFrom(QPrintDialog& dialog, int from = 0, int to = 0);
-
-/// Long enough for any job on a loaded machine; only a fault makes a test wait this long.
-inline constexpr int PatienceMilliseconds = 120'000;
 
 } // namespace kvx::test

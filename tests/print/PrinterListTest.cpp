@@ -26,16 +26,6 @@ namespace {
 constexpr int A4Id = 9;
 constexpr int LetterId = 1;
 
-/// Picks `entry` in the print dialog's list of printers, as a user does.
-void SelectPrinter(QPrintDialog& dialog, const QString& entry)
-{
-    auto* printers = dialog.findChild<QComboBox*>("printers");
-    ASSERT_NE(printers, nullptr);
-    const int index = printers->findText(entry);
-    ASSERT_GE(index, 0) << qPrintable(entry);
-    printers->setCurrentIndex(index);
-}
-
 void Confirm(QPrintDialog& dialog)
 {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
@@ -73,21 +63,6 @@ QStringList OfferedPrinters(std::uint32_t flags)
     EXPECT_EQ(info.dialog.printerDC, nullptr);
     return offered;
 }
-
-/// Two queues, an A4 default and a Letter one, with no printer defaults read yet.
-class TwoQueues : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.AddQueue("Office", "A4"));
-        ASSERT_TRUE(server.AddQueue("Letters", "Letter"));
-        ASSERT_TRUE(server.SetDefault("Office"));
-        ResetPrinterDefaults();
-    }
-    void TearDown() override { ResetPrinterDefaults(); }
-
-    PrintServer& server = PrintServer::Get();
-};
 
 TEST_F(TwoQueues, EachIsListedWithItsDriverAndPort)
 {

@@ -25,7 +25,7 @@ namespace {
 struct Expectation {
     std::string what;
     std::function<bool(QWidget&)> use; ///< False when the window is not of the expected kind.
-    bool closesItself = false;
+    bool closesItself = false;         ///< A dialog that what opened it closes, such as one that shows progress.
 };
 
 std::deque<Expectation> expectations;
@@ -103,14 +103,16 @@ class Watcher : public QObject, public testing::EmptyTestEventListener {
 };
 
 template <class Window>
-void Expect(std::string what, std::function<void(Window&)> use)
+void Expect(std::string what, std::function<void(Window&)> use, bool closesItself = false)
 {
-    expectations.push_back({std::move(what), [use = std::move(use)](QWidget& window) {
+    expectations.push_back({std::move(what),
+                            [use = std::move(use)](QWidget& window) {
                                 auto* expected = qobject_cast<Window*>(&window);
                                 if (expected)
                                     use(*expected);
                                 return expected != nullptr;
-                            }});
+                            },
+                            closesItself});
 }
 
 CFrameWnd* FindModalFrame()
@@ -150,10 +152,9 @@ void ExpectAnyDialog(std::function<void(QDialog&)> use)
     Expect<QDialog>("a dialog", std::move(use));
 }
 
-void ExpectDialogThatClosesItself(std::function<void(QDialog&)> use)
+void ExpectSelfClosingDialog(std::function<void(QDialog&)> use)
 {
-    Expect<QDialog>("a dialog that closes itself", std::move(use));
-    expectations.back().closesItself = true;
+    Expect<QDialog>("a dialog that closes by itself", std::move(use), true);
 }
 
 void FailWrongDialog(const QDialog& dialog, const std::type_info& expected)

@@ -28,9 +28,10 @@ void ExpectMessageBox(const QString& text, BoxAnswer answer = BoxAnswer::Ok);
 /// Message boxes that `use` provokes are announced inside it, or before it runs.
 void ExpectAnyDialog(std::function<void(QDialog&)> use);
 
-/// ExpectAnyDialog, for a dialog that stays open while its work goes on and closes when it ends, such as the printing
-/// dialog: `use` sees it as it opens and leaves it open.
-void ExpectDialogThatClosesItself(std::function<void(QDialog&)> use);
+/// The next thing to open is a modal dialog that what opened it closes again, such as one that shows the progress of
+/// a loop: `use` sees it open and may leave it so.
+void ExpectSelfClosingDialog(std::function<void(QDialog&)> use);
+
 void FailWrongDialog(const QDialog& dialog, const std::type_info& expected);
 
 /// ExpectAnyDialog, for a dialog that must be a `Dialog`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -42,5 +43,11 @@ struct PdfImage {
 
 /// One page as pdftoppm renders it at `pixelsPerInch`, in grey; null when it cannot.
 [[nodiscard]] QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch);
+
+/// Whether the pixel of a rendered page is dark enough to be ink.
+[[nodiscard]] bool IsInk(const QImage& image, int x, int y);
+
+/// The frames that a rendered page shows below `top`, each around a picture, in reading order.
+[[nodiscard]] std::vector<QRect> FramedPictures(const QImage& image, int top);
 
 } // namespace kvx::test

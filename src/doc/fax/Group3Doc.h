@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace kvx {
 
 class CTextPage;
@@ -59,6 +61,13 @@ public:
     [[nodiscard]] bool UpdatePageBeforeChange();
     /// Reads the current page again, dropping its changes, and updates the views.
     void ReloadCurrentPage();
+
+    /// Brings the page in, as a page change does, for `use`, and afterwards leaves it as it was: in memory, swapped
+    /// out or not read, so that visiting every page of a long document holds no more of it in memory than before. A
+    /// page that cannot be read has told the user so, and `use` finds it without an image; `complete` says whether
+    /// image and layer were both read. The current page is used as it is, its unsaved changes included. Returns
+    /// what `use` returns. User-interface thread only, since a failure is told in a message box.
+    bool VisitPage(CPage& page, const std::function<bool(bool complete)>& use);
 
     void RotateCurrentPage(PageTurn::Angle angle);
     /// Turns and saves page after page without asking, up to the first that cannot be saved.
@@ -131,8 +140,6 @@ private:
     void ShowPageFromTop();
     void ShowPageTab();
     void ShowNewPageSize();
-    /// Brings the page in for `use` and afterwards leaves it as it was, in memory or not.
-    bool VisitPage(CPage& page, const std::function<bool(bool complete)>& use);
 
     /// Tells the user if `path` holds pages of the document other than those of `exceptFile`.
     [[nodiscard]] bool CheckNotInUse(const QString& path, const QString& exceptFile = {}) const;

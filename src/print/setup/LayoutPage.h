@@ -4,6 +4,8 @@
 
 namespace kvx {
 
+class CSheetLayoutControls;
+
 /// The Layout page of the page setup sheet: frames around the pages, printing of annotations, and the rows and
 /// columns of pages on a sheet, chosen in the pages-per-sheet picker, beside a preview of the sheet in the shape of
 /// the default printer's paper.
@@ -13,6 +15,8 @@ class CPageSetupLayoutPage : public CPropertyPage {
 public:
     CPageSetupLayoutPage();
     ~CPageSetupLayoutPage() override;
+
+    [[nodiscard]] CSheetLayoutControls& Controls() const { return *m_controls; }
 
     // What the page was loaded with and, after the user left it, what it chose.
     bool m_bBorders = true;
@@ -25,6 +29,9 @@ public:
 protected:
     void OnInitDialog() override;
     [[nodiscard]] bool OnKillActive() override;
+
+private:
+    CSheetLayoutControls* m_controls;
 };
 
 } // namespace kvx

@@ -7,6 +7,10 @@ namespace kvx::Str {
 
 /// The header fields that a new header starts with: labels and empty values, one a line.
 inline constexpr StringId DefaultHeaderText{907, "To:\n\nFrom:\n\nSent:\n\nPages:\n\nSubject:\n\n"};
+/// The page setup of the viewer's printing, and of the sheet.
+inline constexpr StringId PageSetupTitle{900, "Page Setup"};
+/// The orientation of paper that lies across.
+inline constexpr StringId Landscape{14702, "Landscape"};
 /// The status line of the page loops, with the sheet's number.
 inline constexpr StringId PrintingPage{14703, "Printing page %d"};
 

@@ -2,6 +2,7 @@
 
 #include "annot/AnnotList.h"
 #include "doc/fax/Group3Doc.h"
+#include "print/PrintTool.h"
 #include "res/Commands.h"
 
 namespace kvx {
@@ -23,6 +24,7 @@ CGroup3View::CGroup3View() : CBaseView(IniSection::Viewer, IniSection::DefaultVi
         ui.SetCheck(g_CurrentDrawShape == DrawShape::Select && !m_bAnnot);
     });
     MapImageCommands();
+    MapPrintCommands();
 }
 
 CGroup3View::~CGroup3View() = default;

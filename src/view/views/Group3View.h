@@ -5,6 +5,7 @@
 #include "view/frames/ViewFrame.h"
 #include "view/views/BaseView.h"
 #include "view/views/BitBox.h"
+#include "view/views/ViewPrintHandler.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ namespace kvx {
 class CBlock;
 class CGroup3Doc;
 class CPage;
+class CPrintTool;
 
 /// The view of fax pages: it draws the page image band by band, plainly, inverted or, reduced, in greys, and shows
 /// the annotation layer over it when that is switched on.
@@ -104,7 +106,17 @@ public:
     void OnBitmapLine(int width);
     void OnBitmapEraser(int size);
 
+    // Printing (Group3ViewPrint.cpp)
+
+    /// File Print: prints the document's pages, as shown, with the choices of Page Setup, through the print dialog.
+    void OnFilePrint();
+    /// File Page Setup: the pages per sheet, frames and objects of the view's prints from now on.
+    void OnFilePageSetup();
+
 protected:
+    /// WM_PRINTNOTIFY: the page just printed in the status bar's message pane, which the end of the job empties.
+    virtual int OnKvxPrintNotify(std::uint32_t code, std::uint32_t page);
+
     void OnDraw(CDC& dc) override;
     /// The image area's outline and its floating bits, over the page.
     void DrawBitBox(CDC& dc) const;
@@ -132,6 +144,13 @@ private:
     [[nodiscard]] bool CanEditImage() const;
 
     /// The reduced band, in colour so that it is drawn pixel for pixel where the zoom matches the reduction.
+    void MapPrintCommands();
+
+    CViewPrintHandler m_printHandler;
+    /// Prints through the handler and keeps the page setup's choices; made by the first Print or Page Setup, and
+    /// gone before the handler.
+    std::unique_ptr<CPrintTool> m_pPrintLayout;
+
     CBitmap m_aliasBits;
     std::vector<std::uint8_t> m_greyRow;
     std::unique_ptr<CBitBox> m_pBitBox;

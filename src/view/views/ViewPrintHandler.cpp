@@ -1,0 +1,135 @@
+#include "view/views/ViewPrintHandler.h"
+
+#include "doc/fax/Group3Doc.h"
+#include "doc/pages/TextPage.h"
+#include "pagefile/render/PageImage.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
+#include "print/HeaderBand.h"
+#include "print/PrintJob.h"
+#include "res/Strings.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kvx {
+
+CRect DrawDocumentPage(CPrintJob& job, CGroup3Doc& document, int index, const CRect& cell,
+                       const PageCellOptions& options)
+{
+    CDC& dc = job.GetPrinterDC();
+    CRect drawn = cell;
+    CPage* page = document.GetPage(index);
+    // A text page has no image to print; its cell stays empty, as does that of a page that cannot be read.
+    if (page && !dynamic_cast<CTextPage*>(page)) {
+        document.VisitPage(*page, [&](bool /*complete*/) {
+            if (!page->HasImage())
+                return false;
+            const CDLImageList& image = page->GetImageList();
+            const CBitmap bits = image.CopyArea(image.GetBounds());
+            if (bits.IsNull())
+                return false;
+            // The page keeps its own proportions on paper, whatever the cell's and the mapping's are: they are
+            // fitted in device pixels, where the printer's resolution across and down is known.
+            const CSize size = page->GetPageSize();
+            const CRect deviceCell = dc.LPtoDP(cell).Normalized();
+            CRect fitted = CPrintJob::FitPageRect(dc, size, deviceCell);
+            if (options.atTop)
+                fitted += CSize{0, deviceCell.top - fitted.top};
+            drawn = dc.DPtoLP(fitted);
+            (void)job.DrawBitmap(dc, drawn, {}, bits, true);
+            // The objects are in the page's own pixels, so the page's rectangle is laid onto the image.
+            if (options.annotations && page->HasObjects())
+                page->GetAnnotList().DrawScaled(dc, drawn, CRect::FromSize({0, 0}, size));
+            return true;
+        });
+    }
+    if (options.borders)
+        job.DrawFrame(drawn.Inflated(1, 1));
+    return drawn;
+}
+
+CViewPrintHandler::~CViewPrintHandler() = default;
+
+bool CViewPrintHandler::PrintPages(const QString& documentName)
+{
+    auto* document = static_cast<CGroup3Doc*>(m_pPageData);
+    if (!document || document->GetTotalPages() == 0)
+        return false;
+
+    m_job.m_bShowPrintingDialog = m_bShowPrintingDialog;
+    if (!m_job.StartDoc(documentName, m_hWndNotify))
+        return false;
+
+    const CRect page = m_job.GetRect(JobRect::Page);
+    // A host may give no rows or columns, or more than an int holds when multiplied.
+    const std::int64_t lastCell = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1) - 1;
+    const std::int64_t first = std::int64_t{m_job.m_nFromPage} - 1;
+    // The job's to page is the one after the last.
+    const std::int64_t end = std::min(
+        {std::int64_t{m_job.m_nToPage} - 1, std::int64_t{m_nPageCount}, std::int64_t{document->GetTotalPages()}});
+    CDC& dc = m_job.GetPrinterDC();
+
+    if (!m_strHeader.isEmpty() && BuildHeaderBand(&dc)) {
+        CRect band = page;
+        band.bottom = band.top + m_pHeaderBand->GetHeight(dc);
+        m_job.SetBandRect(band, true);
+    }
+    if (!m_strFooter.isEmpty())
+        m_job.SetBandRect(m_job.CalcTextRect(m_strFooter), false);
+
+    const PageCellOptions options{.annotations = m_bAnnotations, .borders = m_bBorders, .atTop = lastCell == 0};
+    std::int64_t cell = 0;
+    bool sheetDue = true;
+    bool result = true;
+    // The first sheet is numbered after the first page of the range.
+    m_nSheetNumber = static_cast<int>(first);
+    for (std::int64_t index = first; index < end; ++index) {
+        if (IsAborted()) {
+            result = false;
+            break;
+        }
+        if (sheetDue) {
+            if (!m_job.StartPage()) {
+                result = false;
+                break;
+            }
+            ++m_nSheetNumber;
+            sheetDue = false;
+            if (m_job.m_bShowPrintingDialog)
+                m_job.SetStatusText(Str::PrintingPage.Format(m_nSheetNumber));
+        }
+        if (cell == 0 && !m_strHeader.isEmpty())
+            DrawHeader(dc, m_job.GetRect(JobRect::Header));
+
+        CRect body = m_job.GetRect(JobRect::Body);
+        body.top += 2;
+        DrawDocumentPage(m_job, *document, static_cast<int>(index), GetCellRect(static_cast<int>(cell), body), options);
+        // Between pages the printing dialog's Cancel gets its turn.
+        if (!m_job.PrintAbortProc() || IsAborted()) {
+            result = false;
+            break;
+        }
+
+        if (cell == lastCell || index == end - 1) {
+            if (!m_strFooter.isEmpty())
+                DrawFooter(dc, m_job.GetRect(JobRect::Footer));
+            cell = 0;
+            sheetDue = true;
+            if (!m_job.EndPage()) {
+                result = false;
+                break;
+            }
+        } else {
+            ++cell;
+        }
+        NotifyPagePrinted(static_cast<int>(index + 1));
+    }
+    // Also after an abort: the open sheet is ended, and the job sends nothing of a cancelled run.
+    if (!m_job.EndDoc())
+        result = false;
+    m_pPageImage.reset();
+    return result;
+}
+
+} // namespace kvx
