@@ -19,6 +19,13 @@
 #include <cstdio>
 #include <memory>
 
+/// What the system's own libraries leak is no finding of a build with LeakSanitizer, which asks the program for it.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    // Qt's printer support keeps CUPS's cache of each queue's driver options, which is never freed.
+    return "leak:_ppdCacheCreateWithPPD\n";
+}
+
 namespace {
 
 class HostWindow : public QWidget {

@@ -329,6 +329,31 @@ TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobP
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 1);
 }
 
+TEST_F(HostPrint, APrinterChosenForABatchHoldsUntilTheQueueRunsEmpty)
+{
+    ASSERT_TRUE(server.AddQueue("chosen"));
+    ASSERT_TRUE(KVXVIEW_SetPrinter("chosen", nullptr, nullptr, TRUE));
+    NotifyWindow first;
+    first.onMessage = [](Notification message) {
+        if (message.first != PrintNotify::PagePrinted)
+            KVXVIEW_PrintFaxEventDone();
+    };
+    const QString fax = WriteSampleFax("one.fxs", 1);
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, fax}}), 1, FALSE, nullptr, nullptr, &first));
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, fax}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    KVXVIEW_PrintFaxEventDone();
+    EXPECT_TRUE(server.WaitForJobs("chosen", 2));
+
+    // The batch has ended: the next job prints on the default printer.
+    window.received.clear();
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, fax}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    KVXVIEW_PrintFaxEventDone();
+    EXPECT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(server.JobCount("chosen"), 2);
+}
+
 TEST_F(HostPrint, AJobWithoutItemsPrintsItsHeaderOnlySheetNumberedOne)
 {
     ASSERT_TRUE(KVXVIEW_PrintFaxEvent(0, 0, FALSE, MakeHeader({{"To:\nAnn", 2, 1}}), "Sheet @P", &window));
