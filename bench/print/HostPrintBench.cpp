@@ -68,8 +68,8 @@ KVX_BENCHMARK(PrintAHostsThreadedJobOfAFax)
     const Work hostJob = [&] {
         ++runs;
         Require(KVXVIEW_SetPrinter("bench", nullptr, nullptr, TRUE));
-        Require(KVXVIEW_PrintFaxEvent(PEHandle_New(0, path.constData(), 0), PageCount, FALSE, nullptr, "Page @P",
-                                      &window));
+        Require(
+            KVXVIEW_PrintFaxEvent(PEHandle_New(0, path.constData(), 0), PageCount, FALSE, nullptr, "Page @P", &window));
         window.loop.exec();
         KVXVIEW_PrintFaxEventDone();
         Require(window.end == PrintNotify::Done);

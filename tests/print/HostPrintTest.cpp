@@ -177,6 +177,23 @@ TEST_F(HostPrint, GroupsShareSheetsUnderTheirOwnHeadersWithTheSheetNumberAtTheRi
     EXPECT_EQ((std::vector<Bytes>{ReadFile(three), ReadFile(pcx), ReadFile(single)}), before);
 }
 
+TEST_F(HostPrint, GroupNoneSelectsNoHeaderFirstAndKeepsTheHeaderBeforeItLater)
+{
+    constexpr int None = 0xFFFF;
+    const QString fax = WriteSampleFax("one.fxs", 1);
+    const HGLOBAL items = MakeItems({{None, fax}, {0, fax}, {None, fax}});
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 3, FALSE, MakeHeader({{"To:\nAnn", 2, 1}}), nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 3, PrintNotify::Done));
+    KVXVIEW_PrintFaxEventDone();
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    const QStringList sheets = ReadPdfText(server.OutputPdf("fax")).split(u'\f');
+    ASSERT_GE(sheets.size(), 3);
+    EXPECT_FALSE(sheets[0].contains("Ann")) << qPrintable(sheets[0]);
+    EXPECT_TRUE(sheets[1].contains("Ann")) << qPrintable(sheets[1]);
+    EXPECT_TRUE(sheets[2].contains("Ann")) << qPrintable(sheets[2]);
+}
+
 TEST_F(HostPrint, CoverPagesDrawTheirObjectsEachInItsOwnCellBelowTheHeader)
 {
     const QtMessages messages;
@@ -280,10 +297,12 @@ TEST_F(HostPrint, AFailedPageLeavesItsCellToTheNextPageAndTheRunFails)
 TEST_F(HostPrint, AQueuedJobWaitsForTheDoneCallAndKeepsTheFooterItWasGiven)
 {
     NotifyWindow first;
-    // The host ends the job as soon as it hears that the job has ended.
-    first.onMessage = [](Notification message) {
-        if (message.first != PrintNotify::PagePrinted)
-            KVXVIEW_PrintFaxEventDone();
+    // The host ends the job as soon as it hears that the job has ended; the job behind it has said nothing yet.
+    first.onMessage = [this](Notification message) {
+        if (message.first == PrintNotify::PagePrinted)
+            return;
+        EXPECT_TRUE(window.received.empty());
+        KVXVIEW_PrintFaxEventDone();
     };
     char footer[] = "Second @P";
     ASSERT_TRUE(
