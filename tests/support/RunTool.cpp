@@ -1,8 +1,7 @@
 #include "tests/support/RunTool.h"
 
+#include "tests/support/Spawn.h"
 #include "tests/support/TestFiles.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -12,17 +11,11 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, const Q
 {
     constexpr int TimeoutMs = 120'000;
 
-    QProcess process;
-    process.setWorkingDirectory(ScratchPath());
-    process.start(program, arguments);
-    if (process.waitForStarted(TimeoutMs)) {
-        process.write(input);
-        process.closeWriteChannel();
-        if (process.waitForFinished(TimeoutMs) && process.exitStatus() == QProcess::NormalExit)
-            return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-    ADD_FAILURE() << qPrintable(program) << ": " << qPrintable(process.errorString()) << '\n'
-                  << process.readAllStandardError().constData();
+    // Not through QProcess, whose child ThreadSanitizer cannot follow: the tests of workers read their PDFs too.
+    const SpawnResult run = Spawn(program, arguments, ScratchPath(), input, TimeoutMs);
+    if (run.finished && run.exitCode >= 0)
+        return {run.exitCode, run.output, run.errors};
+    ADD_FAILURE() << qPrintable(program) << ": missing, killed or hanging\n" << run.errors.constData();
     return {};
 }
 
