@@ -50,10 +50,7 @@ KVX_API BOOL PEHandle_Get(HGLOBAL list, WORD n, WORD* valueA, WORD* valueB, char
 #define KVX_PRINT_HEADER_FACE_SIZE 80
 #define KVX_PRINT_HEADER_TITLE_SIZE 256
 
-#if defined(_MSC_VER)
-#pragma pack(push, 1)
-#endif
-typedef struct PrintHeader {
+typedef struct __attribute__((packed)) PrintHeader {
     /** The face of the header's fonts: at most 79 bytes. */
     char szFaceName[KVX_PRINT_HEADER_FACE_SIZE];
     /** The point size of the header's fonts; 0 or less keeps the face and size of the job. */
@@ -67,14 +64,7 @@ typedef struct PrintHeader {
      *  band's columns in its low byte and its rows in its high byte; the text holds the band's items, one a line,
      *  labels and values in turn. */
     HGLOBAL hRecords;
-}
-#if defined(__GNUC__)
-__attribute__((packed))
-#endif
-PrintHeader;
-#if defined(_MSC_VER)
-#pragma pack(pop)
-#endif
+} PrintHeader;
 
 #ifdef __cplusplus
 static_assert(sizeof(PrintHeader) == 346, "a print header is 346 bytes, packed");
