@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 #include "bench/view/Application.h"
+#include "bench/view/Viewer.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
 #include "platform/docview/DocTemplate.h"
@@ -19,61 +20,6 @@ namespace kvx::bench {
 namespace {
 
 using test::PagePixels;
-
-void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
-
-/// Writes a native file of these pages beside the benchmark's others and returns its path.
-QString WriteBenchFax(const QString& name, const std::vector<test::FaxPage>& pages)
-{
-    static const QTemporaryDir folder;
-    QFile file(folder.filePath(name));
-    const Bytes bytes = test::BuildFax(pages);
-    Require(file.open(QIODevice::WriteOnly) &&
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-                static_cast<qint64>(bytes.size()));
-    return file.fileName();
-}
-
-QString WriteBenchSampleFax(const QString& name, int pageCount)
-{
-    std::vector<test::FaxPage> pages;
-    pages.reserve(static_cast<std::size_t>(pageCount));
-    for (int i = 0; i < pageCount; ++i)
-        pages.push_back({.pixels = PagePixels::Sample(i % 5)});
-    return WriteBenchFax(name, pages);
-}
-
-/// A fax file in the viewer's frame and page view.
-struct Viewer {
-    explicit Viewer(const QString& path)
-    {
-        InstallCommandTable();
-        frame = docTemplate.CreateNewFrame(*docTemplate.CreateNewDocument());
-        Require(frame != nullptr);
-        frame->resize(1000, 800);
-        frame->InitialUpdateFrame(true);
-        document = qobject_cast<CGroup3Doc*>(frame->GetActiveDocument());
-        Require(document && document->OnOpenDocument(PathOrList(path)));
-        view = document->FindView<CGroup3View>();
-        Require(view != nullptr);
-        test::ProcessEvents();
-    }
-    ~Viewer()
-    {
-        if (frame)
-            frame->DestroyWindow();
-        test::ProcessEvents();
-    }
-
-    CDocTemplate docTemplate{"Kelvox Viewer", DocClasses::Of<CGroup3Doc, CViewFrame, CGroup3View>()};
-    QPointer<CFrameWnd> frame;
-    QPointer<CGroup3Doc> document;
-    QPointer<CGroup3View> view;
-};
 
 /// The one-bit page as Qt would show it, unfiltered, at the view's scale and into an image like the view's.
 Work PlainQtDrawing(const QImage& page, CGroup3View& view, QImage& canvas)

@@ -81,6 +81,32 @@ bool TakePrinterDefaults(CPrintDialogSettings& settings)
 
 } // namespace
 
+bool PreparePrinter(QWidget* owner, CPrintInfo& info, bool usePrintDialog)
+{
+    CPrintDialogSettings& settings = info.dialog;
+    if (!info.preview) {
+        settings.fromPage = settings.minPage;
+        settings.toPage = settings.maxPage;
+    }
+    if (!info.preview && usePrintDialog) {
+        if (!RunPrintDialog(owner, info))
+            return false;
+    } else {
+        if (!TakePrinterDefaults(settings) && !RunPrintDialog(owner, info))
+            return false;
+        if (!settings.printerDC) {
+            settings.printerDC = settings.outputFile.isEmpty()
+                                     ? CPrinterDC::ForPrinter(settings.device, settings.devMode)
+                                     : CPrinterDC::ForFile(settings.outputFile, settings.devMode);
+        }
+        if (!settings.printerDC)
+            return false;
+        settings.fromPage = settings.minPage;
+        settings.toPage = settings.maxPage;
+    }
+    return settings.printerDC != nullptr;
+}
+
 bool CJobPrintInfo::Init(QWidget* parent)
 {
     m_parent = parent;
@@ -514,33 +540,7 @@ CPrinterDC* CPrintJob::SetupPrinterFromDialog()
 
 bool CPrintJob::DoPreparePrinting(CPrintInfo& info)
 {
-    CPrintDialogSettings& settings = info.dialog;
-    if (!info.preview) {
-        settings.fromPage = settings.minPage;
-        settings.toPage = settings.maxPage;
-    }
-    if (!info.preview && m_bUsePrintDialog) {
-        if (!ShowPrintDialog(info))
-            return false;
-    } else {
-        if (!TakePrinterDefaults(settings) && !ShowPrintDialog(info))
-            return false;
-        if (!settings.printerDC) {
-            settings.printerDC = settings.outputFile.isEmpty()
-                                     ? CPrinterDC::ForPrinter(settings.device, settings.devMode)
-                                     : CPrinterDC::ForFile(settings.outputFile, settings.devMode);
-        }
-        if (!settings.printerDC)
-            return false;
-        settings.fromPage = settings.minPage;
-        settings.toPage = settings.maxPage;
-    }
-    return settings.printerDC != nullptr;
-}
-
-bool CPrintJob::ShowPrintDialog(CPrintInfo& info)
-{
-    return RunPrintDialog(m_hWndOwner, info);
+    return PreparePrinter(m_hWndOwner, info, m_bUsePrintDialog);
 }
 
 void CPrintJob::SetOrientation(DevMode& mode) const

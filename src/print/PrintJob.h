@@ -13,7 +13,7 @@
 namespace kvx {
 
 class CBitmap;
-class CFont;
+struct CFont;
 class CPrinterDC;
 class CPrintingDialog;
 
@@ -28,6 +28,11 @@ public:
     /// The owner of the print dialog.
     QPointer<QWidget> m_parent;
 };
+
+/// Finds the printer of a run and puts its context into the information. A print asks through the print dialog when
+/// `usePrintDialog` says so, and takes the whole range; a preview, or a print that is not to ask, takes the printer
+/// defaults, and asks only when there are none. False when no printer could be had or the dialog was cancelled.
+[[nodiscard]] bool PreparePrinter(QWidget* owner, CPrintInfo& info, bool usePrintDialog);
 
 /// The states of a job.
 namespace JobState {
@@ -176,7 +181,6 @@ private:
     [[nodiscard]] CPrinterDC* SetupNamedPrinter();
     [[nodiscard]] CPrinterDC* SetupPrinterFromDialog();
     [[nodiscard]] bool DoPreparePrinting(CPrintInfo& info);
-    [[nodiscard]] bool ShowPrintDialog(CPrintInfo& info);
     void SetOrientation(DevMode& mode) const;
     void PrepareDC(CDC& dc, CPrintInfo* info);
     void SetPageRect();

@@ -43,14 +43,14 @@ int CPrintTool::PageSetup(QWidget* parent)
     CPageSetupDlg dialog(parent);
     dialog.m_pLayout = &m_layout;
     if (!dialog.DoModal())
-        return 0;
+        return PageSetupCancelled;
     // The dialog offers no header or footer, so the tool takes back only what it chose.
     dialog.SaveToLayout(m_layout);
     m_nColumns = m_layout.m_nColumns;
     m_nRows = m_layout.m_nRows;
     m_bBorders = m_layout.m_bBorders;
     m_bAnnotations = m_layout.m_bAnnotations;
-    return 1;
+    return PageSetupOk;
 }
 
 bool CPrintTool::Print(QWidget* notify, const QString& documentName, void* pageData, bool threaded)

@@ -52,9 +52,11 @@ public:
     void SetPortrait(bool portrait) { m_bPortrait = portrait; }
 
     /// Runs the Page Setup dialog on m_layout with the tool's pages per sheet, frames, annotations, page count and
-    /// texts; after OK the tool takes back the rows, columns, frames and annotations. 1 after OK, 0 after Cancel or
-    /// when `parent` is not a window.
+    /// texts; after OK the tool takes back the rows, columns, frames and annotations. Answers as a dialog does:
+    /// PageSetupOk or PageSetupCancelled, and 0 when `parent` is not a window.
     int PageSetup(QWidget* parent);
+    static constexpr int PageSetupOk = 1;
+    static constexpr int PageSetupCancelled = 2;
 
     /// Run, for `notify`.
     bool Print(QWidget* notify, const QString& documentName, void* pageData, bool threaded);

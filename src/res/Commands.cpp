@@ -237,6 +237,14 @@ constexpr CommandInfo Table[] = {
      "help-whatsthis"},
     {Cmd::About, "&About Kelvox Viewer", "Displays program information and version number", "About", "help-about"},
 
+    {Cmd::PreviewPrint, "&Print...", "Closes the preview and prints the pages", "Print", "document-print"},
+    {Cmd::PreviewNext, "&Next Page", "Shows the next sheet", "Next Page", "go-next"},
+    {Cmd::PreviewPrev, "Pre&v Page", "Shows the previous sheet", "Previous Page", "go-previous"},
+    {Cmd::PreviewNumPage, "&Two Page", "Shows one sheet or two side by side", "One or Two Pages", "view-pages-facing"},
+    {Cmd::PreviewZoomIn, "Zoom &In", "Shows the sheet larger", "Zoom In", "zoom-in"},
+    {Cmd::PreviewZoomOut, "Zoom &Out", "Shows the sheet smaller", "Zoom Out", "zoom-out"},
+    {Cmd::PreviewClose, "&Close", "Closes the preview", "Close Preview", "window-close"},
+
     {Cmd::SendFax, "&Send Fax", "Send Fax", "Send Fax", "document-send"},
     {Cmd::CancelFax, "C&ancel", "Cancel", "ReturnToFax", "dialog-cancel"},
 

@@ -258,6 +258,15 @@ inline constexpr CommandId AppHelp{57669};
 inline constexpr CommandId AppDefaultHelp{57670};
 inline constexpr CommandId About{57664};
 
+// The print preview's tool bar.
+inline constexpr CommandId PreviewClose{58112};
+inline constexpr CommandId PreviewNumPage{58113};
+inline constexpr CommandId PreviewNext{58114};
+inline constexpr CommandId PreviewPrev{58115};
+inline constexpr CommandId PreviewPrint{58116};
+inline constexpr CommandId PreviewZoomIn{58117};
+inline constexpr CommandId PreviewZoomOut{58118};
+
 // The preview before sending.
 inline constexpr CommandId SendFax{1150};
 inline constexpr CommandId CancelFax{1151};

@@ -8,8 +8,11 @@
 #include "print/setup/PagesPerSheetPicker.h"
 #include "print/setup/SheetLayoutControls.h"
 #include "tests/print/PrintRuns.h"
+#include "tests/print/SetupWindows.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/Repaint.h"
 
 #include <QApplication>
@@ -23,15 +26,6 @@
 
 namespace kvx::test {
 namespace {
-
-/// Whether a label of `window` that the user can see reads `text`.
-bool ShowsLabel(QWidget& window, const QString& text)
-{
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisibleTo(&window) && label->text() == text)
-            return true;
-    return false;
-}
 
 /// The picker that is open, or null.
 CPagesPerSheetPicker* OpenPicker()
@@ -47,29 +41,6 @@ double Proportion(const CSheetLayoutControls& controls)
 {
     const QRect outline = controls.PreviewGeometry();
     return double(outline.width()) / outline.height();
-}
-
-/// How many runs of dark pixels a line of `image` crosses, from `from` in steps of `step`.
-int DarkRuns(const QImage& image, QPoint from, QPoint step)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (QPoint at = from; image.rect().contains(at); at += step) {
-        const bool dark = qGray(image.pixel(at)) < 128;
-        runs += dark && !inRun ? 1 : 0;
-        inRun = dark;
-    }
-    return runs;
-}
-
-/// The rows and columns of framed cells that the preview shows, counted along its first cell's top and left edges.
-QSize FramedCells(CPageLayoutPreviewWnd& preview)
-{
-    const QImage shown = Snapshot(preview);
-    // Cells are drawn 2 pixels inside their share of the client area.
-    const QPoint topEdge(0, 2);
-    const QPoint leftEdge(2, 0);
-    return {DarkRuns(shown, topEdge, {1, 0}), DarkRuns(shown, leftEdge, {0, 1})};
 }
 
 constexpr double LetterProportion = 8.5 / 11;
@@ -112,9 +83,9 @@ TEST_F(PageSetupLayout, TheDialogKeepsTheToolsChoicesUntilOk)
                   EXPECT_TRUE(ShowsLabel(dialog, "2x1"));
                   change(dialog);
                   EXPECT_TRUE(ShowsLabel(dialog, "2x3"));
-                  dialog.reject();
+                  ClickButton(dialog, "Cancel");
               }),
-              0);
+              CPrintTool::PageSetupCancelled);
     EXPECT_EQ(tool.m_nRows, 2);
     EXPECT_EQ(tool.m_nColumns, 1);
     EXPECT_TRUE(tool.m_bBorders);
@@ -146,6 +117,26 @@ TEST_F(PageSetupLayout, APickerAnswerOfNothingChangesNothing)
               }),
               1);
     EXPECT_EQ(tool.m_layout.m_nPagesPerSheet, 4);
+}
+
+TEST_F(PageSetupLayout, TheNextRunPrintsThePagesPerSheetChosen)
+{
+    FaxHandler handler(WriteSampleFax("four.fxs", 4));
+    handler.m_job.m_bUsePrintDialog = false;
+    handler.m_job.m_bShowPrintingDialog = false;
+    test::SetUp(tool, handler, 4);
+    EXPECT_EQ(RunPageSetup([&](CPageSetupDlg& dialog) {
+                  (void)SendMessage(&dialog.Controls(), WM_PAGESPERSHEETCHOSEN, 1, 2U | 2U << 16);
+                  dialog.accept();
+              }),
+              1);
+
+    NotifyWindow window;
+    ASSERT_TRUE(tool.Run(&window, "Four", &tool, false));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 4, PrintNotify::Done));
+    ASSERT_TRUE(server.WaitForJobs("Office", 1));
+    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("Office")).pages, 1);
 }
 
 TEST_F(PageSetupLayout, DraggingInThePickerChoosesItsCells)
@@ -203,7 +194,7 @@ TEST_F(PageSetupLayout, SetupBringsTheChosenPrintersPaper)
                   EXPECT_TRUE(ShowsLabel(dialog, "Letter 8 1/2 x 11 in"));
                   dialog.reject();
               }),
-              0);
+              CPrintTool::PageSetupCancelled);
 }
 
 TEST_F(PageSetupLayout, ThePickerOffersMoreColumnsAcrossThePaperAndMoreThanTheSheetHas)

@@ -77,7 +77,7 @@ QString WriteTiffPage(const QString& name, const PagePixels& pixels)
 {
     CBlockList pool;
     const CDLImageList image = pixels.ToBands(pool);
-    const QString path = ScratchPath(name);
+    QString path = ScratchPath(name);
     EXPECT_EQ(TIFFile(path).CreateWithPage({image}), PageResult::Ok);
     return path;
 }

@@ -43,6 +43,14 @@ void ReverseBandBytes(ByteSpan source, std::uint8_t* target)
 
 void CopyRowBits(const std::uint8_t* source, int sourceX, std::uint8_t* target, int targetX, int count)
 {
+    // Whole rows and areas that start on a byte, as a page printed whole, copy their whole bytes at once.
+    if (sourceX % 8 == 0 && targetX % 8 == 0 && count >= 8) {
+        const int bytes = count / 8;
+        std::copy_n(source + sourceX / 8, bytes, target + targetX / 8);
+        sourceX += bytes * 8;
+        targetX += bytes * 8;
+        count -= bytes * 8;
+    }
     while (count > 0) {
         const int taken = std::min(count, 8 - targetX % 8);
         const int shift = 8 - targetX % 8 - taken;

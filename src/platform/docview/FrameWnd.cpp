@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
 #include <chrono>
@@ -95,6 +97,8 @@ void CFrameWnd::DestroyWindow()
     for (CFrameWnd* floating : findChildren<CFrameWnd*>())
         floating->DestroyWindow();
     OnDestroy();
+    // A preview goes with the frame, and its state with it.
+    m_previewState = nullptr;
 
     // No command or message gets through from here on, whatever the closing of the document sets off.
     MarkDestroyed();
@@ -120,8 +124,60 @@ void CFrameWnd::RequestClose()
         m_askingToClose = false;
 }
 
+bool CFrameWnd::PreviewAllowsClose()
+{
+    if (!m_previewState || !m_previewState->closeProc)
+        return true;
+    // The procedure ends the preview, which takes the state away from under it.
+    const std::function<bool()> closeProc = m_previewState->closeProc;
+    return closeProc();
+}
+
+void CFrameWnd::OnSetPreviewMode(bool preview, CPrintPreviewState& state)
+{
+    QMenuBar* menus = qobject_cast<QMenuBar*>(menuWidget());
+    if (preview) {
+        m_previewState = &state;
+        state.menuBarShown = menus && !menus->isHidden();
+        if (menus)
+            menus->hide();
+        state.hiddenBars.clear();
+        for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+            if (!bar->isHidden()) {
+                bar->hide();
+                state.hiddenBars.emplace_back(bar);
+            }
+        }
+        state.disabledKeys.clear();
+        for (QShortcut* key : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+            if (key->isEnabled()) {
+                key->setEnabled(false);
+                state.disabledKeys.emplace_back(key);
+            }
+        }
+    } else {
+        if (m_previewState == &state)
+            m_previewState = nullptr;
+        if (menus && state.menuBarShown)
+            menus->show();
+        for (const QPointer<QWidget>& bar : state.hiddenBars) {
+            if (bar)
+                bar->show();
+        }
+        state.hiddenBars.clear();
+        for (const QPointer<QShortcut>& key : state.disabledKeys) {
+            if (key)
+                key->setEnabled(true);
+        }
+        state.disabledKeys.clear();
+    }
+    RecalcLayout();
+}
+
 void CFrameWnd::OnClose()
 {
+    if (!PreviewAllowsClose())
+        return;
     CDocument* document = GetActiveDocument();
     if (!document || document->SaveModified())
         DestroyWindow();

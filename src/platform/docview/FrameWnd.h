@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/docview/PreviewState.h"
 #include "platform/docview/View.h"
 #include "platform/window/Menu.h"
 
@@ -65,6 +66,13 @@ public:
     /// CCommandAction in the frame that is not in a menu.
     virtual void OnIdleUpdateCmdUI();
 
+    /// Puts the menu bar, the tool bars and the keys away while a preview takes the frame's place, or brings back
+    /// exactly those that it put away, as `state` remembers them. The status bar stays. Meanwhile a request to close
+    /// the frame goes to the state's close procedure.
+    virtual void OnSetPreviewMode(bool preview, CPrintPreviewState& state);
+    /// Whether a preview has the frame.
+    [[nodiscard]] bool IsInPreviewMode() const { return m_previewState != nullptr; }
+
     /// Runs the event loop until this frame is destroyed or the application quits.
     void RunModalLoop();
     [[nodiscard]] bool IsInModalLoop() const { return m_inModalLoop; }
@@ -84,6 +92,10 @@ protected:
     virtual void OnDestroy() {}
     /// Local files were dropped on a frame that accepts drops (`setAcceptDrops`). Runs after the drag has ended.
     virtual void OnDropFiles(const QStringList&) {}
+
+    /// Step one of closing: during a preview the close ends the preview, and the frame stays unless the preview's
+    /// close procedure lets it go. True when the close may go on.
+    [[nodiscard]] bool PreviewAllowsClose();
 
     /// The layout inside the toolbars. The views fill cell (0, 0); a derived frame puts its scroll bars around that.
     [[nodiscard]] QGridLayout& ClientLayout() const { return *m_clientLayout; }
@@ -106,6 +118,7 @@ private:
     QGridLayout* m_clientLayout;
     QStackedLayout* m_views;
     QPointer<CView> m_activeView;
+    CPrintPreviewState* m_previewState = nullptr;
     QString m_title;
     QElapsedTimer m_sinceIdleUpdate;
     QTimer m_idleWakeUp;

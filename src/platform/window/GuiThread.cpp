@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <ranges>
 #include <vector>
 
 namespace kvx {
@@ -98,7 +97,10 @@ void WatchOpenedWindows()
 /// Closes, innermost first, what a given-up call has open. Its loops end once control returns to them.
 void CloseOpened(Request& request)
 {
-    for (const QPointer<QWidget>& window : std::views::reverse(std::exchange(request.opened, {}))) {
+    // Taken out first: closing a window may open or close others while the loop runs.
+    const std::vector<QPointer<QWidget>> opened = std::exchange(request.opened, {});
+    for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+        const QPointer<QWidget>& window = *it;
         if (!window || !window->isVisible())
             continue;
         if (auto* dialog = qobject_cast<QDialog*>(window.data()))
@@ -242,16 +244,20 @@ void JoinWorker(CWorker& worker)
             continue;
         }
 
-        for (const RequestPtr& request : shared.waiting | std::views::filter(ofRun))
-            request->state = Request::State::GivenUp;
+        for (const RequestPtr& request : shared.waiting) {
+            if (ofRun(request))
+                request->state = Request::State::GivenUp;
+        }
         std::erase_if(shared.waiting, ofRun);
 
         // The calls of the run that this thread is inside, further down its stack. Only the user-interface thread
         // may look at them; elsewhere a worker that gives up its call closes it through the event loop.
         std::vector<RequestPtr> toClose;
-        for (const RequestPtr& request : shared.running | std::views::filter(ofRun)) {
+        for (const RequestPtr& request : shared.running) {
             if (!onGuiThread)
                 break;
+            if (!ofRun(request))
+                continue;
             if (request->state != Request::State::Running && request->opened.empty())
                 continue;
             request->state = Request::State::GivenUp;

@@ -110,26 +110,30 @@ void CSheetLayoutControls::Initialise()
     m_borders->setChecked(m_bBorders);
     m_annotations->setChecked(m_bAnnotations);
     m_paperOutline = QRect({}, FrameSize());
-    (void)QueryPaper();
+    // The name is the one the printer gave even when it gave no size, and none without a printer.
+    (void)QueryPaper(m_strPaperName);
     PlacePreview();
     ShowTexts();
 }
 
 void CSheetLayoutControls::UpdatePaper()
 {
-    if (QueryPaper())
-        PlacePreview();
+    // A printer that cannot be queried leaves the paper, the texts and the preview as they were.
+    QString name;
+    if (!QueryPaper(name))
+        return;
+    m_strPaperName = name;
+    PlacePreview();
     ShowTexts();
 }
 
-bool CSheetLayoutControls::QueryPaper()
+bool CSheetLayoutControls::QueryPaper(QString& name)
 {
     int id = 0;
     CSize size;
     int orientation = DevMode::Portrait;
-    // The name is the one the printer gave even when it gave no size, and none without a printer.
-    m_strPaperName.clear();
-    if (!CPrinterList::GetDefaultPaper(id, size, m_strPaperName, orientation))
+    name.clear();
+    if (!CPrinterList::GetDefaultPaper(id, size, name, orientation))
         return false;
     m_bPortrait = orientation == DevMode::Portrait;
     m_paperOutline = PaperOutline(QRect({}, FrameSize()), {size.cx, size.cy}, m_bPortrait);

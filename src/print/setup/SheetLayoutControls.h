@@ -63,7 +63,8 @@ signals:
 
 private:
     /// Takes the default printer's orientation and the paper's outline. False, leaving both, when it gives no paper.
-    bool QueryPaper();
+    /// `name` gets the paper's name: the one the printer gave even without a size, and none without a printer.
+    bool QueryPaper(QString& name);
     void PlacePreview();
     void ShowTexts();
     void OnModify();

@@ -19,5 +19,6 @@ inline constexpr StringId FailedToOpenDocument{61697, "The document could not be
 inline constexpr StringId FailedToSaveDocument{61698, "The document could not be saved."};
 inline constexpr StringId AskToSave{61699, "Save changes to %1?"};
 inline constexpr StringId FailedToCreateDocument{61700, "An empty document could not be created."};
+inline constexpr StringId CommandFailure{61705, "The command could not be carried out."};
 
 } // namespace kvx::Str

@@ -21,10 +21,19 @@ inline constexpr StringId PrintingDialogOnThe{13902, "on the"};
 inline constexpr StringId PrintingDialogOnPort{13903, "on %1"};
 inline constexpr StringId PrintingDialogToFile{13904, "to file %1"};
 
+// The print preview's tool bar: the name of the bar, and the text of its page button while two sheets are shown.
+inline constexpr StringId PreviewToolBar{14740, "Print Preview"};
+inline constexpr StringId PreviewOnePage{14741, "&One Page"};
+
 /// An item of the host's print job whose file is of no kind that prints.
 inline constexpr StringId UnknownFormat{14720, "Unknown format"};
 
 /// A document that could not be started, or that the printer or the file did not take.
 inline constexpr StringId FailedToStartPrint{61702, "The document could not be printed."};
+
+// The alignments of a header or footer, in the order of their stored values.
+inline constexpr StringId AlignmentLeft{904, "Left"};
+inline constexpr StringId AlignmentCenter{905, "Center"};
+inline constexpr StringId AlignmentRight{906, "Right"};
 
 } // namespace kvx::Str

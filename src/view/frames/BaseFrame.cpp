@@ -346,6 +346,16 @@ void CBaseFrame::DisplayMiniviewToolbar(bool show)
         m_pStatusBar->SetKeyStateLayout();
 }
 
+void CBaseFrame::OnSetPreviewMode(bool preview, CPrintPreviewState& state)
+{
+    // The array's bars are put away by the array, so that the frame finds them hidden and leaves them to it.
+    if (preview && m_pToolBarArray)
+        m_pToolBarArray->ShowActiveBars(false);
+    CFrameWnd::OnSetPreviewMode(preview, state);
+    if (!preview && m_pToolBarArray)
+        m_pToolBarArray->ShowActiveBars(true);
+}
+
 void CBaseFrame::OnStatusBarOnOff()
 {
     if (!m_pStatusBar)

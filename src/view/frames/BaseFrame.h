@@ -69,6 +69,8 @@ public:
     void UpdateCurPageNumber(int page) override;
     /// While a list of pages takes the frame, the toolbars are hidden and the status bar counts pages.
     void DisplayMiniviewToolbar(bool show);
+    /// The toolbars go with the menu bar, docked or floating, each keeping its own setting for when they come back.
+    void OnSetPreviewMode(bool preview, CPrintPreviewState& state) override;
 
     [[nodiscard]] std::optional<int> RunGoToPageDialog(int currentPage, const QString& information) override;
     /// The preferences sheet of every editor, for the active view.

@@ -241,6 +241,9 @@ void CViewFrame::showEvent(QShowEvent* event)
 
 void CViewFrame::OnClose()
 {
+    // During print preview the close ends the preview and the frame stays.
+    if (!PreviewAllowsClose())
+        return;
     g_CurrentDrawShape = DrawShape::Select;
     CDocument* document = GetActiveDocument();
     if (CBaseDoc* pages = GetActivePageDocument()) {

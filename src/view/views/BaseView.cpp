@@ -25,6 +25,7 @@ CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
     MapTabOrderCommands();
     MapFormatCommands();
     MapPictureCommands();
+    MapPrintPreviewCommands();
     setAcceptDrops(true);
     MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
 }

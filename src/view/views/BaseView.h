@@ -7,6 +7,7 @@
 #include "doc/PageView.h"
 #include "platform/docview/ScrollView.h"
 #include "platform/window/MessageBox.h"
+#include "print/PrintableView.h"
 #include "res/Settings.h"
 #include "res/StringId.h"
 #include "support/ViewCodes.h"
@@ -25,7 +26,7 @@ enum class PageKind;
 ///
 /// Its context from OnPrepareDC has page units as logical units: the window extents carry the zoom and the viewport
 /// origin the scroll position, so drawing needs no origin of its own and a scrolled picture equals a repainted one.
-class CBaseView : public CScrollView, public IPageView, public IAnnotView {
+class CBaseView : public CScrollView, public IPageView, public IAnnotView, public IPrintableView {
     Q_OBJECT
 
 public:
@@ -189,6 +190,18 @@ public:
     void ShowObjectProperties(int startPage) override;
     void ShowObjectMenu(const CAnnot& object, const AllowFlags& allowed, CPoint clientPoint) override;
 
+    // IPrintableView (BaseViewPrint.cpp): the usual preparation, nothing at the beginning and end of a run, the
+    // screen's scale without the scroll position for a sheet, which draws nothing of itself.
+    [[nodiscard]] bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(CDC&, CPrintInfo&) override {}
+    void OnPrepareDC(CDC& dc, CPrintInfo& info) override;
+    void OnPrint(CDC&, CPrintInfo&) override {}
+    void OnEndPrinting(CDC&, CPrintInfo&) override {}
+    void OnEndPrintPreview(CDC& dc, CPrintInfo& info, CPoint point, CPrintPreviewView& preview) override;
+
+    /// Shows the document's sheets as they will be printed, in the place of this view.
+    virtual void OnFilePrintPreview();
+
 protected:
     CBaseView(IniSection ownSection, IniSection defaultsSection);
 
@@ -259,6 +272,7 @@ private:
     void MapTabOrderCommands();
     void MapFormatCommands();
     void MapPictureCommands();
+    void MapPrintPreviewCommands();
     /// Puts a picture object made elsewhere on the page, selected, as an edit that Undo takes back.
     void AddPictureObject(const std::shared_ptr<CAnnot>& object);
     /// The selection of the current page when the objects may be edited: not in the fill-in order mode.

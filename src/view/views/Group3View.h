@@ -45,6 +45,23 @@ public:
 
     void UpdateRelatedWindows() override;
 
+    // Print preview (Group3ViewPreview.cpp)
+
+    /// Puts the miniature and the scroll bars away and shows the sheets in the place of the view.
+    void OnFilePrintPreview() override;
+    /// In preview the sheets are the pages in a grid of the print tool's rows and columns to a sheet.
+    [[nodiscard]] bool OnPreparePrinting(CPrintInfo& info) override;
+    using CBaseView::OnPrepareDC;
+    /// In preview the document's size fills the sheet's printable area.
+    void OnPrepareDC(CDC& dc, CPrintInfo& info) override;
+    /// In preview, DoPreview.
+    void OnPrint(CDC& dc, CPrintInfo& info) override;
+    /// Gives the frame back with the page view, its scroll bars, "Ready" and the miniature.
+    void OnEndPrintPreview(CDC& dc, CPrintInfo& info, CPoint point, CPrintPreviewView& preview) override;
+    /// Draws preview sheet `info.currentPage` as the printed sheet is laid out, the pages' objects always shown, and
+    /// the footer numbered after the first page on the sheet.
+    void DoPreview(CDC& dc, CPrintInfo& info);
+
     // Editing the page image (Group3ViewArea.cpp, Group3ViewBits.cpp)
 
     /// Choosing a tool or a zoom fixes the floating bits and ends the image area.
