@@ -3,6 +3,7 @@
 
 #include <kvxview/Application.h>
 #include <kvxview/CommandLine.h>
+#include <kvxview/Cover.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/Preview.h>
 #include <kvxview/Settings.h>
@@ -10,11 +11,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 /// What the system's own libraries leak is no finding of a build with LeakSanitizer, which asks the program for it.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
@@ -29,8 +34,14 @@ constexpr int BadArgument = 2;
 
 const char Usage[] = "Usage: kelvox [FILE...]\n"
                      "       kelvox --preview FILE...\n"
+                     "       kelvox --fill COVER DATA\n"
+                     "       kelvox --rasterize DATA FAX [TABLE]\n"
                      "Shows fax files in the viewer; without a file, asks for one.\n"
                      "  --preview  show the files as a fax about to be sent, and print the decision\n"
+                     "  --fill     let the user fill in the cover page COVER, write its texts to DATA when sent, and\n"
+                     "             print \"sent\" or \"cancelled\" and whether the texts hold field tokens\n"
+                     "  --rasterize  write the cover that the fill data file DATA fills in as the fax file FAX,\n"
+                     "               with the field values of the token table file TABLE\n"
                      "  @LIST      open the files named in the file LIST\n"
                      "  --help     show this text\n"
                      "  --version  show the version\n";
@@ -63,15 +74,61 @@ bool AnyWindowShown()
     return false;
 }
 
+/// The token table that a host builds of the entries in a file: as many whole entries as it holds, then the empty
+/// one that ends a table. Nothing when the file cannot be read.
+std::optional<std::vector<KvxTokenEntry>> ReadTokenTable(const char* path)
+{
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    std::vector<KvxTokenEntry> table(static_cast<std::size_t>(bytes.size()) / sizeof(KvxTokenEntry) + 1);
+    std::memcpy(table.data(), bytes.constData(), (table.size() - 1) * sizeof(KvxTokenEntry));
+    return table;
+}
+
+/// kelvox --rasterize DATA FAX [TABLE]
+int Rasterize(int argc, char* argv[])
+{
+    if (argc < 4 || argc > 5)
+        return Refuse("give a data file, a fax file and perhaps a token table", argv[1]);
+    std::optional<std::vector<KvxTokenEntry>> table;
+    if (argc == 5 && !(table = ReadTokenTable(argv[4])))
+        return Refuse("cannot read the token table", argv[4]);
+
+    const QGuiApplication application(argc, argv);
+    if (!rasterize_cover(nullptr, argv[2], argv[3], 0, table ? table->data() : nullptr)) {
+        std::fprintf(stderr, "kelvox: cannot write %s from %s\n", argv[3], argv[2]);
+        return 1;
+    }
+    return 0;
+}
+
+/// The filler over no window of the host's, with no data to start from.
+int FillCover(const char* cover, const char* data)
+{
+    BOOL hasFieldTokens = FALSE;
+    const BOOL sent = cover_fill(nullptr, cover, "", data, &hasFieldTokens, nullptr, nullptr);
+    std::printf("%s\n", sent ? "sent" : "cancelled");
+    std::printf("field tokens: %s\n", hasFieldTokens ? "yes" : "no");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "--rasterize") == 0)
+        return Rasterize(argc, argv);
+
     // Every argument is a name, quoted for the module's reader, which would take an unquoted /home/a.fxs as a switch.
     // Only the "@" of a list stays outside the quotes, where the reader looks for it, and only first.
     QByteArray line;
     const bool preview = argc > 1 && std::strcmp(argv[1], "--preview") == 0;
-    for (int index = preview ? 2 : 1; index < argc; ++index) {
+    const bool fill = argc > 1 && std::strcmp(argv[1], "--fill") == 0;
+    if (fill && argc != 4)
+        return Refuse("--fill takes a cover page and a data file", argv[1]);
+    for (int index = preview ? 2 : fill ? argc : 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(Usage, stdout);
@@ -122,6 +179,8 @@ int main(int argc, char* argv[])
         InitJNView();
         SeedDirectories();
 
+        if (fill)
+            return FillCover(argv[2], argv[3]);
         if (preview) {
             const DWORD decision = HandlePreviewFax(&list, nullptr, 0, 1);
             std::printf("decision 0x%04X\n", static_cast<unsigned>(decision));

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WriteWholeFile(item, ByteSpan(data + 1, size - 1)))
         std::abort();
 
-    for (const TempFile& page : CPictureConverter().Convert({}, item, folder.path() + '/')) {
+    for (const TempFile& page : CPictureConverter().Convert({}, {.name = item}, folder.path() + '/')) {
         FXFile file(page.Path());
         CBlockList pool;
         CDLImageList image;

@@ -21,14 +21,6 @@ typedef kvx::CViewFxs KvxViewFxs;
 typedef struct KvxViewFxs KvxViewFxs;
 #endif
 
-/** A rectangle in client pixels of the host widget; right and bottom are not part of it. */
-typedef struct KvxRect {
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
-} KvxRect;
-
 /* The zoom codes of the embedded viewer. Any other value shows the page at 100%. */
 #define KVX_ZOOM_100 0
 #define KVX_ZOOM_50 1
@@ -46,7 +38,7 @@ KVX_API KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL cove
 KVX_API void CViewFxs_Destroy(KvxViewFxs* viewer);
 /** Puts the viewer's window into `parent` at `rect`, with an empty document, and shows it at the page width. The
  *  window is a child of `parent` (a window of its own without one) and belongs to the viewer. Without a rectangle
- *  nothing happens. */
+ *  nothing happens. The rectangle is in client pixels of `parent`. */
 KVX_API void CViewFxs_ShowFile(KvxViewFxs* viewer, HWND parent, const KvxRect* rect, DWORD unused);
 /** Copies the host's names; the host keeps its array. A null array sets an empty list. */
 KVX_API void CViewFxs_SetFilenames(KvxViewFxs* viewer, const char* const* names, int count);

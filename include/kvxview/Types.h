@@ -38,5 +38,13 @@ typedef struct QWidget* HWND;
 #define FALSE 0
 #endif
 
+/** A rectangle; right and bottom are not part of it. */
+typedef struct KvxRect {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+} KvxRect;
+
 /** The size of a path buffer, with its terminating zero. A longer path is refused, never cut. */
 #define KVX_MAX_PATH 260

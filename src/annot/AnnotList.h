@@ -280,6 +280,12 @@ public:
     [[nodiscard]] CFillBox* GetLastFillBox() const;
     [[nodiscard]] CFillBox* GetNextFillBox(const CFillBox& box) const;
     [[nodiscard]] CFillBox* GetPrevFillBox(const CFillBox& box) const;
+    /// In the layer's order, which the Tabbing Order sets, the user fills the fields in; it wraps around. A box that
+    /// the list does not hold is followed by the first and preceded by the last.
+    [[nodiscard]] CFillBox* GetFirstFillBoxInLayer() const;
+    [[nodiscard]] CFillBox* GetLastFillBoxInLayer() const;
+    [[nodiscard]] CFillBox* GetFillBoxAfter(const CFillBox& box) const;
+    [[nodiscard]] CFillBox* GetFillBoxBefore(const CFillBox& box) const;
     /// Numbers the fill boxes in list order, highlighting the current one.
     void DrawTabOrder(CDC& dc, const CAnnot* current) const;
 

@@ -1,3 +1,7 @@
+#include "cover/CoverDataConverter.h"
+#include "cover/FillerDoc.h"
+#include "cover/FillerFrame.h"
+#include "cover/FillerView.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
 #include "module/OpenFiles.h"
@@ -41,6 +45,13 @@ std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
                                         [makeView = windows.makeView] { return WithAllPages(makeView()); }});
 }
 
+/// The cover page filler, which the fill service opens.
+std::unique_ptr<CMutantDocTemplate> MakeFillerTemplate()
+{
+    return std::make_unique<CMutantDocTemplate>(Str::FillerTemplate,
+                                                DocClasses::Of<CFillerDoc, CFillerFrame, CFillerView>());
+}
+
 /// The miniature of a fax document's current page, which the document opens.
 std::unique_ptr<CMutantDocTemplate> MakeMiniTemplate()
 {
@@ -67,11 +78,14 @@ void InitJNView(void)
     if (initialised || !GetApp())
         return;
     initialised = true;
+    // A fax's list may hold filled covers, which only this folder can turn into pages.
+    SetFaxItemConverter([] { return std::make_unique<CCoverDataConverter>(); });
     // They follow any templates of the host's own, in the order in which the getters look for them.
     auto viewer = MakeViewerTemplate();
     if (!viewer)
         return;
     AddDocTemplate(std::move(viewer));
+    AddDocTemplate(MakeFillerTemplate());
     AddDocTemplate(MakeMiniTemplate());
     AddDocTemplate(MakePreviewTemplate());
     // The documents stand below the dialogs, so File Open is answered here, after them on the route.

@@ -109,6 +109,8 @@ constexpr CommandInfo Table[] = {
     {Cmd::FieldRecipientAddress2, "Address &2", "Inserts a field for the second address line"},
     {Cmd::NextField, "&Next Field\tTab", "Goes to the next field", "Next Field"},
     {Cmd::PreviousField, "&Previous Field\tShift+Tab", "Goes to the previous field", "Previous Field"},
+    {Cmd::FirstField, "&First Field", "Goes to the first field", "First Field"},
+    {Cmd::LastField, "&Last Field", "Goes to the last field", "Last Field"},
 
     {Cmd::FormatProperties, "&Properties", "Defines object properties", "Object", "document-properties"},
     {Cmd::FormatFont, "&Font...", "Changes the font properties", "Text"},
@@ -230,6 +232,8 @@ constexpr CommandInfo Table[] = {
     {Cmd::HelpViewer, "Kelvox &Viewer Help Topics", "Displays Viewer Help topics", "Viewer Help", "help-contents"},
     {Cmd::HelpCoverDesigner, "Kelvox &Cover Page Designer Help Topics", "Displays Cover Page Designer Help topics",
      "Designer Help", "help-contents"},
+    {Cmd::HelpFiller, "Kelvox &Cover Page Filler Help Topics", "Displays Cover Page Filler Help topics", "Filler Help",
+     "help-contents"},
     {Cmd::HelpHost, "&Kelvox Help Topics", "Displays Kelvox Help topics", "Kelvox Help"},
     {Cmd::HelpIndex, "&Index", "Index", "Index"},
     {Cmd::HelpUsing, "&Using Help", "How to use help", "Using Help"},

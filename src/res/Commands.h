@@ -126,6 +126,8 @@ inline constexpr CommandId FieldRecipientAddress2{51872};
 inline constexpr CommandRange Fields{FieldDate, FieldRecipientAddress2};
 inline constexpr CommandId NextField{51915};
 inline constexpr CommandId PreviousField{51916};
+inline constexpr CommandId FirstField{51919};
+inline constexpr CommandId LastField{51920};
 
 // Format.
 inline constexpr CommandId FormatProperties{42001};
@@ -247,6 +249,7 @@ inline constexpr CommandId ToolbarFirst{50000};
 // Help.
 inline constexpr CommandId HelpViewer{1326};
 inline constexpr CommandId HelpCoverDesigner{1323};
+inline constexpr CommandId HelpFiller{1324};
 inline constexpr CommandId HelpHost{42004};
 inline constexpr CommandId HelpHostFinder{40003};
 inline constexpr CommandId HelpIndex{41006};

@@ -141,4 +141,44 @@ std::vector<MenuItem> ViewerAnnotMenu()
     return ViewerMenu(Mode::Annot);
 }
 
+std::vector<MenuItem> FillerMenu()
+{
+    return {
+        {.text = "&File", .items = {{Cmd::SendFax}, {Cmd::CancelFax}}},
+        {.text = "&Edit",
+         .items = {{Cmd::EditUndo},
+                   {},
+                   {Cmd::EditCut},
+                   {Cmd::EditCopy},
+                   {Cmd::EditPaste},
+                   {Cmd::EditClear},
+                   {},
+                   {Cmd::Spelling, "&Spelling..."}}},
+        {.text = "&View",
+         .items = {{Cmd::ViewToolbars},
+                   {Cmd::ViewStatusBar},
+                   {},
+                   {.text = "&Zoom",
+                    .items = {{Cmd::View100},
+                              {Cmd::View50},
+                              {Cmd::View25},
+                              {Cmd::ViewWholePage},
+                              {Cmd::ViewPageWidth, "&Page Width"},
+                              {Cmd::ViewZoomRect}}},
+                   {},
+                   {Cmd::ViewShowGraphics},
+                   {Cmd::ViewFastDisplay, "F&ast Display"},
+                   {},
+                   {Cmd::FirstField},
+                   {Cmd::NextField},
+                   {Cmd::PreviousField},
+                   {Cmd::LastField}}},
+        {.text = "&Insert", .items = {{Cmd::InsertTextFile}}},
+        {.text = "F&ormat",
+         .items = {{Cmd::TextBold}, {Cmd::TextItalic}, {Cmd::TextUnderline}, {Cmd::TextNormal}, {}, {Cmd::FormatFont}}},
+        {.text = "&Setup", .items = {{Cmd::SetupPreferences}, {Cmd::SetupToolbars}}},
+        {.text = "&Help",
+         .items = {{Cmd::HelpFiller}, {Cmd::HelpHost}, {}, {Cmd::About, "&About Kelvox Cover Page Filler"}}}};
+}
+
 } // namespace kvx

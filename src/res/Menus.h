@@ -11,5 +11,7 @@ namespace kvx {
 [[nodiscard]] std::vector<MenuItem> ViewerPlainMenu();
 /// The viewer's menus while annotations are shown and edited: nine of them.
 [[nodiscard]] std::vector<MenuItem> ViewerAnnotMenu();
+/// The cover page filler's menus, which offer only what typing into the fields needs.
+[[nodiscard]] std::vector<MenuItem> FillerMenu();
 
 } // namespace kvx

@@ -7,6 +7,8 @@ QString SettingName(IniSection section)
     switch (section) {
     case IniSection::Grid:
         return QStringLiteral("Grid");
+    case IniSection::FillerToolbars:
+        return QStringLiteral("FillerToolbars");
     case IniSection::PreviewToolbars:
         return QStringLiteral("PreviewToolbars");
     case IniSection::ViewToolbars:

@@ -9,6 +9,7 @@ namespace kvx {
 /// The sections of kelvox.ini, and the two of registry.ini that hold toolbars.
 enum class IniSection : std::uint16_t {
     Grid = 1040,
+    FillerToolbars = 12030,
     PreviewToolbars = 12031,
     ViewToolbars = 12339,
     Viewer = 12341,

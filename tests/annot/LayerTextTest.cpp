@@ -128,6 +128,25 @@ TEST_F(LayerText, FieldsAreFilledInByNumberAndTheOrderWraps)
     EXPECT_EQ(list.GetNextFillBox(beyond), &a);
 }
 
+TEST_F(LayerText, TheUserFillsFieldsInInLayerOrderWhichWraps)
+{
+    const CFillBox outside;
+    EXPECT_EQ(list.GetFirstFillBoxInLayer(), nullptr);
+    EXPECT_EQ(list.GetFillBoxAfter(outside), nullptr);
+    CFillBox& b = AddField("B");
+    AddShape<CTextBox>(list, {});
+    CFillBox& a = AddField("A");
+    CFillBox& c = AddField("C");
+    EXPECT_EQ(list.GetFirstFillBoxInLayer(), &b);
+    EXPECT_EQ(list.GetLastFillBoxInLayer(), &c);
+    EXPECT_EQ(list.GetFillBoxAfter(b), &a);
+    EXPECT_EQ(list.GetFillBoxAfter(c), &b);
+    EXPECT_EQ(list.GetFillBoxBefore(a), &b);
+    EXPECT_EQ(list.GetFillBoxBefore(b), &c);
+    EXPECT_EQ(list.GetFillBoxAfter(outside), &b);
+    EXPECT_EQ(list.GetFillBoxBefore(outside), &c);
+}
+
 TEST_F(LayerText, TheCurrentFieldsNumberIsHighlighted)
 {
     AddField("A", {10, 10, 100, 50});

@@ -32,7 +32,7 @@ TEST(PictureConverter, MakesFreshPagesOfPageFiles)
 {
     const QString stored = WriteSampleFax("stored.fxs", 2);
     CPictureConverter converter;
-    const std::vector<TempFile> files = converter.Convert("prefix", stored, {});
+    const std::vector<TempFile> files = converter.Convert("prefix", {.name = stored}, {});
     const std::vector<PagePixels> pages = PagesOf(files);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], PagePixels::Sample(0));
@@ -53,7 +53,7 @@ TEST(PictureConverter, MakesAPageOfFaxWidthOfAPicture)
 
     CPictureConverter converter;
     // A bare name is looked for in the data directory.
-    const std::vector<PagePixels> pages = PagesOf(converter.Convert({}, "scan.png", ScratchPath()));
+    const std::vector<PagePixels> pages = PagesOf(converter.Convert({}, {.name = "scan.png"}, ScratchPath()));
     ASSERT_EQ(pages.size(), 1u);
     const PagePixels& page = pages[0];
     EXPECT_EQ(page.Width(), 1728);
@@ -65,8 +65,8 @@ TEST(PictureConverter, MakesAPageOfFaxWidthOfAPicture)
 TEST(PictureConverter, GivesNothingForWhatItCannotRead)
 {
     CPictureConverter converter;
-    EXPECT_TRUE(converter.Convert({}, WriteTextFile("note.xyz", "no picture"), {}).empty());
-    EXPECT_TRUE(converter.Convert({}, ScratchPath("missing.png"), ScratchPath()).empty());
+    EXPECT_TRUE(converter.Convert({}, {.name = WriteTextFile("note.xyz", "no picture")}, {}).empty());
+    EXPECT_TRUE(converter.Convert({}, {.name = ScratchPath("missing.png")}, ScratchPath()).empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <kvxview/CommandLine.h>
+#include <kvxview/Cover.h>
 #include <kvxview/DcxConversion.h>
 #include <kvxview/EmbeddedViewer.h>
 #include <kvxview/FaxCoding.h>
@@ -128,6 +129,34 @@ TEST_F(ExportedFunctions, PageFileFunctionsRefuseNullAndMissingPaths)
     ExpectFailures(calls);
 
     EXPECT_EQ(ListFolder(), QStringList{"sample.fxs"});
+}
+
+TEST_F(ExportedFunctions, CoverFunctionsRefuseNullAndMissingFiles)
+{
+    const std::string fax = ScratchPath("cover.fxs").toStdString();
+    KvxRect rect{};
+    KvxLogFont font{};
+    BOOL hasTokens = TRUE;
+    std::vector<Call> calls;
+    for (const char* path : {static_cast<const char*>(nullptr), m_missingCover.c_str(), m_missing.c_str()}) {
+        const std::string what = path ? " of a missing file" : " of null";
+        calls.insert(
+            calls.end(),
+            {
+                {"FillFieldsInCover" + what, [=] { return FillFieldsInCover(path); }, 0},
+                {"GetFirstFillableFieldAttribs" + what,
+                 [=, &rect, &font] { return GetFirstFillableFieldAttribs(path, &rect, &font, nullptr); }, 0},
+                {"rasterize_cover" + what, [=] { return rasterize_cover(nullptr, path, fax.c_str(), 0, nullptr); }, 0},
+            });
+    }
+    calls.push_back({"rasterize_cover to null",
+                     [&] { return rasterize_cover(nullptr, m_missing.c_str(), nullptr, 0, nullptr); }, 0});
+    // A cover without a path writes no data file.
+    calls.push_back({"CoverFillInvisible of null",
+                     [&] { return CoverFillInvisible(nullptr, "", nullptr, &hasTokens, nullptr, nullptr) + hasTokens; },
+                     0});
+    ExpectFailures(calls);
+    EXPECT_TRUE(ListFolder().isEmpty());
 }
 
 TEST_F(ExportedFunctions, CodingFunctionsRefuseNullBuffers)

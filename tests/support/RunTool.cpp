@@ -11,11 +11,11 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, const Q
 {
     constexpr int TimeoutMs = 120'000;
 
-    // Not through QProcess, whose child ThreadSanitizer cannot follow: the tests of workers read their PDFs too.
-    const SpawnResult run = Spawn(program, arguments, ScratchPath(), input, TimeoutMs);
-    if (run.finished && run.exitCode >= 0)
-        return {run.exitCode, run.output, run.errors};
-    ADD_FAILURE() << qPrintable(program) << ": missing, killed or hanging\n" << run.errors.constData();
+    // Spawned, not started by QProcess, so that the tests of workers can judge their output under ThreadSanitizer.
+    const SpawnResult result = Spawn(program, arguments, ScratchPath(), input, TimeoutMs);
+    if (result.finished && result.exitCode >= 0)
+        return {result.exitCode, result.output, result.errors};
+    ADD_FAILURE() << qPrintable(program) << " did not run to its end\n" << result.errors.constData();
     return {};
 }
 

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace kvx {
@@ -62,6 +64,35 @@ CFillBox* CAnnotList::GetPrevFillBox(const CFillBox& box) const
 {
     CFillBox* previous = NearestFillBox(*this, std::max(box.GetFieldNumber(), BeforeFirstField), BeforeFirstField);
     return previous ? previous : GetLastFillBox();
+}
+
+CFillBox* CAnnotList::GetFirstFillBoxInLayer() const
+{
+    return FindFirstKindOf<CFillBox>();
+}
+
+CFillBox* CAnnotList::GetLastFillBoxInLayer() const
+{
+    const std::vector<CFillBox*> boxes = FindAllKindOf<CFillBox>();
+    return boxes.empty() ? nullptr : boxes.back();
+}
+
+CFillBox* CAnnotList::GetFillBoxAfter(const CFillBox& box) const
+{
+    const std::vector<CFillBox*> boxes = FindAllKindOf<CFillBox>();
+    const auto at = std::find(boxes.begin(), boxes.end(), &box);
+    if (at == boxes.end() || std::next(at) == boxes.end())
+        return GetFirstFillBoxInLayer();
+    return *std::next(at);
+}
+
+CFillBox* CAnnotList::GetFillBoxBefore(const CFillBox& box) const
+{
+    const std::vector<CFillBox*> boxes = FindAllKindOf<CFillBox>();
+    const auto at = std::find(boxes.begin(), boxes.end(), &box);
+    if (at == boxes.end() || at == boxes.begin())
+        return GetLastFillBoxInLayer();
+    return *std::prev(at);
 }
 
 void CAnnotList::DrawTabOrder(CDC& dc, const CAnnot* current) const

@@ -119,7 +119,7 @@ void CGroup3Doc::NewPagesOfList(const FileSet& items)
             prefix = entry.name;
             break;
         default:
-            NewConvertedPages(prefix, entry.name);
+            NewConvertedPages(prefix, entry);
             break;
         }
         for (int index = firstNew; index < GetTotalPages(); ++index)
@@ -127,7 +127,7 @@ void CGroup3Doc::NewPagesOfList(const FileSet& items)
     }
 }
 
-void CGroup3Doc::NewConvertedPages(const QString& prefix, const QString& item)
+void CGroup3Doc::NewConvertedPages(const QString& prefix, const FileSetItem& item)
 {
     for (TempFile& file : m_converter->Convert(prefix, item, GetDataDirectory())) {
         CPage* page = NewPage(file.Path());

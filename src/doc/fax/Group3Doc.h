@@ -125,7 +125,7 @@ private:
 
     // Each of these appends pages that are not read yet.
     void NewPagesOfList(const FileSet& items);
-    void NewConvertedPages(const QString& prefix, const QString& item);
+    void NewConvertedPages(const QString& prefix, const FileSetItem& item);
     /// Gives the first page of the file, or null.
     CPage* NewPage(const QString& path);
     void NewTextPage(const QString& path, FileSetType type);
@@ -155,7 +155,7 @@ private:
     void CloseMiniature();
 
     CBlockList m_pool;
-    std::unique_ptr<IItemConverter> m_converter = std::make_unique<CPictureConverter>();
+    std::unique_ptr<IItemConverter> m_converter = MakeFaxItemConverter();
     PathOrList m_source;
     bool m_textPaneShown = false;
     QPointer<CFrameWnd> m_miniFrame;

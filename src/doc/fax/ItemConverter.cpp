@@ -74,13 +74,35 @@ std::optional<TempFile> PictureToPage(const QString& path)
     return CopyPage(FileKind::Bmp, bitmap.Path(), 0);
 }
 
+ItemConverterMaker& FaxItemConverterMaker()
+{
+    static ItemConverterMaker make;
+    return make;
+}
+
 } // namespace
 
-std::vector<TempFile> CPictureConverter::Convert(const QString&, const QString& item, const QString& dataDirectory)
+QString FindItemFile(const QString& item, const QString& dataDirectory)
 {
-    QString path = item;
-    if (!FileExists(path) && !HasPathSeparator(path) && !dataDirectory.isEmpty())
-        path = PrependDirectory(item, dataDirectory);
+    if (!FileExists(item) && !HasPathSeparator(item) && !dataDirectory.isEmpty())
+        return PrependDirectory(item, dataDirectory);
+    return item;
+}
+
+void SetFaxItemConverter(ItemConverterMaker make)
+{
+    FaxItemConverterMaker() = std::move(make);
+}
+
+std::unique_ptr<IItemConverter> MakeFaxItemConverter()
+{
+    const ItemConverterMaker& make = FaxItemConverterMaker();
+    return make ? make() : std::make_unique<CPictureConverter>();
+}
+
+std::vector<TempFile> CPictureConverter::Convert(const QString&, const FileSetItem& item, const QString& dataDirectory)
+{
+    const QString path = FindItemFile(item.name, dataDirectory);
     const FileKind kind = GetFileKind(path);
     if (!HoldsPages(kind)) {
         std::vector<TempFile> pages;

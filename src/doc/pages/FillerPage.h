@@ -16,9 +16,18 @@ public:
     [[nodiscard]] const QString& GetFillDataPath() const { return m_fillDataPath; }
     void SetFillDataPath(const QString& path) { m_fillDataPath = path; }
 
-    /// Where the caller wants the text of the first field; may be null.
-    [[nodiscard]] HGLOBAL* GetFirstTextTarget() const { return m_firstTextTarget; }
-    void SetFirstTextTarget(HGLOBAL* target) { m_firstTextTarget = target; }
+    /// Where the caller wants the text of the first field: its pointer to the locked bytes of a global block. May be
+    /// null.
+    [[nodiscard]] char** GetFirstTextTarget() const { return m_firstTextTarget; }
+    void SetFirstTextTarget(char** target) { m_firstTextTarget = target; }
+
+    /// The caller's flag that tells whether the texts hold field tokens; may be null.
+    [[nodiscard]] BOOL* GetFieldTokensFlag() const { return m_fieldTokensFlag; }
+    void SetFieldTokensFlag(BOOL* flag) { m_fieldTokensFlag = flag; }
+
+    /// Whether the user has sent the page.
+    [[nodiscard]] bool IsSent() const { return m_sent; }
+    void SetSent(bool sent) { m_sent = sent; }
 
     /// The field that the user is at; null when there is none or it is gone.
     [[nodiscard]] CFillBox* GetCurrentFillBox() const;
@@ -26,7 +35,9 @@ public:
 
 private:
     QString m_fillDataPath;
-    HGLOBAL* m_firstTextTarget = nullptr;
+    char** m_firstTextTarget = nullptr;
+    BOOL* m_fieldTokensFlag = nullptr;
+    bool m_sent = false;
     std::weak_ptr<CAnnot> m_currentFillBox;
 };
 

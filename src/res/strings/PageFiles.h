@@ -19,6 +19,8 @@ inline constexpr StringId ErrorReadingImage{12643, "Error reading image file."};
 inline constexpr StringId ErrorWritingFile{12644, "Error writing file to disk. Disk may be full."};
 inline constexpr StringId InvalidImageData{12645, "Image contains invalid data."};
 inline constexpr StringId CannotCreateDataFile{12646, "Cannot create the data file."};
+/// The first entry of a cover fill data file, which names its cover.
+inline constexpr StringId CoverFileEntry{12543, "COVERFILE"};
 inline constexpr StringId GrayOrColorBitmap{14635, "Cannot view a gray or color bitmap"};
 inline constexpr StringId GrayOrColorPcx{
     14636, "Cannot read a gray or color PCX file.\nKelvox uses only black & white PCX files."};

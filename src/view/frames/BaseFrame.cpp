@@ -4,6 +4,7 @@
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
 #include "doc/DrawShape.h"
+#include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/fax/Group3Doc.h"
 #include "doc/pages/BasePage.h"
 #include "platform/window/Messaging.h"
@@ -274,6 +275,25 @@ void CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> command
     m_pToolBarArray->AddDefaultBar({name, {commands.begin(), commands.end()}, breakBefore});
 }
 
+void CBaseFrame::MakeCaptionBar(StringId name, std::span<const CommandId> commands)
+{
+    CToolBarArray& array = *GetToolBarArray();
+    CStyleBar* bar = array.FindBar(name.number);
+    // A layout saved without the bar gets it back, under an id of its own.
+    if (!bar)
+        bar = array.CreateNewBar(name.Text(), commands);
+    if (!bar || !bar->Captions().isEmpty())
+        return;
+    // The buttons carry captions, the first lines of their commands' texts, and the user cannot change them.
+    for (const CommandId id : commands) {
+        if (const CommandInfo* info = FindCommand(id))
+            bar->AddButtonText(QString::fromUtf8(info->prompt) + '\n' + QString::fromUtf8(info->tip));
+    }
+    bar->m_bReadOnly = true;
+    bar->m_bFixedSize = true;
+    bar->SetBTNData(bar->windowTitle(), commands);
+}
+
 QToolBar* CBaseFrame::FindToolBar(StringId name) const
 {
     return findChild<QToolBar*>(ToolbarObjectName(name), Qt::FindDirectChildrenOnly);
@@ -285,6 +305,23 @@ void CBaseFrame::SetUnits(Units units)
     SendMessage(m_pStatusBar, WM_SETSTATUSUNITS, units);
     if (m_pStatusBar)
         m_pStatusBar->RefreshObjectPanes();
+}
+
+void CBaseFrame::InsertTextFile(CTextBox& box)
+{
+    CTextFileDialog dialog(true, Str::InsertTextFileFilter, this, Str::InsertTextFileTitle);
+    if (!dialog.DoModal())
+        return;
+    // Only a text file is taken, and only as much of it as a box holds; anything else changes nothing, silently.
+    const QString path = dialog.GetPathName();
+    if (!path.endsWith(".txt", Qt::CaseInsensitive))
+        return;
+    CRtfCtl* control = box.GetTextControl();
+    if (!control)
+        return;
+    constexpr qint64 MostInsertedBytes = 2499;
+    if (const std::optional<QString> text = ReadTextFileStart(path, MostInsertedBytes, false))
+        control->ReplaceSel(*text);
 }
 
 // The preferences

@@ -21,6 +21,7 @@ namespace kvx {
 class CBaseDoc;
 class CButtonScrollBar;
 class CDLLScrollBar;
+class CTextBox;
 class CToolBarArray;
 class CViewStatusBar;
 struct TextFormat;
@@ -78,6 +79,9 @@ public:
 
     void OnUpdateFrameTitle() override;
 
+    /// Replaces the selection of the box's text control with the beginning of a text file that the user chooses.
+    void InsertTextFile(CTextBox& box);
+
 protected:
     explicit CBaseFrame(const FrameTraits& traits);
     ~CBaseFrame() override;
@@ -109,6 +113,8 @@ protected:
 
     /// A default toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
     void AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
+    /// Makes the bar `name`, added by AddCommandBar, one of captioned buttons that the user cannot change.
+    void MakeCaptionBar(StringId name, std::span<const CommandId> commands);
 
     /// The active document if it is one of the editors' documents with pages; null for any other.
     [[nodiscard]] CBaseDoc* GetActivePageDocument() const;

@@ -6,7 +6,6 @@
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
 #include "doc/MutantDocTemplate.h"
-#include "doc/dialogs/PreviewFileDialogs.h"
 #include "doc/pages/Page.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
@@ -88,23 +87,6 @@ CTextBox* CViewFrame::SelectedTextBox() const
     if (!page || page->GetSelectionList().GetCount() != 1)
         return nullptr;
     return dynamic_cast<CTextBox*>(page->GetSelectionList().GetHead());
-}
-
-void CViewFrame::InsertTextFile(CTextBox& box)
-{
-    CTextFileDialog dialog(true, Str::InsertTextFileFilter, this, Str::InsertTextFileTitle);
-    if (!dialog.DoModal())
-        return;
-    // Only a text file is taken, and only as much of it as a box holds; anything else changes nothing, silently.
-    const QString path = dialog.GetPathName();
-    if (!path.endsWith(".txt", Qt::CaseInsensitive))
-        return;
-    CRtfCtl* control = box.GetTextControl();
-    if (!control)
-        return;
-    constexpr qint64 MostInsertedBytes = 2499;
-    if (const std::optional<QString> text = ReadTextFileStart(path, MostInsertedBytes, false))
-        control->ReplaceSel(*text);
 }
 
 void CViewFrame::CreateToolBar()

@@ -55,8 +55,6 @@ private:
     [[nodiscard]] IAnnotSwitchView* FindAnnotView() const;
     /// The text box that is the only object selected on the current page, if there is one.
     [[nodiscard]] CTextBox* SelectedTextBox() const;
-    /// Replaces the selection of the box's text control with the beginning of a text file that the user chooses.
-    void InsertTextFile(CTextBox& box);
     void ShowAnnotationBars(bool show);
 };
 

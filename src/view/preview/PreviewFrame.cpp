@@ -11,8 +11,6 @@
 #include "view/preview/PreviewDoc.h"
 #include "view/preview/PreviewFileSet.h"
 #include "view/preview/PreviewState.h"
-#include "view/toolbars/ToolBar.h"
-#include "view/toolbars/ToolBarArray.h"
 
 #include <kvxview/Application.h>
 #include <kvxview/FileSet.h>
@@ -52,21 +50,7 @@ void CPreviewFrame::CreateToolBar()
 
 void CPreviewFrame::CreateSpecialBar()
 {
-    CToolBarArray& array = *GetToolBarArray();
-    CStyleBar* bar = array.FindBar(Str::ExitToolbar.number);
-    // A layout saved without the bar gets it back, under an id of its own.
-    if (!bar)
-        bar = array.CreateNewBar(Str::ExitToolbar.Text(), SendBar);
-    if (!bar || !bar->Captions().isEmpty())
-        return;
-    // The buttons carry captions, the first lines of their commands' texts, and the user cannot change them.
-    for (const CommandId id : SendBar) {
-        if (const CommandInfo* info = FindCommand(id))
-            bar->AddButtonText(QString::fromUtf8(info->prompt) + '\n' + QString::fromUtf8(info->tip));
-    }
-    bar->m_bReadOnly = true;
-    bar->m_bFixedSize = true;
-    bar->SetBTNData(bar->windowTitle(), SendBar);
+    MakeCaptionBar(Str::ExitToolbar, SendBar);
 }
 
 void CPreviewFrame::SetupMenu()

@@ -7,6 +7,8 @@
 #include "view/views/BitBox.h"
 #include "view/views/ViewPrintHandler.h"
 
+#include <kvxview/PrintController.h>
+
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,8 @@ public:
     /// Draws preview sheet `info.currentPage` as the printed sheet is laid out, the pages' objects always shown, and
     /// the footer numbered after the first page on the sheet.
     void DoPreview(CDC& dc, CPrintInfo& info);
+
+    CKvxPrint m_printController; ///< A host's print controller, which the view itself never calls.
 
     // Editing the page image (Group3ViewArea.cpp, Group3ViewBits.cpp)
 
