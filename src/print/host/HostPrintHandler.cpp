@@ -100,7 +100,8 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
         std::vector<TempFile> converted;
         int pages = 1;
         if (kind == HostItemKind::Converted) {
-            converted = CPictureConverter().Convert(companion, path, data->dataDirectory);
+            converted =
+                CPictureConverter().Convert(companion, {.type = FileSetType::Fax, .name = path}, data->dataDirectory);
             companion.clear();
             pages = static_cast<int>(converted.size());
             if (pages == 0)
