@@ -52,11 +52,12 @@ public:
     /// whether there was such a frame to give it to.
     bool PrintDocumentFile() const;
     bool OcrDocumentFile() const;
+    /// Gives `id` to the kept frame when it is a viewer's. Returns whether it ran.
+    bool SendToFaxFrame(CommandId id) const;
 
 private:
     [[nodiscard]] bool LoadContents(CBaseDoc& document, const std::optional<PathOrList>& source, bool isNew) const;
     [[nodiscard]] bool MakeUntitled(CBaseDoc& document) const;
-    bool SendToFaxFrame(CommandId id) const;
 
     StringId m_resource;
     QPointer<CFrameWnd> m_pFrameWnd;

@@ -21,8 +21,11 @@ bool NotifyWindow::WaitForEnd()
 void NotifyWindow::customEvent(QEvent* event)
 {
     const auto* message = CHostMessageEvent::From(event);
-    if (message && message->message == HostMessage::PrintNotify)
+    if (message && message->message == HostMessage::PrintNotify) {
         received.emplace_back(message->wParam, message->lParam);
+        if (onMessage)
+            onMessage(received.back());
+    }
 }
 
 const CBitmap* FaxHandler::GetPageBitmap(CDC&, const CRect& cell, int page)

@@ -20,6 +20,8 @@ namespace kvx::test {
 class NotifyWindow : public QWidget {
 public:
     std::vector<Notification> received;
+    /// Runs for each message as it comes, after it has been added to `received`.
+    std::function<void(Notification)> onMessage;
 
     /// Waits until the job's last message has come. False after a deadline.
     [[nodiscard]] bool WaitForEnd();

@@ -56,6 +56,19 @@ QString ReadPdfText(const QString& path)
     return QString::fromUtf8(RunTool("pdftotext", {"-layout", path, "-"}).output);
 }
 
+std::vector<PdfImage> ReadPdfImages(const QString& path)
+{
+    // After two lines of headings, a line an image: page, number, type, width, height, ...
+    const QStringList lines = QString::fromUtf8(RunTool("pdfimages", {"-list", path}).output).split(u'\n');
+    std::vector<PdfImage> images;
+    for (qsizetype line = 2; line < lines.size(); ++line) {
+        const QStringList fields = lines[line].split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() >= 5)
+            images.push_back({fields[0].toInt(), QSize(fields[3].toInt(), fields[4].toInt())});
+    }
+    return images;
+}
+
 QImage RenderPdfPage(const QString& path, int page, int pixelsPerInch, const QRect& area)
 {
     const QString prefix = ScratchPath("rendered-page");

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -31,6 +32,14 @@ struct PdfWord {
 
 /// The text as pdftotext -layout sets it out, pages parted by form feeds.
 [[nodiscard]] QString ReadPdfText(const QString& path);
+
+struct PdfImage {
+    int page = 0; ///< From 1.
+    QSize size;   ///< In the image's own pixels.
+};
+
+/// The images that the pages show, as pdfimages -list finds them, in order.
+[[nodiscard]] std::vector<PdfImage> ReadPdfImages(const QString& path);
 
 /// One page as pdftoppm renders it at `pixelsPerInch`, in grey, or only `area` of it in those pixels when one is
 /// given; null when it cannot.

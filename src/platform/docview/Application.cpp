@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct AppState {
     QPointer<QWidget> mainWindow;
     CCmdTarget commands;
     std::vector<std::unique_ptr<CDocTemplate>> templates;
+    std::vector<std::pair<const void*, std::function<void()>>> shutdownHooks;
 };
 
 AppState* current = nullptr;
@@ -39,6 +41,9 @@ CWinApp::CWinApp() : m_private(std::make_unique<Private>())
 
 CWinApp::~CWinApp()
 {
+    // A service may still have a worker that waits for an answer of the user; it is stopped before any window goes.
+    for (auto& [owner, hook] : std::exchange(current->shutdownHooks, {}))
+        hook();
     // A closing document may look up any template, so none goes before all documents and their windows have.
     for (const auto& docTemplate : current->templates)
         docTemplate->CloseAllDocuments();
@@ -80,6 +85,19 @@ void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
 {
     Q_ASSERT(current);
     current->templates.push_back(std::move(docTemplate));
+}
+
+void SetShutdownHook(const void* owner, std::function<void()> hook)
+{
+    if (!current)
+        return;
+    auto& hooks = current->shutdownHooks;
+    const auto found =
+        std::find_if(hooks.begin(), hooks.end(), [owner](const auto& entry) { return entry.first == owner; });
+    if (found != hooks.end())
+        found->second = std::move(hook);
+    else
+        hooks.emplace_back(owner, std::move(hook));
 }
 
 std::span<const std::unique_ptr<CDocTemplate>> GetDocTemplates()

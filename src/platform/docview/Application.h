@@ -2,6 +2,7 @@
 
 #include <kvxview/Application.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -18,6 +19,11 @@ class CDocTemplate;
 
 /// Appends a template to those of the application object, which must exist and which owns it from now on.
 void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
+
+/// Has `hook` run first when the application object is destroyed, while the user-interface thread still serves
+/// workers, so that a service can stop what still runs and free what it holds. One hook per `owner`: a later one takes
+/// the earlier one's place. Nothing happens while there is no application object.
+void SetShutdownHook(const void* owner, std::function<void()> hook);
 
 /// The application's templates in the order in which they were added; none while there is no application object.
 [[nodiscard]] std::span<const std::unique_ptr<CDocTemplate>> GetDocTemplates();

@@ -2,8 +2,58 @@
 
 #include <QCoreApplication>
 
+#include <deque>
+#include <mutex>
+#include <utility>
+
 namespace kvx {
 namespace {
+
+/// Posted calls wait here, in order, under a lock of our own: Qt's queue hands them over through locks that a
+/// ThreadSanitizer build cannot see, so what a worker posted would look unsynchronised when it runs.
+class PostedCalls : public QObject {
+    Q_OBJECT
+
+public:
+    void Add(const QPointer<QWidget>& window, std::function<void()> call)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_calls.emplace_back(window, std::move(call));
+        }
+        // By name, so that nothing of the call itself passes through Qt's queue.
+        QMetaObject::invokeMethod(this, "RunNext", Qt::QueuedConnection);
+    }
+
+    Q_INVOKABLE void RunNext()
+    {
+        std::pair<QPointer<QWidget>, std::function<void()>> next;
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (m_calls.empty())
+                return;
+            next = std::move(m_calls.front());
+            m_calls.pop_front();
+        }
+        if (IsWindow(next.first))
+            next.second();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::pair<QPointer<QWidget>, std::function<void()>>> m_calls;
+};
+
+/// Made by whichever thread posts first, and run on the user-interface thread; it lasts as long as the program.
+PostedCalls& Posted()
+{
+    static PostedCalls* const calls = [] {
+        auto* made = new PostedCalls;
+        made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return *calls;
+}
 
 QEvent::Type HostMessageType()
 {
@@ -35,14 +85,10 @@ bool IsWindow(const QWidget* window)
 
 void PostCall(const QPointer<QWidget>& window, std::function<void()> call)
 {
-    // Queued on the application and not on the window, which only the user-interface thread may look at.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [window, call = std::move(call)] {
-            if (IsWindow(window))
-                call();
-        },
-        Qt::QueuedConnection);
+    // Queued beside the application and not on the window, which only the user-interface thread may look at.
+    // Without an application nothing would ever run it.
+    if (QCoreApplication::instance())
+        Posted().Add(window, std::move(call));
 }
 
 CCmdTarget* CommandTargetOf(QWidget* window)
@@ -80,3 +126,5 @@ int detail::SendToHost(QWidget* window, std::uint32_t number, std::array<std::in
 }
 
 } // namespace kvx
+
+#include "Messaging.moc"

@@ -25,6 +25,9 @@ inline constexpr StringId PrintingDialogToFile{13904, "to file %1"};
 inline constexpr StringId PreviewToolBar{14740, "Print Preview"};
 inline constexpr StringId PreviewOnePage{14741, "&One Page"};
 
+/// An item of the host's print job whose file is of no kind that prints.
+inline constexpr StringId UnknownFormat{14720, "Unknown format"};
+
 /// A document that could not be started, or that the printer or the file did not take.
 inline constexpr StringId FailedToStartPrint{61702, "The document could not be printed."};
 
