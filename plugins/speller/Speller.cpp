@@ -292,8 +292,8 @@ void Clear(SpellerSlotRecord* record)
     record->list = 0;
 }
 
-std::int32_t OpenRecord(SpellerSlotRecord* record, const QString& path, std::int32_t type,
-                        const SpellerCharMap* map, bool create)
+std::int32_t OpenRecord(SpellerSlotRecord* record, const QString& path, std::int32_t type, const SpellerCharMap* map,
+                        bool create)
 {
     if (record == nullptr)
         return SPELLER_INVALID_USER_DICTIONARY;
@@ -542,7 +542,8 @@ int32_t SpellTextBlock(SpellerBlock* block, const char* text, int32_t length, in
     return SPELLER_OK;
 }
 
-int32_t GetFirstAlternate(SpellerBlock* block, const char* word, AlternateRequest* request, SpellerSlotRecord* slotRecords)
+int32_t GetFirstAlternate(SpellerBlock* block, const char* word, AlternateRequest* request,
+                          SpellerSlotRecord* slotRecords)
 {
     MainDictionary* dictionary = block != nullptr ? g_dictionaries.Find(block->dictionary) : nullptr;
     if (request == nullptr)
