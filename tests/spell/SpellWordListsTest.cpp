@@ -25,7 +25,8 @@ std::vector<QByteArray> Words(CSpellContext& context, int slot = UserList)
     std::array<char, SPELLER_WORD_BUFFER> word{};
     std::int32_t first = 0, second = 0, third = 0;
     std::int32_t code = 0;
-    while ((code = context.GetUserWordAt(slot, &index, word.data(), &first, &second, &third)) == 0 && words.size() < 100)
+    while ((code = context.GetUserWordAt(slot, &index, word.data(), &first, &second, &third)) == 0 &&
+           words.size() < 100)
         words.emplace_back(word.data());
     EXPECT_EQ(code, 16);
     return words;
@@ -69,8 +70,8 @@ TEST(SpellWordLists, ChangesGiveTheirCodes)
     const struct {
         QByteArray word;
         std::int32_t code;
-    } additions[] = {{"Kelvox", 27},        {"", 25},         {QByteArray(64, 'k'), 25}, {"two words", 25},
-                     {"'tis", 25},          {"O'Brien", 0},   {"caf\xE9s", 0}};
+    } additions[] = {{"Kelvox", 27}, {"", 25},       {QByteArray(64, 'k'), 25}, {"two words", 25}, {"'tis", 25},
+                     {"O'Brien", 0}, {"caf\xE9s", 0}};
     for (const auto& row : additions)
         EXPECT_EQ(Add(open.context, row.word), row.code) << row.word.constData();
     EXPECT_EQ(open.context.DeleteUserWordAt(UserList, "Kelvin"), 5);
@@ -150,21 +151,21 @@ TEST(SpellWordLists, IgnoreAllPassesAWordAndChangeAllKeepsItFlaggedWithItsReplac
 
 TEST(SpellWordLists, AWriteKilledAnywhereLeavesTheOldListOrTheNew)
 {
-    ExpectOldOrNewWhereverKilled(KilledWrite{
-        "add a word to the user's list",
-        [](const QString& folder) {
-            WriteTextFile(folder + "/USENG.SPL", "KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n");
-            WriteTextFile(folder + "/user.DCT", "Kelvox\r\n");
-            WriteTextFile(folder + "/USENG.DCT", "");
-        },
-        [](const QString& folder, const std::function<void()>& startDying) {
-            ASSERT_TRUE(g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, folder + '/'));
-            ASSERT_TRUE(g_IniFile.PutInt(IniSection::Speller, IniKey::DictionaryLanguage, 1));
-            CSpellContext context;
-            ASSERT_EQ(context.Open(), 0);
-            startDying();
-            EXPECT_EQ(context.AddUserWordAt(UserList, "kvxmail", 0, 1, nullptr), 0);
-        }});
+    ExpectOldOrNewWhereverKilled(
+        KilledWrite{"add a word to the user's list",
+                    [](const QString& folder) {
+                        WriteTextFile(folder + "/USENG.SPL", "KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n");
+                        WriteTextFile(folder + "/user.DCT", "Kelvox\r\n");
+                        WriteTextFile(folder + "/USENG.DCT", "");
+                    },
+                    [](const QString& folder, const std::function<void()>& startDying) {
+                        ASSERT_TRUE(g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, folder + '/'));
+                        ASSERT_TRUE(g_IniFile.PutInt(IniSection::Speller, IniKey::DictionaryLanguage, 1));
+                        CSpellContext context;
+                        ASSERT_EQ(context.Open(), 0);
+                        startDying();
+                        EXPECT_EQ(context.AddUserWordAt(UserList, "kvxmail", 0, 1, nullptr), 0);
+                    }});
 }
 
 } // namespace
