@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <limits>
 
 namespace kvx {
 namespace {
@@ -184,9 +185,18 @@ void CSpellContext::Close()
 
 std::int32_t CSpellContext::CheckText(const char* text, std::int32_t* offset, std::int32_t* length, std::int32_t* third)
 {
-    if (!m_main.IsOpen() || text == nullptr)
+    if (text == nullptr)
+        return m_main.IsOpen() ? SPELLER_OK : SPELLER_INVALID_FORMAT;
+    return CheckText(QByteArrayView(text, static_cast<qsizetype>(std::strlen(text))), offset, length, third);
+}
+
+std::int32_t CSpellContext::CheckText(QByteArrayView block, std::int32_t* offset, std::int32_t* length,
+                                      std::int32_t* third)
+{
+    if (!m_main.IsOpen())
         return SPELLER_INVALID_FORMAT;
-    return speller::SpellTextBlock(m_main.GetEngineRecord(), text, static_cast<std::int32_t>(std::strlen(text)), offset,
+    const qsizetype size = std::min<qsizetype>(block.size(), std::numeric_limits<std::int32_t>::max());
+    return speller::SpellTextBlock(m_main.GetEngineRecord(), block.data(), static_cast<std::int32_t>(size), offset,
                                    length, third, m_records.data());
 }
 

@@ -1,5 +1,5 @@
-#include "doc/BaseDoc.h"
 #include "spell/SpellContext.h"
+#include "doc/BaseDoc.h"
 #include "support/IniFile.h"
 #include "tests/spell/SpellFolder.h"
 #include "tests/support/Dialogs.h"
@@ -138,10 +138,9 @@ TEST(SpellContext, NamesEachCodeAndLanguage)
     const struct {
         std::int32_t code;
         const char* text;
-    } codes[] = {{0, "No errors found."},        {8, "Word not found in any dictionary."},
-                 {23, "Unknown error."},         {24, "The word is too long."},
-                 {27, "Word already exists in user dictionary."},
-                 {28, "Unknown error."},         {-1, "Unknown error."}};
+    } codes[] = {{0, "No errors found."},       {8, "Word not found in any dictionary."},        {23, "Unknown error."},
+                 {24, "The word is too long."}, {27, "Word already exists in user dictionary."}, {28, "Unknown error."},
+                 {-1, "Unknown error."}};
     for (const auto& row : codes)
         EXPECT_EQ(CSpellContext::GetErrorText(row.code), row.text) << row.code;
     EXPECT_EQ(SpellerLanguageFile(12), "JAPAENSE");
@@ -188,8 +187,8 @@ TEST(SpellContext, WithoutThePlugInNothingCountsAsChecked)
     QDir().mkpath(folder);
     const QString program = folder + "spell_tests";
     ASSERT_TRUE(QFile::copy(QFileInfo("/proc/self/exe").canonicalFilePath(), program));
-    const SpawnResult run = Spawn(program, {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_WithoutThePlugIn.*"},
-                                  folder, {}, 120000);
+    const SpawnResult run = Spawn(
+        program, {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_WithoutThePlugIn.*"}, folder, {}, 120000);
     ASSERT_TRUE(run.finished) << run.output.constData() << run.errors.constData();
     EXPECT_EQ(run.exitCode, 0) << run.output.constData() << run.errors.constData();
     EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test.")) << run.output.constData();
