@@ -3,8 +3,8 @@
 #include "support/IniFile.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <hunspell/hunspell.hxx>
 
@@ -15,10 +15,10 @@
 namespace kvx {
 namespace {
 
-constexpr std::array CorrectWords{"the",    "quick",   "brown",  "fox",     "jumps",  "over",    "lazy",  "dog",
-                                  "please", "receive", "this",   "fax",     "from",   "our",     "office", "before",
-                                  "noon",   "tomorrow", "with",  "every",   "page",   "signed",  "and",   "dated",
-                                  "thank",  "you",     "kindly", "regards", "invoice", "number", "total",  "amount"};
+constexpr std::array CorrectWords{"the",    "quick",    "brown",  "fox",     "jumps",   "over",   "lazy",   "dog",
+                                  "please", "receive",  "this",   "fax",     "from",    "our",    "office", "before",
+                                  "noon",   "tomorrow", "with",   "every",   "page",    "signed", "and",    "dated",
+                                  "thank",  "you",      "kindly", "regards", "invoice", "number", "total",  "amount"};
 
 /// `count` words, one of every `misspeltEvery` not a word (none for 0), with a paragraph break now and then.
 QString Text(int count, int misspeltEvery)
@@ -42,7 +42,8 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
         const QString folder = m_folder.path() + '/';
         QFile descriptor(folder + "USENG.SPL");
-        if (!descriptor.open(QIODevice::WriteOnly) || descriptor.write("KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n") < 0)
+        if (!descriptor.open(QIODevice::WriteOnly) ||
+            descriptor.write("KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n") < 0)
             std::abort();
         descriptor.close();
         (void)g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, folder);
@@ -99,8 +100,8 @@ KVX_BENCHMARK(SpellingStepByStep)
     Context context;
     const QString many = Text(20'000, 20);
     const QString few = Text(2'000, 20);
-    const double ratio = bench::TimeRatio([&] { (void)context.CheckToTheEnd(many); },
-                                          [&] { (void)context.CheckToTheEnd(few); }, 7);
+    const double ratio =
+        bench::TimeRatio([&] { (void)context.CheckToTheEnd(many); }, [&] { (void)context.CheckToTheEnd(few); }, 7);
     bench::Report("checking step by step 20,000 words / 2,000, one in 20 flagged", ratio, bench::AtMost(12));
 }
 

@@ -80,6 +80,21 @@ TEST(SpellContext, OpensTheDictionaryOfTheLanguageAndItsListsAndSavesThem)
     EXPECT_EQ(SavedFolder(), files.folder);
 }
 
+TEST(SpellContext, FindsItsFilesWhateverTheCaseOfTheirNames)
+{
+    const SpellFolder files;
+    ASSERT_TRUE(QFile::rename(files.Path("USENG.SPL"), files.Path("useng.spl")));
+    WriteTextFile(files.Path("USER.dct"), "Kelvox\r\n");
+    SetLanguage(1);
+    CSpellContext context;
+    ASSERT_EQ(context.Open(), 0);
+    std::int32_t offset = 0, length = 0, third = 0;
+    EXPECT_EQ(context.CheckText("Kelvox", &offset, &length, &third), 0);
+    EXPECT_EQ(context.AddUserWordAt(CSpellContext::UserListSlot, "kvxmail", 0, 1, nullptr), 0);
+    EXPECT_EQ(ReadTextFile(files.Path("USER.dct")), "Kelvox\r\nkvxmail\r\n");
+    EXPECT_FALSE(QFileInfo::exists(files.Path("user.DCT")));
+}
+
 TEST(SpellContext, AsksForADictionaryWhenTheLanguagesIsMissing)
 {
     const SpellFolder files;
