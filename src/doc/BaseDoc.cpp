@@ -21,6 +21,8 @@ CBaseDoc::CBaseDoc(IniSection ownSection, IniSection defaultsSection)
 
 CBaseDoc::~CBaseDoc()
 {
+    // First, while the document is whole: the context saves the speller's settings as it goes.
+    m_spellerContext.reset();
     DeleteAllPages();
     g_ImagingLink.Close();
 }

@@ -3,6 +3,7 @@
 #include "annot/AnnotDocument.h"
 #include "doc/DocAttributes.h"
 #include "doc/DrawShape.h"
+#include "doc/SpellerContext.h"
 #include "doc/UpdateHint.h"
 #include "doc/pages/BasePage.h"
 #include "platform/docview/Document.h"
@@ -46,6 +47,13 @@ public:
     [[nodiscard]] CSize GetDocSize() const;
     /// Whether no page is shown that could be edited. Most commands are disabled then.
     [[nodiscard]] bool IsEmpty() const { return m_empty; }
+
+    // Spelling
+
+    /// The speller context made for this document, or null before the first check. The document deletes it when
+    /// it goes, which saves the speller's settings.
+    [[nodiscard]] ISpellerContext* GetSpellerContext() const { return m_spellerContext.get(); }
+    void SetSpellerContext(std::unique_ptr<ISpellerContext> context) { m_spellerContext = std::move(context); }
 
     // Windows
 
@@ -185,6 +193,7 @@ private:
     IniSection m_defaultsSection;
     bool m_empty = false;
     bool m_allowFontChanges = true;
+    std::unique_ptr<ISpellerContext> m_spellerContext;
 };
 
 } // namespace kvx

@@ -1,0 +1,60 @@
+#include "platform/files/RuntimeLibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace kvx {
+
+QString ModuleFolder()
+{
+    Dl_info info{};
+    QString file;
+    if (dladdr(reinterpret_cast<const void*>(&ModuleFolder), &info) != 0 && info.dli_fname != nullptr)
+        file = QFile::decodeName(info.dli_fname);
+    // The system names a program by the argv[0] it was started with, which may be relative to a folder since left.
+    if (!QFileInfo(file).isAbsolute())
+        file = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    QString folder = QFileInfo(file).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool CRuntimeLibrary::Open(const QString& fileName)
+{
+    return OpenPath(ModuleFolder() + fileName);
+}
+
+bool CRuntimeLibrary::OpenPath(const QString& path)
+{
+    Release();
+    m_error.clear();
+    if (!QFileInfo(path).isAbsolute()) {
+        m_error = QStringLiteral("%1 is not an absolute path").arg(path);
+        return false;
+    }
+    m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (m_handle == nullptr) {
+        const char* error = dlerror();
+        m_error = error != nullptr ? QString::fromLocal8Bit(error) : path;
+    }
+    return m_handle != nullptr;
+}
+
+void* CRuntimeLibrary::Find(const char* name) const
+{
+    if (m_handle == nullptr || name == nullptr)
+        return nullptr;
+    return dlsym(m_handle, name);
+}
+
+void CRuntimeLibrary::Release()
+{
+    if (m_handle != nullptr)
+        dlclose(m_handle);
+    m_handle = nullptr;
+}
+
+} // namespace kvx
