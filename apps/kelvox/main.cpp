@@ -52,16 +52,18 @@ int Refuse(const char* message, const char* argument)
     return BadArgument;
 }
 
-/// The host's folders for the module's data and cover pages, made where they are missing.
+/// The host's folders for the module's data and cover pages, made where they are missing. The program directory is
+/// where the speller finds its dictionaries and keeps word lists, so it must be one the user can write.
 void SeedDirectories()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString data = base + "/data/";
     const QString cover = base + "/covers/";
-    QDir().mkpath(data);
-    QDir().mkpath(cover);
+    const QString dictionaries = base + "/dictionaries/";
+    for (const QString& folder : {data, cover, dictionaries})
+        QDir().mkpath(folder);
     KvxSeedDirectories(QFile::encodeName(data).constData(), QFile::encodeName(cover).constData(),
-                       QFile::encodeName(QCoreApplication::applicationDirPath() + '/').constData());
+                       QFile::encodeName(dictionaries).constData());
 }
 
 /// Whether a window of the module is still open.

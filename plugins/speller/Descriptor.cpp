@@ -46,7 +46,8 @@ std::optional<Descriptor> ParseDescriptor(const QByteArray& bytes)
             // Names are plain ASCII; a folder has no place in one.
             const QByteArray value = line.mid(11);
             for (const char c : value) {
-                if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
+                if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x21 ||
+                    static_cast<unsigned char>(c) > 0x7E)
                     return std::nullopt;
             }
             if (value.isEmpty() || value == "." || value == "..")

@@ -19,6 +19,8 @@ QString SettingName(IniSection section)
         return QStringLiteral("Signature");
     case IniSection::Filler:
         return QStringLiteral("Filler");
+    case IniSection::Speller:
+        return QStringLiteral("Speller");
     case IniSection::CoverPageDesigner:
         return QStringLiteral("Cover Page Designer");
     case IniSection::DefaultPreview:
@@ -100,6 +102,14 @@ QString SettingName(IniKey key)
         return QStringLiteral("Cover");
     case IniKey::Program:
         return QStringLiteral("Program");
+    case IniKey::DictionaryFolder:
+        return QStringLiteral("DictionaryFolder");
+    case IniKey::DictionaryLanguage:
+        return QStringLiteral("DictionaryLanguage");
+    case IniKey::CorrectionMethods:
+        return QStringLiteral("CorrectionMethods");
+    case IniKey::AlwaysSuggest:
+        return QStringLiteral("AlwaysSuggest");
     }
     return {};
 }

@@ -8,4 +8,5 @@
 #include "res/strings/PageFiles.h"
 #include "res/strings/Papers.h"
 #include "res/strings/Print.h"
+#include "res/strings/Speller.h"
 #include "res/strings/Viewer.h"

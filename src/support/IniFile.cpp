@@ -21,13 +21,13 @@ QString GetDirectory(IniKey key)
     return AddTrailingBackslash(g_IniFile.GetString(IniSection::Directories, key));
 }
 
+} // namespace
+
 bool SeedDirectory(IniKey key, const char* path)
 {
     return !path || !GetDirectory(key).isEmpty() ||
            g_IniFile.PutString(IniSection::Directories, key, PathFromNative(path));
 }
-
-} // namespace
 
 const CIniFile g_IniFile;
 
@@ -111,10 +111,4 @@ using namespace kvx;
 BOOL IsAnnotationVisibleByDefault()
 {
     return g_IniFile.GetBool(IniSection::DefaultViewer, IniKey::AnnotationVisible, true);
-}
-
-BOOL KvxSeedDirectories(const char* data, const char* cover, const char* program)
-{
-    return SeedDirectory(IniKey::Data, data) && SeedDirectory(IniKey::Cover, cover) &&
-           SeedDirectory(IniKey::Program, program);
 }

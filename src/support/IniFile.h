@@ -39,5 +39,7 @@ extern const CIniFile g_IniFile;
 QString GetCoverDirectory();
 QString GetDataDirectory();
 QString GetProgramDirectory();
+/// Gives a directory setting the native `path` where it has no value yet; a null path is left out.
+bool SeedDirectory(IniKey key, const char* path);
 
 } // namespace kvx

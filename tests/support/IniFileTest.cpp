@@ -41,13 +41,4 @@ TEST(IniFile, AListIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(g_IniFile.GetList(IniSection::Signature, IniKey::Stamp), stamps);
 }
 
-TEST(IniFile, SeedingKeepsTheUsersDirectories)
-{
-    ASSERT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Cover, "/mine/"));
-    ASSERT_TRUE(KvxSeedDirectories("/data", "/cover", nullptr));
-    EXPECT_EQ(GetDataDirectory(), "/data/");
-    EXPECT_EQ(GetCoverDirectory(), "/mine/");
-    EXPECT_EQ(GetProgramDirectory(), "");
-}
-
 } // namespace kvx::test

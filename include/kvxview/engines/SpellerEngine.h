@@ -51,7 +51,7 @@ enum SpellerResult {
 #define SPELLER_MAX_ALTERNATE 127
 /** The most words that one word list holds. */
 #define SPELLER_MAX_USER_WORDS 32767
-/** The user dictionary slots of a context, passed as one array to the checking and alternate calls. */
+/** The user dictionary slotRecords of a context, passed as one array to the checking and alternate calls. */
 #define SPELLER_SLOTS 11
 /** The size of the word buffer of GetUserWord, its terminating zero included. */
 #define SPELLER_WORD_BUFFER 256
@@ -80,9 +80,9 @@ typedef struct AlternateRequest {
     int32_t style;             /**< 32, written by the module and not read. */
     int32_t correctionMethods; /**< The user's correction method bits: kept and passed, with no effect on Hunspell. */
     int32_t accessMask;        /**< 0xF00 once the user dictionaries are open. */
-    int32_t limit;             /**< 126, written by the module; the buffer takes SPELLER_MAX_ALTERNATE bytes and a zero. */
-    uint32_t cursor;           /**< The plug-in's list of alternates, built by the first call; 0 for none. */
-    int32_t next;              /**< The index of the next alternate of that list. */
+    int32_t limit;   /**< 126, written by the module; the buffer takes SPELLER_MAX_ALTERNATE bytes and a zero. */
+    uint32_t cursor; /**< The plug-in's list of alternates, built by the first call; 0 for none. */
+    int32_t next;    /**< The index of the next alternate of that list. */
 } AlternateRequest;
 
 /** Three tables indexed by Windows-1252 code: to the engine's code, back, and 1 for a character of a word. */
@@ -96,26 +96,26 @@ typedef struct SpellerCharMap {
 #define SPELLER_CALLED_ENTRIES(X)                                                                                      \
     X(AddUserWord, int32_t,                                                                                            \
       (SpellerSlotRecord * record, const char* word, int32_t reserved, int32_t skip, const char* replacement))         \
-    X(CloseMainDictionary, void, (SpellerBlock * block))                                                              \
+    X(CloseMainDictionary, void, (SpellerBlock * block))                                                               \
     X(CloseUserDictionary, int32_t, (SpellerSlotRecord * record))                                                      \
     X(CreateUserDictionary, int32_t,                                                                                   \
       (SpellerSlotRecord * record, const char* path, int32_t type, const SpellerCharMap* map))                         \
     X(DeleteUserWord, int32_t, (SpellerSlotRecord * record, const char* word))                                         \
     X(GetFirstAlternate, int32_t,                                                                                      \
-      (SpellerBlock * block, const char* word, AlternateRequest* request, SpellerSlotRecord* slots))                   \
+      (SpellerBlock * block, const char* word, AlternateRequest* request, SpellerSlotRecord* slotRecords))             \
     X(GetLeadingPunctuation, int32_t, (SpellerBlock * block, char* buffer))                                            \
     X(GetNextAlternate, int32_t,                                                                                       \
-      (SpellerBlock * block, const char* word, AlternateRequest* request, SpellerSlotRecord* slots))                   \
+      (SpellerBlock * block, const char* word, AlternateRequest* request, SpellerSlotRecord* slotRecords))             \
     X(GetTrailingPunctuation, int32_t, (SpellerBlock * block, char* buffer))                                           \
     X(GetUserWord, int32_t,                                                                                            \
       (SpellerSlotRecord * record, int32_t * index, char* word, int32_t* first, int32_t* second, int32_t* third))      \
-    X(OpenMainDictionary, int32_t, (SpellerBlock * block, const char* path, int32_t parameter))                       \
-    X(OpenUserDictionary, int32_t, (SpellerSlotRecord * record, const char* path, const SpellerCharMap* map))         \
+    X(OpenMainDictionary, int32_t, (SpellerBlock * block, const char* path, int32_t parameter))                        \
+    X(OpenUserDictionary, int32_t, (SpellerSlotRecord * record, const char* path, const SpellerCharMap* map))          \
     X(SetSpellerAccess, int32_t, (SpellerBlock * block, int32_t mask))                                                 \
     X(SetSpellerCharMap, int32_t, (SpellerBlock * block, const SpellerCharMap* map))                                   \
     X(SpellTextBlock, int32_t,                                                                                         \
       (SpellerBlock * block, const char* text, int32_t length, int32_t* offset, int32_t* wordLength, int32_t* third,   \
-       SpellerSlotRecord* slots))                                                                                      \
+       SpellerSlotRecord* slotRecords))                                                                                \
     X(VerifyMainDictionary, int32_t, (const char* path, int32_t* info))                                                \
     X(VerifyUserDictionary, int32_t, (const char* path))
 
@@ -137,8 +137,8 @@ typedef struct SpellerCharMap {
     X(SetOCRTable, int32_t, (SpellerBlock * block, const char* table))                                                 \
     X(SetTrailingPunctuation, int32_t, (SpellerBlock * block, const char* buffer))                                     \
     X(SpellChar, int32_t,                                                                                              \
-      (SpellerBlock * block, int32_t character, int32_t* state, int32_t* offset, SpellerSlotRecord* slots))            \
-    X(SpellWord, int32_t, (SpellerBlock * block, const char* word, SpellerSlotRecord* slots))                          \
+      (SpellerBlock * block, int32_t character, int32_t * state, int32_t * offset, SpellerSlotRecord * slotRecords))   \
+    X(SpellWord, int32_t, (SpellerBlock * block, const char* word, SpellerSlotRecord* slotRecords))                    \
     X(WriteSortedUDFile, int32_t, (SpellerSlotRecord * record, const char* path))
 
 #define SPELLER_DECLARE_ENTRY(name, result, parameters) SPELLER_API result name parameters;

@@ -1,0 +1,169 @@
+#include "WordList.h"
+
+#include <kvxview/engines/SpellerEngine.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <map>
+
+namespace kvxspell {
+
+namespace {
+
+constexpr qsizetype LongestLine = 255;
+// The largest list that can be valid: every word at its longest, with its line end.
+constexpr qint64 LargestList = SPELLER_MAX_USER_WORDS * (LongestLine + 2) + 2;
+
+/// The lists that some record holds, by path. A list goes with its last record.
+std::map<QString, std::weak_ptr<SharedWordList>>& OpenLists()
+{
+    static std::map<QString, std::weak_ptr<SharedWordList>> lists;
+    return lists;
+}
+
+/// One key for one file, however the path was spelt.
+QString ListKey(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+std::optional<Words> ParseWordList(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    Words words;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r')
+            --length;
+        if (length > LongestLine)
+            return std::nullopt;
+        words.push_back(bytes.mid(start, length));
+        start = next;
+    }
+    return words;
+}
+
+QByteArray WriteWordList(const Words& words)
+{
+    QByteArray bytes;
+    for (const QByteArray& word : words) {
+        bytes += word;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::int32_t ReadWordListFile(const QString& path, Words* words)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return SPELLER_CANNOT_FIND_DICTIONARY;
+    const QByteArray bytes = file.read(LargestList + 1);
+    if (bytes.size() > LargestList)
+        return SPELLER_INVALID_FORMAT;
+    std::optional<Words> read = ParseWordList(bytes);
+    if (!read)
+        return SPELLER_INVALID_FORMAT;
+    if (words != nullptr)
+        *words = std::move(*read);
+    return SPELLER_OK;
+}
+
+std::int32_t SharedWordList::Open(const QString& path, std::shared_ptr<SharedWordList>* list)
+{
+    const QString key = ListKey(path);
+    std::shared_ptr<SharedWordList> held = OpenLists()[key].lock();
+    if (held && QFileInfo(path).isFile()) {
+        const std::int32_t code = held->Reload();
+        if (code != SPELLER_OK)
+            return code;
+        *list = std::move(held);
+        return SPELLER_OK;
+    }
+    Words words;
+    const std::int32_t code = ReadWordListFile(path, &words);
+    if (code != SPELLER_OK)
+        return code;
+    *list = std::make_shared<SharedWordList>(path, std::move(words));
+    OpenLists()[key] = *list;
+    return SPELLER_OK;
+}
+
+std::int32_t SharedWordList::CreateFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.commit())
+        return SPELLER_CANNOT_WRITE;
+    return SPELLER_OK;
+}
+
+bool SharedWordList::Contains(const QByteArray& word) const
+{
+    return m_index.contains(word);
+}
+
+void SharedWordList::Take(Words words)
+{
+    m_words = std::move(words);
+    m_index = QSet<QByteArray>(m_words.begin(), m_words.end());
+}
+
+std::int32_t SharedWordList::Reload()
+{
+    if (!QFileInfo(m_path).exists())
+        return SPELLER_OK;
+    Words words;
+    const std::int32_t code = ReadWordListFile(m_path, &words);
+    if (code == SPELLER_OK)
+        Take(std::move(words));
+    return code;
+}
+
+std::int32_t SharedWordList::Save(const Words& words)
+{
+    QSaveFile file(m_path);
+    const QByteArray bytes = WriteWordList(words);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return SPELLER_CANNOT_WRITE;
+    Take(words);
+    return SPELLER_OK;
+}
+
+std::int32_t SharedWordList::Add(const QByteArray& word)
+{
+    if (const std::int32_t code = Reload(); code != SPELLER_OK)
+        return code;
+    if (Contains(word))
+        return SPELLER_WORD_EXISTS;
+    if (m_words.size() >= SPELLER_MAX_USER_WORDS)
+        return SPELLER_USER_DICTIONARY_FULL;
+    Words changed = m_words;
+    changed.push_back(word);
+    return Save(changed);
+}
+
+std::int32_t SharedWordList::Remove(const QByteArray& word)
+{
+    if (const std::int32_t code = Reload(); code != SPELLER_OK)
+        return code;
+    Words changed = m_words;
+    const auto found = std::find(changed.begin(), changed.end(), word);
+    if (found == changed.end())
+        return SPELLER_CANNOT_DELETE;
+    changed.erase(found);
+    return Save(changed);
+}
+
+} // namespace kvxspell
