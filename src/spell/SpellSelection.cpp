@@ -7,7 +7,10 @@
 namespace kvx {
 namespace {
 
-int IndexOf(SpellChoice choice) { return static_cast<int>(choice); }
+int IndexOf(SpellChoice choice)
+{
+    return static_cast<int>(choice);
+}
 
 } // namespace
 
@@ -23,11 +26,20 @@ RSpellSelection::RSpellSelection(QWidget* owner) : CDialog(QStringLiteral("Spell
     Content().addWidget(group);
 }
 
-void RSpellSelection::EnableChoice(SpellChoice choice, bool enabled) { m_enabled[IndexOf(choice)] = enabled; }
+void RSpellSelection::EnableChoice(SpellChoice choice, bool enabled)
+{
+    m_enabled[IndexOf(choice)] = enabled;
+}
 
-bool RSpellSelection::IsChoiceEnabled(SpellChoice choice) const { return m_enabled[IndexOf(choice)]; }
+bool RSpellSelection::IsChoiceEnabled(SpellChoice choice) const
+{
+    return m_enabled[IndexOf(choice)];
+}
 
-QRadioButton& RSpellSelection::ChoiceButton(SpellChoice choice) const { return *m_buttons[IndexOf(choice)]; }
+QRadioButton& RSpellSelection::ChoiceButton(SpellChoice choice) const
+{
+    return *m_buttons[IndexOf(choice)];
+}
 
 void RSpellSelection::OnInitDialog()
 {
