@@ -127,6 +127,7 @@ TEST_F(SpellingDialogs, AnagramsAloneIsStoredAsTheBitItSharesWithWildCards)
         RunSpellingOptions(nullptr, context, {});
         EXPECT_EQ(context.GetCorrectionMethods(), 1);
     }
+    EXPECT_EQ(g_IniFile.GetInt(IniSection::Speller, IniKey::CorrectionMethods, -1), 1);
     CSpellContext next;
     ASSERT_EQ(next.Open(), SPELLER_OK);
     EXPECT_EQ(next.GetCorrectionMethods(), 1);
