@@ -183,14 +183,6 @@ void RCheckReplace::LoadText()
     }
 }
 
-void RCheckReplace::ReleaseText()
-{
-    m_block.clear();
-    m_position = 0;
-    m_wordOffset = 0;
-    m_wordLength = 0;
-}
-
 void RCheckReplace::RunCheck()
 {
     while (CheckNextWord() == SPELLER_OK && !m_done) {

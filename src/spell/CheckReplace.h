@@ -72,8 +72,8 @@ private:
     void PrepareContext();
 
     // Loading
+    /// Takes the widget's text as it now is, from its start; in SelectedText, the first time, from the selection.
     void LoadText();
-    void ReleaseText();
 
     // Checking
     void RunCheck();
