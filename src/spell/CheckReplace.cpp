@@ -53,7 +53,10 @@ RCheckReplace::RCheckReplace(QWidget* owner, QWidget* textWidget, CSpellContext&
     BuildControls();
 }
 
-RCheckReplace::~RCheckReplace() { EndEditingOfWalkedBox(); }
+RCheckReplace::~RCheckReplace()
+{
+    EndEditingOfWalkedBox();
+}
 
 void RCheckReplace::BuildControls()
 {
@@ -89,10 +92,10 @@ void RCheckReplace::BuildControls()
         void (RCheckReplace::*handler)();
     };
     const ButtonSpec specs[] = {
-        {"&Ignore", &RCheckReplace::OnIgnore},     {"Ignore &All", &RCheckReplace::OnIgnoreAll},
-        {"&Change", &RCheckReplace::OnChange},     {"C&hange All", &RCheckReplace::OnChangeAll},
-        {"A&dd", &RCheckReplace::OnAdd},           {"Chec&k", &RCheckReplace::OnCheck},
-        {"&Suggest", &RCheckReplace::OnSuggest},   {"&Options", &RCheckReplace::OnOptions},
+        {"&Ignore", &RCheckReplace::OnIgnore},   {"Ignore &All", &RCheckReplace::OnIgnoreAll},
+        {"&Change", &RCheckReplace::OnChange},   {"C&hange All", &RCheckReplace::OnChangeAll},
+        {"A&dd", &RCheckReplace::OnAdd},         {"Chec&k", &RCheckReplace::OnCheck},
+        {"&Suggest", &RCheckReplace::OnSuggest}, {"&Options", &RCheckReplace::OnOptions},
     };
     int index = 0;
     for (const ButtonSpec& spec : specs) {
@@ -447,7 +450,10 @@ void RCheckReplace::MoveOutOfTheWay()
         move(place.x, place.y);
 }
 
-void RCheckReplace::OnIgnore() { RunCheck(); }
+void RCheckReplace::OnIgnore()
+{
+    RunCheck();
+}
 
 void RCheckReplace::OnIgnoreAll()
 {
@@ -497,7 +503,8 @@ void RCheckReplace::OnCheck()
     std::int32_t offset = 0;
     std::int32_t length = 0;
     std::int32_t third = 0;
-    m_status->setText(CheckStatusText(m_context->CheckText(ToSpellerText(m_changeTo->text()).constData(), &offset, &length, &third)));
+    m_status->setText(
+        CheckStatusText(m_context->CheckText(ToSpellerText(m_changeTo->text()).constData(), &offset, &length, &third)));
 }
 
 void RCheckReplace::OnSuggest()

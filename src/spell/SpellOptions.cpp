@@ -32,7 +32,10 @@ QStringList ProgramFiles(const QString& pattern)
     return names;
 }
 
-QByteArray NativePath(const QString& path) { return QFile::encodeName(ResolvePath(path)); }
+QByteArray NativePath(const QString& path)
+{
+    return QFile::encodeName(ResolvePath(path));
+}
 
 } // namespace
 
@@ -154,9 +157,11 @@ RCorrectionMethods::RCorrectionMethods(CSpellContext& context, std::int32_t bits
     };
     // Three columns of three, as the boxes have always stood. Wild cards and Anagrams are one method.
     const Spec specs[] = {
-        {"&Case accent", 0x10},        {"&Phonetic alternatives", 0x20}, {"Type &alternatives", 0x04},
-        {"Typo &transpositions", 0x08}, {"&Run on words", 0x02},          {"&User alternatives", 0x40},
-        {"&OCR rules", 0x80},           {"&Wild cards", 0x01},            {"A&nagrams", 0x01},
+        {"&Case accent", 0x10},       {"&Phonetic alternatives", 0x20},
+        {"Type &alternatives", 0x04}, {"Typo &transpositions", 0x08},
+        {"&Run on words", 0x02},      {"&User alternatives", 0x40},
+        {"&OCR rules", 0x80},         {"&Wild cards", 0x01},
+        {"A&nagrams", 0x01},
     };
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Options"));
@@ -239,8 +244,7 @@ void REditUser::FillList()
             std::int32_t second = 0;
             std::int32_t third = 0;
             const std::int32_t before = index;
-            code = m_context.GetUserWordAt(CSpellContext::UserListSlot, &index, word.data(), &first, &second,
-                                           &third);
+            code = m_context.GetUserWordAt(CSpellContext::UserListSlot, &index, word.data(), &first, &second, &third);
             if (code != SPELLER_OK)
                 break;
             m_list->addItem(FromSpellerText(word.data()));
@@ -267,8 +271,8 @@ void REditUser::OnSelChangeList()
 
 void REditUser::OnAddWord()
 {
-    const std::int32_t code = m_context.AddUserWordAt(CSpellContext::UserListSlot,
-                                                      ToSpellerText(m_word->text()).constData(), 0, 1, nullptr);
+    const std::int32_t code =
+        m_context.AddUserWordAt(CSpellContext::UserListSlot, ToSpellerText(m_word->text()).constData(), 0, 1, nullptr);
     m_status->setText(code == SPELLER_OK ? QStringLiteral("The word has been added.")
                                          : CSpellContext::GetErrorText(code));
     FillList();
@@ -316,6 +320,9 @@ CSpellOptionPropSheet::CSpellOptionPropSheet(QWidget* owner, CSpellContext& cont
     AddPage<REditUser>(context, word);
 }
 
-void CSpellOptionPropSheet::OnApplyNow() { (void)m_methods->Apply(); }
+void CSpellOptionPropSheet::OnApplyNow()
+{
+    (void)m_methods->Apply();
+}
 
 } // namespace kvx

@@ -1,7 +1,7 @@
+#include "res/Settings.h"
 #include "spell/CheckReplace.h"
 #include "spell/SpellContext.h"
 #include "spell/SpellOptions.h"
-#include "res/Settings.h"
 #include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Dictionaries.h"
@@ -29,10 +29,7 @@ namespace {
 /// A program directory with the American and British dictionaries.
 class SpellingDialogs : public testing::Test {
 protected:
-    SpellingDialogs()
-    {
-        program = UseProgramDirectoryWithDictionaries();
-    }
+    SpellingDialogs() { program = UseProgramDirectoryWithDictionaries(); }
 
     static void Press(RCheckReplace& dialog, const char* label)
     {

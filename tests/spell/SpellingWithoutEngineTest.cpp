@@ -38,8 +38,8 @@ TEST(SpellingWithoutEngine, NoCheckCompletesAndAddSaysUnknownError)
         if (linked) {
             ASSERT_TRUE(QFile::copy(program, copy));
         }
-        const SpawnResult run = Spawn(copy, {"--gtest_filter=SpellingWithoutEngine.*"}, ScratchPath("alone"), {},
-                                      120'000);
+        const SpawnResult run =
+            Spawn(copy, {"--gtest_filter=SpellingWithoutEngine.*"}, ScratchPath("alone"), {}, 120'000);
         ASSERT_TRUE(run.finished) << "it hung";
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
         EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();

@@ -70,8 +70,8 @@ protected:
             layer.Emplace<CTextBox>(CRect{100, top, 1200, top + 300}, nullptr).SetText(text);
             top += 400;
         }
-        path = WriteFax("spelt.fxs", {FaxPage{.recordCount = static_cast<int>(texts.size()),
-                                              .records = RecordsOf(layer)}});
+        path = WriteFax("spelt.fxs",
+                        {FaxPage{.recordCount = static_cast<int>(texts.size()), .records = RecordsOf(layer)}});
         document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(path, true));
         ASSERT_NE(document, nullptr);
         frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
