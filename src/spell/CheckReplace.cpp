@@ -5,6 +5,7 @@
 #include "doc/BaseDoc.h"
 #include "doc/pages/BasePage.h"
 #include "platform/window/MessageBox.h"
+#include "res/Strings.h"
 #include "spell/OutOfTheWay.h"
 #include "spell/SpellContext.h"
 #include "spell/SpellOptions.h"
@@ -243,7 +244,7 @@ int RCheckReplace::CanContinue(int mode)
     if (!m_context->IsOpen()) {
         if (mode == 0)
             return 0;
-        SpellMessage(QStringLiteral("Select a valid dictionary."), this);
+        SpellMessage(Str::SelectValidDictionary.Text(), this);
         OnOptions();
         offered = true;
         result = m_context->IsOpen() ? 1 : 0;
