@@ -214,9 +214,12 @@ std::vector<UserRecord*> OpenRecords(const SpellerSlotRecord* slotRecords)
 }
 
 /// Hunspell's word for ours: its encoding, the typographic apostrophe as the plain one.
-std::optional<std::string> ToEngine(const Engine& engine, const QByteArray& word)
+std::optional<std::string> ToEngine(const Engine& engine, QByteArrayView word)
 {
-    QByteArray plain = word;
+    // Most words are plain ASCII, which every encoding of Hunspell's holds as it is.
+    if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(word.data(), static_cast<std::size_t>(word.size()));
+    QByteArray plain = word.toByteArray();
     std::replace(plain.begin(), plain.end(), '\x92', '\'');
     if (engine.utf8)
         return FromAnsi(plain).toUtf8().toStdString();
@@ -227,21 +230,44 @@ std::optional<std::string> ToEngine(const Engine& engine, const QByteArray& word
     return bytes.toStdString();
 }
 
-bool Passes(const MainDictionary& dictionary, const std::vector<UserRecord*>& records, const QByteArray& word)
+bool Passes(const MainDictionary& dictionary, const std::vector<UserRecord*>& records, QByteArrayView word)
 {
     for (const UserRecord* record : records) {
-        if (record->type != SPELLER_WORD_LIST && record->accepted.count(word) != 0)
+        if (!record->accepted.empty() && record->accepted.count(word.toByteArray()) != 0)
             return true;
-        if (record->list && ListAccepts(*record->list, word))
+        if (record->list && !record->list->GetWords().empty() && ListAccepts(*record->list, word.toByteArray()))
             return true;
     }
     const std::optional<std::string> engineWord = ToEngine(*dictionary.engine, word);
     return engineWord && dictionary.engine->hunspell->spell(*engineWord);
 }
 
-bool SameIgnoringCase(const QByteArray& a, const QByteArray& b)
+/// A Windows-1252 letter in small letters.
+unsigned char Lower(unsigned char c)
 {
-    return FromAnsi(a).compare(FromAnsi(b), Qt::CaseInsensitive) == 0;
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+        return static_cast<unsigned char>(c + 0x10);
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+bool SameIgnoringCase(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (Lower(static_cast<unsigned char>(a[i])) != Lower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
 }
 
 /// Edits that turn one word into the other, letters swapped side by side counting one; the case is ignored.
@@ -292,8 +318,8 @@ void Clear(SpellerSlotRecord* record)
     record->list = 0;
 }
 
-std::int32_t OpenRecord(SpellerSlotRecord* record, const QString& path, std::int32_t type,
-                        const SpellerCharMap* map, bool create)
+std::int32_t OpenRecord(SpellerSlotRecord* record, const QString& path, std::int32_t type, const SpellerCharMap* map,
+                        bool create)
 {
     if (record == nullptr)
         return SPELLER_INVALID_USER_DICTIONARY;
@@ -512,7 +538,7 @@ int32_t SpellTextBlock(SpellerBlock* block, const char* text, int32_t length, in
         return SPELLER_OK;
     const std::vector<UserRecord*> records = OpenRecords(slotRecords);
     const WordCharacters& table = dictionary->wordCharacters;
-    QByteArray previous;
+    QByteArrayView previous;
     bool onlyBlanksSincePrevious = false;
     int32_t i = 0;
     while (i < length) {
@@ -525,7 +551,7 @@ int32_t SpellTextBlock(SpellerBlock* block, const char* text, int32_t length, in
         while (i < length && (IsWordCharacter(table, text[i]) ||
                               (IsApostrophe(text[i]) && i + 1 < length && IsWordCharacter(table, text[i + 1]))))
             ++i;
-        const QByteArray word(text + start, i - start);
+        const QByteArrayView word(text + start, i - start);
         *offset = start;
         *wordLength = i - start;
         if (word.size() > SPELLER_MAX_WORD)
@@ -542,7 +568,8 @@ int32_t SpellTextBlock(SpellerBlock* block, const char* text, int32_t length, in
     return SPELLER_OK;
 }
 
-int32_t GetFirstAlternate(SpellerBlock* block, const char* word, AlternateRequest* request, SpellerSlotRecord* slotRecords)
+int32_t GetFirstAlternate(SpellerBlock* block, const char* word, AlternateRequest* request,
+                          SpellerSlotRecord* slotRecords)
 {
     MainDictionary* dictionary = block != nullptr ? g_dictionaries.Find(block->dictionary) : nullptr;
     if (request == nullptr)

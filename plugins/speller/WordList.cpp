@@ -4,10 +4,16 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace kvxspell {
 
@@ -22,6 +28,19 @@ std::map<QString, std::weak_ptr<SharedWordList>>& OpenLists()
 {
     static std::map<QString, std::weak_ptr<SharedWordList>> lists;
     return lists;
+}
+
+/// What a new list gets, less the user's umask.
+mode_t NewListMode()
+{
+    return S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 /// One key for one file, however the path was spelt.
@@ -101,12 +120,50 @@ std::int32_t SharedWordList::Open(const QString& path, std::shared_ptr<SharedWor
     return SPELLER_OK;
 }
 
+namespace {
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    // A draft beside the file, flushed, then renamed over the file: a write cut short anywhere leaves the old list or
+    // the new one. QSaveFile's draft would show beside the list, named for it, where the system makes no unnamed file.
+    // The draft is named as the module names its own, hidden and with no extension.
+    const QFileInfo target(path);
+    std::vector<char> draft;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        const QByteArray name = QFile::encodeName(target.absolutePath() + QStringLiteral("/.kvx-") +
+                                                  QString::number(QRandomGenerator::global()->generate64(), 16));
+        draft.assign(name.begin(), name.end());
+        draft.push_back('\0');
+        descriptor = ::open(draft.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0 && errno != EEXIST)
+            return false;
+    }
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const QByteArray native = QFile::encodeName(path);
+    const mode_t mode =
+        ::stat(native.constData(), &status) == 0 ? status.st_mode & 07777 : NewListMode() & ~CurrentUmask();
+    bool written = ::fchmod(descriptor, mode) == 0;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        written = count > 0;
+        done += written ? count : 0;
+    }
+    written = written && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    written = written && ::rename(draft.data(), native.constData()) == 0;
+    if (!written)
+        ::unlink(draft.data());
+    return written;
+}
+
+} // namespace
+
 std::int32_t SharedWordList::CreateFile(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit())
-        return SPELLER_CANNOT_WRITE;
-    return SPELLER_OK;
+    return ReplaceFile(path, {}) ? SPELLER_OK : SPELLER_CANNOT_WRITE;
 }
 
 bool SharedWordList::Contains(const QByteArray& word) const
@@ -133,9 +190,7 @@ std::int32_t SharedWordList::Reload()
 
 std::int32_t SharedWordList::Save(const Words& words)
 {
-    QSaveFile file(m_path);
-    const QByteArray bytes = WriteWordList(words);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!ReplaceFile(m_path, WriteWordList(words)))
         return SPELLER_CANNOT_WRITE;
     Take(words);
     return SPELLER_OK;

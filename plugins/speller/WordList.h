@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QSet>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <QSet>
 #include <vector>
 
 namespace kvxspell {

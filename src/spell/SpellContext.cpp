@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <limits>
 
 namespace kvx {
 namespace {
@@ -38,10 +39,10 @@ QString SpellerLanguageFile(int language)
 QByteArray ToSpellerText(QStringView text)
 {
     // The characters of Windows-1252 at 0x80-0x9F; elsewhere it is Latin-1. 0 where the code page has none.
-    static constexpr std::array<char16_t, 32> upper{
-        0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x0000, 0x017D, 0x0000, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178};
+    static constexpr std::array<char16_t, 32> upper{0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017D, 0x0000,
+                                                    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178};
     // One byte per UTF-16 unit, so that a surrogate pair keeps its two positions.
     QByteArray bytes(text.size(), '?');
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -113,8 +114,7 @@ std::int32_t CSpellContext::Open()
 {
     if (m_main.IsOpen())
         Close();
-    const QString folder =
-        g_IniFile.GetString(IniSection::Speller, IniKey::DictionaryFolder, GetProgramDirectory());
+    const QString folder = g_IniFile.GetString(IniSection::Speller, IniKey::DictionaryFolder, GetProgramDirectory());
     const int language = ValidLanguage(g_IniFile.GetInt(IniSection::Speller, IniKey::DictionaryLanguage, 0));
     ReadSettings();
 
@@ -155,7 +155,8 @@ std::int32_t CSpellContext::Open()
 
 std::int32_t CSpellContext::OpenUserDictionaries()
 {
-    const QString folder = m_main.GetFolder().isEmpty() ? QStringLiteral("/") : AddTrailingBackslash(m_main.GetFolder());
+    const QString folder =
+        m_main.GetFolder().isEmpty() ? QStringLiteral("/") : AddTrailingBackslash(m_main.GetFolder());
     (void)OpenUserDictionaryAt(folder + "SKIPLIST.DCT", SPELLER_SKIP_LIST, SkipListSlot);
     if (OpenUserDictionaryAt(folder + "user.DCT", SPELLER_WORD_LIST, UserListSlot) != SPELLER_OK)
         (void)OpenUserDictionaryAt(folder + "user.DCT", SPELLER_WORD_LIST, UserListSlot);
@@ -182,13 +183,21 @@ void CSpellContext::Close()
         m_dictionaries[static_cast<std::size_t>(slot)].Close();
 }
 
-std::int32_t CSpellContext::CheckText(const char* text, std::int32_t* offset, std::int32_t* length,
+std::int32_t CSpellContext::CheckText(const char* text, std::int32_t* offset, std::int32_t* length, std::int32_t* third)
+{
+    if (text == nullptr)
+        return m_main.IsOpen() ? SPELLER_OK : SPELLER_INVALID_FORMAT;
+    return CheckText(QByteArrayView(text, static_cast<qsizetype>(std::strlen(text))), offset, length, third);
+}
+
+std::int32_t CSpellContext::CheckText(QByteArrayView block, std::int32_t* offset, std::int32_t* length,
                                       std::int32_t* third)
 {
-    if (!m_main.IsOpen() || text == nullptr)
+    if (!m_main.IsOpen())
         return SPELLER_INVALID_FORMAT;
-    return speller::SpellTextBlock(m_main.GetEngineRecord(), text, static_cast<std::int32_t>(std::strlen(text)),
-                                   offset, length, third, m_records.data());
+    const qsizetype size = std::min<qsizetype>(block.size(), std::numeric_limits<std::int32_t>::max());
+    return speller::SpellTextBlock(m_main.GetEngineRecord(), block.data(), static_cast<std::int32_t>(size), offset,
+                                   length, third, m_records.data());
 }
 
 std::int32_t CSpellContext::GetFirstAlternate(const char* word)

@@ -49,6 +49,10 @@ public:
     /// Checks the whole zero-terminated `text` from its start: 0 at its end, else the flag's code with the word's
     /// byte offset and length. 12 when the main dictionary is not open.
     std::int32_t CheckText(const char* text, std::int32_t* offset, std::int32_t* length, std::int32_t* third);
+    /// The same for a block whose length is known and that holds no zero (as ToSpellerText() makes them), such as the
+    /// rest of a text after a flag: a walk from flag to flag then costs the words it passes, not the length of the
+    /// text at each step.
+    std::int32_t CheckText(QByteArrayView block, std::int32_t* offset, std::int32_t* length, std::int32_t* third);
     /// The first alternate of `word` (the call that builds the list) or the next one: 15 with one placed in the
     /// alternate request (GetAlternate()), 16 when there are no more.
     std::int32_t GetFirstAlternate(const char* word);

@@ -91,8 +91,8 @@ void CSpellUserDictionary::Close()
     m_path.clear();
 }
 
-std::int32_t CSpellUserDictionary::GetWord(std::int32_t* index, char* word, std::int32_t* first,
-                                           std::int32_t* second, std::int32_t* third) const
+std::int32_t CSpellUserDictionary::GetWord(std::int32_t* index, char* word, std::int32_t* first, std::int32_t* second,
+                                           std::int32_t* third) const
 {
     return m_open ? speller::GetUserWord(m_record, index, word, first, second, third) : -1;
 }

@@ -37,8 +37,9 @@ std::vector<std::pair<std::int32_t, QByteArray>> OpenContext::Alternates(const Q
     std::vector<std::pair<std::int32_t, QByteArray>> alternates;
     std::int32_t code = context.GetFirstAlternate(word.constData());
     while (true) {
-        alternates.emplace_back(code, code == SPELLER_ALTERNATE_RETURNED ? QByteArray(context.GetAlternateRequest()->alternate)
-                                                                         : QByteArray());
+        alternates.emplace_back(code, code == SPELLER_ALTERNATE_RETURNED
+                                          ? QByteArray(context.GetAlternateRequest()->alternate)
+                                          : QByteArray());
         if (code != SPELLER_ALTERNATE_RETURNED || alternates.size() > 1000)
             break;
         code = context.GetNextAlternate(word.constData());

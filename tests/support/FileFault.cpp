@@ -163,7 +163,9 @@ void DieAtFileOperation(int nth)
 
 } // namespace kvx::test
 
-// These take the place of the C library's functions in a test program, so the product needs no hooks.
+// These take the place of the C library's functions in a test program, so the product needs no hooks. They are
+// visible, so that a program can export them to the plug-ins it loads (see tests/CMakeLists.txt).
+#pragma GCC visibility push(default)
 
 using kvx::test::FileOperation;
 using kvx::test::Refuses;
@@ -266,3 +268,4 @@ extern "C" int link(const char* oldPath, const char* newPath) noexcept
                ? -1
                : static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, oldPath, AT_FDCWD, newPath, 0));
 }
+#pragma GCC visibility pop

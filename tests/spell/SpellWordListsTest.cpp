@@ -1,0 +1,172 @@
+#include "spell/SpellContext.h"
+#include "support/IniFile.h"
+#include "tests/spell/SpellFolder.h"
+#include "tests/support/KilledWrites.h"
+#include "tests/support/TestFiles.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace kvx::test {
+namespace {
+
+using Flag = OpenContext::Flag;
+constexpr int UserList = CSpellContext::UserListSlot;
+
+std::int32_t Add(CSpellContext& context, const QByteArray& word)
+{
+    return context.AddUserWordAt(UserList, word.constData(), 0, 1, nullptr);
+}
+
+std::vector<QByteArray> Words(CSpellContext& context, int slot = UserList)
+{
+    std::vector<QByteArray> words;
+    std::int32_t index = 0;
+    std::array<char, SPELLER_WORD_BUFFER> word{};
+    std::int32_t first = 0, second = 0, third = 0;
+    std::int32_t code = 0;
+    while ((code = context.GetUserWordAt(slot, &index, word.data(), &first, &second, &third)) == 0 &&
+           words.size() < 100)
+        words.emplace_back(word.data());
+    EXPECT_EQ(code, 16);
+    return words;
+}
+
+TEST(SpellWordLists, TwoContextsAddToOneListAndNeitherLosesTheOthersWords)
+{
+    {
+        OpenContext first;
+        OpenContext second;
+        EXPECT_EQ(Add(first.context, "Kelvox"), 0);
+        EXPECT_EQ(Add(second.context, "kvxmail"), 0);
+        EXPECT_EQ(first.Check("kvxmail"), (Flag{0, 7, 0}));
+        EXPECT_EQ(ReadTextFile(first.files.Path("user.DCT")), "Kelvox\r\nkvxmail\r\n");
+        EXPECT_EQ(Words(second.context), (std::vector<QByteArray>{"Kelvox", "kvxmail"}));
+    }
+    // The list outlives every context that had it open.
+    OpenContext again;
+    EXPECT_EQ(again.Check("Kelvox"), (Flag{0, 6, 0}));
+    EXPECT_THAT(again.Alternates("Kelvx"), testing::Contains(std::pair(15, QByteArray("Kelvox"))));
+}
+
+TEST(SpellWordLists, AWordInSmallLettersPassesCapitalisedAndInCapitalsToo)
+{
+    OpenContext open;
+    ASSERT_EQ(Add(open.context, "kvxmail"), 0);
+    ASSERT_EQ(Add(open.context, "Brnox"), 0);
+    const struct {
+        const char* text;
+        std::int32_t code;
+    } cases[] = {{"kvxmail", 0}, {"Kvxmail", 0}, {"KVXMAIL", 0}, {"kvxMail", 8},
+                 {"Brnox", 0},   {"BRNOX", 0},   {"brnox", 8}};
+    for (const auto& row : cases)
+        EXPECT_EQ(open.Check(row.text).code, row.code) << row.text;
+}
+
+TEST(SpellWordLists, ChangesGiveTheirCodes)
+{
+    OpenContext open;
+    ASSERT_EQ(Add(open.context, "Kelvox"), 0);
+    const struct {
+        QByteArray word;
+        std::int32_t code;
+    } additions[] = {{"Kelvox", 27}, {"", 25},       {QByteArray(64, 'k'), 25}, {"two words", 25}, {"'tis", 25},
+                     {"O'Brien", 0}, {"caf\xE9s", 0}};
+    for (const auto& row : additions)
+        EXPECT_EQ(Add(open.context, row.word), row.code) << row.word.constData();
+    EXPECT_EQ(open.context.DeleteUserWordAt(UserList, "Kelvin"), 5);
+    EXPECT_EQ(open.context.DeleteUserWordAt(UserList, "O'Brien"), 0);
+    EXPECT_EQ(Words(open.context), (std::vector<QByteArray>{"Kelvox", "caf\xE9s"}));
+
+    // A closed record, and a slot that is not open.
+    SpellerSlotRecord closed{};
+    EXPECT_EQ(speller::AddUserWord(&closed, "word", 0, 1, nullptr), 6);
+    EXPECT_EQ(speller::CloseUserDictionary(&closed), 0);
+    EXPECT_EQ(open.context.AddUserWordAt(5, "word", 0, 1, nullptr), -1);
+    EXPECT_EQ(open.context.AddUserWordAt(10, "word", 0, 1, nullptr), -1);
+}
+
+TEST(SpellWordLists, AFullListTakesNoMoreWords)
+{
+    const SpellFolder files;
+    QByteArray full;
+    for (int i = 0; i < SPELLER_MAX_USER_WORDS; ++i)
+        full += "w" + QByteArray::number(i) + "\r\n";
+    WriteTextFile(files.Path("user.DCT"), full);
+    OpenContext open;
+    EXPECT_EQ(Add(open.context, "Kelvox"), 3);
+    EXPECT_EQ(open.context.DeleteUserWordAt(UserList, "w7"), 0);
+    EXPECT_EQ(Add(open.context, "Kelvox"), 0);
+}
+
+TEST(SpellWordLists, RemovingAWordLeavesHunspellsOwnCorrect)
+{
+    OpenContext open;
+    ASSERT_EQ(Add(open.context, "receive"), 0);
+    ASSERT_EQ(open.context.DeleteUserWordAt(UserList, "receive"), 0);
+    EXPECT_EQ(open.Check("receive").code, 0);
+    EXPECT_EQ(ReadTextFile(open.files.Path("user.DCT")), "");
+}
+
+TEST(SpellWordLists, AFileThatIsNoListIsLeftAsItIs)
+{
+    const SpellFolder files;
+    QByteArray random;
+    for (int i = 0; i < 600; ++i)
+        random += static_cast<char>((i * 7919 + 13) % 256);
+    WriteTextFile(files.Path("user.DCT"), random);
+    WriteTextFile(files.Path("long.DCT"), QByteArray(256, 'a') + "\r\n");
+    WriteTextFile(files.Path("kept.DCT"), "ok\r\n12 monkeys\r\n\r\n");
+
+    EXPECT_EQ(speller::VerifyUserDictionary(QFile::encodeName(files.Path("user.DCT")).constData()), 12);
+    EXPECT_EQ(speller::VerifyUserDictionary(QFile::encodeName(files.Path("long.DCT")).constData()), 12);
+    EXPECT_EQ(speller::VerifyUserDictionary(QFile::encodeName(files.Path("kept.DCT")).constData()), 0);
+    EXPECT_EQ(speller::VerifyUserDictionary(QFile::encodeName(files.Path("none.DCT")).constData()), 1);
+
+    OpenContext open;
+    EXPECT_FALSE(open.context.IsUserDictionaryOpen(UserList));
+    EXPECT_EQ(CSpellContext::GetErrorText(Add(open.context, "Kelvox")), "Unknown error.");
+    EXPECT_EQ(open.context.OpenUserDictionaryAt(files.Path("user.DCT"), SPELLER_WORD_LIST, 3), 12);
+    EXPECT_EQ(ReadTextFile(files.Path("user.DCT")), random);
+
+    // Creating a list that is there opens it, and lines no check can meet stay.
+    EXPECT_EQ(open.context.OpenUserDictionaryAt(files.Path("kept.DCT"), SPELLER_WORD_LIST, 3), 0);
+    EXPECT_EQ(open.context.AddUserWordAt(3, "Kelvox", 0, 1, nullptr), 0);
+    EXPECT_EQ(ReadTextFile(files.Path("kept.DCT")), "ok\r\n12 monkeys\r\n\r\nKelvox\r\n");
+}
+
+TEST(SpellWordLists, IgnoreAllPassesAWordAndChangeAllKeepsItFlaggedWithItsReplacementFirst)
+{
+    {
+        OpenContext open;
+        EXPECT_EQ(open.context.AddToSkipList("recieve"), 0);
+        EXPECT_EQ(open.context.AddChangePair("teh", "the"), 0);
+        EXPECT_EQ(open.Check("I recieve teh fax"), (Flag{8, 10, 3}));
+        EXPECT_EQ(open.Alternates("teh").at(0).second, "the");
+        EXPECT_FALSE(QFileInfo::exists(open.files.Path("SKIPLIST.DCT")));
+    }
+    OpenContext fresh;
+    EXPECT_EQ(fresh.Check("I recieve").code, 8);
+}
+
+TEST(SpellWordLists, AWriteKilledAnywhereLeavesTheOldListOrTheNew)
+{
+    ExpectOldOrNewWhereverKilled(
+        KilledWrite{"add a word to the user's list",
+                    [](const QString& folder) {
+                        WriteTextFile(folder + "/USENG.SPL", "KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n");
+                        WriteTextFile(folder + "/user.DCT", "Kelvox\r\n");
+                        WriteTextFile(folder + "/USENG.DCT", "");
+                    },
+                    [](const QString& folder, const std::function<void()>& startDying) {
+                        ASSERT_TRUE(g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, folder + '/'));
+                        ASSERT_TRUE(g_IniFile.PutInt(IniSection::Speller, IniKey::DictionaryLanguage, 1));
+                        CSpellContext context;
+                        ASSERT_EQ(context.Open(), 0);
+                        startDying();
+                        EXPECT_EQ(context.AddUserWordAt(UserList, "kvxmail", 0, 1, nullptr), 0);
+                    }});
+}
+
+} // namespace
+} // namespace kvx::test
