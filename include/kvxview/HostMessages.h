@@ -38,6 +38,11 @@ inline constexpr std::uint32_t Shift = 0x04;
 inline constexpr std::uint32_t Control = 0x08;
 } // namespace HostKey
 
+/// The number of the message called `name` (UTF-8), which the module answers in its windows: "SpellCheckMsg" is one.
+/// The same name always gives the same number, from 0xC000 on; null gives 0. A host sends the message as a
+/// CHostMessageEvent to the module's window; a number that was never registered is ignored there.
+[[nodiscard]] KVX_API std::uint32_t RegisterWindowMessage(const char* name);
+
 /// The one event by which a message reaches a host's widget, always on the user-interface thread:
 ///
 ///     void customEvent(QEvent* event) override

@@ -14,9 +14,12 @@
 #include "res/Commands.h"
 #include "res/Settings.h"
 #include "res/Strings.h"
+#include "spell/CheckReplace.h"
+#include "spell/SpellSelection.h"
 #include "support/IniFile.h"
 #include "tests/cover/CoverFiles.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Dictionaries.h"
 #include "tests/support/FileDialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/TestFiles.h"
@@ -30,6 +33,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -560,6 +564,27 @@ TEST_F(Filler, ACoverWithoutFieldsOfItsOwnIsAnsweredWithoutAWindow)
         EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", coverBytes}}));
         EXPECT_EQ(GetFillerTemplatePtr()->GetFrameWnd(), nullptr);
     }
+}
+
+TEST_F(Filler, SpellingFlagsTheFieldsMisspeltWordAndThatFieldIsEditedAgain)
+{
+    UseProgramDirectoryWithDictionaries();
+    CoverBuilder builder;
+    const QString cover = TwoFields(builder);
+    const BOOL sent = Fill(cover, [](Session& filler) {
+        filler.Key(QKeyCombination(Qt::Key_Tab));
+        filler.Type("Pleese pay");
+        ASSERT_EQ(filler.Editing(), "A");
+        ExpectDialog<RSpellSelection>([](RSpellSelection& selection) { ClickButton(selection, "OK"); });
+        ExpectDialog<RCheckReplace>([](RCheckReplace& dialog) {
+            EXPECT_EQ(dialog.WordLabel().text(), "Pleese");
+            ClickButton(dialog, "Done");
+        });
+        EXPECT_TRUE(filler.frame.SendCommand(Cmd::Spelling));
+        EXPECT_EQ(filler.Editing(), "A");
+        ClickButton(filler.frame, "Send Fax");
+    });
+    EXPECT_TRUE(sent);
 }
 
 } // namespace

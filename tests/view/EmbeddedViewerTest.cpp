@@ -2,6 +2,11 @@
 #include "platform/docview/Application.h"
 #include "platform/files/Paths.h"
 #include "res/Commands.h"
+#include "res/Settings.h"
+#include "spell/CheckReplace.h"
+#include "support/IniFile.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Dictionaries.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
 #include "tests/support/TestFiles.h"
@@ -12,6 +17,8 @@
 #include <kvxview/HostMessages.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include <filesystem>
@@ -197,6 +204,34 @@ TEST_F(EmbeddedViewer, TheViewFillsTheViewerWithItsOwnScrollBars)
     EXPECT_EQ(CViewFxs_ShowWindow(viewer, 0), TRUE);
     EXPECT_FALSE(widget->isVisible());
     EXPECT_EQ(CViewFxs_ShowWindow(viewer, 1), FALSE);
+}
+
+TEST_F(EmbeddedViewer, AHostsSpellCheckMsgChecksItsTextFieldAndOtherNumbersAreIgnored)
+{
+    UseProgramDirectoryWithDictionaries();
+    ShowAndOpen();
+    QLineEdit field(u"Pleese pay"_qs);
+    field.show();
+    const std::uint32_t number = RegisterWindowMessage("SpellCheckMsg");
+    EXPECT_EQ(RegisterWindowMessage("SpellCheckMsg"), number);
+
+    ExpectDialog<RCheckReplace>([](RCheckReplace& dialog) {
+        EXPECT_EQ(dialog.WordLabel().text(), "Pleese");
+        dialog.ChangeTo().setText("Please");
+        ExpectMessageBox("The spell check is complete.");
+        ClickButton(dialog, "Change");
+    });
+    CHostMessageEvent message(number, reinterpret_cast<std::uintptr_t>(&field), 0);
+    QCoreApplication::sendEvent(&View(), &message);
+    EXPECT_EQ(field.text(), "Please pay");
+
+    // A number nobody registered, and a widget that is gone, show nothing.
+    CHostMessageEvent other(number + 0x100, reinterpret_cast<std::uintptr_t>(&field), 0);
+    QCoreApplication::sendEvent(&View(), &other);
+    auto* gone = new QLineEdit(u"Pleese"_qs);
+    delete gone;
+    CHostMessageEvent dead(number, reinterpret_cast<std::uintptr_t>(gone), 0);
+    QCoreApplication::sendEvent(&View(), &dead);
 }
 
 } // namespace

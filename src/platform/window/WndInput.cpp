@@ -1,4 +1,5 @@
 #include "platform/window/Messaging.h"
+#include "platform/window/RegisteredMessage.h"
 #include "platform/window/Wnd.h"
 
 #include <kvxview/HostMessages.h>
@@ -88,6 +89,13 @@ bool CWnd::event(QEvent* event)
 {
     // Qt goes on sending events to a closed window until it is deleted, when its handlers have nothing to work on.
     const auto live = [this] { return IsWindow(this); };
+
+    // A host sends only registered messages to the module's windows; the numbers of its own mean nothing here.
+    if (const auto* message = CHostMessageEvent::From(event)) {
+        if (live() && IsRegisteredMessage(message->message))
+            HandleMessage(RegisteredMessage{message->message}, message->wParam, message->lParam);
+        return true;
+    }
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -26,6 +26,7 @@ CBaseView::CBaseView(IniSection ownSection, IniSection defaultsSection)
     MapFormatCommands();
     MapPictureCommands();
     MapPrintPreviewCommands();
+    MapSpellingCommands();
     setAcceptDrops(true);
     MapCommand(Cmd::FileExit, &CBaseView::OnFileClose);
 }

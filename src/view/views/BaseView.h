@@ -158,6 +158,8 @@ public:
 
     [[nodiscard]] bool IsTabOrder() const { return m_bTabOrder; }
     void OnLayoutTabOrder();
+    /// Asks what part of the page to check and checks it in the Spelling dialog.
+    void OnAnnotationSpelling();
     /// A press in the mode, in client pixels.
     void OnLButtonDownHitTest(CPoint point);
     /// Gives the clicked box the next number by exchanging it with the box that holds it.
@@ -273,6 +275,7 @@ private:
     void MapFormatCommands();
     void MapPictureCommands();
     void MapPrintPreviewCommands();
+    void MapSpellingCommands();
     /// Puts a picture object made elsewhere on the page, selected, as an edit that Undo takes back.
     void AddPictureObject(const std::shared_ptr<CAnnot>& object);
     /// The selection of the current page when the objects may be edited: not in the fill-in order mode.

@@ -1,4 +1,7 @@
 #include "platform/window/Messaging.h"
+#include "platform/gdi/DC.h"
+#include "platform/window/RegisteredMessage.h"
+#include "platform/window/Wnd.h"
 
 #include "tests/support/Input.h"
 
@@ -92,6 +95,45 @@ TEST(Messaging, AHostGetsOneKindOfEventEvenWhileDisabled)
     PostMessage(&host, WM_RBUTTONDOWN, HostKey::Shift, 0x00200010);
     ProcessEvents();
     EXPECT_THAT(host.received, ElementsAre(std::tuple(0x0111U, 4711U, 0), std::tuple(0x0204U, 4U, 0x00200010)));
+}
+
+class RegisteredReceiver : public CWnd {
+public:
+    explicit RegisteredReceiver(RegisteredMessage message)
+    {
+        MapMessage(message, [this](std::uintptr_t first, std::intptr_t second) {
+            received.emplace_back(first, second);
+            return 1;
+        });
+    }
+
+    std::vector<std::pair<std::uintptr_t, std::intptr_t>> received;
+
+protected:
+    void OnPaint(CDC&) override {}
+};
+
+TEST(Messaging, RegisteredNamesKeepTheirNumbersAndOnlyThoseReachAModuleWindow)
+{
+    const RegisteredMessage first = RegisterMessage(u"KvxTestFirst");
+    const RegisteredMessage second = RegisterMessage(u"KvxTestSecond");
+    EXPECT_GE(first.number, FirstRegisteredMessage);
+    EXPECT_NE(first.number, second.number);
+    EXPECT_EQ(RegisterMessage(u"KvxTestFirst").number, first.number);
+    EXPECT_NE(RegisterMessage(u"kvxtestfirst").number, first.number);
+    EXPECT_EQ(RegisterWindowMessage("KvxTestSecond"), second.number);
+    EXPECT_EQ(RegisterWindowMessage(nullptr), 0U);
+    EXPECT_TRUE(IsRegisteredMessage(second.number));
+    EXPECT_FALSE(IsRegisteredMessage(first.number + 0x1000));
+
+    // A host only has the event to send; the window answers the registered number and ignores any other.
+    RegisteredReceiver receiver(first);
+    CHostMessageEvent registered(first.number, 7, -3);
+    CHostMessageEvent unregistered(first.number + 0x1000, 8, 0);
+    CHostMessageEvent fixed(HostMessage::Command, 9, 0);
+    for (CHostMessageEvent* event : {&registered, &unregistered, &fixed})
+        QCoreApplication::sendEvent(&receiver, event);
+    EXPECT_THAT(receiver.received, ElementsAre(std::pair<std::uintptr_t, std::intptr_t>(7, -3)));
 }
 
 } // namespace
