@@ -12,6 +12,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <variant>
@@ -30,6 +33,8 @@ static_assert(SheetRecording::MaxPackedBytes == std::numeric_limits<uInt>::max()
               "zlib counts its output in an unsigned int");
 
 /// The rows of a one-bit picture, compressed: a fax page shrinks to a small part of its size.
+/// Rows whose bytes are all set, the white rows between the lines of a page, are only marked, one bit each ahead of
+/// the deflated rows: deflating them costs time that a mark does not, and about half of a page's rows are such.
 class PackedRows {
 public:
     /// Deflates the rows straight from where they are, with no copy of the page, into at most `limit` bytes.
@@ -44,24 +49,32 @@ public:
         const uLong bound = deflateBound(&stream, static_cast<uLong>(rowBytes) * size.cy);
         bool whole = false;
         try {
-            m_bits.resize(
-                static_cast<qsizetype>(std::min<std::size_t>({bound, limit, SheetRecording::MaxPackedBytes})));
-            stream.next_out = reinterpret_cast<Bytef*>(m_bits.data());
-            stream.avail_out = static_cast<uInt>(m_bits.size());
-            whole = size.cy == 0;
-            for (int y = 0; y < size.cy; ++y) {
-                stream.next_in = const_cast<Bytef*>(row(source, y));
-                stream.avail_in = rowBytes;
-                const int status = deflate(&stream, y + 1 == size.cy ? Z_FINISH : Z_NO_FLUSH);
-                whole = status == Z_STREAM_END;
-                if (status != Z_OK && status != Z_STREAM_END)
-                    break;
+            const std::size_t marks = MarkBytes();
+            const std::size_t most = std::min<std::size_t>({marks + bound, limit, SheetRecording::MaxPackedBytes});
+            whole = marks <= most;
+            if (whole) {
+                m_bits.resize(static_cast<qsizetype>(most));
+                std::fill_n(m_bits.data(), marks, '\0');
+                stream.next_out = reinterpret_cast<Bytef*>(m_bits.data()) + marks;
+                stream.avail_out = static_cast<uInt>(most - marks);
             }
+            for (int y = 0; y < size.cy && whole; ++y) {
+                const std::uint8_t* bits = row(source, y);
+                if (IsBlank(bits, rowBytes)) {
+                    m_bits[y / CHAR_BIT] = static_cast<char>(m_bits[y / CHAR_BIT] | Mark(y));
+                    continue;
+                }
+                stream.next_in = const_cast<Bytef*>(bits);
+                stream.avail_in = rowBytes;
+                // A row that finds no room is not all taken, and the next one would overwrite what is left of it.
+                whole = deflate(&stream, Z_NO_FLUSH) == Z_OK && stream.avail_in == 0;
+            }
+            whole = whole && deflate(&stream, Z_FINISH) == Z_STREAM_END;
         } catch (const std::bad_alloc&) {
             whole = false;
         }
         m_whole = whole;
-        m_bits.resize(whole ? static_cast<qsizetype>(stream.total_out) : 0);
+        m_bits.resize(whole ? static_cast<qsizetype>(MarkBytes() + stream.total_out) : 0);
         deflateEnd(&stream);
         // The buffer was made for the worst case, and a document keeps hundreds of them.
         m_bits.squeeze();
@@ -77,26 +90,55 @@ public:
         z_stream stream{};
         if (!m_whole || inflateInit2(&stream, RawDeflate) != Z_OK)
             return false;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_bits.constData()));
-        stream.avail_in = static_cast<uInt>(m_bits.size());
-        int status = m_size.cy == 0 ? Z_STREAM_END : Z_OK;
-        for (int y = 0; y < m_size.cy && status == Z_OK; ++y) {
-            stream.next_out = row(y);
-            stream.avail_out = static_cast<uInt>(RowBytes());
-            status = inflate(&stream, Z_NO_FLUSH);
+        const auto rowBytes = static_cast<uInt>(RowBytes());
+        const std::size_t marks = MarkBytes();
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_bits.constData())) + marks;
+        stream.avail_in = static_cast<uInt>(static_cast<std::size_t>(m_bits.size()) - marks);
+        bool whole = true;
+        bool ended = false;
+        for (int y = 0; y < m_size.cy && whole; ++y) {
+            std::uint8_t* bits = row(y);
+            if ((m_bits[y / CHAR_BIT] & Mark(y)) != 0) {
+                std::memset(bits, BlankByte, rowBytes);
+                continue;
+            }
             // A stream that ends before the last row leaves rows unwritten.
-            if (status == Z_STREAM_END && (stream.avail_out != 0 || y + 1 < m_size.cy))
-                status = Z_DATA_ERROR;
+            if (ended)
+                whole = false;
+            stream.next_out = bits;
+            stream.avail_out = rowBytes;
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            ended = status == Z_STREAM_END;
+            whole = whole && (status == Z_OK || ended) && stream.avail_out == 0;
+        }
+        if (whole && !ended) {
+            // Every row is out, so all that may follow is the stream's end.
+            Bytef spare = 0;
+            stream.next_out = &spare;
+            stream.avail_out = 1;
+            whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 1;
         }
         inflateEnd(&stream);
-        return status == Z_STREAM_END;
+        return whole;
     }
 
     [[nodiscard]] CSize Size() const { return m_size; }
     [[nodiscard]] std::size_t Bytes() const { return static_cast<std::size_t>(m_bits.size()); }
 
 private:
+    static constexpr std::uint8_t BlankByte = 0xFF;
+
     [[nodiscard]] int RowBytes() const { return (m_size.cx + 7) / 8; }
+    [[nodiscard]] std::size_t MarkBytes() const
+    {
+        return (static_cast<std::size_t>(std::max(m_size.cy, 0)) + CHAR_BIT - 1) / CHAR_BIT;
+    }
+    [[nodiscard]] static char Mark(int y) { return static_cast<char>(1U << (y % CHAR_BIT)); }
+    /// Whether every byte of the row is set: a row is all one byte when it equals itself shifted by one.
+    [[nodiscard]] static bool IsBlank(const std::uint8_t* bits, std::size_t count)
+    {
+        return count == 0 || (bits[0] == BlankByte && std::memcmp(bits, bits + 1, count - 1) == 0);
+    }
 
     CSize m_size;
     QByteArray m_bits;

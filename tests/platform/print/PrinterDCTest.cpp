@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace kvx::test {
@@ -133,26 +134,58 @@ void DrawWord(CPrinterDC& printer)
     printer.DC().TextOut({300, 300}, QStringLiteral("Sheet"));
 }
 
-TEST(PrinterDC, ASheetReplaysAsItWasDrawnStraightOntoTheImage)
+/// Records a sheet drawn with `draw`, which must mark more than `leastInk` pixels, and compares its replay with the
+/// same drawing made straight onto an image.
+void ExpectReplayedAsDrawnStraight(const std::function<void(CDC&, QPainter&)>& draw, int leastInk)
 {
     const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(ScratchPath("sample.pdf"), SmallPaper);
     ASSERT_TRUE(printer);
     ASSERT_EQ(printer->DeviceSize(), SheetSide);
     ASSERT_TRUE(printer->StartDoc(QStringLiteral("Sample")));
     ASSERT_TRUE(printer->StartPage());
-    DrawSample(printer->DC(), printer->Painter());
+    draw(printer->DC(), printer->Painter());
     ASSERT_TRUE(printer->EndPage());
 
     QImage straight = PrinterImage();
     {
         QPainter painter(&straight);
         CDC dc(painter);
-        DrawSample(dc, painter);
+        draw(dc, painter);
     }
     const QImage replayed = Replayed(*printer);
-    EXPECT_GT(CountNonWhite(straight), 100'000);
+    EXPECT_GT(CountNonWhite(straight), leastInk);
     EXPECT_EQ(Differences(straight, replayed), CRect{});
     printer->AbortDoc();
+}
+
+TEST(PrinterDC, ASheetReplaysAsItWasDrawnStraightOntoTheImage)
+{
+    ExpectReplayedAsDrawnStraight(DrawSample, 100'000);
+}
+
+/// White rows are kept as marks and the rest deflated, so a page that mixes them, with white rows first and last and
+/// a width that leaves spare bits in each row, must come back byte for byte; through the painter a row of set bits
+/// is black, which must come back too.
+TEST(PrinterDC, BitmapsWithWhiteRowsAmongTheDrawnReplayAsDrawn)
+{
+    CBitmap page = CBitmap::Mono({61, 40});
+    {
+        CDC dc(page);
+        dc.FillSolidRect({5, 3, 40, 6}, Color::Black);
+        dc.FillSolidRect({0, 20, 61, 21}, Color::Black);
+        dc.FillSolidRect({60, 38, 61, 39}, Color::Black);
+    }
+    QImage bands(64, 48, QImage::Format_Mono);
+    bands.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < bands.height(); ++y)
+        std::memset(bands.scanLine(y), y / 6 % 2 != 0 ? 0xFF : 0x00, static_cast<std::size_t>(bands.bytesPerLine()));
+    const auto draw = [&](CDC& dc, QPainter& painter) {
+        dc.StretchBlt({10, 10, 71, 50}, page, {0, 0, 61, 40});
+        dc.StretchBlt({100, 100, 1100, 900}, page, {0, 0, 61, 40});
+        dc.StretchBlt({0, 1000, 1200, 1200}, CBitmap::Mono({300, 20}), {0, 0, 300, 20});
+        painter.drawImage(QRect(900, 20, 256, 192), bands);
+    };
+    ExpectReplayedAsDrawnStraight(draw, 50'000);
 }
 
 TEST(PrinterDC, TextThroughThePainterPrintsAtItsPointSize)
