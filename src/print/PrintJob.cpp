@@ -4,6 +4,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/window/GuiThread.h"
+#include "platform/window/Messaging.h"
 #include "print/PageLayout.h"
 #include "print/PrintDialog.h"
 #include "print/PrinterDefaults.h"
@@ -31,8 +32,8 @@ void OnGuiThread(std::function<void()> call)
 {
     if (IsGuiThread())
         call();
-    else if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+    else
+        PostToGuiThread(std::move(call));
 }
 
 /// Notices that the application has been told to quit, which ends a print run as a cancel does.

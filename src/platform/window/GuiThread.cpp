@@ -1,5 +1,7 @@
 #include "platform/window/GuiThread.h"
 
+#include "platform/window/Messaging.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -178,7 +180,7 @@ bool detail::HandOff(std::function<void()> call)
     shared.waiting.push_back(request);
     // A join of this run may be waiting to serve it.
     shared.changed.notify_all();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &ServeWaiting, Qt::QueuedConnection);
+    PostToGuiThread(&ServeWaiting);
 
     const auto over = [&] {
         return request->state == Request::State::Answered || request->state == Request::State::GivenUp;
@@ -191,8 +193,7 @@ bool detail::HandOff(std::function<void()> call)
     if (state == Request::State::Waiting)
         std::erase(shared.waiting, request);
     else if (state == Request::State::Running)
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [request] { CloseOpened(*request); }, Qt::QueuedConnection);
+        PostToGuiThread([request] { CloseOpened(*request); });
     return false;
 }
 

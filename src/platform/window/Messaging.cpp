@@ -15,11 +15,11 @@ class PostedCalls : public QObject {
     Q_OBJECT
 
 public:
-    void Add(const QPointer<QWidget>& window, std::function<void()> call)
+    void Add(std::function<void()> call)
     {
         {
             const std::scoped_lock lock(m_mutex);
-            m_calls.emplace_back(window, std::move(call));
+            m_calls.push_back(std::move(call));
         }
         // By name, so that nothing of the call itself passes through Qt's queue.
         QMetaObject::invokeMethod(this, "RunNext", Qt::QueuedConnection);
@@ -27,7 +27,7 @@ public:
 
     Q_INVOKABLE void RunNext()
     {
-        std::pair<QPointer<QWidget>, std::function<void()>> next;
+        std::function<void()> next;
         {
             const std::scoped_lock lock(m_mutex);
             if (m_calls.empty())
@@ -35,13 +35,12 @@ public:
             next = std::move(m_calls.front());
             m_calls.pop_front();
         }
-        if (IsWindow(next.first))
-            next.second();
+        next();
     }
 
 private:
     std::mutex m_mutex;
-    std::deque<std::pair<QPointer<QWidget>, std::function<void()>>> m_calls;
+    std::deque<std::function<void()>> m_calls;
 };
 
 /// Made by whichever thread posts first, and run on the user-interface thread; it lasts as long as the program.
@@ -86,9 +85,16 @@ bool IsWindow(const QWidget* window)
 void PostCall(const QPointer<QWidget>& window, std::function<void()> call)
 {
     // Queued beside the application and not on the window, which only the user-interface thread may look at.
-    // Without an application nothing would ever run it.
+    PostToGuiThread([window, call = std::move(call)] {
+        if (IsWindow(window))
+            call();
+    });
+}
+
+void PostToGuiThread(std::function<void()> call)
+{
     if (QCoreApplication::instance())
-        Posted().Add(window, std::move(call));
+        Posted().Add(std::move(call));
 }
 
 CCmdTarget* CommandTargetOf(QWidget* window)

@@ -17,6 +17,10 @@ namespace kvx {
 /// Runs `call` on the user-interface thread once the current event is done with, unless `window` is gone by then.
 /// Any thread may post. A worker thread keeps its window in a QPointer that was made on the user-interface thread.
 void PostCall(const QPointer<QWidget>& window, std::function<void()> call);
+/// Runs `call` on the user-interface thread when it comes to it, from any thread, in the order of posting. What the
+/// call captures passes under a lock of our own, which a ThreadSanitizer build sees, and not through Qt's queue.
+/// Nothing runs it without an application.
+void PostToGuiThread(std::function<void()> call);
 
 /// Hands a message to a window and returns its handler's result; 0 without a window or a handler.
 /// A window that is no CCmdTarget is a host's, and gets a CHostMessageEvent if the arguments fit into one.
