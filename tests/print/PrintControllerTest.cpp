@@ -591,15 +591,24 @@ TEST_F(PrintControllerTest, HostValuesCountAsSettled)
         EXPECT_EQ(ReadPdfInfo(pdf).pages, static_cast<int>(given.images.size()));
     }
 
-    // No pages, or fewer: nothing prints and nothing is told, so the notifications are those of the prints above.
-    for (const int pages : {0, -1}) {
-        controller->FaxFileSize(pages);
-        Print();
-        controller->OnKillPrint();
+    // No pages, or fewer: nothing prints and nothing is told. A real print after them on the same job is the one
+    // job more.
+    CFxPrintPageMan pages;
+    pages.SetImageProc(&Host::Image, reinterpret_cast<std::intptr_t>(&host));
+    CControllerRequest request{.pages = CPrintControllerJob::DataOf(pages), .progress = CPrintNotifier(&progress)};
+    CPrintControllerJob job;
+    progress.received.clear();
+    for (const int count : {0, -1}) {
+        pages.SetPageCount(count);
+        EXPECT_EQ(job.PrintPages(request), ControllerState::Preparing) << count;
     }
     ProcessEvents();
+    EXPECT_TRUE(progress.received.empty());
+    pages.SetPageCount(1);
+    EXPECT_EQ(job.PrintPages(request), ControllerState::Completed);
+    ASSERT_TRUE(server.WaitForJobs("fax", printed + 1));
+    EXPECT_EQ(server.JobCount("fax"), printed + 1);
     EXPECT_EQ(DoneCount(window), printed);
-    EXPECT_EQ(server.JobCount("fax"), printed);
 }
 
 TEST_F(PrintControllerTest, AQueueThatRefusesTheJobShowsTheFailedStartBox)
@@ -782,6 +791,43 @@ TEST_F(PrintControllerTest, ASheetPrintsNoMoreImagesThanItHasCells)
     const QString pdf = server.OutputPdf("fax");
     EXPECT_EQ(ReadPdfInfo(pdf).pages, 1);
     EXPECT_EQ(ImagesPerPage(pdf, 1), (std::vector<int>{1}));
+}
+
+/// A cells callback that writes "Cell" and the cell's place in it, counting its calls in the atomic it is given.
+int WriteCell(int, QPainter* painter, KvxRect& rect, std::intptr_t userValue, int)
+{
+    auto& calls = *reinterpret_cast<std::atomic<int>*>(userValue);
+    painter->setFont(QFont("Liberation Sans", 12));
+    painter->drawText(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)), Qt::AlignCenter,
+                      QStringLiteral("Cell %1").arg(calls++));
+    return 1;
+}
+
+TEST_F(PrintControllerTest, ACellsCallbackDrawsTheCellsInPlaceOfTheImagesUntilClearedAll)
+{
+    std::atomic<int> calls = 0;
+    controller->FaxFileSize(2);
+    controller->SetupPageLayout(2, 1, 2, 0);
+    controller->SetDrawProc(&WriteCell, reinterpret_cast<std::intptr_t>(&calls), KVXPRN_CELLS);
+    host.image = PageImage(true);
+    Print();
+    ASSERT_TRUE(WaitForDone(1));
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    QStringList words;
+    for (const PdfWord& word : ReadPdfWords(server.OutputPdf("fax")))
+        words << word.text;
+    EXPECT_EQ(words, (QStringList{"Cell", "0", "Cell", "1"}));
+    EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 1), (std::vector<int>{0}));
+
+    // Clearing all drops the cells callback too: the images print again, and no cell is written.
+    controller->SetDrawProc(&WriteCell, reinterpret_cast<std::intptr_t>(&calls), KVXPRN_HEADER);
+    controller->SetDrawProc(nullptr, 0, KVXPRN_CLEARALL);
+    Print();
+    ASSERT_TRUE(WaitForDone(2));
+    ASSERT_TRUE(server.WaitForJobs("fax", 2));
+    EXPECT_TRUE(ReadPdfWords(server.OutputPdf("fax")).empty());
+    EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 1), (std::vector<int>{2}));
+    EXPECT_EQ(calls, 2);
 }
 
 /// Counts the cells it is asked to draw, and holds the third until the run is stopped.
