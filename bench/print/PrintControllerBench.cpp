@@ -100,7 +100,7 @@ KVX_BENCHMARK(PrintAHostsPagesThroughTheController)
         window.loop.exec();
         // The worker has ended once this returns, and what it posted before is here.
         controller.OnKillPrint();
-        QCoreApplication::sendPostedEvents(&window);
+        QCoreApplication::sendPostedEvents();
         Require(window.done == runs);
     };
 
