@@ -5,10 +5,12 @@
 #include <kvxview/HostMessages.h>
 #include <kvxview/PrintController.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <stdexcept>
@@ -51,7 +53,8 @@ QImage HostPage(int sheet, int, KvxRect, int& ownsImages, std::intptr_t userValu
     return PageOfSheet(pages, sheet);
 }
 
-/// The host's window, which ends a wait once a print has completed.
+/// The host's window, which ends a wait once a print has completed, or once it has passed its last sheet, which a
+/// print that fails at its end does without completing.
 class DoneWindow : public QWidget {
 public:
     QEventLoop loop;
@@ -61,8 +64,12 @@ protected:
     void customEvent(QEvent* event) override
     {
         const auto* message = CHostMessageEvent::From(event);
-        if (message && message->message == HostMessage::PrintNotify && message->wParam == PrintNotify::Done) {
+        if (!message || message->message != HostMessage::PrintNotify)
+            return;
+        if (message->wParam == PrintNotify::Done) {
             ++done;
+            loop.quit();
+        } else if (message->wParam == PrintNotify::PagePrinted && message->lParam == SheetCount) {
             loop.quit();
         }
     }
@@ -83,8 +90,17 @@ KVX_BENCHMARK(PrintAHostsPagesThroughTheController)
         controller.FaxFileSize(SheetCount);
         controller.SetPrnImageProc(&HostPage, reinterpret_cast<std::intptr_t>(&pages));
         Require(controller.GetPrinters() > 0 && controller.SetPrinterA("bench") == 1);
-        controller.OnFilePrint("Bench", &window, nullptr, 0);
+        controller.OnFilePrint("Bench", &window, &window, 0);
+        // A print that never reaches its sheets ends the wait too, long after any that works.
+        constexpr int PatienceMilliseconds = 600'000;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &window.loop, &QEventLoop::quit);
+        deadline.start(PatienceMilliseconds);
         window.loop.exec();
+        // The worker has ended once this returns, and what it posted before is here.
+        controller.OnKillPrint();
+        QCoreApplication::sendPostedEvents();
         Require(window.done == runs);
     };
 

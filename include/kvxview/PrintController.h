@@ -109,10 +109,13 @@ public:
     CKvxPrint(const CKvxPrint&) = delete;
     CKvxPrint& operator=(const CKvxPrint&) = delete;
 
-    /// The document has `pages` pages; a negative count counts as 0.
+    /// The document has `pages` pages; a negative count counts as 0. A print makes at most 65,535 sheets of them, as
+    /// many as its range can name.
     void FaxFileSize(int pages);
-    /// Prints from the host's manager from now on, which stays the host's and must outlive the prints that use it.
-    /// The controller's own manager goes once a print that uses it has ended.
+    /// Prints from the host's manager from now on, or from a new one of the controller's own for null. The manager
+    /// stays the host's and must live until it is replaced here or the controller goes; a print asked for from it
+    /// keeps its pages, images and callbacks alive itself. The controller's own manager goes once a print that uses
+    /// it has ended.
     void SetFxPrintPageInfo(CFxPrintPageMan* manager);
     void SetPrnImageProc(KvxPrnImageProc callback, std::intptr_t userValue);
     void SetDrawProc(KvxPrnDrawProc callback, std::intptr_t userValue, KVXPRN_DRAWMODE mode);

@@ -13,6 +13,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/PrintJobs.h"
 #include "tests/support/PrintServer.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
@@ -21,6 +22,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -587,15 +591,24 @@ TEST_F(PrintControllerTest, HostValuesCountAsSettled)
         EXPECT_EQ(ReadPdfInfo(pdf).pages, static_cast<int>(given.images.size()));
     }
 
-    // No pages, or fewer: nothing prints and nothing is told, so the notifications are those of the prints above.
-    for (const int pages : {0, -1}) {
-        controller->FaxFileSize(pages);
-        Print();
-        controller->OnKillPrint();
+    // No pages, or fewer: nothing prints and nothing is told. A real print after them on the same job is the one
+    // job more.
+    CFxPrintPageMan pages;
+    pages.SetImageProc(&Host::Image, reinterpret_cast<std::intptr_t>(&host));
+    CControllerRequest request{.pages = CPrintControllerJob::DataOf(pages), .progress = CPrintNotifier(&progress)};
+    CPrintControllerJob job;
+    progress.received.clear();
+    for (const int count : {0, -1}) {
+        pages.SetPageCount(count);
+        EXPECT_EQ(job.PrintPages(request), ControllerState::Preparing) << count;
     }
     ProcessEvents();
+    EXPECT_TRUE(progress.received.empty());
+    pages.SetPageCount(1);
+    EXPECT_EQ(job.PrintPages(request), ControllerState::Completed);
+    ASSERT_TRUE(server.WaitForJobs("fax", printed + 1));
+    EXPECT_EQ(server.JobCount("fax"), printed + 1);
     EXPECT_EQ(DoneCount(window), printed);
-    EXPECT_EQ(server.JobCount("fax"), printed);
 }
 
 TEST_F(PrintControllerTest, AQueueThatRefusesTheJobShowsTheFailedStartBox)
@@ -741,6 +754,198 @@ TEST_F(PrintControllerTest, ThePageSetupSheetShapesTheSheetsFromTheOneItIsGiven)
     ASSERT_TRUE(server.WaitForJobs("fax", 2));
     EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 2), (std::vector<int>{1, 4}));
     EXPECT_EQ(controller->OnPageSetup(nullptr, 5, 0), 0);
+}
+
+TEST_F(PrintControllerTest, ARequestPrintsTheManagerThatItWasMadeWith)
+{
+    Gate gate;
+    std::latch reached(1);
+    host.onImage = [&](int sheet, int) {
+        if (sheet == 1 && !reached.try_wait()) {
+            reached.count_down();
+            gate.Wait();
+        }
+    };
+    controller->FaxFileSize(2);
+    Print("First");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reached.try_wait(); }, PatienceMilliseconds));
+    // Remembered, and then its manager is no longer the controller's.
+    controller->OnFilePrint("Second", &window, &progress, 0);
+    controller->SetFxPrintPageInfo(nullptr);
+    gate.Open();
+    ASSERT_TRUE(WaitForDone(2));
+    ASSERT_TRUE(server.WaitForJobs("fax", 2));
+    EXPECT_EQ(server.PrintedJobs("fax").back().name, "Second");
+    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 2);
+    EXPECT_EQ(host.Calls().size(), 4U);
+}
+
+TEST_F(PrintControllerTest, ASheetPrintsNoMoreImagesThanItHasCells)
+{
+    controller->SetupPageLayout(1, 1, 1, 0);
+    ASSERT_TRUE(controller->SetPrintImage(0, PageImage(true), 0));
+    ASSERT_TRUE(controller->SetPrintImage(0, PageImage(true), 0));
+    Print();
+    ASSERT_TRUE(WaitForDone(1));
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    const QString pdf = server.OutputPdf("fax");
+    EXPECT_EQ(ReadPdfInfo(pdf).pages, 1);
+    EXPECT_EQ(ImagesPerPage(pdf, 1), (std::vector<int>{1}));
+}
+
+/// A cells callback that writes "Cell" and the cell's place in it, counting its calls in the atomic it is given.
+int WriteCell(int, QPainter* painter, KvxRect& rect, std::intptr_t userValue, int)
+{
+    auto& calls = *reinterpret_cast<std::atomic<int>*>(userValue);
+    painter->setFont(QFont("Liberation Sans", 12));
+    painter->drawText(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)), Qt::AlignCenter,
+                      QStringLiteral("Cell %1").arg(calls++));
+    return 1;
+}
+
+TEST_F(PrintControllerTest, ACellsCallbackDrawsTheCellsInPlaceOfTheImagesUntilClearedAll)
+{
+    std::atomic<int> calls = 0;
+    controller->FaxFileSize(2);
+    controller->SetupPageLayout(2, 1, 2, 0);
+    controller->SetDrawProc(&WriteCell, reinterpret_cast<std::intptr_t>(&calls), KVXPRN_CELLS);
+    host.image = PageImage(true);
+    Print();
+    ASSERT_TRUE(WaitForDone(1));
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    QStringList words;
+    for (const PdfWord& word : ReadPdfWords(server.OutputPdf("fax")))
+        words << word.text;
+    EXPECT_EQ(words, (QStringList{"Cell", "0", "Cell", "1"}));
+    EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 1), (std::vector<int>{0}));
+
+    // Clearing all drops the cells callback too: the images print again, and no cell is written.
+    controller->SetDrawProc(&WriteCell, reinterpret_cast<std::intptr_t>(&calls), KVXPRN_HEADER);
+    controller->SetDrawProc(nullptr, 0, KVXPRN_CLEARALL);
+    Print();
+    ASSERT_TRUE(WaitForDone(2));
+    ASSERT_TRUE(server.WaitForJobs("fax", 2));
+    EXPECT_TRUE(ReadPdfWords(server.OutputPdf("fax")).empty());
+    EXPECT_EQ(ImagesPerPage(server.OutputPdf("fax"), 1), (std::vector<int>{2}));
+    EXPECT_EQ(calls, 2);
+}
+
+/// Counts the cells it is asked to draw, and holds the third until the run is stopped.
+struct CellCounter {
+    static int Draw(int, QPainter*, KvxRect&, std::intptr_t userValue, int)
+    {
+        auto& counter = *reinterpret_cast<CellCounter*>(userValue);
+        if (++counter.calls == 3) {
+            counter.reached.count_down();
+            counter.gate.Wait();
+        }
+        return 1;
+    }
+
+    std::atomic<int> calls = 0;
+    std::latch reached{1};
+    Gate gate;
+};
+
+TEST_F(PrintControllerTest, HugeHostValuesCostNoMoreThanAPrintCanReach)
+{
+    // Sheets past the last that a range can name are never made.
+    CFxPrintPageMan pages;
+    pages.SetPageCount(std::numeric_limits<int>::max());
+    EXPECT_EQ(pages.BuildSheets(), static_cast<int>(LastPrintPage));
+    EXPECT_EQ(pages.RebuildSheets(2), static_cast<int>(LastPrintPage));
+
+    // A kill reaches between the cells of a sheet that has ever so many, the first of two.
+    CellCounter counter;
+    controller->SetPrnImageProc(nullptr, 0);
+    controller->SetupPageLayout(100000, 100000, std::numeric_limits<int>::max() - 1, 0);
+    controller->FaxFileSize(std::numeric_limits<int>::max());
+    controller->SetDrawProc(&CellCounter::Draw, reinterpret_cast<std::intptr_t>(&counter), KVXPRN_CELLS);
+    Print();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.reached.try_wait(); }, PatienceMilliseconds));
+    controller->OnKillPrint();
+    EXPECT_EQ(counter.calls, 3);
+    ProcessEvents();
+    EXPECT_EQ(DoneCount(window), 0);
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
+TEST_F(PrintControllerTest, ACancelledPrintDialogPrintsNothingAndLeavesTheChosenPrinter)
+{
+    ASSERT_TRUE(server.AddQueue("second"));
+    ASSERT_EQ(controller->GetPrinters(), 2);
+    ASSERT_EQ(controller->SetPrinterA("second"), 1);
+    controller->FaxFileSize(1);
+    bool closed = false;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        dialog.reject();
+        closed = true;
+    });
+    Print("Cancelled", 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, PatienceMilliseconds));
+    controller->OnKillPrint();
+    ProcessEvents();
+    EXPECT_TRUE(host.Calls().empty());
+    EXPECT_TRUE(window.received.empty());
+    EXPECT_TRUE(progress.received.empty());
+    EXPECT_EQ(server.JobCount("fax") + server.JobCount("second"), 0);
+
+    // The print that did start its document is the chosen printer's.
+    Print("Chosen");
+    ASSERT_TRUE(WaitForDone(1));
+    ASSERT_TRUE(server.WaitForJobs("second", 1));
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
+TEST_F(PrintControllerTest, ASheetThatGoesDuringAPrintEndsTheDocumentWithThoseBefore)
+{
+    CFxPrintPageMan pages;
+    pages.SetPageCount(3);
+    pages.SetImageProc(&Host::Image, reinterpret_cast<std::intptr_t>(&host));
+    controller->SetFxPrintPageInfo(&pages);
+    Gate gate;
+    std::latch reached(1);
+    host.onImage = [&](int sheet, int) {
+        if (sheet == 1) {
+            reached.count_down();
+            gate.Wait();
+        }
+    };
+    Print("Shortened");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reached.try_wait(); }, PatienceMilliseconds));
+    // Three pages on two sheets from now on: the print has no third.
+    pages.SetupLayout(2, 1, 2, 0);
+    ASSERT_EQ(pages.RebuildSheets(1), 2);
+    gate.Open();
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    controller.reset();
+    ProcessEvents();
+    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 2);
+    EXPECT_EQ(DoneCount(window), 0);
+}
+
+TEST_F(PrintControllerTest, AFileThatCannotBeWrittenIsNoFailedStart)
+{
+    // The file's place becomes a folder once the print dialog has let the file through.
+    const QString path = ScratchPath("blocked.pdf");
+    host.onImage = [&](int, int) { QDir().mkpath(path + "/inside"); };
+    CFxPrintPageMan pages;
+    pages.SetPageCount(1);
+    pages.SetImageProc(&Host::Image, reinterpret_cast<std::intptr_t>(&host));
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        SelectPrinter(dialog, "Print to File (PDF)");
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_NE(file, nullptr);
+        file->setText(path);
+        PrintFrom(dialog);
+    });
+    CPrintControllerJob job;
+    CControllerRequest request{
+        .pages = CPrintControllerJob::DataOf(pages), .progress = CPrintNotifier(&progress), .ask = true};
+    // A failed-start box would open unannounced, which fails the test.
+    EXPECT_EQ(job.PrintPages(request), ControllerState::Failed);
+    EXPECT_EQ(host.Calls().size(), 1U);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 } // namespace

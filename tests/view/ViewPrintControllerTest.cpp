@@ -1,3 +1,4 @@
+#include "tests/support/PrintServer.h"
 #include "tests/view/PageViewFixture.h"
 
 #include <QDir>
@@ -29,6 +30,9 @@ using ViewPrintController = PageViewTest;
 
 TEST_F(ViewPrintController, AViewHoldsAControllerThatStartsNothingAndListsNoPrinter)
 {
+    // With a printer installed, so that a list made by the constructor would hold it.
+    ASSERT_TRUE(PrintServer::Get().AddQueue("viewer"));
+    ASSERT_TRUE(PrintServer::Get().SetDefault("viewer"));
     const int threads = UnnamedThreads();
     Open(PagePixels());
     ProcessEvents();
@@ -39,7 +43,7 @@ TEST_F(ViewPrintController, AViewHoldsAControllerThatStartsNothingAndListsNoPrin
     QString port;
     EXPECT_EQ(controller.GetPrinterNames(0, device, driver, port), 0);
     EXPECT_TRUE(device.isEmpty());
-    EXPECT_EQ(controller.SetPrinterA(device), 0);
+    EXPECT_EQ(controller.SetPrinterA("viewer"), 0);
 }
 
 } // namespace

@@ -85,8 +85,10 @@ std::vector<QImage> FetchSheetImages(CPrinterDC& printer, const CPageCallbacks& 
     const CRect extent = layout.GetCellExtent(area.body);
     if (extent.IsEmpty())
         return fetched;
-    // The images that the sheet holds already, from the host's SetPrintImage, fill the first cells.
-    for (int cell = static_cast<int>(target.images.size()); cell < layout.m_nPagesPerSheet; ++cell) {
+    // The images that the sheet holds already, from the host's SetPrintImage, fill the first cells. A host may ask
+    // for many cells, so a stop reaches between them.
+    for (int cell = static_cast<int>(target.images.size());
+         cell < layout.m_nPagesPerSheet && !CurrentStop().stop_requested(); ++cell) {
         int owns = 0;
         // A cell without an image keeps its place, so the next image goes into the next cell.
         const QImage image =
@@ -113,7 +115,9 @@ void DrawSheetImages(CPrinterDC& printer, const CControllerSheet& sheet, const C
     const CRect area = body.Inflated(-1, -1);
     cells.CalcCellSize(area);
     const std::int64_t count = std::int64_t{std::max(layout.m_nRows, 1)} * std::max(layout.m_nColumns, 1);
-    for (std::size_t position = 0; position < sheet.images.size(); ++position) {
+    // A host may give a sheet more images than it has cells; those beyond would print over the footer.
+    const auto cellCount = static_cast<std::size_t>(std::clamp<std::int64_t>(layout.m_nPagesPerSheet, 1, count));
+    for (std::size_t position = 0; position < std::min(sheet.images.size(), cellCount); ++position) {
         CRect cell = cells.GetCellRect(area, static_cast<int>(position));
         if (layout.m_bBorders) {
             printer.DC().FrameRect(cell, CBrush::Solid(Color::Black));
@@ -148,7 +152,8 @@ void PrintSheetDirect(CPrinterDC& printer, const CPageCallbacks& callbacks, int 
     } else {
         const CRect cells = area.body.Inflated(-1, -1);
         layout.CalcCellSize(cells);
-        for (int index = 0; index < layout.m_nPagesPerSheet; ++index) {
+        // A host may ask for many cells, so a stop reaches between them.
+        for (int index = 0; index < layout.m_nPagesPerSheet && !CurrentStop().stop_requested(); ++index) {
             CRect cell = layout.GetCellRect(cells, index);
             const CRect frame = cell;
             CallDraw(callbacks.cells, printer, sheet, cell, false);
@@ -189,6 +194,9 @@ CRect FromKvxRect(const KvxRect& rect)
 int CPrintControllerJob::PrintPages(const CControllerRequest& request)
 {
     m_state = ControllerState::Preparing;
+    // Without a manager there is nothing to print.
+    if (!request.pages)
+        return m_state;
     CPageManData& pages = *request.pages;
     // The flag is the application's; what stops this run for good is its own stop.
     ClearUserAbort();
@@ -216,15 +224,23 @@ int CPrintControllerJob::PrintPages(const CControllerRequest& request)
     const int end = to == static_cast<int>(LastPrintPage) ? to : to + step;
 
     int sheet = from;
+    // A page setup during the print may leave fewer sheets: the document ends with those printed.
+    bool missing = false;
     while (sheet != end && !IsCancelled()) {
         request.progress.Post(PrintNotify::PagePrinted, static_cast<unsigned>(sheet - 1) & ProgressMask);
         info.currentPage = static_cast<unsigned>(sheet);
+        std::shared_ptr<CControllerSheet> live;
+        std::optional<CControllerSheet> copy = pages.CopySheet(sheet - 1, &live);
+        if (!copy) {
+            m_state = ControllerState::Failed;
+            missing = true;
+            break;
+        }
         if (!printer.StartPage()) {
             m_state = ControllerState::Failed;
             break;
         }
-        if (!PrintSheet(printer, pages, sheet))
-            break;
+        PrintSheet(printer, pages, sheet, *copy, live);
         if (!printer.EndPage()) {
             m_state = ControllerState::Failed;
             break;
@@ -233,16 +249,19 @@ int CPrintControllerJob::PrintPages(const CControllerRequest& request)
     }
     request.progress.Post(PrintNotify::PagePrinted, static_cast<unsigned>(sheet - 1) & ProgressMask);
 
-    if (m_state == ControllerState::Printing) {
+    if (m_state == ControllerState::Printing || missing) {
         bool sent = false;
         {
             // Past its last sheet the print completes, whatever stops its run meanwhile.
             const CCurrentStop unstoppable{std::stop_token()};
             sent = printer.EndDoc();
         }
-        if (!sent) {
+        if (!sent && !missing) {
             m_state = ControllerState::Failed;
-            TellFailedStart();
+            // A queue that refuses the job is told as a document that could not start; a file that could not be
+            // written is not the printer's doing.
+            if (!printer.IsFile())
+                TellFailedStart();
         }
     } else {
         printer.AbortDoc();
@@ -292,29 +311,23 @@ bool CPrintControllerJob::IsCancelled()
     return cancelled;
 }
 
-bool CPrintControllerJob::PrintSheet(CPrinterDC& printer, CPageManData& pages, int sheet)
+void CPrintControllerJob::PrintSheet(CPrinterDC& printer, CPageManData& pages, int sheet, CControllerSheet& copy,
+                                     const std::shared_ptr<CControllerSheet>& live)
 {
-    std::shared_ptr<CControllerSheet> live;
-    std::optional<CControllerSheet> copy = pages.CopySheet(sheet - 1, &live);
-    if (!copy) {
-        m_state = ControllerState::Failed;
-        return false;
-    }
     // What the host changes from here on reaches the next sheet.
     const CPageCallbacks callbacks = pages.Callbacks();
-    CPrintPageLayout& layout = copy->layout;
+    CPrintPageLayout& layout = copy.layout;
     if (layout.m_nPageNumber == -1)
         layout.m_nPageNumber = sheet;
     const CRect page = printer.DC().DPtoLP(CRect::FromSize({0, 0}, printer.DeviceSize()));
     SelectLayoutFont(printer.DC(), layout);
 
-    bool ownsImages = copy->ownsImages;
+    bool ownsImages = copy.ownsImages;
     std::vector<QImage> fetched;
-    if (static_cast<int>(copy->images.size()) < layout.m_nPagesPerSheet)
-        fetched = FetchSheetImages(printer, callbacks, sheet, *copy, page, ownsImages);
-    PrintSheetDirect(printer, callbacks, sheet, *copy, page);
+    if (static_cast<int>(copy.images.size()) < layout.m_nPagesPerSheet)
+        fetched = FetchSheetImages(printer, callbacks, sheet, copy, page, ownsImages);
+    PrintSheetDirect(printer, callbacks, sheet, copy, page);
     pages.KeepPrinted(live, fetched, ownsImages);
-    return true;
 }
 
 } // namespace kvx

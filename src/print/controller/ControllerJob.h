@@ -72,8 +72,9 @@ private:
     [[nodiscard]] bool DoPreparePrinting(CPrintInfo& info, const CControllerRequest& request);
     /// The run has been stopped, or the user has cancelled; the state then is Cancelled.
     [[nodiscard]] bool IsCancelled();
-    /// False when there is no such sheet.
-    [[nodiscard]] bool PrintSheet(CPrinterDC& printer, CPageManData& pages, int sheet);
+    /// Prints `copy`, which is sheet `sheet` as it was when it came to print; `live` is the manager's own.
+    void PrintSheet(CPrinterDC& printer, CPageManData& pages, int sheet, CControllerSheet& copy,
+                    const std::shared_ptr<CControllerSheet>& live);
 
     std::atomic<int> m_state = ControllerState::Preparing;
     int m_sheetCount = 0;

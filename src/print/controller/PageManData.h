@@ -80,7 +80,8 @@ private:
     /// The pages of a sheet, however a host set the master: at least 1.
     [[nodiscard]] int PagesPerSheetLocked() const;
     int BuildSheetsLocked();
-    /// Appends copies of the master for `pages` pages, the last taking the remainder.
+    /// Appends copies of the master for `pages` pages, the last taking the remainder, up to the last sheet that a print
+    /// range can name.
     void SpreadLocked(int pages);
 
     mutable std::mutex m_mutex;

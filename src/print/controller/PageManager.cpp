@@ -1,3 +1,4 @@
+#include "print/PrintInfo.h"
 #include "print/PrinterList.h"
 #include "print/controller/PageManData.h"
 #include "print/setup/PageSetupSheet.h"
@@ -201,11 +202,11 @@ int CPageManData::RebuildSheets(int fromSheet)
     if (fromSheet > count)
         return count;
     const auto kept = static_cast<std::size_t>(std::max(fromSheet, 1) - 1);
-    int pages = 0;
+    std::int64_t pages = 0;
     for (std::size_t sheet = kept; sheet < m_sheets.size(); ++sheet)
         pages += m_sheets[sheet]->layout.m_nPagesPerSheet;
     m_sheets.resize(kept);
-    SpreadLocked(pages);
+    SpreadLocked(static_cast<int>(std::min<std::int64_t>(pages, std::numeric_limits<int>::max())));
     return static_cast<int>(m_sheets.size());
 }
 
@@ -224,7 +225,9 @@ int CPageManData::BuildSheetsLocked()
 void CPageManData::SpreadLocked(int pages)
 {
     const int perSheet = PagesPerSheetLocked();
-    for (int left = pages; left > 0; left -= perSheet) {
+    // No print reaches a sheet past the last that a print range can name, so none is made: a host's page count
+    // costs no more than that many sheets.
+    for (int left = pages; left > 0 && m_sheets.size() < LastPrintPage; left -= perSheet) {
         auto sheet = std::make_shared<CControllerSheet>();
         if (m_master)
             sheet->layout.CopyFrom(*m_master);

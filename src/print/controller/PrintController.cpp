@@ -10,8 +10,10 @@
 
 namespace kvx {
 
-/// A print that OnFilePrint asked for, with the windows that hear of it.
+/// A print that OnFilePrint asked for, with the pages it prints and the windows that hear of it.
 struct CControllerRun {
+    /// Taken when the print is asked for, so that a manager set or cleared after that reaches the next request.
+    std::shared_ptr<CPageManData> pages;
     CPrintNotifier notify;
     CPrintNotifier progress;
     QString documentName;
@@ -25,8 +27,6 @@ struct CKvxPrint::Private {
         if (!manager) {
             own = std::make_unique<CFxPrintPageMan>();
             manager = own.get();
-            const std::scoped_lock lock(mutex);
-            pages = CPrintControllerJob::DataOf(*manager);
         }
         return *manager;
     }
@@ -35,19 +35,25 @@ struct CKvxPrint::Private {
     void Work(CControllerRun run)
     {
         for (;;) {
-            CControllerRequest request{.progress = run.progress, .documentName = run.documentName, .ask = run.ask};
+            CControllerRequest request{
+                .pages = run.pages, .progress = run.progress, .documentName = run.documentName, .ask = run.ask};
+            int choice = 0;
             {
-                // The manager and the printer are those of the moment the print starts.
+                // The printer is the one chosen when the print starts.
                 const std::scoped_lock lock(mutex);
-                request.pages = pages;
                 if (!useDefault)
                     request.printer = chosen;
-                useDefault = true;
+                choice = choices;
             }
-            const bool completed = job.PrintPages(request) == ControllerState::Completed;
+            const int state = job.PrintPages(request);
+            const bool completed = state == ControllerState::Completed;
             if (completed)
                 run.notify.Post(PrintNotify::Done);
             const std::scoped_lock lock(mutex);
+            // A chosen printer serves one document: the next goes to the default printer, unless the host has chosen
+            // again meanwhile. A print that never started its document leaves the choice for the next.
+            if (state != ControllerState::Preparing && choice == choices)
+                useDefault = true;
             if (!completed || !remembered || CurrentStop().stop_requested()) {
                 remembered.reset();
                 busy = false;
@@ -67,7 +73,8 @@ struct CKvxPrint::Private {
             const std::scoped_lock lock(mutex);
             remembered.reset();
         }
-        // Other prints read the flag too, so it is set only while this one prints.
+        // The flag is the application's, so it is raised only for a print that has started its document. Should that
+        // print end before it reads the flag, the next run clears it as it starts; this run's stop holds regardless.
         if (job.State() == ControllerState::Printing)
             SetUserAbort();
         worker.RequestStop();
@@ -83,9 +90,10 @@ struct CKvxPrint::Private {
 
     /// Shared with the worker.
     std::mutex mutex;
-    std::shared_ptr<CPageManData> pages;
     std::optional<CPrinterRecord> chosen;
     bool useDefault = true;
+    /// Counts the host's choices of printer, so that a print does not undo one made while it ran.
+    int choices = 0;
     std::optional<CControllerRun> remembered;
     /// A worker prints, or is about to.
     bool busy = false;
@@ -108,11 +116,9 @@ void CKvxPrint::FaxFileSize(int pages)
 
 void CKvxPrint::SetFxPrintPageInfo(CFxPrintPageMan* manager)
 {
-    // A print from the own manager keeps what it reads until it ends.
+    // A print from the own manager, or one asked for from it, keeps what it reads until it ends.
     m_private->own.reset();
     m_private->manager = manager;
-    const std::scoped_lock lock(m_private->mutex);
-    m_private->pages = manager ? CPrintControllerJob::DataOf(*manager) : nullptr;
 }
 
 void CKvxPrint::SetPrnImageProc(KvxPrnImageProc callback, std::intptr_t userValue)
@@ -177,12 +183,12 @@ int CKvxPrint::SetPrinterA(const QString& device)
     const CPrinterRecord* record = isDefault ? nullptr : m_private->printers->FindByDevice(device);
     if (!isDefault && !record)
         return 0;
-    m_private->Manager();
     const std::scoped_lock lock(m_private->mutex);
     // The job keeps its own copy: the next GetPrinters refills the list.
     if (record)
         m_private->chosen = *record;
     m_private->useDefault = isDefault;
+    ++m_private->choices;
     return 1;
 }
 
@@ -218,7 +224,8 @@ void CKvxPrint::OnBeginPrintThread(QWidget* notify, QWidget* progress)
     Private& self = *m_private;
     if (const QString name = self.Manager().GetDocumentName(); !name.isEmpty())
         self.documentName = name;
-    CControllerRun run{CPrintNotifier(notify), CPrintNotifier(progress), self.documentName, self.ask};
+    CControllerRun run{CPrintControllerJob::DataOf(self.Manager()), CPrintNotifier(notify), CPrintNotifier(progress),
+                       self.documentName, self.ask};
     {
         const std::scoped_lock lock(self.mutex);
         // The worker takes it up when the print that it runs completes.
