@@ -348,6 +348,40 @@ TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobP
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 1);
 }
 
+TEST_F(HostPrint, ADoneCallFromABoxOfTheWorkerStopsItsJobAndTheJobsBehindItPrint)
+{
+    // A host that ends a job early may do so while the job's worker has a box open on this thread; the job stops
+    // there, and each job behind it starts once, when the box has gone.
+    const auto endOnce = [](Notification message) {
+        if (message.first != PrintNotify::PagePrinted)
+            KVXVIEW_PrintFaxEventDone();
+    };
+    NotifyWindow first;
+    NotifyWindow second;
+    second.onMessage = endOnce;
+    window.onMessage = endOnce;
+    bool boxSeen = false;
+    AnswerUnannounced([&](QWidget&) {
+        if (!std::exchange(boxSeen, true))
+            KVXVIEW_PrintFaxEventDone();
+    });
+    const HGLOBAL stopped = MakeItems({{0, WriteDcx("one.dcx")}, {0, WriteSampleFax("one.fxs", 1)}});
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(stopped, 2, FALSE, nullptr, nullptr, &first));
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("two.fxs", 2)}}), 2, FALSE, nullptr, nullptr, &second));
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("three.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+
+    ASSERT_TRUE(second.WaitForEnd());
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_TRUE(boxSeen);
+    EXPECT_TRUE(first.received.empty());
+    EXPECT_EQ(second.received, PagesThen(1, 2, PrintNotify::Done));
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+    ASSERT_TRUE(server.WaitForJobs("fax", 2));
+    EXPECT_EQ(server.JobCount("fax"), 2);
+}
+
 TEST_F(HostPrint, APrinterChosenForABatchHoldsUntilTheQueueRunsEmpty)
 {
     ASSERT_TRUE(server.AddQueue("chosen"));

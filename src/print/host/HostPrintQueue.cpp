@@ -28,6 +28,8 @@ struct HostPrintState {
     /// An inline run is on the stack: a done call from its events waits for it to return.
     int inlineRuns = 0;
     bool doneDuringInlineRun = false;
+    /// A done call came from a box of the running job's worker, and its end waits for that box's call to return.
+    bool doneDuringServedCall = false;
 };
 
 HostPrintState& State()
@@ -141,9 +143,25 @@ bool QueueHostPrintJob(std::unique_ptr<CHostPrintJob> job)
     return false;
 }
 
+namespace {
+
+/// Drops the job that a done call has stopped, and starts the next.
+void EndStoppedJob()
+{
+    HostPrintState& state = State();
+    state.busy = false;
+    if (!state.queue.empty())
+        state.queue.pop_front();
+    StartNextJob();
+}
+
+} // namespace
+
 void FinishHostPrintJob()
 {
     HostPrintState& state = State();
+    if (state.doneDuringServedCall)
+        return;
     if (state.inlineRuns > 0) {
         // The run's loop is further down this stack, with the job's list and handler: it ends first.
         StopRunningJob();
@@ -151,10 +169,16 @@ void FinishHostPrintJob()
         return;
     }
     StopRunningJob();
-    state.busy = false;
-    if (!state.queue.empty())
-        state.queue.pop_front();
-    StartNextJob();
+    // From inside a box that the job's worker asked for, the next job could not start and the tool could not end:
+    // both wait until the box's call has returned.
+    if (state.tool && state.tool->DeferUntilItsCallsReturn([] {
+            State().doneDuringServedCall = false;
+            EndStoppedJob();
+        })) {
+        state.doneDuringServedCall = true;
+        return;
+    }
+    EndStoppedJob();
 }
 
 void ShutDownHostPrinting()
