@@ -19,6 +19,7 @@
 #include "tests/support/PrintServer.h"
 #include "tests/support/TestFiles.h"
 
+#include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
 
 #include <QComboBox>
@@ -422,6 +423,19 @@ TEST_F(HostPrint, AJobWithoutItemsPrintsItsHeaderOnlySheetNumberedOne)
 TEST_F(HostPrint, AJobWithNothingToPrintFailsAndPrintsNothing)
 {
     ASSERT_TRUE(KVXVIEW_PrintFaxEvent(0, 0, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
+    KVXVIEW_PrintFaxEventDone();
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
+TEST_F(HostPrint, AnItemHandleThatIsNoRecordListFailsTheRunEvenWithAFooter)
+{
+    // No handle at all would print the footer's sheet; a handle to something else is a list that cannot be read.
+    const HGLOBAL notAList = KvxGlobalAlloc(16);
+    ASSERT_NE(notAList, HGLOBAL{});
+    char footer[] = "Sheet @P";
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(notAList, 1, FALSE, nullptr, footer, &window));
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
     KVXVIEW_PrintFaxEventDone();

@@ -48,6 +48,8 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
     if (!m_runStop.stop_possible())
         m_job.m_bDisableOwner = true;
 
+    if (data->unreadableItems)
+        return false;
     if (!data->items) {
         if (!data->header && m_strHeader.isEmpty() && m_strFooter.isEmpty())
             return false;

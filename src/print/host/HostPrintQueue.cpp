@@ -88,6 +88,7 @@ bool StartFirstJob()
     state.data = std::make_unique<HostJobData>();
     if (job.m_hItems) {
         state.data->items = ReadRecordList(job.m_hItems);
+        state.data->unreadableItems = !state.data->items;
         state.data->itemCount = PEHandle_GetCount(job.m_hItems);
     }
     state.data->header = ReadPrintHeader(job.m_pHeader);
