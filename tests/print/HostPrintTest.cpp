@@ -265,6 +265,7 @@ TEST_F(HostPrint, AnItemThatCannotBeReadFailsTheRunAndTheNextItemStillPrints)
         {"a cover text that is not there", {0, ScratchPath("missing.cvr"), 5}, {}},
         {"a damaged cover", {0, WriteFile("damaged.cvp", damaged), 5}, "Error reading annotation."},
         {"a path too long for the host's buffer", {0, ScratchPath(QString(260, u'x')), 0}, {}},
+        {"a companion text too long for the host's buffer", {0, QString(260, u'x'), 15}, {}},
     };
     for (const auto& [what, item, box] : cases) {
         SCOPED_TRACE(what);

@@ -75,7 +75,13 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
     for (const ListRecord& item : *data->items) {
         const int type = item.valueB;
         if (type == ItemType::CompanionText) {
-            companion = QFile::decodeName(item.text);
+            // A companion text is an item text as any other, under the same limit.
+            if (item.text.size() > MaxItemTextBytes) {
+                failed = true;
+                companion.clear();
+            } else {
+                companion = QFile::decodeName(item.text);
+            }
             continue;
         }
         if (item.valueA != group) {
