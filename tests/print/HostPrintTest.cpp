@@ -33,7 +33,10 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <limits.h>
 #include <mutex>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 // The host's print services, driven as a host drives them: jobs of record lists and print headers, WM_PRINTNOTIFY
 // and the done calls. Jobs print on the test's own queue "fax", the default; the threaded ones also run under
@@ -382,6 +385,32 @@ TEST_F(HostPrint, ADoneCallFromABoxOfTheWorkerStopsItsJobAndTheJobsBehindItPrint
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     ASSERT_TRUE(server.WaitForJobs("fax", 2));
     EXPECT_EQ(server.JobCount("fax"), 2);
+}
+
+TEST_F(HostPrint, AStoppedRunOpensNoLaterDocument)
+{
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString png = ScratchPath("later.png");
+    ASSERT_TRUE(picture.save(png));
+    // Whoever opens the document from now on is seen.
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watcher, 0);
+    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(png).constData(), IN_OPEN), 0);
+
+    bool boxSeen = false;
+    AnswerUnannounced([&](QWidget&) {
+        if (!std::exchange(boxSeen, true))
+            KVXVIEW_ResetPrint();
+    });
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteDcx("first.dcx")}, {0, png, 2}}), 2, FALSE, nullptr, nullptr,
+                                      &window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxSeen; }, PatienceMilliseconds));
+    // The reset has returned with the worker gone, so the run has gone as far as it will.
+    alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_EQ(read(watcher, events, sizeof(events)), -1) << "the stopped run opened the document";
+    close(watcher);
+    EXPECT_EQ(server.JobCount("fax"), 0);
 }
 
 TEST_F(HostPrint, APrinterChosenForABatchHoldsUntilTheQueueRunsEmpty)

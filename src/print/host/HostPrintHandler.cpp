@@ -73,6 +73,11 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
     if (data->itemCount > static_cast<int>(data->items->size()))
         failed = true;
     for (const ListRecord& item : *data->items) {
+        // The stop holds for the rest of the run: no later item is read, and no document converted.
+        if (IsAborted()) {
+            failed = true;
+            break;
+        }
         const int type = item.valueB;
         if (type == ItemType::CompanionText) {
             // A companion text is an item text as any other, under the same limit.
