@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 namespace kvx {
@@ -28,8 +29,10 @@ struct HostPrintState {
     /// An inline run is on the stack: a done call from its events waits for it to return.
     int inlineRuns = 0;
     bool doneDuringInlineRun = false;
-    /// A done call came from a box of the running job's worker, and its end waits for that box's call to return.
-    bool doneDuringServedCall = false;
+    /// A done call came from a box of the running job's worker, and the job's end waits for that box's call to
+    /// return; 0 when none waits. The application's end drops what waits.
+    std::uint64_t deferredEnd = 0;
+    std::uint64_t lastDeferredEnd = 0;
 };
 
 HostPrintState& State()
@@ -161,7 +164,7 @@ void EndStoppedJob()
 void FinishHostPrintJob()
 {
     HostPrintState& state = State();
-    if (state.doneDuringServedCall)
+    if (state.deferredEnd != 0)
         return;
     if (state.inlineRuns > 0) {
         // The run's loop is further down this stack, with the job's list and handler: it ends first.
@@ -172,11 +175,14 @@ void FinishHostPrintJob()
     StopRunningJob();
     // From inside a box that the job's worker asked for, the next job could not start and the tool could not end:
     // both wait until the box's call has returned.
-    if (state.tool && state.tool->DeferUntilItsCallsReturn([] {
-            State().doneDuringServedCall = false;
+    const std::uint64_t ticket = state.lastDeferredEnd + 1;
+    if (state.tool && state.tool->DeferUntilItsCallsReturn([ticket] {
+            if (State().deferredEnd != ticket)
+                return;
+            State().deferredEnd = 0;
             EndStoppedJob();
         })) {
-        state.doneDuringServedCall = true;
+        state.deferredEnd = state.lastDeferredEnd = ticket;
         return;
     }
     EndStoppedJob();
@@ -195,6 +201,7 @@ void ShutDownHostPrinting()
     state.notifier.reset();
     state.queue.clear();
     state.busy = false;
+    state.deferredEnd = 0;
 }
 
 } // namespace kvx
