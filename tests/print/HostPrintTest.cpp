@@ -580,6 +580,28 @@ TEST_F(HostPrint, ADoneCallFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasRet
     KVXVIEW_PrintFaxEventDone();
 }
 
+TEST_F(HostPrint, AnApplicationEndDuringAnInlineRunFreesTheQueueWhenTheRunHasReturned)
+{
+    window.onMessage = [](Notification message) {
+        if (message == Notification(PrintNotify::PagePrinted, 1))
+            ShutDownHostPrinting();
+    };
+    ExpectSelfClosingDialog([](QDialog&) {});
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
+    window.onMessage = {};
+    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
+    EXPECT_EQ(server.JobCount("fax"), 0);
+
+    // Nothing of the stopped job is left to hold the next one back.
+    window.received.clear();
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+    KVXVIEW_PrintFaxEventDone();
+}
+
 /// No queue at all: neither printer defaults nor a printer of the host's.
 class HostPrintWithoutQueues : public testing::Test {
 protected:

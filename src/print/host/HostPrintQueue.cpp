@@ -29,6 +29,7 @@ struct HostPrintState {
     /// An inline run is on the stack: a done call from its events waits for it to return.
     int inlineRuns = 0;
     bool doneDuringInlineRun = false;
+    bool shutDownDuringInlineRun = false;
     /// A done call came from a box of the running job's worker, and the job's end waits for that box's call to
     /// return; 0 when none waits. The application's end drops what waits.
     std::uint64_t deferredEnd = 0;
@@ -100,8 +101,16 @@ bool StartFirstJob()
         ++state.inlineRuns;
     const bool started =
         tool.Run(job.m_notify, QGuiApplication::applicationDisplayName(), state.data.get(), !job.m_bInline);
-    if (job.m_bInline && --state.inlineRuns == 0 && std::exchange(state.doneDuringInlineRun, false))
-        FinishHostPrintJob();
+    if (job.m_bInline && --state.inlineRuns == 0) {
+        if (std::exchange(state.shutDownDuringInlineRun, false)) {
+            // The application ended meanwhile: nothing starts any more, and the caller finds the queue empty.
+            state.doneDuringInlineRun = false;
+            ShutDownHostPrinting();
+            return true;
+        }
+        if (std::exchange(state.doneDuringInlineRun, false))
+            FinishHostPrintJob();
+    }
     return started;
 }
 
@@ -192,9 +201,12 @@ void ShutDownHostPrinting()
 {
     HostPrintState& state = State();
     StopRunningJob();
-    // An inline run further down this stack still uses them; it has been stopped, and ends with nothing posted.
-    if (state.inlineRuns > 0)
+    // An inline run further down this stack still uses them; it has been stopped, ends with nothing posted, and frees
+    // them once it has returned.
+    if (state.inlineRuns > 0) {
+        state.shutDownDuringInlineRun = true;
         return;
+    }
     state.tool.reset();
     state.handler.reset();
     state.data.reset();
