@@ -578,6 +578,9 @@ TEST_F(HostPrint, ADoneCallFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasRet
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     KVXVIEW_PrintFaxEventDone();
+    // Its sheet reaches the queue late; the next test's queue is not to get it.
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(server.JobCount("fax"), 1);
 }
 
 TEST_F(HostPrint, AnApplicationEndDuringAnInlineRunFreesTheQueueWhenTheRunHasReturned)
@@ -600,6 +603,8 @@ TEST_F(HostPrint, AnApplicationEndDuringAnInlineRunFreesTheQueueWhenTheRunHasRet
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     KVXVIEW_PrintFaxEventDone();
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(server.JobCount("fax"), 1);
 }
 
 /// No queue at all: neither printer defaults nor a printer of the host's.
