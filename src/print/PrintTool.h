@@ -68,6 +68,13 @@ public:
     /// Stops the run in progress and returns once its worker is gone. A run stopped before the end of its page loop
     /// ends with Failed; one whose pages have all printed ends with Done.
     void Cancel();
+    /// When the user-interface thread is inside a call of this tool's worker, a box or dialog that its run asked
+    /// for, runs `then` once that call has returned, and gives true; false, with `then` dropped, otherwise. A new run
+    /// cannot start, nor the tool end, further down such a call.
+    [[nodiscard]] bool DeferUntilItsCallsReturn(std::function<void()> then)
+    {
+        return DeferUntilServed(m_worker, std::move(then));
+    }
     /// A run is in progress.
     [[nodiscard]] bool IsRunning() const { return m_running; }
 

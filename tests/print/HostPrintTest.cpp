@@ -19,6 +19,7 @@
 #include "tests/support/PrintServer.h"
 #include "tests/support/TestFiles.h"
 
+#include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
 
 #include <QComboBox>
@@ -32,7 +33,10 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <limits.h>
 #include <mutex>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 // The host's print services, driven as a host drives them: jobs of record lists and print headers, WM_PRINTNOTIFY
 // and the done calls. Jobs print on the test's own queue "fax", the default; the threaded ones also run under
@@ -264,6 +268,7 @@ TEST_F(HostPrint, AnItemThatCannotBeReadFailsTheRunAndTheNextItemStillPrints)
         {"a cover text that is not there", {0, ScratchPath("missing.cvr"), 5}, {}},
         {"a damaged cover", {0, WriteFile("damaged.cvp", damaged), 5}, "Error reading annotation."},
         {"a path too long for the host's buffer", {0, ScratchPath(QString(260, u'x')), 0}, {}},
+        {"a companion text too long for the host's buffer", {0, QString(260, u'x'), 15}, {}},
     };
     for (const auto& [what, item, box] : cases) {
         SCOPED_TRACE(what);
@@ -348,6 +353,66 @@ TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobP
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 1);
 }
 
+TEST_F(HostPrint, ADoneCallFromABoxOfTheWorkerStopsItsJobAndTheJobsBehindItPrint)
+{
+    // A host that ends a job early may do so while the job's worker has a box open on this thread; the job stops
+    // there, and each job behind it starts once, when the box has gone.
+    const auto endOnce = [](Notification message) {
+        if (message.first != PrintNotify::PagePrinted)
+            KVXVIEW_PrintFaxEventDone();
+    };
+    NotifyWindow first;
+    NotifyWindow second;
+    second.onMessage = endOnce;
+    window.onMessage = endOnce;
+    bool boxSeen = false;
+    AnswerUnannounced([&](QWidget&) {
+        if (!std::exchange(boxSeen, true))
+            KVXVIEW_PrintFaxEventDone();
+    });
+    const HGLOBAL stopped = MakeItems({{0, WriteDcx("one.dcx")}, {0, WriteSampleFax("one.fxs", 1)}});
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(stopped, 2, FALSE, nullptr, nullptr, &first));
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("two.fxs", 2)}}), 2, FALSE, nullptr, nullptr, &second));
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("three.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+
+    ASSERT_TRUE(second.WaitForEnd());
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_TRUE(boxSeen);
+    EXPECT_TRUE(first.received.empty());
+    EXPECT_EQ(second.received, PagesThen(1, 2, PrintNotify::Done));
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+    ASSERT_TRUE(server.WaitForJobs("fax", 2));
+    EXPECT_EQ(server.JobCount("fax"), 2);
+}
+
+TEST_F(HostPrint, AStoppedRunOpensNoLaterDocument)
+{
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString png = ScratchPath("later.png");
+    ASSERT_TRUE(picture.save(png));
+    // Whoever opens the document from now on is seen.
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watcher, 0);
+    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(png).constData(), IN_OPEN), 0);
+
+    bool boxSeen = false;
+    AnswerUnannounced([&](QWidget&) {
+        if (!std::exchange(boxSeen, true))
+            KVXVIEW_ResetPrint();
+    });
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteDcx("first.dcx")}, {0, png, 2}}), 2, FALSE, nullptr, nullptr,
+                                      &window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxSeen; }, PatienceMilliseconds));
+    // The reset has returned with the worker gone, so the run has gone as far as it will.
+    alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_EQ(read(watcher, events, sizeof(events)), -1) << "the stopped run opened the document";
+    close(watcher);
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
 TEST_F(HostPrint, APrinterChosenForABatchHoldsUntilTheQueueRunsEmpty)
 {
     ASSERT_TRUE(server.AddQueue("chosen"));
@@ -388,6 +453,19 @@ TEST_F(HostPrint, AJobWithoutItemsPrintsItsHeaderOnlySheetNumberedOne)
 TEST_F(HostPrint, AJobWithNothingToPrintFailsAndPrintsNothing)
 {
     ASSERT_TRUE(KVXVIEW_PrintFaxEvent(0, 0, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
+    KVXVIEW_PrintFaxEventDone();
+    EXPECT_EQ(server.JobCount("fax"), 0);
+}
+
+TEST_F(HostPrint, AnItemHandleThatIsNoRecordListFailsTheRunEvenWithAFooter)
+{
+    // No handle at all would print the footer's sheet; a handle to something else is a list that cannot be read.
+    const HGLOBAL notAList = KvxGlobalAlloc(16);
+    ASSERT_NE(notAList, HGLOBAL{});
+    char footer[] = "Sheet @P";
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(notAList, 1, FALSE, nullptr, footer, &window));
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
     KVXVIEW_PrintFaxEventDone();
@@ -500,6 +578,33 @@ TEST_F(HostPrint, ADoneCallFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasRet
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     KVXVIEW_PrintFaxEventDone();
+    // Its sheet reaches the queue late; the next test's queue is not to get it.
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(server.JobCount("fax"), 1);
+}
+
+TEST_F(HostPrint, AnApplicationEndDuringAnInlineRunFreesTheQueueWhenTheRunHasReturned)
+{
+    window.onMessage = [](Notification message) {
+        if (message == Notification(PrintNotify::PagePrinted, 1))
+            ShutDownHostPrinting();
+    };
+    ExpectSelfClosingDialog([](QDialog&) {});
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
+    window.onMessage = {};
+    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
+    EXPECT_EQ(server.JobCount("fax"), 0);
+
+    // Nothing of the stopped job is left to hold the next one back.
+    window.received.clear();
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+    KVXVIEW_PrintFaxEventDone();
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(server.JobCount("fax"), 1);
 }
 
 /// No queue at all: neither printer defaults nor a printer of the host's.

@@ -36,6 +36,8 @@ struct Request {
     std::vector<QPointer<QWidget>> opened;
     /// The event loop level that the call runs at, on the user-interface thread.
     int loopLevel = 0;
+    /// What waits for the call to return. Only the user-interface thread looks at it.
+    std::vector<std::function<void()>> afterwards;
 };
 
 using RequestPtr = std::shared_ptr<Request>;
@@ -118,6 +120,9 @@ void Serve(const RequestPtr& request)
     Shared().running.push_back(request);
     request->call();
     Shared().running.pop_back();
+    // From the event loop, so that none of it runs inside a join, which runs no other event.
+    for (std::function<void()>& then : std::exchange(request->afterwards, {}))
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(then), Qt::QueuedConnection);
     // Nobody waits for the result of a call that was given up, and what it opened has been closed.
     request->opened.clear();
     const std::scoped_lock lock(Shared().mutex);
@@ -284,6 +289,19 @@ bool IsServingCallOf(const CWorker& worker)
         return false;
     const std::stop_token run = worker.m_stop.get_token();
     return std::ranges::any_of(Shared().running, [&](const RequestPtr& request) { return request->stop == run; });
+}
+
+bool DeferUntilServed(const CWorker& worker, std::function<void()> then)
+{
+    if (!IsGuiThread())
+        return false;
+    const std::stop_token run = worker.m_stop.get_token();
+    const auto outermost =
+        std::ranges::find_if(Shared().running, [&](const RequestPtr& request) { return request->stop == run; });
+    if (outermost == Shared().running.end())
+        return false;
+    (*outermost)->afterwards.push_back(std::move(then));
+    return true;
 }
 
 } // namespace kvx

@@ -73,6 +73,7 @@ public:
 private:
     friend void JoinWorker(CWorker& worker);
     friend bool IsServingCallOf(const CWorker& worker);
+    friend bool DeferUntilServed(const CWorker& worker, std::function<void()> then);
 
     struct Finish;
 
@@ -90,5 +91,10 @@ void JoinWorker(CWorker& worker);
 
 /// This thread, the user-interface thread, is inside a call of `worker`'s present run, further down its stack.
 [[nodiscard]] bool IsServingCallOf(const CWorker& worker);
+
+/// When this thread, the user-interface thread, is inside a call of `worker`'s present run, runs `then` from the
+/// event loop once the outermost such call has returned, and gives true. False, with `then` dropped, otherwise.
+/// What a call of the run may not do further down its own stack, such as starting the worker again, waits so.
+[[nodiscard]] bool DeferUntilServed(const CWorker& worker, std::function<void()> then);
 
 } // namespace kvx

@@ -48,6 +48,8 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
     if (!m_runStop.stop_possible())
         m_job.m_bDisableOwner = true;
 
+    if (data->unreadableItems)
+        return false;
     if (!data->items) {
         if (!data->header && m_strHeader.isEmpty() && m_strFooter.isEmpty())
             return false;
@@ -71,9 +73,20 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
     if (data->itemCount > static_cast<int>(data->items->size()))
         failed = true;
     for (const ListRecord& item : *data->items) {
+        // The stop holds for the rest of the run: no later item is read, and no document converted.
+        if (IsAborted()) {
+            failed = true;
+            break;
+        }
         const int type = item.valueB;
         if (type == ItemType::CompanionText) {
-            companion = QFile::decodeName(item.text);
+            // A companion text is an item text as any other, under the same limit.
+            if (item.text.size() > MaxItemTextBytes) {
+                failed = true;
+                companion.clear();
+            } else {
+                companion = QFile::decodeName(item.text);
+            }
             continue;
         }
         if (item.valueA != group) {

@@ -18,6 +18,9 @@ namespace kvx {
 struct HostJobData {
     /// None for a job without items.
     std::optional<ListRecords> items;
+    /// The host gave an item handle that names no record list: the run fails, where no handle prints the header's
+    /// sheet.
+    bool unreadableItems = false;
     /// The records that the list says it has; those past the readable ones cannot be printed.
     int itemCount = 0;
     std::optional<HostPrintHeader> header;

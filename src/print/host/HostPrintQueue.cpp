@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 namespace kvx {
@@ -28,6 +29,11 @@ struct HostPrintState {
     /// An inline run is on the stack: a done call from its events waits for it to return.
     int inlineRuns = 0;
     bool doneDuringInlineRun = false;
+    bool shutDownDuringInlineRun = false;
+    /// A done call came from a box of the running job's worker, and the job's end waits for that box's call to
+    /// return; 0 when none waits. The application's end drops what waits.
+    std::uint64_t deferredEnd = 0;
+    std::uint64_t lastDeferredEnd = 0;
 };
 
 HostPrintState& State()
@@ -86,6 +92,7 @@ bool StartFirstJob()
     state.data = std::make_unique<HostJobData>();
     if (job.m_hItems) {
         state.data->items = ReadRecordList(job.m_hItems);
+        state.data->unreadableItems = !state.data->items;
         state.data->itemCount = PEHandle_GetCount(job.m_hItems);
     }
     state.data->header = ReadPrintHeader(job.m_pHeader);
@@ -94,8 +101,16 @@ bool StartFirstJob()
         ++state.inlineRuns;
     const bool started =
         tool.Run(job.m_notify, QGuiApplication::applicationDisplayName(), state.data.get(), !job.m_bInline);
-    if (job.m_bInline && --state.inlineRuns == 0 && std::exchange(state.doneDuringInlineRun, false))
-        FinishHostPrintJob();
+    if (job.m_bInline && --state.inlineRuns == 0) {
+        if (std::exchange(state.shutDownDuringInlineRun, false)) {
+            // The application ended meanwhile: nothing starts any more, and the caller finds the queue empty.
+            state.doneDuringInlineRun = false;
+            ShutDownHostPrinting();
+            return true;
+        }
+        if (std::exchange(state.doneDuringInlineRun, false))
+            FinishHostPrintJob();
+    }
     return started;
 }
 
@@ -141,9 +156,25 @@ bool QueueHostPrintJob(std::unique_ptr<CHostPrintJob> job)
     return false;
 }
 
+namespace {
+
+/// Drops the job that a done call has stopped, and starts the next.
+void EndStoppedJob()
+{
+    HostPrintState& state = State();
+    state.busy = false;
+    if (!state.queue.empty())
+        state.queue.pop_front();
+    StartNextJob();
+}
+
+} // namespace
+
 void FinishHostPrintJob()
 {
     HostPrintState& state = State();
+    if (state.deferredEnd != 0)
+        return;
     if (state.inlineRuns > 0) {
         // The run's loop is further down this stack, with the job's list and handler: it ends first.
         StopRunningJob();
@@ -151,25 +182,38 @@ void FinishHostPrintJob()
         return;
     }
     StopRunningJob();
-    state.busy = false;
-    if (!state.queue.empty())
-        state.queue.pop_front();
-    StartNextJob();
+    // From inside a box that the job's worker asked for, the next job could not start and the tool could not end:
+    // both wait until the box's call has returned.
+    const std::uint64_t ticket = state.lastDeferredEnd + 1;
+    if (state.tool && state.tool->DeferUntilItsCallsReturn([ticket] {
+            if (State().deferredEnd != ticket)
+                return;
+            State().deferredEnd = 0;
+            EndStoppedJob();
+        })) {
+        state.deferredEnd = state.lastDeferredEnd = ticket;
+        return;
+    }
+    EndStoppedJob();
 }
 
 void ShutDownHostPrinting()
 {
     HostPrintState& state = State();
     StopRunningJob();
-    // An inline run further down this stack still uses them; it has been stopped, and ends with nothing posted.
-    if (state.inlineRuns > 0)
+    // An inline run further down this stack still uses them; it has been stopped, ends with nothing posted, and frees
+    // them once it has returned.
+    if (state.inlineRuns > 0) {
+        state.shutDownDuringInlineRun = true;
         return;
+    }
     state.tool.reset();
     state.handler.reset();
     state.data.reset();
     state.notifier.reset();
     state.queue.clear();
     state.busy = false;
+    state.deferredEnd = 0;
 }
 
 } // namespace kvx
