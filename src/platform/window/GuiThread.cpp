@@ -122,7 +122,7 @@ void Serve(const RequestPtr& request)
     Shared().running.pop_back();
     // From the event loop, so that none of it runs inside a join, which runs no other event.
     for (std::function<void()>& then : std::exchange(request->afterwards, {}))
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(then), Qt::QueuedConnection);
+        PostToGuiThread(std::move(then));
     // Nobody waits for the result of a call that was given up, and what it opened has been closed.
     request->opened.clear();
     const std::scoped_lock lock(Shared().mutex);
