@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 #include "pagefile/render/PageImage.h"
 #include "platform/gdi/DC.h"
+#include "print/PrintJob.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/PrintServer.h"
 
@@ -75,12 +76,14 @@ KVX_BENCHMARK(PrintAHostsThreadedJobOfAFax)
         Require(window.end == PrintNotify::Done);
     };
 
-    // The same pages, made for the same area, drawn into a PDF with nothing between.
+    // The same pages, decoded one to one as the job decodes a fax page smaller than its sheet, and drawn into the
+    // same fitted rectangle at the top of the same paper, with nothing between.
     const Work straight = [&] {
         QPdfWriter writer(folder.filePath("straight.pdf"));
         writer.setResolution(PrinterResolution);
         writer.setPageSize(QPageSize(QPageSize::A4));
         const QRect area = writer.pageLayout().paintRectPixels(PrinterResolution);
+        const CRect sheet{0, 0, area.width(), area.height()};
         QPainter painter(&writer);
         CDC dc(painter);
         CPageImage image;
@@ -88,12 +91,14 @@ KVX_BENCHMARK(PrintAHostsThreadedJobOfAFax)
             if (page > 0)
                 Require(writer.newPage());
             image.SetFile(fax, page);
-            image.SetTarget({0, 0, area.width(), area.height()});
-            image.SetScaleRotation(PageScale::FillTarget, 0);
+            image.SetTarget(sheet);
+            image.SetScaleRotation(PageScale::OneToOne, 0);
             Require(image.RebuildBitmap());
             const CBitmap* bitmap = image.GetBitmap();
             Require(bitmap != nullptr);
-            dc.StretchBlt({0, 0, area.width(), area.height()}, *bitmap, CRect::FromSize({0, 0}, bitmap->Size()));
+            CRect destination = CPrintJob::FitPageRect(dc, bitmap->Size(), sheet);
+            destination += CSize{0, sheet.top - destination.top};
+            dc.StretchBlt(destination, *bitmap, CRect::FromSize({0, 0}, bitmap->Size()));
         }
     };
 
