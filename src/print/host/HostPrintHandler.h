@@ -65,7 +65,10 @@ private:
     bool PrintCoverText(const QString& path, const CRect& cell);
     /// Draws the bitmap of the handler's page image into the part of `deviceCell` that its proportions take.
     bool DrawPageBitmap(const CBitmap& bitmap, const CRect& deviceCell);
-    /// The rectangle, in logical units, that a page of `pageSize` takes in `cell`.
+    /// The rectangle, in device units, that a page of `pageSize` takes in `deviceCell`: its bitmap and its objects
+    /// are both drawn there, so they cover each other.
+    [[nodiscard]] CRect DevicePageRect(CSize pageSize, const CRect& deviceCell);
+    /// The same rectangle in logical units, for a `cell` in logical units.
     [[nodiscard]] CRect PageRectInCell(CSize pageSize, const CRect& cell);
 
     bool m_sheetOpen = false;

@@ -77,10 +77,19 @@ bool CHostPrintHandler::PrintItemPage(const QString& path, int page, int kind, c
     }
 }
 
+CRect CHostPrintHandler::DevicePageRect(CSize pageSize, const CRect& deviceCell)
+{
+    CRect rect = CPrintJob::FitPageRect(m_job.GetPrinterDC(), pageSize, deviceCell);
+    // A sheet of one page has it at the top, where a header would be read first.
+    if (m_nColumns <= 1 && m_nRows <= 1)
+        rect += CSize{0, deviceCell.top - rect.top};
+    return rect;
+}
+
 CRect CHostPrintHandler::PageRectInCell(CSize pageSize, const CRect& cell)
 {
     CDC& dc = m_job.GetPrinterDC();
-    return dc.DPtoLP(CPrintJob::FitPageRect(dc, pageSize, dc.LPtoDP(cell)));
+    return dc.DPtoLP(DevicePageRect(pageSize, dc.LPtoDP(cell)));
 }
 
 bool CHostPrintHandler::PrintFaxPage(const QString& path, int page, CSize pageSize, const CRect& cell)
@@ -104,11 +113,7 @@ bool CHostPrintHandler::DrawPageBitmap(const CBitmap& bitmap, const CRect& devic
         return false;
     m_pPageImage->FreeBitmap();
     CDC& dc = m_job.GetPrinterDC();
-    CRect destination = CPrintJob::FitPageRect(dc, dib.GetSize(), deviceCell);
-    // A sheet of one page has it at the top, where a header would be read first.
-    if (m_nColumns <= 1 && m_nRows <= 1)
-        destination += CSize{0, deviceCell.top - destination.top};
-    return dib.Draw(dc, dc.DPtoLP(destination), CRect::FromSize({0, 0}, dib.GetSize()));
+    return dib.Draw(dc, dc.DPtoLP(DevicePageRect(dib.GetSize(), deviceCell)), CRect::FromSize({0, 0}, dib.GetSize()));
 }
 
 bool CHostPrintHandler::PrintPageFileWithAnnotations(const QString& path, const CRect& cell)
