@@ -1,6 +1,7 @@
 #include "platform/window/Messaging.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <deque>
 #include <mutex>
@@ -43,15 +44,18 @@ private:
     std::deque<std::function<void()>> m_calls;
 };
 
-/// Made by whichever thread posts first, and run on the user-interface thread; it lasts as long as the program.
+/// Made as the library loads, on the thread that loads it, which is the one the application will run on, and kept
+/// as long as the program. Made by the first worker to post, it would reach the user-interface thread only through
+/// Qt's queue, which a ThreadSanitizer build cannot see.
+PostedCalls* const g_posted = new PostedCalls;
+
 PostedCalls& Posted()
 {
-    static PostedCalls* const calls = [] {
-        auto* made = new PostedCalls;
-        made->moveToThread(QCoreApplication::instance()->thread());
-        return made;
-    }();
-    return *calls;
+    // A library loaded on some other thread than the application's hands its queue over once, before any post.
+    if (QCoreApplication* application = QCoreApplication::instance();
+        application && g_posted->thread() != application->thread() && g_posted->thread() == QThread::currentThread())
+        g_posted->moveToThread(application->thread());
+    return *g_posted;
 }
 
 QEvent::Type HostMessageType()
