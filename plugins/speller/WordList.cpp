@@ -87,8 +87,12 @@ QByteArray WriteWordList(const Words& words)
 std::int32_t ReadWordListFile(const QString& path, Words* words)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(path))
         return SPELLER_CANNOT_FIND_DICTIONARY;
+    // A list that is there but cannot be read is no list to use, and stays as it is: taken for a missing one, it
+    // would be made anew, empty, over the user's words.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return SPELLER_INVALID_FORMAT;
     const QByteArray bytes = file.read(LargestList + 1);
     if (bytes.size() > LargestList)
         return SPELLER_INVALID_FORMAT;

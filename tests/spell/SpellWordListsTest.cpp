@@ -4,6 +4,10 @@
 #include "tests/support/KilledWrites.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -128,6 +132,13 @@ TEST(SpellWordLists, AFileThatIsNoListIsLeftAsItIs)
     EXPECT_EQ(CSpellContext::GetErrorText(Add(open.context, "Kelvox")), "Unknown error.");
     EXPECT_EQ(open.context.OpenUserDictionaryAt(files.Path("user.DCT"), SPELLER_WORD_LIST, 3), 12);
     EXPECT_EQ(ReadTextFile(files.Path("user.DCT")), random);
+    // Something that is there but cannot be read as a file is not made anew over: a list that could not be opened
+    // would lose its words so.
+    const QString pipe = files.Path("pipe.DCT");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(open.context.OpenUserDictionaryAt(pipe, SPELLER_WORD_LIST, 3), 12);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo::exists(pipe));
 
     // Creating a list that is there opens it, and lines no check can meet stay.
     EXPECT_EQ(open.context.OpenUserDictionaryAt(files.Path("kept.DCT"), SPELLER_WORD_LIST, 3), 0);
