@@ -103,30 +103,43 @@ bool CPrintHandler::PrintPages(const QString& documentName)
         if (m_bBorders)
             m_job.DrawFrame(cellRect.Inflated(1, 1));
 
-        if (cell == lastCell || index == end - 1) {
-            if (!m_strFooter.isEmpty())
-                DrawFooter(dc, m_job.GetRect(JobRect::Footer));
-            cell = 0;
-            sheetDue = true;
-            if (!m_job.EndPage()) {
-                result = false;
-                break;
-            }
-        } else {
-            ++cell;
+        if (!FinishPage(dc, cell, lastCell, index == end - 1, sheetDue, static_cast<int>(index + 1))) {
+            result = false;
+            break;
         }
-        NotifyPagePrinted(static_cast<int>(index + 1));
     }
-    // Also after an abort: the open sheet is ended, and the job sends nothing of a cancelled run.
-    if (!m_job.EndDoc())
-        result = false;
-    m_pPageImage.reset();
-    return result;
+    return EndPrinting(result);
 }
 
 const CBitmap* CPrintHandler::GetPageBitmap(CDC&, const CRect&, int)
 {
     return nullptr;
+}
+
+bool CPrintHandler::FinishPage(CDC& dc, std::int64_t& cell, std::int64_t lastCell, bool lastPage, bool& sheetDue,
+                               int page)
+{
+    if (cell == lastCell || lastPage) {
+        if (!m_strFooter.isEmpty())
+            DrawFooter(dc, m_job.GetRect(JobRect::Footer));
+        cell = 0;
+        sheetDue = true;
+        if (!m_job.EndPage())
+            return false;
+    } else {
+        ++cell;
+    }
+    NotifyPagePrinted(page);
+    return true;
+}
+
+bool CPrintHandler::EndPrinting(bool result)
+{
+    // Also after an abort: the open sheet is ended, and the job sends nothing of a cancelled run.
+    if (!m_job.EndDoc())
+        result = false;
+    m_pPageImage.reset();
+    return result;
 }
 
 bool CPrintHandler::DrawPage(CDC& dc, const CRect& cell, int page)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <stop_token>
 
@@ -55,6 +56,14 @@ public:
     virtual bool BuildHeaderBand(CDC* dc);
     /// Posts WM_PRINTNOTIFY (PagePrinted, page) through the notifier.
     virtual void NotifyPagePrinted(int page);
+    /// What a page loop does after the page in `cell`: at the sheet's last cell or the run's last page the footer
+    /// and the end of the sheet, the next page starting a new one at cell 0; else the next cell. Then the page's
+    /// notification, `page` counted from 1. False, notifying nothing, when the sheet could not be ended.
+    [[nodiscard]] bool FinishPage(CDC& dc, std::int64_t& cell, std::int64_t lastCell, bool lastPage, bool& sheetDue,
+                                  int page);
+    /// Ends a page loop's document, also after an abort, and lets the page image go. Returns `result`, false when
+    /// the document did not reach the printer.
+    [[nodiscard]] bool EndPrinting(bool result);
 
     /// The run has been stopped, or the user cancelled.
     [[nodiscard]] bool IsAborted() const;

@@ -88,21 +88,21 @@ void RCheckReplace::BuildControls()
     grid->addWidget(label("Suggestio&ns:", m_suggestions), 2, 0, Qt::AlignTop);
     grid->addWidget(m_suggestions, 2, 1, 6, 1);
 
-    struct ButtonSpec {
+    struct DialogButton {
         const char* text;
         void (RCheckReplace::*handler)();
     };
-    const ButtonSpec specs[] = {
+    const DialogButton buttons[] = {
         {"&Ignore", &RCheckReplace::OnIgnore},   {"Ignore &All", &RCheckReplace::OnIgnoreAll},
         {"&Change", &RCheckReplace::OnChange},   {"C&hange All", &RCheckReplace::OnChangeAll},
         {"A&dd", &RCheckReplace::OnAdd},         {"Chec&k", &RCheckReplace::OnCheck},
         {"&Suggest", &RCheckReplace::OnSuggest}, {"&Options", &RCheckReplace::OnOptions},
     };
     int index = 0;
-    for (const ButtonSpec& spec : specs) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text));
+    for (const DialogButton& entry : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.text));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        connect(button, &QPushButton::clicked, this, entry.handler);
         grid->addWidget(button, 2 + index / 2, 2 + index % 2);
         m_buttons.push_back(button);
         ++index;

@@ -151,12 +151,12 @@ void RDictionary::OnSelChangeUserDictionary(int index)
 RCorrectionMethods::RCorrectionMethods(CSpellContext& context, std::int32_t bits)
     : CPropertyPage(QStringLiteral("Correction Options")), m_context(context)
 {
-    struct Spec {
+    struct MethodBox {
         const char* text;
         std::int32_t bit;
     };
     // Three columns of three, as the boxes have always stood. Wild cards and Anagrams are one method.
-    const Spec specs[] = {
+    const MethodBox boxes[] = {
         {"&Case accent", 0x10},       {"&Phonetic alternatives", 0x20},
         {"Type &alternatives", 0x04}, {"Typo &transpositions", 0x08},
         {"&Run on words", 0x02},      {"&User alternatives", 0x40},
@@ -167,10 +167,10 @@ RCorrectionMethods::RCorrectionMethods(CSpellContext& context, std::int32_t bits
     auto* group = new QGroupBox(QStringLiteral("Options"));
     auto* grid = new QGridLayout(group);
     for (std::size_t index = 0; index < m_methods.size(); ++index) {
-        auto* box = new QCheckBox(QString::fromLatin1(specs[index].text));
-        box->setChecked((bits & specs[index].bit) != 0);
+        auto* box = new QCheckBox(QString::fromLatin1(boxes[index].text));
+        box->setChecked((bits & boxes[index].bit) != 0);
         grid->addWidget(box, static_cast<int>(index % 3), static_cast<int>(index / 3));
-        m_methods[index] = {box, specs[index].bit};
+        m_methods[index] = {box, boxes[index].bit};
     }
     layout->addWidget(group);
     layout->addStretch(1);

@@ -1,5 +1,6 @@
 #include "spell/SpellContext.h"
 #include "doc/BaseDoc.h"
+#include "platform/files/RuntimeLibrary.h"
 #include "support/IniFile.h"
 #include "tests/spell/SpellFolder.h"
 #include "tests/support/Dialogs.h"
@@ -165,9 +166,22 @@ TEST(SpellContext, NamesEachCodeAndLanguage)
     EXPECT_EQ(SpellerLanguageName(-1), "Unknown");
 }
 
-// These run in a copy of this program in a folder without the plug-in (see the test after them).
-TEST(DISABLED_WithoutThePlugIn, NoDictionaryOpensAndTheUsersLanguageStays)
+// The test program runs itself once more from a folder without the plug-in, where the part that needs it missing runs.
+TEST(SpellContext, WithoutThePlugInNothingCountsAsChecked)
 {
+    if (QFile::exists(ModuleFolder() + SPELLER_LIBRARY_NAME)) {
+        const QString folder = ScratchPath("alone") + '/';
+        QDir().mkpath(folder);
+        const QString program = folder + "spell_tests";
+        ASSERT_TRUE(QFile::copy(QFileInfo("/proc/self/exe").canonicalFilePath(), program));
+        const SpawnResult run =
+            Spawn(program, {"--gtest_filter=SpellContext.WithoutThePlugInNothingCountsAsChecked"}, folder, {}, 120000);
+        ASSERT_TRUE(run.finished) << run.output.constData() << run.errors.constData();
+        EXPECT_EQ(run.exitCode, 0) << run.output.constData() << run.errors.constData();
+        EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test.")) << run.output.constData();
+        return;
+    }
+
     ASSERT_FALSE(LoadSpeller());
     const SpellFolder files;
     SetLanguage(1);
@@ -194,19 +208,6 @@ TEST(DISABLED_WithoutThePlugIn, NoDictionaryOpensAndTheUsersLanguageStays)
     }
     EXPECT_EQ(SavedLanguage(), 1);
     EXPECT_FALSE(QFileInfo::exists(files.Path("user.DCT")));
-}
-
-TEST(SpellContext, WithoutThePlugInNothingCountsAsChecked)
-{
-    const QString folder = ScratchPath("alone") + '/';
-    QDir().mkpath(folder);
-    const QString program = folder + "spell_tests";
-    ASSERT_TRUE(QFile::copy(QFileInfo("/proc/self/exe").canonicalFilePath(), program));
-    const SpawnResult run = Spawn(
-        program, {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_WithoutThePlugIn.*"}, folder, {}, 120000);
-    ASSERT_TRUE(run.finished) << run.output.constData() << run.errors.constData();
-    EXPECT_EQ(run.exitCode, 0) << run.output.constData() << run.errors.constData();
-    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test.")) << run.output.constData();
 }
 
 } // namespace

@@ -134,25 +134,12 @@ bool CViewPrintHandler::PrintPages(const QString& documentName)
             break;
         }
 
-        if (cell == lastCell || index == end - 1) {
-            if (!m_strFooter.isEmpty())
-                DrawFooter(dc, m_job.GetRect(JobRect::Footer));
-            cell = 0;
-            sheetDue = true;
-            if (!m_job.EndPage()) {
-                result = false;
-                break;
-            }
-        } else {
-            ++cell;
+        if (!FinishPage(dc, cell, lastCell, index == end - 1, sheetDue, static_cast<int>(index + 1))) {
+            result = false;
+            break;
         }
-        NotifyPagePrinted(static_cast<int>(index + 1));
     }
-    // Also after an abort: the open sheet is ended, and the job sends nothing of a cancelled run.
-    if (!m_job.EndDoc())
-        result = false;
-    m_pPageImage.reset();
-    return result;
+    return EndPrinting(result);
 }
 
 } // namespace kvx
