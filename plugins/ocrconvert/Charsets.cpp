@@ -1,93 +1,27 @@
 #include "Charsets.h"
 
-#include <algorithm>
-#include <array>
+#include <CodePages.h>
+
+#include <optional>
 #include <utility>
 
 namespace kvxocrconvert {
 namespace {
 
-/// The characters of bytes 0x80 to 0xFF; the lower half of each is ASCII.
-using UpperHalf = std::array<char16_t, 128>;
-
-constexpr UpperHalf Windows1252 = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
-    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
-    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
-    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
-    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
-    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,
-    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
-    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
-    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
-};
-
-constexpr UpperHalf Dos850 = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
-    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,
-    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
-    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
-    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
-    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
-    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
-    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
-};
-
-constexpr UpperHalf Dos437 = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
-    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
-    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
-
-char EncodeUpperHalf(char32_t c, const UpperHalf& half)
-{
-    const auto found = std::find(half.begin(), half.end(), static_cast<char16_t>(c));
-    return c <= 0xFFFF && c != 0xFFFD && found != half.end() ? static_cast<char>(0x80 + (found - half.begin()))
-                                                             : Missing;
-}
-
 /// WordPerfect's multinational set 1 from its number 23 on, and the symbols of set 4 that Windows-1252 holds.
 constexpr std::pair<char16_t, std::uint8_t> Multinational[] = {
-    {u'\u00B0', 14}, {u'\u00DF', 23}, {u'\u00C1', 26}, {u'\u00E1', 27}, {u'\u00C2', 28}, {u'\u00E2', 29}, {u'\u00C4', 30},
-    {u'\u00E4', 31}, {u'\u00C0', 32}, {u'\u00E0', 33}, {u'\u00C5', 34}, {u'\u00E5', 35}, {u'\u00C6', 36},
-    {u'\u00E6', 37}, {u'\u00C7', 38}, {u'\u00E7', 39}, {u'\u00C9', 40}, {u'\u00E9', 41}, {u'\u00CA', 42},
-    {u'\u00EA', 43}, {u'\u00CB', 44}, {u'\u00EB', 45}, {u'\u00C8', 46}, {u'\u00E8', 47}, {u'\u00CD', 48},
-    {u'\u00ED', 49}, {u'\u00CE', 50}, {u'\u00EE', 51}, {u'\u00CF', 52}, {u'\u00EF', 53}, {u'\u00CC', 54},
-    {u'\u00EC', 55}, {u'\u00D1', 56}, {u'\u00F1', 57}, {u'\u00D3', 58}, {u'\u00F3', 59}, {u'\u00D4', 60},
-    {u'\u00F4', 61}, {u'\u00D6', 62}, {u'\u00F6', 63}, {u'\u00D2', 64}, {u'\u00F2', 65}, {u'\u00DA', 66},
-    {u'\u00FA', 67}, {u'\u00DB', 68}, {u'\u00FB', 69}, {u'\u00DC', 70}, {u'\u00FC', 71}, {u'\u00D9', 72},
-    {u'\u00F9', 73}, {u'\u0178', 74}, {u'\u00FF', 75}, {u'\u00C3', 76}, {u'\u00E3', 77}, {u'\u00D8', 80},
-    {u'\u00F8', 81}, {u'\u00D5', 82}, {u'\u00F5', 83}, {u'\u00DD', 84}, {u'\u00FD', 85}, {u'\u00D0', 86},
-    {u'\u00F0', 87}, {u'\u00DE', 88}, {u'\u00FE', 89}, {u'\u0152', 166}, {u'\u0153', 167}, {u'\u0160', 176},
-    {u'\u0161', 177}, {u'\u017D', 206}, {u'\u017E', 207},
+    {u'\u00B0', 14},  {u'\u00DF', 23},  {u'\u00C1', 26},  {u'\u00E1', 27},  {u'\u00C2', 28},  {u'\u00E2', 29},
+    {u'\u00C4', 30},  {u'\u00E4', 31},  {u'\u00C0', 32},  {u'\u00E0', 33},  {u'\u00C5', 34},  {u'\u00E5', 35},
+    {u'\u00C6', 36},  {u'\u00E6', 37},  {u'\u00C7', 38},  {u'\u00E7', 39},  {u'\u00C9', 40},  {u'\u00E9', 41},
+    {u'\u00CA', 42},  {u'\u00EA', 43},  {u'\u00CB', 44},  {u'\u00EB', 45},  {u'\u00C8', 46},  {u'\u00E8', 47},
+    {u'\u00CD', 48},  {u'\u00ED', 49},  {u'\u00CE', 50},  {u'\u00EE', 51},  {u'\u00CF', 52},  {u'\u00EF', 53},
+    {u'\u00CC', 54},  {u'\u00EC', 55},  {u'\u00D1', 56},  {u'\u00F1', 57},  {u'\u00D3', 58},  {u'\u00F3', 59},
+    {u'\u00D4', 60},  {u'\u00F4', 61},  {u'\u00D6', 62},  {u'\u00F6', 63},  {u'\u00D2', 64},  {u'\u00F2', 65},
+    {u'\u00DA', 66},  {u'\u00FA', 67},  {u'\u00DB', 68},  {u'\u00FB', 69},  {u'\u00DC', 70},  {u'\u00FC', 71},
+    {u'\u00D9', 72},  {u'\u00F9', 73},  {u'\u0178', 74},  {u'\u00FF', 75},  {u'\u00C3', 76},  {u'\u00E3', 77},
+    {u'\u00D8', 80},  {u'\u00F8', 81},  {u'\u00D5', 82},  {u'\u00F5', 83},  {u'\u00DD', 84},  {u'\u00FD', 85},
+    {u'\u00D0', 86},  {u'\u00F0', 87},  {u'\u00DE', 88},  {u'\u00FE', 89},  {u'\u0152', 166}, {u'\u0153', 167},
+    {u'\u0160', 176}, {u'\u0161', 177}, {u'\u017D', 206}, {u'\u017E', 207},
 };
 constexpr std::pair<char16_t, std::uint8_t> Symbols[] = {
     {u'\u2022', 3},  {u'\u00B6', 5},  {u'\u00A7', 6},  {u'\u00A1', 7},  {u'\u00BF', 8},  {u'\u00AB', 9},
@@ -103,38 +37,40 @@ constexpr std::pair<char16_t, std::uint8_t> Symbols[] = {
 
 std::u32string DecodeWindows1252(std::string_view bytes)
 {
-    std::u32string text;
-    text.reserve(bytes.size());
-    for (unsigned char byte : bytes)
-        text += byte < 0x80 ? char32_t(byte) : char32_t(Windows1252[byte - 0x80]);
-    return text;
+    return kvxocr::Decode(kvxocr::CodePage::Windows1252, bytes);
 }
 
-char Encode(char32_t c, CodePage page)
+char Encode(char32_t c, Charset charset)
 {
     if (c < 0x80)
         return static_cast<char>(c);
-    switch (page) {
-    case CodePage::Windows1252:
-        return EncodeUpperHalf(c, Windows1252);
-    case CodePage::Dos850:
-        return EncodeUpperHalf(c, Dos850);
-    case CodePage::Dos437:
-        return EncodeUpperHalf(c, Dos437);
-    case CodePage::Latin1:
-        return c >= 0xA0 && c <= 0xFF ? static_cast<char>(c) : Missing;
-    case CodePage::Ascii:
+    std::optional<unsigned char> byte;
+    switch (charset) {
+    case Charset::Windows1252:
+        byte = kvxocr::FromUnicode(kvxocr::CodePage::Windows1252, c);
+        break;
+    case Charset::Dos850:
+        byte = kvxocr::FromUnicode(kvxocr::CodePage::Dos850, c);
+        break;
+    case Charset::Dos437:
+        byte = kvxocr::FromUnicode(kvxocr::CodePage::Dos437, c);
+        break;
+    case Charset::Latin1:
+        if (c >= 0xA0 && c <= 0xFF)
+            byte = static_cast<unsigned char>(c);
+        break;
+    case Charset::Ascii:
         break;
     }
-    return Missing;
+    return byte ? static_cast<char>(*byte) : Missing;
 }
 
-std::string Encode(const std::u32string& text, CodePage page)
+std::string Encode(const std::u32string& text, Charset charset)
 {
     std::string bytes;
     bytes.reserve(text.size());
     for (char32_t c : text)
-        bytes += Encode(c, page);
+        bytes += Encode(c, charset);
     return bytes;
 }
 

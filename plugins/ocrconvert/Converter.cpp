@@ -17,13 +17,13 @@ std::optional<std::string> Convert(const Pages& pages, std::int32_t format)
     case OCR_FORMAT_AMI_PRO_2:
         return WriteAmiPro(pages, 3);
     case OCR_FORMAT_ASCII_STANDARD:
-        return WriteStandardText(pages, CodePage::Windows1252);
+        return WriteStandardText(pages, Charset::Windows1252);
     case OCR_FORMAT_ASCII_SMART:
         return WriteSmartText(pages);
     case OCR_FORMAT_ASCII_STRIPPED:
         return WriteStrippedText(pages);
     case OCR_FORMAT_ASCII_STANDARD_DOS:
-        return WriteStandardText(pages, CodePage::Dos850);
+        return WriteStandardText(pages, Charset::Dos850);
     case OCR_FORMAT_DBASE_4:
         return WriteDbase(pages);
     case OCR_FORMAT_LOTUS_123:

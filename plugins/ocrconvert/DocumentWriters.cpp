@@ -23,7 +23,10 @@ std::string Octal(unsigned char byte)
 }
 
 /// The text of a line as a word processor takes it: its indentation as blanks.
-std::u32string Indented(const Line& line) { return std::u32string(line.indent, U' ') + line.text; }
+std::u32string Indented(const Line& line)
+{
+    return std::u32string(line.indent, U' ') + line.text;
+}
 
 } // namespace
 
@@ -35,7 +38,7 @@ std::string WriteRtf(const Pages& pages)
         if (p > 0)
             out += "\\page\r\n";
         for (const Line& line : pages[p]) {
-            for (char c : Encode(Indented(line), CodePage::Windows1252)) {
+            for (char c : Encode(Indented(line), Charset::Windows1252)) {
                 const auto byte = static_cast<unsigned char>(c);
                 if (c == '\\' || c == '{' || c == '}')
                     out += std::string("\\") + c;
@@ -70,7 +73,7 @@ std::string WritePostScript(const Pages& pages)
             if (sheets.back().size() == LinesPerSheet)
                 sheets.emplace_back();
             std::string text;
-            for (char c : Encode(ExpandTabs(Indented(line)), CodePage::Latin1)) {
+            for (char c : Encode(ExpandTabs(Indented(line)), Charset::Latin1)) {
                 const auto byte = static_cast<unsigned char>(c);
                 if (c == '(' || c == ')' || c == '\\')
                     text += std::string("\\") + c;
@@ -135,7 +138,7 @@ std::string WriteWindowsWrite(const Pages& pages)
         if (p > 0)
             text += '\f';
         for (const Line& line : pages[p])
-            text += Encode(Indented(line), CodePage::Windows1252) + "\r\n";
+            text += Encode(Indented(line), Charset::Windows1252) + "\r\n";
     }
     const auto textEnd = static_cast<std::uint32_t>(PageSize + text.size());
     const std::uint32_t characterPage = (textEnd + PageSize - 1) / PageSize;
@@ -223,7 +226,9 @@ std::string WriteWordPerfect(const Pages& pages, int version)
                     out.U8(0x80);
                     continue;
                 }
-                const WordPerfectCharacter character = version == 42 ? WordPerfectCharacter{0, static_cast<std::uint8_t>(c < 0x80 ? c : Missing)} : ToWordPerfect(c);
+                const WordPerfectCharacter character =
+                    version == 42 ? WordPerfectCharacter{0, static_cast<std::uint8_t>(c < 0x80 ? c : Missing)}
+                                  : ToWordPerfect(c);
                 if (character.set == 0) {
                     out.U8(character.number >= 0x20 && character.number < 0x7F ? character.number : Missing);
                 } else {

@@ -57,7 +57,7 @@ std::optional<std::string> WriteDbase(const Pages& pages)
     for (const Row& row : rows) {
         out.U8(' '); // not deleted
         for (std::size_t f = 0; f < fields; ++f) {
-            const std::string value = f < row.size() ? Encode(row[f], CodePage::Windows1252) : std::string();
+            const std::string value = f < row.size() ? Encode(row[f], Charset::Windows1252) : std::string();
             out.Text(value);
             out.Text(std::string(FieldLength - value.size(), ' '));
         }
@@ -91,9 +91,9 @@ std::optional<std::string> WriteLotus(const Pages& pages)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c].empty())
                 continue;
-            const std::string text = "'" + Encode(rows[r][c], CodePage::Dos437);
+            const std::string text = "'" + Encode(rows[r][c], Charset::Dos437);
             record(0x000F, static_cast<std::uint32_t>(5 + text.size() + 1)); // LABEL
-            out.U8(0xFF);                                                     // the sheet's default format
+            out.U8(0xFF);                                                    // the sheet's default format
             out.U16(static_cast<std::uint32_t>(c));
             out.U16(static_cast<std::uint32_t>(r));
             out.Text(text);
@@ -155,7 +155,7 @@ std::optional<std::string> WriteExcel(const Pages& pages, int biffVersion)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c].empty())
                 continue;
-            const std::string text = Encode(rows[r][c], CodePage::Windows1252);
+            const std::string text = Encode(rows[r][c], Charset::Windows1252);
             record(0x0204, static_cast<std::uint32_t>(8 + text.size())); // LABEL
             out.U16(static_cast<std::uint32_t>(r));
             out.U16(static_cast<std::uint32_t>(c));

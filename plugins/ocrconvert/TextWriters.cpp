@@ -8,7 +8,10 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr char FormFeed = '\f';
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t';
+}
 
 std::u32string Trimmed(const std::u32string& text)
 {
@@ -21,11 +24,14 @@ std::u32string Trimmed(const std::u32string& text)
     return text.substr(begin, end - begin);
 }
 
-bool IsLowerCase(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
+bool IsLowerCase(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
 
 } // namespace
 
-std::string WriteStandardText(const Pages& pages, CodePage codePage)
+std::string WriteStandardText(const Pages& pages, Charset charset)
 {
     std::string out;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -33,7 +39,7 @@ std::string WriteStandardText(const Pages& pages, CodePage codePage)
             out += FormFeed;
         for (const Line& line : pages[p]) {
             if (!line.text.empty())
-                out += std::string(line.indent, ' ') + Encode(line.text, codePage);
+                out += std::string(line.indent, ' ') + Encode(line.text, charset);
             out += LineEnd;
         }
     }
@@ -69,7 +75,7 @@ std::string WriteSmartText(const Pages& pages)
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             if (i > 0)
                 out += LineEnd;
-            out += Encode(paragraphs[i], CodePage::Windows1252);
+            out += Encode(paragraphs[i], Charset::Windows1252);
             out += LineEnd;
         }
     }
@@ -89,7 +95,7 @@ std::string WriteStrippedText(const Pages& pages)
                     stripped += U' ';
             }
             if (!stripped.empty())
-                out += Encode(stripped, CodePage::Windows1252) + std::string(LineEnd);
+                out += Encode(stripped, Charset::Windows1252) + std::string(LineEnd);
         }
     }
     return out;
@@ -103,7 +109,7 @@ std::string WriteAmiPro(const Pages& pages, int version)
     for (const Page& page : pages) {
         for (const Line& line : page) {
             std::string text = std::string(line.indent, ' ');
-            for (char c : Encode(line.text, CodePage::Windows1252)) {
+            for (char c : Encode(line.text, Charset::Windows1252)) {
                 if (c == '<' || c == '[')
                     text += c;
                 text += c;

@@ -13,7 +13,7 @@ namespace kvxocrconvert {
 [[nodiscard]] std::string WriteAmiPro(const Pages& pages, int version);
 
 /// The lines with their indentation, CR LF, a form feed between pages, in Windows-1252 or code page 850.
-[[nodiscard]] std::string WriteStandardText(const Pages& pages, CodePage codePage);
+[[nodiscard]] std::string WriteStandardText(const Pages& pages, Charset charset);
 /// Paragraphs of joined lines, an empty line between paragraphs.
 [[nodiscard]] std::string WriteSmartText(const Pages& pages);
 /// Each line with no indentation, its blanks and tabs as single spaces, no empty lines.

@@ -27,7 +27,10 @@ const QByteArray SecondPage = "[f;0;\"<DEFAULT>\";0;0;1800][p;2000][g;0;0;0;1728
                               "[s;0;-236;236;180]Page two[y;500;0;0;1]\n"
                               "[s;0;0;0;230][y;0;0;0;1]\n";
 
-QString Python(const char* script) { return QString::fromLatin1(script); }
+QString Python(const char* script)
+{
+    return QString::fromLatin1(script);
+}
 
 // The Debian modules are seen only by the system's own interpreter.
 const QString SystemPython = "/usr/bin/python3";
@@ -43,10 +46,22 @@ struct Judge {
     QStringList arguments;
 };
 
-Judge Bytes() { return {}; }
-Judge Tool(const QString& program, QStringList arguments = {}) { return {program, std::move(arguments)}; }
-Judge Ssconvert() { return Tool("ssconvert", {"-T", "Gnumeric_stf:stf_csv", "%1", "fd://1"}); }
-Judge Ghostscript() { return Tool("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-"}); }
+Judge Bytes()
+{
+    return {};
+}
+Judge Tool(const QString& program, QStringList arguments = {})
+{
+    return {program, std::move(arguments)};
+}
+Judge Ssconvert()
+{
+    return Tool("ssconvert", {"-T", "Gnumeric_stf:stf_csv", "%1", "fd://1"});
+}
+Judge Ghostscript()
+{
+    return Tool("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-"});
+}
 
 /// What a judge makes of the file: its output, or the file's bytes.
 QByteArray Judged(const Judge& judge, const QString& file)
@@ -171,13 +186,22 @@ TEST(OcrConverter, TakesItsOwnInputOfSignsLongCellsAndFormulas)
             {103, "txt", Bytes(), {"  caf\xE9 \x80\r\n" + longCell + "\t=1+1\r\n"}},
             {127, "txt", Bytes(), {"  caf\x82 ~\r\n"}},
             {111, "wk1", Bytes(), {"'caf\x82 ~"}},
-            {111, "wk1", Tool("wks2csv"), {"\"" + QByteArray(239, 'x') + "\",\"" + QByteArray(61, 'x') + "\",\"=1+1\""}},
+            {111,
+             "wk1",
+             Tool("wks2csv"),
+             {"\"" + QByteArray(239, 'x') + "\",\"" + QByteArray(61, 'x') + "\",\"=1+1\""}},
             {111, "wk1", Ssconvert(), {QByteArray(239, 'x') + "," + QByteArray(61, 'x') + ",=1+1"}},
-            {106, "dbf", Tool(SystemPython, {"-c", DbfRows}), {"['caf\xC3\xA9 \xE2\x82\xAC', '', '']",
-                                                              "['" + QByteArray(254, 'x') + "', " + rest254 + ", '=1+1']"}},
-            {113, "xls", Tool(SystemPython, {"-c", XlsRows}),
+            {106,
+             "dbf",
+             Tool(SystemPython, {"-c", DbfRows}),
+             {"['caf\xC3\xA9 \xE2\x82\xAC', '', '']", "['" + QByteArray(254, 'x') + "', " + rest254 + ", '=1+1']"}},
+            {113,
+             "xls",
+             Tool(SystemPython, {"-c", XlsRows}),
              {"[(1, '" + QByteArray(255, 'x') + "'), (1, '" + QByteArray(45, 'x') + "'), (1, '=1+1')]"}},
-            {114, "xls", Tool(SystemPython, {"-c", XlsRows}),
+            {114,
+             "xls",
+             Tool(SystemPython, {"-c", XlsRows}),
              {"[(1, '" + QByteArray(255, 'x') + "'), (1, '" + QByteArray(45, 'x') + "'), (1, '=1+1')]"}},
             {114, "xls", Ssconvert(), {QByteArray(255, 'x') + "," + QByteArray(45, 'x') + ",=1+1"}},
             {124, "wpf", Tool("wpd2text"), {"caf~ ~"}},
