@@ -62,9 +62,9 @@ public:
     }
 
     /// Checks the control's text as the spelling dialog loads it: its block once, then from each flag on to the end.
-    int CheckToTheEnd(const CRtfCtl& control)
+    int CheckToTheEnd(CRtfCtl& control)
     {
-        const QByteArray block = ToSpellerText(SpellTextOf(const_cast<CRtfCtl*>(&control))->Text());
+        const QByteArray block = ToSpellerText(SpellTextOf(&control)->Text());
         int flags = 0;
         std::int32_t from = 0;
         while (true) {
@@ -102,12 +102,29 @@ private:
     CTextBox& m_box = m_document.layer.Emplace<CTextBox>(CRect{10, 10, 390, 290}, &m_document);
 };
 
-/// The Spelling dialog over `control`, run as a user runs it who ignores every flagged word, up to the completion;
-/// returns how many words were flagged.
-int IgnoreEveryFlag(CSpellContext& context, QWidget& control)
-{
+/// Answers each window that opens while it lives, as a user who ignores every word that the Spelling dialog flags:
+/// the dialog is pressed Ignore until it ends, the completion's message box is closed.
+class IgnoringUser : public QObject {
+public:
+    IgnoringUser() { qApp->installEventFilter(this); }
+    ~IgnoringUser() override { qApp->removeEventFilter(this); }
+
+    /// How many words the dialog has shown.
     int flags = 0;
-    const auto reply = [&flags](QWidget* window) {
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            const QPointer<QWidget> window(static_cast<QWidget*>(watched));
+            QMetaObject::invokeMethod(
+                this, [this, window] { Answer(window); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    void Answer(QWidget* window)
+    {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             box->done(QMessageBox::Ok);
         } else if (auto* dialog = qobject_cast<RCheckReplace*>(window)) {
@@ -117,26 +134,17 @@ int IgnoreEveryFlag(CSpellContext& context, QWidget& control)
                 ignore->click();
             }
         }
-    };
-    struct Watch : QObject {
-        std::function<void(QWidget*)> reply;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show && watched->isWidgetType() &&
-                static_cast<QWidget*>(watched)->isWindow()) {
-                QPointer<QWidget> window(static_cast<QWidget*>(watched));
-                QMetaObject::invokeMethod(
-                    this, [this, window] { if (window) reply(window); }, Qt::QueuedConnection);
-            }
-            return false;
-        }
-    } watch;
-    watch.reply = reply;
-    qApp->installEventFilter(&watch);
+    }
+};
+
+/// The Spelling dialog over `control`, run to its completion by a user who ignores every flagged word; returns how
+/// many words were flagged.
+int IgnoreEveryFlag(CSpellContext& context, QWidget& control)
+{
+    const IgnoringUser user;
     RCheckReplace dialog(nullptr, &control, context);
     (void)dialog.DoModal();
-    qApp->removeEventFilter(&watch);
-    return flags;
+    return user.flags;
 }
 
 KVX_BENCHMARK(SpellingATextBox)
