@@ -12,8 +12,7 @@ KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode)
     if (!coverMode)
         return new (std::nothrow) CViewFxs(doubleClickId, unused);
     // Cover pages are shown as the designer shows them, by a document and a view that only the module knows.
-    return new (std::nothrow)
-        CViewFxs(doubleClickId, unused,
-                 EmbeddedCoverClasses{.makeDocument = [] { return std::make_unique<CBaseDoc>(); },
-                                      .makeView = [] { return std::make_unique<CCoverView>(); }});
+    return new (std::nothrow) CViewFxs(doubleClickId, unused,
+                                       EmbeddedCoverClasses{.makeDocument = [] { return std::make_unique<CBaseDoc>(); },
+                                                            .makeView = [] { return std::make_unique<CCoverView>(); }});
 }
