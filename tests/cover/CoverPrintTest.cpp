@@ -97,7 +97,8 @@ protected:
         CoverBuilder cover;
         cover.AddText({200, 20, 1500, 140}, "Northward");
         cover.AddText({200, height - 160, 1500, height - 40}, "Southward");
-        auto* document = dynamic_cast<CBaseDoc*>(designer->OpenDocumentFile(cover.Save("cover.cvp", {1728, height}), true));
+        auto* document =
+            dynamic_cast<CBaseDoc*>(designer->OpenDocumentFile(cover.Save("cover.cvp", {1728, height}), true));
         ASSERT_NE(document, nullptr);
         frame = dynamic_cast<CCoverFrame*>(document->GetMyDangFrame());
         view = document->FindView<CCoverView>();
