@@ -1,7 +1,10 @@
 #include "cover/CoverDataConverter.h"
+#include "cover/CoverFrame.h"
+#include "cover/CoverView.h"
 #include "cover/FillerDoc.h"
 #include "cover/FillerFrame.h"
 #include "cover/FillerView.h"
+#include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
 #include "module/OpenFiles.h"
@@ -45,6 +48,13 @@ std::unique_ptr<CMutantDocTemplate> MakeViewerTemplate()
                                         [makeView = windows.makeView] { return WithAllPages(makeView()); }});
 }
 
+/// The cover page designer, which the design entries and File New and Open of cover pages use.
+std::unique_ptr<CMutantDocTemplate> MakeCoverTemplate()
+{
+    return std::make_unique<CMutantDocTemplate>(Str::CoverTemplate,
+                                                DocClasses::Of<CBaseDoc, CCoverFrame, CCoverView>());
+}
+
 /// The cover page filler, which the fill service opens.
 std::unique_ptr<CMutantDocTemplate> MakeFillerTemplate()
 {
@@ -85,6 +95,7 @@ void InitJNView(void)
     if (!viewer)
         return;
     AddDocTemplate(std::move(viewer));
+    AddDocTemplate(MakeCoverTemplate());
     AddDocTemplate(MakeFillerTemplate());
     AddDocTemplate(MakeMiniTemplate());
     AddDocTemplate(MakePreviewTemplate());

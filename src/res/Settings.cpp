@@ -13,6 +13,8 @@ QString SettingName(IniSection section)
         return QStringLiteral("PreviewToolbars");
     case IniSection::ViewToolbars:
         return QStringLiteral("ViewToolbars");
+    case IniSection::CoverToolbars:
+        return QStringLiteral("CoverToolbars");
     case IniSection::Viewer:
         return QStringLiteral("Viewer");
     case IniSection::Signature:

@@ -12,6 +12,7 @@ enum class IniSection : std::uint16_t {
     FillerToolbars = 12030,
     PreviewToolbars = 12031,
     ViewToolbars = 12339,
+    CoverToolbars = 12340,
     Viewer = 12341,
     Signature = 12348,
     Filler = 12363,

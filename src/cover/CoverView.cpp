@@ -1,0 +1,29 @@
+#include "cover/CoverView.h"
+
+#include "doc/BaseDoc.h"
+#include "res/Commands.h"
+#include "res/Settings.h"
+
+namespace kvx {
+
+CCoverView::CCoverView() : CBaseView(IniSection::CoverPageDesigner, IniSection::DefaultCover)
+{
+    m_bAnnot = true;
+    const auto hasPage = [this] {
+        const CBaseDoc* document = GetDocument();
+        return document && !document->IsEmpty();
+    };
+    MapCommand(Cmd::FilePrint, &CCoverView::OnFilePrint, hasPage);
+    MapCommand(Cmd::FilePageSetup, &CCoverView::OnFilePageSetup, [] { return true; });
+}
+
+CCoverView::~CCoverView() = default;
+
+void CCoverView::LoadViewIniSettings()
+{
+    CBaseView::LoadViewIniSettings();
+    // The designer edits the layer, whatever the viewer's "Annotation Visible" says.
+    m_bAnnot = true;
+}
+
+} // namespace kvx
