@@ -135,8 +135,9 @@ bool CWizPageSize::Validate()
 }
 
 CWizStyle::CWizStyle()
-    : CWizOptionPage(tr("Page Style"), tr("Select the overall style for the page."),
-                     {{"&Classic", 14320}, {"&Modern", 14321}, {"Jazzy", 14322}, {"&Personal", 14323}, {"&Ornate", 14324}})
+    : CWizOptionPage(
+          tr("Page Style"), tr("Select the overall style for the page."),
+          {{"&Classic", 14320}, {"&Modern", 14321}, {"Jazzy", 14322}, {"&Personal", 14323}, {"&Ornate", 14324}})
 {
 }
 
@@ -153,8 +154,9 @@ CWizLanguage::CWizLanguage()
 }
 
 CWizBorder::CWizBorder()
-    : CWizOptionPage(tr("Border Selection"), tr("Select the border to go around the page."),
-                     {{"&None", 14315}, {"&Single Line", 14316}, {"Moons", 14317}, {"&Palms", 14318}, {"&Jazzy", 14319}})
+    : CWizOptionPage(
+          tr("Border Selection"), tr("Select the border to go around the page."),
+          {{"&None", 14315}, {"&Single Line", 14316}, {"Moons", 14317}, {"&Palms", 14318}, {"&Jazzy", 14319}})
 {
 }
 

@@ -28,7 +28,11 @@ namespace {
 
 class CoverDialogs : public ViewerHostTest {
 protected:
-    CoverDialogs() { m_host.show(); GetApp()->SetMainWindow(&m_host); }
+    CoverDialogs()
+    {
+        m_host.show();
+        GetApp()->SetMainWindow(&m_host);
+    }
     ~CoverDialogs() override { Designer().CloseAllDocuments(); }
 
     static CMutantDocTemplate& Designer() { return *GetCoverTemplatePtr(); }
@@ -45,7 +49,8 @@ protected:
             ASSERT_NE(item, nullptr);
             list.setCurrentItem(item);
             if (doubleClick)
-                DoubleClick(*list.viewport(), CPoint{list.visualItemRect(item).center().x(), list.visualItemRect(item).center().y()});
+                DoubleClick(*list.viewport(),
+                            CPoint{list.visualItemRect(item).center().x(), list.visualItemRect(item).center().y()});
             else
                 ClickButton(dialog, "OK");
         });
@@ -90,10 +95,8 @@ TEST_F(CoverDialogs, AListedDesignWalksFourPagesAndOpensNothing)
             QString title;
             int firstOption;
         };
-        const Page pages[] = {{" Page Size", 14325},
-                              {"Page Style", 14320},
-                              {"Language Selection", 14307},
-                              {"Border Selection", 14315}};
+        const Page pages[] = {
+            {" Page Size", 14325}, {"Page Style", 14320}, {"Language Selection", 14307}, {"Border Selection", 14315}};
         Activate(wizard);
         for (int index = 0; index < 4; ++index) {
             SCOPED_TRACE(index);
