@@ -370,7 +370,7 @@ TEST(OcrEnginePlugin, RecognisesAPageIntoTheResultFile)
     ASSERT_FALSE(run.percents.empty());
     EXPECT_TRUE(std::is_sorted(run.percents.begin(), run.percents.end())) << "the percentage never falls";
     EXPECT_EQ(run.percents.back(), 100);
-    EXPECT_LE(*std::max_element(run.percents.begin(), run.percents.end() - 1), 100);
+    EXPECT_LE(*std::max_element(run.percents.begin(), run.percents.end() - 1), 99) << "100 only once the page is done";
 }
 
 TEST(OcrEnginePlugin, WritesPlainTextWithAFormFeedBetweenPages)
