@@ -431,6 +431,15 @@ TEST(OcrEnginePlugin, RecognisesEachRegionClippedToThePageInListOrder)
             EXPECT_EQ(zones[k], test.zones[k].first) << "each region follows in list order";
             EXPECT_EQ(Texts(lines, test.zones[k].first), test.zones[k].second) << run.output.toStdString();
         }
+        // The lines are placed on the page, not in the region.
+        for (const ResultLine& line : lines) {
+            const Region& region = test.regions[line.zone - 1001];
+            EXPECT_GE(line.top, region.top);
+            EXPECT_LT(line.top, region.top + region.height);
+            if (!line.text.isEmpty()) {
+                EXPECT_NEAR(line.start, 200, 15) << "the text begins an inch into the page";
+            }
+        }
     }
 }
 
