@@ -18,12 +18,12 @@
 #include "tests/support/PrintServer.h"
 
 #include <QApplication>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -115,8 +115,8 @@ KVX_BENCHMARK(PrintACoverFromTheDesigner)
     const QString cover = SaveLetterCover(folder.filePath("letter.cvp"));
 
     InstallCommandTable();
-    auto owned = std::make_unique<CMutantDocTemplate>(Str::CoverTemplate,
-                                                      DocClasses::Of<CBaseDoc, CCoverFrame, CCoverView>());
+    auto owned =
+        std::make_unique<CMutantDocTemplate>(Str::CoverTemplate, DocClasses::Of<CBaseDoc, CCoverFrame, CCoverView>());
     CMutantDocTemplate& designer = *owned;
     AddDocTemplate(std::move(owned));
     CDocument* document = designer.OpenDocumentFile(cover, true);
@@ -148,9 +148,10 @@ KVX_BENCHMARK(PrintACoverFromTheDesigner)
     Report("a Letter cover of 40 text boxes printed from the designer into a PDF / the same print dialog, then its "
            "layer drawn straight into a QPdfWriter",
            TimeRatio(fromDesigner, askedThenStraight), AtMost(1.5));
-    std::printf("a Letter cover of 40 text boxes printed from the designer into a PDF / its layer drawn straight into a "
-                "QPdfWriter, with no dialog: %.2f\n",
-                TimeRatio(fromDesigner, straight));
+    std::printf(
+        "a Letter cover of 40 text boxes printed from the designer into a PDF / its layer drawn straight into a "
+        "QPdfWriter, with no dialog: %.2f\n",
+        TimeRatio(fromDesigner, straight));
     server.RemoveQueues();
 }
 
