@@ -6,6 +6,8 @@
 #include "platform/window/GuiThread.h"
 #include "print/PrinterDefaults.h"
 #include "print/PrintingDialog.h"
+#include "print/host/HostPrintHandler.h"
+#include "print/host/HostPrintItems.h"
 #include "print/host/HostPrintQueue.h"
 #include "res/Strings.h"
 #include "support/TextUtilities.h"
@@ -518,6 +520,79 @@ TEST_F(HostPrint, APageTallerThanItsCellKeepsItsProportions)
     ASSERT_EQ(images.size(), 1U);
     const double proportions = double(images[0].size.height()) / images[0].size.width();
     EXPECT_NEAR(proportions, 3.0, 0.1) << images[0].size.width() << " × " << images[0].size.height();
+}
+
+/// Prints page files as the converter writes them, one into each cell of a single sheet, as a run prints a converted
+/// document's pages.
+class PageFilesHandler : public CHostPrintHandler {
+public:
+    explicit PageFilesHandler(std::vector<QString> paths) : m_paths(std::move(paths)) {}
+
+    bool PrintPages(const QString& documentName) override
+    {
+        if (!m_job.StartDoc(documentName, m_hWndNotify))
+            return false;
+        m_job.SetMapping(MappingToPrintableArea, FaxPageSize);
+        bool printed = m_job.StartPage();
+        for (std::size_t cell = 0; printed && cell < m_paths.size(); ++cell)
+            printed = PrintPageFileWithAnnotations(
+                m_paths[cell], GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body)));
+        printed = m_job.EndPage() && printed;
+        return m_job.EndDoc() && printed;
+    }
+
+private:
+    std::vector<QString> m_paths;
+};
+
+TEST_F(HostPrint, AConvertedPagesObjectsLieOnItsPixelsWhereverTheBitmapPutsThem)
+{
+    // Standard resolution, half a fax wide: the page's bitmap is made fax-wide with its pixels at the left, so it has
+    // other proportions than the page. A black block with a text box on it, in page pixels with rows doubled.
+    const CRect block{400, 1000, 864, 2000};
+    CAnnotList objects;
+    objects.Emplace<CTextBox>(CRect{480, 1250, 820, 1750}, nullptr, LineCode::Single, Border::None, Shade::Transparent)
+        .SetText("MARK");
+    PagePixels pixels(864, 1000);
+    pixels.Fill({block.left, block.top / 2, block.right, block.bottom / 2});
+    const QString page = WriteFax("narrow.fxs", {{.pixels = pixels,
+                                                  .fine = false,
+                                                  .recordCount = objects.GetCount(),
+                                                  .records = RecordsOf(objects)}});
+
+    PageFilesHandler handler({page, page});
+    handler.m_bUsePrintDialog = false;
+    CPrintTool tool;
+    test::SetUp(tool, handler, 2);
+    tool.SetPrinter("fax");
+    tool.m_nColumns = 2;
+    ASSERT_TRUE(tool.Run(&window, "Pages", &handler, false));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_THAT(window.received, ElementsAre(Notification{PrintNotify::Done, 0}));
+
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    const QString pdf = server.OutputPdf("fax");
+    constexpr int PixelsPerInch = 50;
+    const QImage sheet = RenderPdfPage(pdf, 1, PixelsPerInch);
+    ASSERT_FALSE(sheet.isNull());
+    std::vector<PdfWord> marks = ReadPdfWords(pdf);
+    std::erase_if(marks, [](const PdfWord& word) { return word.text != "MARK"; });
+    ASSERT_EQ(marks.size(), 2U);
+    for (const PdfWord& mark : marks) {
+        const QRectF box(mark.box.topLeft() * PixelsPerInch / 72, mark.box.size() * PixelsPerInch / 72);
+        // The block's ink in the half of the sheet where the word is, the word's own letters left out.
+        const bool left = box.center().x() < sheet.width() / 2.0;
+        QRect ink;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = left ? 0 : sheet.width() / 2; x < (left ? sheet.width() / 2 : sheet.width()); ++x) {
+                if (IsInk(sheet, x, y) && !box.adjusted(-2, -2, 2, 2).contains(QPointF(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_TRUE(QRectF(ink).adjusted(-1, -1, 1, 1).contains(box))
+            << "MARK at " << box.x() << ", " << box.y() << " " << box.width() << " × " << box.height()
+            << ", its block at " << ink.x() << ", " << ink.y() << " " << ink.width() << " × " << ink.height();
+    }
 }
 
 TEST_F(HostPrint, AnInlineJobShowsItsPageInThePrintingDialogWithTheHostDisabled)
