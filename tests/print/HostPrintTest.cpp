@@ -495,16 +495,32 @@ TEST_F(HostPrint, AQueueThatRejectsTheJobGivesTheFailedStartBoxAndFails)
     EXPECT_FALSE(QFile::exists(server.OutputPdf("fax")));
 }
 
-TEST_F(HostPrint, NoColumnsOrRowsCountAsOne)
+TEST_F(HostPrint, NoColumnsOrRowsCountAsOneAndHugeOnesShareOneSheet)
 {
-    PrintHeader* header = MakeHeader({{"To:\nAnn", 0, 0}});
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxExt(MakeItems({{0, WriteSampleFax("two.fxs", 2)}}), 2, FALSE, 0, -1, header, nullptr, &window));
-    ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
-    KVXVIEW_PrintFaxEventDone();
-    ASSERT_TRUE(server.WaitForJobs("fax", 1));
-    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 2);
+    const QString fax = WriteSampleFax("two.fxs", 2);
+    const QString note = WriteCoverText("note.cvr", "NOTE");
+    struct Case {
+        int columns;
+        int rows;
+        std::vector<HostItem> items;
+        int sheets;
+    };
+    // The cells of the largest grid that a host can ask for are too small to show a fax page, but a cover text is
+    // set in any cell, and the grid holds both: its count of cells is no 32-bit product, which would come to 1.
+    const std::vector<Case> cases{{0, -1, {{0, fax}}, 2}, {INT_MAX, INT_MAX, {{0, note, 5}, {0, note, 5}}, 1}};
+    int jobs = 0;
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(testing::Message() << shape.columns << " × " << shape.rows);
+        PrintHeader* header = MakeHeader({{"To:\nAnn", 0, 0}});
+        ASSERT_TRUE(KVXVIEW_PrintFaxExt(MakeItems(shape.items), 2, FALSE, shape.columns, shape.rows, header, nullptr,
+                                        &window));
+        ASSERT_TRUE(window.WaitForEnd());
+        KVXVIEW_PrintFaxEventDone();
+        ASSERT_TRUE(server.WaitForJobs("fax", ++jobs));
+        EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
+        EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, shape.sheets);
+        window.received.clear();
+    }
 }
 
 TEST_F(HostPrint, APageTallerThanItsCellKeepsItsProportions)
