@@ -330,6 +330,37 @@ TEST_F(HostPrint, AQueuedJobWaitsForTheDoneCallAndKeepsTheFooterItWasGiven)
     EXPECT_TRUE(text.contains("Second 2")) << qPrintable(text);
 }
 
+TEST_F(HostPrint, DoneCallsAsEachJobEndsStartTheNextOnlyOnceTheWorkerBeforeHasEnded)
+{
+    // Heard as the end is posted, the done call finds the worker between its last post and its end, again and again.
+    constexpr int Jobs = 50;
+    const QString fax = WriteSampleFax("one.fxs", 1);
+    int ended = 0;
+    int mostRunning = 0;
+    window.onMessage = [&](Notification message) {
+        mostRunning = std::max(mostRunning, CWorker::CountRunning());
+        if (message.first == PrintNotify::PagePrinted)
+            return;
+        ++ended;
+        KVXVIEW_PrintFaxEventDone();
+        // The next job has started, on a worker of its own.
+        mostRunning = std::max(mostRunning, CWorker::CountRunning());
+    };
+    for (int job = 0; job < Jobs; ++job)
+        ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, fax}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended == Jobs; }, PatienceMilliseconds));
+    window.onMessage = {};
+
+    std::vector<Notification> expected;
+    for (int job = 0; job < Jobs; ++job)
+        std::ranges::copy(PagesThen(1, 1, PrintNotify::Done), std::back_inserter(expected));
+    EXPECT_EQ(window.received, expected);
+    EXPECT_EQ(mostRunning, 1);
+    EXPECT_EQ(CWorker::CountRunning(), 0);
+    ASSERT_TRUE(server.WaitForJobs("fax", Jobs));
+    EXPECT_EQ(server.JobCount("fax"), Jobs);
+}
+
 TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobPrints)
 {
     // The box of the item after the pages holds a worker that gets there first; the stop closes it.
@@ -338,7 +369,9 @@ TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobP
     const HGLOBAL items = MakeItems({{0, WriteSampleFax("thirty.fxs", 30)}, {0, WriteDcx("after.dcx")}});
     ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 31, FALSE, nullptr, nullptr, &stopped));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stopped.received.empty(); }, PatienceMilliseconds));
+    ASSERT_EQ(CWorker::CountRunning(), 1);
     KVXVIEW_ResetPrint();
+    EXPECT_EQ(CWorker::CountRunning(), 0) << "the reset returned before the worker had ended";
     const std::vector<Notification> heard = stopped.received;
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().first, PrintNotify::PagePrinted);
@@ -512,8 +545,8 @@ TEST_F(HostPrint, NoColumnsOrRowsCountAsOneAndHugeOnesShareOneSheet)
     for (const Case& shape : cases) {
         SCOPED_TRACE(testing::Message() << shape.columns << " × " << shape.rows);
         PrintHeader* header = MakeHeader({{"To:\nAnn", 0, 0}});
-        ASSERT_TRUE(KVXVIEW_PrintFaxExt(MakeItems(shape.items), 2, FALSE, shape.columns, shape.rows, header, nullptr,
-                                        &window));
+        ASSERT_TRUE(
+            KVXVIEW_PrintFaxExt(MakeItems(shape.items), 2, FALSE, shape.columns, shape.rows, header, nullptr, &window));
         ASSERT_TRUE(window.WaitForEnd());
         KVXVIEW_PrintFaxEventDone();
         ASSERT_TRUE(server.WaitForJobs("fax", ++jobs));
@@ -551,8 +584,8 @@ public:
         m_job.SetMapping(MappingToPrintableArea, FaxPageSize);
         bool printed = m_job.StartPage();
         for (std::size_t cell = 0; printed && cell < m_paths.size(); ++cell)
-            printed = PrintPageFileWithAnnotations(
-                m_paths[cell], GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body)));
+            printed = PrintPageFileWithAnnotations(m_paths[cell],
+                                                   GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body)));
         printed = m_job.EndPage() && printed;
         return m_job.EndDoc() && printed;
     }
@@ -571,10 +604,9 @@ TEST_F(HostPrint, AConvertedPagesObjectsLieOnItsPixelsWhereverTheBitmapPutsThem)
         .SetText("MARK");
     PagePixels pixels(864, 1000);
     pixels.Fill({block.left, block.top / 2, block.right, block.bottom / 2});
-    const QString page = WriteFax("narrow.fxs", {{.pixels = pixels,
-                                                  .fine = false,
-                                                  .recordCount = objects.GetCount(),
-                                                  .records = RecordsOf(objects)}});
+    const QString page =
+        WriteFax("narrow.fxs",
+                 {{.pixels = pixels, .fine = false, .recordCount = objects.GetCount(), .records = RecordsOf(objects)}});
 
     PageFilesHandler handler({page, page});
     handler.m_bUsePrintDialog = false;
