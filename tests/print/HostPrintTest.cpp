@@ -24,9 +24,7 @@
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
 
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -681,53 +679,35 @@ TEST_F(HostPrint, AnInlineJobCancelledInThePrintingDialogPrintsNothing)
     EXPECT_EQ(server.JobCount("fax"), 0);
 }
 
-TEST_F(HostPrint, ADoneCallFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasReturned)
+TEST_F(HostPrint, ADoneCallOrTheApplicationsEndFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasReturned)
 {
-    window.onMessage = [](Notification message) {
-        if (message == Notification(PrintNotify::PagePrinted, 1))
-            KVXVIEW_ResetPrint();
-    };
-    ExpectSelfClosingDialog([](QDialog&) {});
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
-    window.onMessage = {};
-    // Stopped, the job's notifier was closed: its end does not reach the host, which has moved on.
-    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
-    EXPECT_EQ(server.JobCount("fax"), 0);
+    int printed = 0;
+    for (void (*stop)() : {&KVXVIEW_ResetPrint, &ShutDownHostPrinting}) {
+        SCOPED_TRACE(stop == &KVXVIEW_ResetPrint ? "a done call" : "the application's end");
+        window.onMessage = [stop](Notification message) {
+            if (message == Notification(PrintNotify::PagePrinted, 1))
+                stop();
+        };
+        ExpectSelfClosingDialog([](QDialog&) {});
+        ASSERT_TRUE(
+            KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
+        window.onMessage = {};
+        // Stopped, the job's notifier was closed: its end does not reach the host, which has moved on.
+        EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
+        EXPECT_EQ(server.JobCount("fax"), printed);
 
-    window.received.clear();
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
-    ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
-    KVXVIEW_PrintFaxEventDone();
-    // Its sheet reaches the queue late; the next test's queue is not to get it.
-    ASSERT_TRUE(server.WaitForJobs("fax", 1));
-    EXPECT_EQ(server.JobCount("fax"), 1);
-}
-
-TEST_F(HostPrint, AnApplicationEndDuringAnInlineRunFreesTheQueueWhenTheRunHasReturned)
-{
-    window.onMessage = [](Notification message) {
-        if (message == Notification(PrintNotify::PagePrinted, 1))
-            ShutDownHostPrinting();
-    };
-    ExpectSelfClosingDialog([](QDialog&) {});
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
-    window.onMessage = {};
-    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
-    EXPECT_EQ(server.JobCount("fax"), 0);
-
-    // Nothing of the stopped job is left to hold the next one back.
-    window.received.clear();
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
-    ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
-    KVXVIEW_PrintFaxEventDone();
-    ASSERT_TRUE(server.WaitForJobs("fax", 1));
-    EXPECT_EQ(server.JobCount("fax"), 1);
+        // Nothing of the stopped job is left to hold the next one back.
+        window.received.clear();
+        ASSERT_TRUE(
+            KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+        ASSERT_TRUE(window.WaitForEnd());
+        EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+        KVXVIEW_PrintFaxEventDone();
+        // Its sheet reaches the queue late; the next round's count, and the next test's queue, are not to get it.
+        ASSERT_TRUE(server.WaitForJobs("fax", ++printed));
+        EXPECT_EQ(server.JobCount("fax"), printed);
+        window.received.clear();
+    }
 }
 
 /// No queue at all: neither printer defaults nor a printer of the host's.
@@ -752,13 +732,7 @@ TEST_F(HostPrintWithoutQueues, ASilentThreadedJobAsksForItsPrinterOnTheUserInter
     const QString path = ScratchPath("chosen.pdf");
     ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
         EXPECT_TRUE(IsGuiThread());
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_TRUE(printers && file) << "Qt's print dialog has no printer list";
-        const int pdf = printers->findText("Print to File (PDF)");
-        ASSERT_GE(pdf, 0);
-        printers->setCurrentIndex(pdf);
-        file->setText(path);
+        SelectPrintToFile(dialog, path);
         PrintFrom(dialog);
     });
     ASSERT_TRUE(
