@@ -5,6 +5,7 @@
 #include "res/strings/Annotations.h"
 #include "res/strings/Common.h"
 #include "res/strings/Documents.h"
+#include "res/strings/Ocr.h"
 #include "res/strings/PageFiles.h"
 #include "res/strings/Papers.h"
 #include "res/strings/Print.h"
