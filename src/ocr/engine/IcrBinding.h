@@ -1,10 +1,7 @@
 #pragma once
 
+#include <kvxview/engines/OcrConverter.h>
 #include <kvxview/engines/OcrEngine.h>
-
-#ifndef OCR_CONVERTER_LIBRARY_NAME
-#define OCR_CONVERTER_LIBRARY_NAME "kvxocrconvert.so"
-#endif
 
 #include <QString>
 
@@ -195,7 +192,7 @@ KVX_ICR_WRAPPERS(KVX_ICR_CALLED, KVX_ICR_UNCALLED, KVX_ICR_UNCALLED_VOID)
 #undef KVX_ICR_UNCALLED_VOID
 
 /// The converter's one entry: (the engine's output without its extension, the file to write, the format code).
-inline constexpr PluginEntry<FindConverterEntry, std::int32_t(char*, const char*, std::int32_t*)> cventry{"cventry", 0};
+inline constexpr PluginEntry<FindConverterEntry, detail::DeclaredSignature<&::cventry>> cventry{"cventry", 0};
 
 /// A row of the table as data: its name, its number of arguments, and a call with every argument zero or null, whose
 /// result is given as a word (0 for the entry without one).

@@ -1,31 +1,33 @@
 #pragma once
 
+#include <kvxview/engines/OcrConverter.h>
+
 #include <QString>
 
 namespace kvx {
 
 /// The output formats that the converter writes, by the code that it is given.
 enum class OcrFormat : int {
-    AmiPro30 = 101,
-    AmiPro20 = 102,
-    AsciiStandard = 103,
-    AsciiSmart = 104,
-    AsciiStripped = 105,
-    DBase4 = 106,
-    Lotus123 = 111,
-    Excel30 = 113,
-    Excel40 = 114,
-    Rtf = 115,
-    PostScript = 118,
-    WindowsWrite = 122,
-    WordForWindows = 123,
-    WordPerfect42 = 124,
-    WordPerfect51 = 125,
-    AsciiStandardDos = 127,
-    WordPerfect60 = 128,
-    RtfWord6 = 129,
-    WordForWindows6 = 130,
-    WordPerfect61 = 131,
+    AmiPro30 = OCR_FORMAT_AMI_PRO_3,
+    AmiPro20 = OCR_FORMAT_AMI_PRO_2,
+    AsciiStandard = OCR_FORMAT_ASCII_STANDARD,
+    AsciiSmart = OCR_FORMAT_ASCII_SMART,
+    AsciiStripped = OCR_FORMAT_ASCII_STRIPPED,
+    DBase4 = OCR_FORMAT_DBASE_4,
+    Lotus123 = OCR_FORMAT_LOTUS_123,
+    Excel30 = OCR_FORMAT_EXCEL_3,
+    Excel40 = OCR_FORMAT_EXCEL_4,
+    Rtf = OCR_FORMAT_RTF,
+    PostScript = OCR_FORMAT_POSTSCRIPT,
+    WindowsWrite = OCR_FORMAT_WINDOWS_WRITE,
+    WordForWindows = OCR_FORMAT_WORD_FOR_WINDOWS,
+    WordPerfect42 = OCR_FORMAT_WORDPERFECT_42,
+    WordPerfect51 = OCR_FORMAT_WORDPERFECT_51,
+    AsciiStandardDos = OCR_FORMAT_ASCII_STANDARD_DOS,
+    WordPerfect60 = OCR_FORMAT_WORDPERFECT_60,
+    RtfWord6 = OCR_FORMAT_RTF_WORD_6,
+    WordForWindows6 = OCR_FORMAT_WORD_FOR_WINDOWS_6,
+    WordPerfect61 = OCR_FORMAT_WORDPERFECT_61,
 };
 
 /// The code that the host's recognition services start from.

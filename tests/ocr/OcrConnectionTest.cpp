@@ -1,0 +1,115 @@
+#include "ocr/engine/IcrBinding.h"
+#include "ocr/engine/OcrEngine.h"
+#include "tests/ocr/OcrPages.h"
+#include "tests/support/TestFiles.h"
+
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace kvx::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct ResultLine {
+    int left;
+    int top;
+    QString text;
+};
+
+/// The lines of a result file's zones, with their left edges and tops, in the order they stand.
+std::vector<ResultLine> ResultLines(const QByteArray& file)
+{
+    static const QRegularExpression line(R"(\[s;0;-(\d+);(\d+);(\d+)\](.*?)\[y;)",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    std::vector<ResultLine> lines;
+    for (const QRegularExpressionMatch& match : line.globalMatch(QString::fromLatin1(file)))
+        lines.push_back({match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4)});
+    return lines;
+}
+
+/// Opens a connection for `owner` with the options that the job gives it, and starts a document.
+void Start(COcrEngine& engine, QWidget* owner, std::int32_t kind)
+{
+    engine.SetOwner(owner);
+    ASSERT_TRUE(engine.Open());
+    engine.SetOptions(kind, OCR_LANGUAGE_ENGLISH, u'~');
+    ASSERT_TRUE(engine.StartMemoryDocument());
+}
+
+TEST(OcrConnection, APageGoesThroughWithItsNoticesInOrder)
+{
+    CNoticeWindow owner;
+    COcrEngine engine;
+    Start(engine, &owner, OCR_OUTPUT_RESULT);
+    EXPECT_TRUE(engine.RecognizeDib(InvoicePage()));
+    EXPECT_EQ(engine.GetStatus(), OcrStatus::Completed);
+    EXPECT_TRUE(engine.Finish());
+    DeliverPosted();
+
+    // 2 and 3 are posted, the others sent: so 3, posted before the sent 1, arrives in the wait that follows it.
+    const std::vector<int> codes = owner.Codes();
+    ASSERT_GE(codes.size(), 4U);
+    EXPECT_THAT(std::vector<int>(codes.begin(), codes.begin() + 3), ElementsAre(2, 1, 3));
+    EXPECT_EQ(codes.back(), 5);
+    int percent = 0;
+    for (std::size_t i = 3; i + 1 < codes.size(); ++i) {
+        ASSERT_EQ(codes[i], 4) << i;
+        EXPECT_GE(owner.notices[i].value, percent) << "progress fell back";
+        percent = owner.notices[i].value;
+    }
+    EXPECT_LE(percent, 100);
+
+    QString path;
+    ASSERT_TRUE(engine.GetOutputPath(path));
+    EXPECT_TRUE(path.endsWith(".xdc")) << path.toStdString();
+    const QByteArray file = ReadTextFile(path);
+    EXPECT_TRUE(file.startsWith("[a;\"XDOC\"]")) << file.left(40).toStdString();
+    // A "[" of the text cannot open a tag.
+    EXPECT_TRUE(file.contains("[[\nnet]")) << file.toStdString();
+    EXPECT_TRUE(file.contains("caf\xE9")) << "not in Windows-1252: " << file.toStdString();
+
+    const std::vector<ResultLine> lines = ResultLines(file);
+    std::vector<QString> texts;
+    for (const ResultLine& line : lines)
+        if (!line.text.isEmpty())
+            texts.push_back(line.text);
+    ASSERT_EQ(texts.size(), 3U) << file.toStdString();
+    EXPECT_TRUE(texts[0].startsWith("Invoice 4711 [[\nnet]")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains("Please pay the caf")) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], "Paper A4\t10\t4.50");
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_GT(lines[i].top, lines[i - 1].top) << "tops in order and unique";
+    // The zone ends with an empty line at the bottom of its last one, so that it can be clicked.
+    EXPECT_TRUE(lines.back().text.isEmpty());
+}
+
+TEST(OcrConnection, TheLibraryIsReleasedWithTheLastConnectionAndLoadedAgain)
+{
+    for (int run = 0; run < 2; ++run) {
+        COcrEngine engine;
+        Start(engine, nullptr, OCR_OUTPUT_PLAIN_TEXT);
+        EXPECT_TRUE(engine.RecognizeDib(InvoicePage())) << run;
+        engine.Finish();
+        QString path;
+        ASSERT_TRUE(engine.GetOutputPath(path));
+        EXPECT_TRUE(ReadTextFile(path).contains("Invoice 4711")) << run;
+        engine.Close();
+    }
+    EXPECT_FALSE(IsIcrLibraryLoaded());
+
+    // A job keeps its connection after its run; another connection's end must not take the engine from under it.
+    COcrEngine kept;
+    Start(kept, nullptr, OCR_OUTPUT_PLAIN_TEXT);
+    {
+        COcrEngine other;
+        ASSERT_TRUE(other.Open());
+    }
+    EXPECT_TRUE(IsIcrLibraryLoaded());
+    EXPECT_TRUE(kept.RecognizeDib(InvoicePage()));
+    EXPECT_EQ(kept.GetStatus(), OcrStatus::Completed);
+}
+
+} // namespace
+} // namespace kvx::test
