@@ -3,6 +3,9 @@
 #include "tests/ocr/OcrPages.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -109,6 +112,41 @@ TEST(OcrConnection, TheLibraryIsReleasedWithTheLastConnectionAndLoadedAgain)
     EXPECT_TRUE(IsIcrLibraryLoaded());
     EXPECT_TRUE(kept.RecognizeDib(InvoicePage()));
     EXPECT_EQ(kept.GetStatus(), OcrStatus::Completed);
+}
+
+/// The names of this process's threads.
+QStringList ThreadNames()
+{
+    QStringList names;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        names += QString::fromLatin1(ReadTextFile("/proc/self/task/" + task + "/comm")).trimmed();
+    return names;
+}
+
+TEST(OcrConnection, EscapeCancelsALongPageAndClosingEndsTheEnginesThread)
+{
+    CNoticeWindow owner;
+    owner.onNotice = [&owner, pressed = false](const CNoticeWindow::Notice& notice) mutable {
+        if (notice.code == OcrEngineNotice::Progress && !pressed) {
+            pressed = true;
+            QCoreApplication::postEvent(&owner, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    };
+    COcrEngine engine;
+    Start(engine, &owner, OCR_OUTPUT_PLAIN_TEXT);
+    EXPECT_FALSE(engine.RecognizeDib(LongPage()));
+    EXPECT_TRUE(ThreadNames().contains("kvxocr")) << ThreadNames().join(' ').toStdString();
+    EXPECT_EQ(engine.GetStatus(), OcrStatus::Cancelled);
+    engine.Finish();
+    DeliverPosted();
+    EXPECT_EQ(owner.Count(OcrEngineNotice::Cancelled), 2);
+    EXPECT_EQ(owner.Count(OcrEngineNotice::PageRecognised), 0);
+    QString path;
+    ASSERT_TRUE(engine.GetOutputPath(path));
+    EXPECT_FALSE(ReadTextFile(path).contains("long page")) << ReadTextFile(path).toStdString();
+
+    engine.Close();
+    EXPECT_FALSE(ThreadNames().contains("kvxocr")) << ThreadNames().join(' ').toStdString();
 }
 
 } // namespace

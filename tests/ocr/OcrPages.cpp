@@ -125,7 +125,8 @@ void RunInModuleFolder(const QString& folder, const std::vector<std::pair<QStrin
         Spawn(QFile::decodeName(copy.c_str()), {"--gtest_filter=" + filter}, ScratchPath(folder), {}, 240'000);
     ASSERT_TRUE(run.finished) << "it hung";
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
-    EXPECT_TRUE(run.output.contains("[  PASSED  ]")) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ]") && !run.output.contains("[  PASSED  ] 0 tests"))
+        << run.output.toStdString();
     EXPECT_FALSE(run.output.contains("[  FAILED  ]")) << run.output.toStdString();
 }
 

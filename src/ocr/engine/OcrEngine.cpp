@@ -72,6 +72,8 @@ public:
     /// Handles the events of up to one pause; a cancel ends it early.
     void Pause()
     {
+        if (m_requested)
+            return;
         if (QCoreApplication::instance() == nullptr) {
             std::this_thread::sleep_for(PollPause);
             return;
