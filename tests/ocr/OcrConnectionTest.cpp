@@ -24,7 +24,7 @@ struct ResultLine {
 /// The lines of a result file's zones, with their left edges and tops, in the order they stand.
 std::vector<ResultLine> ResultLines(const QByteArray& file)
 {
-    static const QRegularExpression line(R"(\[s;0;-(\d+);(\d+);(\d+)\](.*?)\[y;)",
+    static const QRegularExpression line(R"(\[s;0;-?(\d+);(\d+);(\d+)\](.*?)\[y;)",
                                          QRegularExpression::DotMatchesEverythingOption);
     std::vector<ResultLine> lines;
     for (const QRegularExpressionMatch& match : line.globalMatch(QString::fromLatin1(file)))

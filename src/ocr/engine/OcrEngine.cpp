@@ -128,7 +128,11 @@ bool COcrEngine::Open()
     if (!LoadIcrLibrary() || !CheckVersion())
         return false;
     m_validImage = {};
-    return Initialize();
+    // An engine that was made but could not be made ready is let go: the connection is as closed as before.
+    if (Initialize())
+        return true;
+    Close();
+    return false;
 }
 
 bool COcrEngine::CheckVersion() const
