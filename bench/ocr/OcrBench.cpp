@@ -78,10 +78,9 @@ KVX_BENCHMARK(RecognisingAPageThroughTheConnection)
 {
     const QTemporaryDir folder;
     const Bytes page = LongPage(folder);
-    const double ratio = bench::TimeRatio([&] { Recognise(page, OCR_OUTPUT_PLAIN_TEXT); },
-                                          [&] { RecogniseWithTesseract(page); }, 3);
-    bench::Report("recognising the 45-line page through the connection / Tesseract alone", ratio,
-                  bench::AtMost(1.1));
+    const double ratio =
+        bench::TimeRatio([&] { Recognise(page, OCR_OUTPUT_PLAIN_TEXT); }, [&] { RecogniseWithTesseract(page); }, 3);
+    bench::Report("recognising the 45-line page through the connection / Tesseract alone", ratio, bench::AtMost(1.1));
 }
 
 KVX_BENCHMARK(ConvertingARecognisedPageIntoEveryFormat)
@@ -96,8 +95,8 @@ KVX_BENCHMARK(ConvertingARecognisedPageIntoEveryFormat)
                 std::abort();
         }
     };
-    const double ratio =
-        bench::TimeRatio(convertAll, [&] { Recognise(page, OCR_OUTPUT_RESULT_FOR_CONVERTER); }, 3);
+    const double ratio = bench::TimeRatio(
+        convertAll, [&] { Recognise(page, OCR_OUTPUT_RESULT_FOR_CONVERTER); }, 3);
     bench::Report("converting the result into all twenty formats / recognising it", ratio, bench::AtMost(0.1));
 }
 

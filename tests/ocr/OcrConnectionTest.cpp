@@ -114,6 +114,61 @@ TEST(OcrConnection, TheLibraryIsReleasedWithTheLastConnectionAndLoadedAgain)
     EXPECT_EQ(kept.GetStatus(), OcrStatus::Completed);
 }
 
+/// The texts of each zone of a result file, by the zone's number, in the order they stand.
+std::vector<std::pair<int, QStringList>> ResultZones(const QByteArray& file)
+{
+    static const QRegularExpression zone(R"(\[p;(\d+)\])");
+    std::vector<std::pair<int, QStringList>> zones;
+    const QString text = QString::fromLatin1(file);
+    const auto matches = zone.globalMatch(text);
+    std::vector<QRegularExpressionMatch> starts;
+    for (const QRegularExpressionMatch& match : matches)
+        starts.push_back(match);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const qsizetype end = i + 1 < starts.size() ? starts[i + 1].capturedStart() : text.size();
+        QStringList texts;
+        for (const ResultLine& line :
+             ResultLines(text.mid(starts[i].capturedStart(), end - starts[i].capturedStart()).toLatin1()))
+            if (!line.text.isEmpty())
+                texts += line.text;
+        zones.emplace_back(starts[i].captured(1).toInt(), texts);
+    }
+    return zones;
+}
+
+TEST(OcrConnection, RegionsAreRecognisedEachInItsOwnZoneInTheirOrder)
+{
+    const CRect second = InvoiceLine(1);
+    const CRect pastTheEdge{-50, second.top, -50 + second.Width(), second.bottom};
+    struct Case {
+        const char* name;
+        std::vector<CRect> regions;
+        std::vector<std::pair<int, QStringList>> zones;
+    };
+    const QString please = u"Please pay the caf\u00E9 by Friday."_qs;
+    for (const Case& c : {
+             Case{"the second line", {second}, {{1000, {}}, {1001, {please}}}},
+             Case{"past the left edge", {pastTheEdge}, {{1000, {}}, {1001, {please}}}},
+             // An empty region is skipped.
+             Case{"outside the page", {{1800, 0, 1900, 100}}, {{1000, {}}}},
+             Case{"the lower first",
+                  {InvoiceLine(2), InvoiceLine(0)},
+                  {{1000, {}}, {1001, {"Paper A4\t10\t4.50"}}, {1002, {"Invoice 4711 [[\nnet] due Friday"}}}},
+         }) {
+        std::vector<COcrZone> zones;
+        for (const CRect& rect : c.regions)
+            zones.emplace_back(rect, 1, COcrZone::JobValue, COcrZone::GeneralType);
+        COcrEngine engine;
+        Start(engine, nullptr, OCR_OUTPUT_RESULT);
+        engine.SetRegions(&zones);
+        EXPECT_TRUE(engine.RecognizeDib(InvoicePage())) << c.name;
+        engine.Finish();
+        QString path;
+        ASSERT_TRUE(engine.GetOutputPath(path));
+        EXPECT_EQ(ResultZones(ReadTextFile(path)), c.zones) << c.name << "\n" << ReadTextFile(path).toStdString();
+    }
+}
+
 /// The names of this process's threads.
 QStringList ThreadNames()
 {
