@@ -43,11 +43,8 @@ public:
     std::vector<int> Codes() const;
     int Count(OcrEngineNotice code) const;
 
-    /// How often the connection had it paint all of itself.
-    int paints = 0;
-
 protected:
-    void OnPaint(CDC&) override { ++paints; }
+    void OnPaint(CDC&) override {}
 };
 
 /// Hands over what was posted, and what that posts in turn.

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <thread>
 
 namespace kvx {
@@ -37,15 +38,29 @@ constexpr auto PollPause = std::chrono::milliseconds(250);
 /// The longest version text that is read.
 constexpr std::size_t VersionLength = 39;
 
-std::uint32_t ReadU32(ByteSpan bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
+/// The fields of a DIB's header that the engine is told of, little-endian at their offsets.
+struct DibHeader {
+    std::uint32_t size = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::uint16_t planes = 0;
+    std::uint16_t bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    std::int32_t xPixelsPerMetre = 0;
+    std::int32_t yPixelsPerMetre = 0;
+};
 
-std::uint16_t ReadU16(ByteSpan bytes, std::size_t at)
+std::optional<DibHeader> ReadDibHeader(ByteSpan dib)
 {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+    if (dib.size() < DibHeaderSize)
+        return std::nullopt;
+    const auto u32 = [dib](std::size_t at) {
+        return static_cast<std::uint32_t>(dib[at]) | static_cast<std::uint32_t>(dib[at + 1]) << 8 |
+               static_cast<std::uint32_t>(dib[at + 2]) << 16 | static_cast<std::uint32_t>(dib[at + 3]) << 24;
+    };
+    const auto u16 = [dib](std::size_t at) { return static_cast<std::uint16_t>(dib[at] | dib[at + 1] << 8); };
+    return DibHeader{u32(0),  static_cast<std::int32_t>(u32(4)),  static_cast<std::int32_t>(u32(8)), u16(12), u16(14),
+                     u32(16), static_cast<std::int32_t>(u32(24)), static_cast<std::int32_t>(u32(28))};
 }
 
 /// Dots per inch from a header's pixels per metre.
@@ -243,27 +258,26 @@ bool COcrEngine::RecognizeDib(ByteSpan dib)
 {
     if (m_status == OcrStatus::Cancelled)
         return false;
-    if (dib.size() < DibHeaderSize || ReadU32(dib, 0) != DibHeaderSize || ReadU16(dib, 12) != 1 ||
-        ReadU16(dib, 14) != 1 || ReadU32(dib, 16) != 0)
+    const std::optional<DibHeader> header = ReadDibHeader(dib);
+    if (!header || header->size != DibHeaderSize || header->planes != 1 || header->bitsPerPixel != 1 ||
+        header->compression != 0)
         return false;
-    const auto width = static_cast<std::int32_t>(ReadU32(dib, 4));
-    const auto height = static_cast<std::int32_t>(ReadU32(dib, 8));
     // Rows from the top down, or none, are not what the engine reads; nor bits that the block does not hold.
-    if (width <= 0 || height <= 0)
+    if (header->width <= 0 || header->height <= 0)
         return false;
-    const std::int64_t bytesPerRow = (static_cast<std::int64_t>(width) + 31) / 32 * 4;
-    const std::int64_t length = bytesPerRow * height;
+    const std::int64_t bytesPerRow = (static_cast<std::int64_t>(header->width) + 31) / 32 * 4;
+    const std::int64_t length = bytesPerRow * header->height;
     if (length > INT32_MAX || DibHeaderSize + DibColorTableSize + length > static_cast<std::int64_t>(dib.size()))
         return false;
 
     const IcrImageDefaults defaults{0,
                                     0,
-                                    Resolution(static_cast<std::int32_t>(ReadU32(dib, 24))),
-                                    Resolution(static_cast<std::int32_t>(ReadU32(dib, 28))),
-                                    width,
-                                    height,
+                                    Resolution(header->xPixelsPerMetre),
+                                    Resolution(header->yPixelsPerMetre),
+                                    header->width,
+                                    header->height,
                                     static_cast<std::int32_t>(bytesPerRow),
-                                    height,
+                                    header->height,
                                     1,
                                     1,
                                     OCR_ROWS_BOTTOM_UP};
