@@ -11,15 +11,9 @@
 namespace kvxocr {
 namespace {
 
-/// The open handles. Unloading the plug-in destroys what is left, so no thread outlives its code.
+/// The open handles.
 class EngineTable {
 public:
-    ~EngineTable()
-    {
-        for (auto& [handle, engine] : m_engines)
-            engine->Destroy();
-    }
-
     int32_t Add()
     {
         std::lock_guard lock(m_mutex);
@@ -56,7 +50,9 @@ private:
 
 EngineTable& Engines()
 {
-    static EngineTable table;
+    // Never destroyed: at exit Tesseract's own caches go first, and a handle that a host left open would end its
+    // Tesseract into them. The plug-in stays loaded for the same reason (see CMakeLists.txt).
+    static EngineTable& table = *new EngineTable;
     return table;
 }
 

@@ -370,7 +370,7 @@ TEST(OcrEnginePlugin, RecognisesAPageIntoTheResultFile)
     ASSERT_FALSE(run.percents.empty());
     EXPECT_TRUE(std::is_sorted(run.percents.begin(), run.percents.end())) << "the percentage never falls";
     EXPECT_EQ(run.percents.back(), 100);
-    EXPECT_LE(*std::max_element(run.percents.begin(), run.percents.end() - 1), 100);
+    EXPECT_LE(*std::max_element(run.percents.begin(), run.percents.end() - 1), 99) << "100 only once the page is done";
 }
 
 TEST(OcrEnginePlugin, WritesPlainTextWithAFormFeedBetweenPages)
@@ -430,6 +430,15 @@ TEST(OcrEnginePlugin, RecognisesEachRegionClippedToThePageInListOrder)
         for (std::size_t k = 0; k < test.zones.size(); ++k) {
             EXPECT_EQ(zones[k], test.zones[k].first) << "each region follows in list order";
             EXPECT_EQ(Texts(lines, test.zones[k].first), test.zones[k].second) << run.output.toStdString();
+        }
+        // The lines are placed on the page, not in the region.
+        for (const ResultLine& line : lines) {
+            const Region& region = test.regions[line.zone - 1001];
+            EXPECT_GE(line.top, region.top);
+            EXPECT_LT(line.top, region.top + region.height);
+            if (!line.text.isEmpty()) {
+                EXPECT_NEAR(line.start, 200, 15) << "the text begins an inch into the page";
+            }
         }
     }
 }
