@@ -4,6 +4,7 @@
 
 #include "res/strings/Annotations.h"
 #include "res/strings/Common.h"
+#include "res/strings/CoverDialogs.h"
 #include "res/strings/Documents.h"
 #include "res/strings/PageFiles.h"
 #include "res/strings/Papers.h"
