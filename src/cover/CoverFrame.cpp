@@ -1,6 +1,7 @@
 #include "cover/CoverFrame.h"
 
 #include "cover/CoverRasterizer.h"
+#include "cover/NewCoverPageDlg.h"
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
 #include "doc/pages/BasePage.h"
@@ -31,19 +32,40 @@ namespace kvx {
 namespace {
 
 // A cover is one page, and its layer is all there is: no page tabs and no annotation button.
-const FrameTraits CoverTraits{IniSection::CoverPageDesigner, IniSection::DefaultCover, IniSection::CoverToolbars,
-                              false, false};
+const FrameTraits CoverTraits{IniSection::CoverPageDesigner, IniSection::DefaultCover, IniSection::CoverToolbars, false,
+                              false};
 
-constexpr CommandId CommandBar[] = {Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave,  {},         Cmd::FilePrint,
-                                    Cmd::Spelling, {},            Cmd::EditCut,   Cmd::EditCopy, Cmd::EditPaste,
-                                    {},            Cmd::EditUndo, {},             Cmd::ContextHelp};
-constexpr CommandId AlignmentBar[] = {Cmd::AlignLeft, Cmd::AlignRight,  Cmd::AlignTop,    Cmd::AlignBottom,
-                                      Cmd::AlignCenter, {},             Cmd::SameWidth,   Cmd::SameHeight,
-                                      Cmd::SameSize,  {},               Cmd::SpaceAcross, Cmd::SpaceDown,
-                                      {},             Cmd::ViewGrid};
-constexpr CommandId DrawingBar[] = {Cmd::ToolSelect, Cmd::ToolFlexiText, Cmd::ToolTextBox, Cmd::ToolFillBox,
-                                    Cmd::ToolFreehand, Cmd::ToolBox,     Cmd::ToolEllipse, Cmd::ToolLine,
-                                    Cmd::ToolPolygon, Cmd::ToolGraphic,  Cmd::ToolStamp};
+constexpr CommandId CommandBar[] = {Cmd::FileNew,
+                                    Cmd::FileOpen,
+                                    Cmd::FileSave,
+                                    {},
+                                    Cmd::FilePrint,
+                                    Cmd::Spelling,
+                                    {},
+                                    Cmd::EditCut,
+                                    Cmd::EditCopy,
+                                    Cmd::EditPaste,
+                                    {},
+                                    Cmd::EditUndo,
+                                    {},
+                                    Cmd::ContextHelp};
+constexpr CommandId AlignmentBar[] = {Cmd::AlignLeft,
+                                      Cmd::AlignRight,
+                                      Cmd::AlignTop,
+                                      Cmd::AlignBottom,
+                                      Cmd::AlignCenter,
+                                      {},
+                                      Cmd::SameWidth,
+                                      Cmd::SameHeight,
+                                      Cmd::SameSize,
+                                      {},
+                                      Cmd::SpaceAcross,
+                                      Cmd::SpaceDown,
+                                      {},
+                                      Cmd::ViewGrid};
+constexpr CommandId DrawingBar[] = {Cmd::ToolSelect,   Cmd::ToolFlexiText, Cmd::ToolTextBox, Cmd::ToolFillBox,
+                                    Cmd::ToolFreehand, Cmd::ToolBox,       Cmd::ToolEllipse, Cmd::ToolLine,
+                                    Cmd::ToolPolygon,  Cmd::ToolGraphic,   Cmd::ToolStamp};
 constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
                                  Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
 constexpr std::array DesignerBars{Str::CommandToolbar, Str::AlignmentToolbar, Str::DrawingToolbar, Str::FontToolbar};
@@ -82,7 +104,10 @@ void CCoverFrame::SetOwner(QWidget* owner)
 
 std::optional<int> CCoverFrame::RunNewCoverDialog()
 {
-    return std::nullopt;
+    int lines = 0;
+    if (!DoNewCoverPageDialog(this, lines))
+        return std::nullopt;
+    return lines;
 }
 
 // The bars and the menu

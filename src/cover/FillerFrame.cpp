@@ -13,7 +13,6 @@
 #include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
-
 namespace kvx {
 namespace {
 

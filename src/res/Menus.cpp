@@ -256,24 +256,19 @@ std::vector<MenuItem> CoverMenu()
                    {Cmd::ViewMargin}}},
         CoverInsertMenu(),
         {.text = "F&ormat",
-         .items = {{Cmd::FormatProperties},
-                   {.text = "S&hade",
-                    .items = {{Cmd::ShadeWhiteTransparent},
-                              {Cmd::ShadeWhiteOpaque},
-                              {Cmd::ShadeBlack},
-                              {Cmd::ShadeGray}}},
-                   {.text = "&Border", .items = {{Cmd::BorderNone}, {Cmd::BorderSquare}, {Cmd::BorderRound}}},
-                   {Cmd::FormatLine},
-                   {Cmd::FormatEffects},
-                   {Cmd::FormatFont}}},
+         .items =
+             {{Cmd::FormatProperties},
+              {.text = "S&hade",
+               .items = {{Cmd::ShadeWhiteTransparent}, {Cmd::ShadeWhiteOpaque}, {Cmd::ShadeBlack}, {Cmd::ShadeGray}}},
+              {.text = "&Border", .items = {{Cmd::BorderNone}, {Cmd::BorderSquare}, {Cmd::BorderRound}}},
+              {Cmd::FormatLine},
+              {Cmd::FormatEffects},
+              {Cmd::FormatFont}}},
         {.text = "&Tools", .items = {{Cmd::Spelling}}},
         layout,
         {.text = "&Setup", .items = {{Cmd::SetupPreferences}, {Cmd::SetupToolbars}, {Cmd::SetupGrid}}},
         {.text = "&Help",
-         .items = {{Cmd::HelpCoverDesigner},
-                   {Cmd::HelpHost},
-                   {},
-                   {Cmd::About, "&About Kelvox Cover Page Designer"}}}};
+         .items = {{Cmd::HelpCoverDesigner}, {Cmd::HelpHost}, {}, {Cmd::About, "&About Kelvox Cover Page Designer"}}}};
 }
 
 } // namespace kvx
