@@ -174,8 +174,8 @@ void CCoverFrame::showEvent(QShowEvent* event)
 void CCoverFrame::OnFileOpen()
 {
     // Whatever cover comes next, the fill-in order being set belongs to this one.
-    if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()); view && view->IsTabOrder())
-        view->OnLayoutTabOrder();
+    if (auto* view = dynamic_cast<CBaseView*>(GetActiveView()))
+        view->LeaveTabOrderMode();
     if (coverOpenDialog)
         coverOpenDialog();
 }

@@ -176,6 +176,7 @@ public:
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
     /// Ends a shape in progress, as it stands.
     void FinishEdits() override { EndToolDrawing(); }
+    void LeaveTabOrderMode() override;
 
     // IAnnotView
     [[nodiscard]] QWidget* GetPageWindow() override { return this; }
