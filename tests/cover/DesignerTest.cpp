@@ -104,9 +104,8 @@ protected:
 TEST_F(Designer, TheMenuHoldsTheFieldInsertsAndPageSetupAndAddressOneMakesItsBox)
 {
     Open();
-    EXPECT_EQ(MenuCommands("File"), (std::vector<CommandId>{Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave,
-                                                            Cmd::FileSaveAs, Cmd::FilePageSetup, Cmd::FilePrint,
-                                                            Cmd::FileExit}));
+    EXPECT_EQ(MenuCommands("File"), (std::vector<CommandId>{Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs,
+                                                            Cmd::FilePageSetup, Cmd::FilePrint, Cmd::FileExit}));
     std::set<std::uint32_t> inserted;
     for (const char* group : {"Insert/Recipient", "Insert/Sender", "Insert/Details"}) {
         for (const CommandId id : MenuCommands(group))
@@ -130,8 +129,7 @@ TEST_F(Designer, TheMenuHoldsTheFieldInsertsAndPageSetupAndAddressOneMakesItsBox
 TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
 {
     Open();
-    const std::vector<StringId> bars{Str::CommandToolbar, Str::AlignmentToolbar, Str::DrawingToolbar,
-                                     Str::FontToolbar};
+    const std::vector<StringId> bars{Str::CommandToolbar, Str::AlignmentToolbar, Str::DrawingToolbar, Str::FontToolbar};
     for (const StringId name : bars) {
         QToolBar* bar = frame->FindToolBar(name);
         ASSERT_NE(bar, nullptr) << name.number;
