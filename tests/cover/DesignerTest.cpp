@@ -7,6 +7,7 @@
 #include "doc/MutantDocTemplate.h"
 #include "platform/docview/Application.h"
 #include "platform/gdi/Color.h"
+#include "platform/window/Accelerators.h"
 #include "platform/window/CommandAction.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
@@ -137,6 +138,7 @@ TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
         EXPECT_EQ(bar->windowTitle(), name.Text());
     }
     EXPECT_EQ(Str::AlignmentToolbar.Text(), "Kelvox Alignment Toolbar");
+    EXPECT_EQ(FindAccelerator(*frame, Cmd::FileNew), QKeySequence(Qt::CTRL | Qt::Key_N));
     const auto drawing = frame->FindToolBar(Str::DrawingToolbar)->actions();
     EXPECT_TRUE(std::ranges::any_of(drawing, [](QAction* action) {
         const auto* command = dynamic_cast<CCommandAction*>(action);
