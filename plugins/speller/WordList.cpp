@@ -10,10 +10,16 @@
 #include <map>
 
 #include <fcntl.h>
+#include <linux/limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <tuple>
+#include <vector>
 
 namespace kvxspell {
 
@@ -126,17 +132,52 @@ std::int32_t SharedWordList::Open(const QString& path, std::shared_ptr<SharedWor
 
 namespace {
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
+constexpr int MaxLinkDepth = 40;
+
+/// The file at the end of a chain of symbolic links, whether or not it is there: a list kept elsewhere through a
+/// link is written where it lies, and the link stays.
+QByteArray FollowLinks(const QString& path)
 {
-    // A draft beside the file, flushed, then renamed over the file: a write cut short anywhere leaves the old list or
-    // the new one. QSaveFile's draft would show beside the list, named for it, where the system makes no unnamed file.
-    // The draft is named as the module names its own, hidden and with no extension.
-    const QFileInfo target(path);
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path followed = fs::absolute(QFile::encodeName(path).constData(), error);
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const fs::path next = fs::read_symlink(followed, error);
+        if (error)
+            break;
+        followed = followed.parent_path() / next;
+    }
+    return QByteArray(followed.c_str());
+}
+
+/// Hands on the old file's owner, group, mode and access list, as far as this user and the file system allow.
+void InheritPermissions(int descriptor, const QByteArray& oldPath, const struct stat& old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        std::ignore = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    std::ignore = ::fchmod(descriptor, old.st_mode & 07777);
+    constexpr const char* AccessList = "system.posix_acl_access";
+    std::vector<char> list(XATTR_SIZE_MAX);
+    const ssize_t size = ::getxattr(oldPath.constData(), AccessList, list.data(), list.size());
+    if (size > 0)
+        std::ignore = ::fsetxattr(descriptor, AccessList, list.data(), static_cast<std::size_t>(size), 0);
+}
+
+/// How a finished draft takes the file's place.
+enum class Replace { Always, OnlyWhenMissing };
+
+/// Writes `bytes` in place of the file at `path`, through its links: a draft beside the file, flushed, then renamed
+/// over it, so that a write cut short anywhere leaves the old list or the new one. The draft is named as the module
+/// names its own, hidden and with no extension, so that nothing takes it for a list should it be left behind.
+/// OnlyWhenMissing leaves a file that another process has made meanwhile as it is, and counts that as done.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, Replace replace = Replace::Always)
+{
+    const QByteArray target = FollowLinks(path);
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
     std::vector<char> draft;
     int descriptor = -1;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        const QByteArray name = QFile::encodeName(target.absolutePath() + QStringLiteral("/.kvx-") +
-                                                  QString::number(QRandomGenerator::global()->generate64(), 16));
+        const QByteArray name = folder + ".kvx-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
         draft.assign(name.begin(), name.end());
         draft.push_back('\0');
         descriptor = ::open(draft.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -145,11 +186,12 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
     }
     if (descriptor < 0)
         return false;
-    struct stat status {};
-    const QByteArray native = QFile::encodeName(path);
-    const mode_t mode =
-        ::stat(native.constData(), &status) == 0 ? status.st_mode & 07777 : NewListMode() & ~CurrentUmask();
-    bool written = ::fchmod(descriptor, mode) == 0;
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0)
+        InheritPermissions(descriptor, target, old);
+    else
+        std::ignore = ::fchmod(descriptor, NewListMode() & ~CurrentUmask());
+    bool written = true;
     for (qsizetype done = 0; written && done < bytes.size();) {
         const ssize_t count = ::write(descriptor, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         written = count > 0;
@@ -157,17 +199,67 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
     }
     written = written && ::fsync(descriptor) == 0;
     written = ::close(descriptor) == 0 && written;
-    written = written && ::rename(draft.data(), native.constData()) == 0;
-    if (!written)
-        ::unlink(draft.data());
+    if (replace == Replace::Always) {
+        written = written && ::rename(draft.data(), target.constData()) == 0;
+        if (!written)
+            ::unlink(draft.data());
+        return written;
+    }
+    if (written && ::link(draft.data(), target.constData()) != 0) {
+        // A file system without hard links has only the rename, which is as good while the file is still missing.
+        const bool noLinks = errno == EPERM || errno == EOPNOTSUPP;
+        written = errno == EEXIST || (noLinks && ::access(target.constData(), F_OK) != 0 &&
+                                      ::rename(draft.data(), target.constData()) == 0);
+    }
+    ::unlink(draft.data());
     return written;
 }
+
+/// Keeps other processes from changing the list between its reading and its replacing. The lock is the file's own:
+/// one that finds the file replaced once it holds the lock takes the new one's, so a writer that waited reads what
+/// the one before it wrote. Without a file there is nothing to hold.
+class ListLock {
+public:
+    explicit ListLock(const QString& path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+            if (descriptor < 0)
+                return;
+            struct stat held {};
+            struct stat now {};
+            int locked = 0;
+            while ((locked = ::flock(descriptor, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked == 0 && ::fstat(descriptor, &held) == 0 && ::stat(native.constData(), &now) == 0 &&
+                held.st_dev == now.st_dev && held.st_ino == now.st_ino) {
+                m_descriptor = descriptor;
+                return;
+            }
+            ::close(descriptor);
+            if (locked != 0)
+                return;
+        }
+    }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+    ~ListLock()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+private:
+    int m_descriptor = -1;
+};
 
 } // namespace
 
 std::int32_t SharedWordList::CreateFile(const QString& path)
 {
-    return ReplaceFile(path, {}) ? SPELLER_OK : SPELLER_CANNOT_WRITE;
+    // Two processes may both find the list missing: the second must not empty what the first has begun to fill.
+    return ReplaceFile(path, {}, Replace::OnlyWhenMissing) ? SPELLER_OK : SPELLER_CANNOT_WRITE;
 }
 
 bool SharedWordList::Contains(const QByteArray& word) const
@@ -202,6 +294,7 @@ std::int32_t SharedWordList::Save(const Words& words)
 
 std::int32_t SharedWordList::Add(const QByteArray& word)
 {
+    const ListLock lock(m_path);
     if (const std::int32_t code = Reload(); code != SPELLER_OK)
         return code;
     if (Contains(word))
@@ -215,6 +308,7 @@ std::int32_t SharedWordList::Add(const QByteArray& word)
 
 std::int32_t SharedWordList::Remove(const QByteArray& word)
 {
+    const ListLock lock(m_path);
     if (const std::int32_t code = Reload(); code != SPELLER_OK)
         return code;
     Words changed = m_words;

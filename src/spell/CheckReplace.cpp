@@ -1,5 +1,6 @@
 #include "spell/CheckReplace.h"
 
+#include "annot/AnnotView.h"
 #include "annot/text/RtfCtl.h"
 #include "annot/text/TextBox.h"
 #include "doc/BaseDoc.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QTextEdit>
 
 namespace kvx {
@@ -33,7 +35,8 @@ void SpellMessage(const QString& text, QWidget* owner)
 } // namespace
 
 RCheckReplace::RCheckReplace(QWidget* owner, CBaseDoc& document, IAnnotView& view, SpellScope scope)
-    : CDialog(QStringLiteral("Spelling"), owner), m_document(&document), m_view(&view), m_scope(scope)
+    : CDialog(QStringLiteral("Spelling"), owner), m_document(&document), m_view(&view),
+      m_viewWindow(view.GetPageWindow()), m_fromDocument(true), m_scope(scope)
 {
     BuildControls();
     if (const CBasePage* page = document.GetCurrentPage())
@@ -41,8 +44,8 @@ RCheckReplace::RCheckReplace(QWidget* owner, CBaseDoc& document, IAnnotView& vie
 }
 
 RCheckReplace::RCheckReplace(QWidget* owner, CBaseDoc& document, QTextEdit& text)
-    : CDialog(QStringLiteral("Spelling"), owner), m_document(&document), m_scope(SpellScope::EntirePage),
-      m_recognised(true), m_textWidget(&text)
+    : CDialog(QStringLiteral("Spelling"), owner), m_document(&document), m_fromDocument(true),
+      m_scope(SpellScope::EntirePage), m_recognised(true), m_textWidget(&text)
 {
     BuildControls();
 }
@@ -135,10 +138,43 @@ QPushButton* RCheckReplace::Button(const QString& text) const
 
 bool RCheckReplace::DoModal()
 {
+    WatchWindows();
     Start();
     if (m_completionShown)
         return true;
     return CDialog::DoModal();
+}
+
+void RCheckReplace::WatchWindows()
+{
+    for (QObject* watched : {static_cast<QObject*>(m_document.data()), static_cast<QObject*>(m_viewWindow.data()),
+                             static_cast<QObject*>(m_textWidget.data())}) {
+        if (watched)
+            connect(watched, &QObject::destroyed, this, &RCheckReplace::OnWindowGone, Qt::UniqueConnection);
+    }
+}
+
+void RCheckReplace::OnWindowGone()
+{
+    m_done = true;
+    // The check was cut short: it is not complete, and says nothing.
+    m_completionShown = true;
+    m_boxes.clear();
+    m_nextBox = 0;
+    m_current = nullptr;
+    m_editedBefore = nullptr;
+    m_page = nullptr;
+    m_view = nullptr;
+    m_text.reset();
+    m_block.clear();
+    m_position = 0;
+    m_wordOffset = 0;
+    m_wordLength = 0;
+    // The document's context goes with the document.
+    if (m_fromDocument && !m_document)
+        m_context = nullptr;
+    if (isVisible())
+        reject();
 }
 
 void RCheckReplace::PrepareContext()
@@ -206,7 +242,8 @@ std::int32_t RCheckReplace::CheckNextWord()
     std::int32_t offset = 0;
     std::int32_t length = 0;
     std::int32_t third = 0;
-    std::int32_t code = m_context->CheckText(m_block.constData() + m_position, &offset, &length, &third);
+    // The block's length is known: a long text is not measured again at each step.
+    std::int32_t code = m_context->CheckText(QByteArrayView(m_block).sliced(m_position), &offset, &length, &third);
     // A flag beyond the selection is outside the check.
     if (m_scope == SpellScope::SelectedText && m_position + offset >= m_selectionEnd)
         code = SPELLER_OK;
@@ -264,8 +301,12 @@ int RCheckReplace::CanContinue(int mode)
 
 QString RCheckReplace::FlaggedWord() const
 {
-    const QString text = m_text ? m_text->Text() : QString();
-    return text.mid(m_position + m_wordOffset, m_wordLength);
+    // A word is made of characters that the block holds as they are, so it comes from there, not from a copy of the
+    // widget's whole text at each flag.
+    const qsizetype start = std::clamp<qsizetype>(m_position + m_wordOffset, 0, m_block.size());
+    const qsizetype length = std::clamp<qsizetype>(m_wordLength, 0, m_block.size() - start);
+    QStringDecoder decoder("windows-1252");
+    return decoder(QByteArrayView(m_block).sliced(start, length));
 }
 
 void RCheckReplace::ShowCompletion()
@@ -290,12 +331,14 @@ void RCheckReplace::ShowResult(std::int32_t code)
         ShowCompletion();
         return;
     case SPELLER_WORD_NOT_FOUND:
-    case SPELLER_REPEATED_WORD:
-        m_word->setText(FlaggedWord());
-        m_changeTo->setText(FlaggedWord());
+    case SPELLER_REPEATED_WORD: {
+        const QString word = FlaggedWord();
+        m_word->setText(word);
+        m_changeTo->setText(word);
         m_status->setText(code == SPELLER_REPEATED_WORD ? QStringLiteral("Repeated word.")
                                                         : QStringLiteral("Unknown word."));
         break;
+    }
     case SPELLER_WORD_TOO_LONG:
         m_word->clear();
         m_changeTo->clear();
@@ -345,6 +388,8 @@ void RCheckReplace::ReplaceWord()
 
 bool RCheckReplace::ApplyChangeAll()
 {
+    if (m_changeAllWords.isEmpty())
+        return false;
     const QString word = FlaggedWord();
     const auto found = m_changeAllWords.indexOf(word);
     if (found < 0)
@@ -464,14 +509,26 @@ void RCheckReplace::OnIgnoreAll()
     RunCheck();
 }
 
+bool RCheckReplace::IsWordShown() const
+{
+    return m_lastCode == SPELLER_WORD_NOT_FOUND || m_lastCode == SPELLER_REPEATED_WORD;
+}
+
 void RCheckReplace::OnChange()
 {
-    ReplaceWord();
+    // Only a word that is shown has a replacement: a word too long, or a code's message, leaves the word field and
+    // Change to empty, and replacing would take the user's text away.
+    if (IsWordShown())
+        ReplaceWord();
     RunCheck();
 }
 
 void RCheckReplace::OnChangeAll()
 {
+    if (!IsWordShown()) {
+        RunCheck();
+        return;
+    }
     if (CanContinue(2) != 2)
         return;
     const QString word = m_word->text();

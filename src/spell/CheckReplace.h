@@ -84,6 +84,8 @@ private:
     void SelectWord();
     void ReplaceWord();
     [[nodiscard]] bool ApplyChangeAll();
+    /// Whether the last step flagged a word that is shown, unknown or repeated, and so can be replaced.
+    [[nodiscard]] bool IsWordShown() const;
     [[nodiscard]] QString FlaggedWord() const;
 
     // The walk over the page's text boxes
@@ -92,6 +94,10 @@ private:
     [[nodiscard]] bool NextObject();
     void EndEditingOfWalkedBox();
     void MoveOutOfTheWay();
+    /// Watches the windows that the check works in: should one go while the dialog runs, the check ends.
+    void WatchWindows();
+    /// The document, the view or the text widget has gone: nothing of the check is touched again, and it ends.
+    void OnWindowGone();
 
     // Commands
     void OnIgnore();
@@ -111,8 +117,11 @@ private:
     QCheckBox* m_alwaysSuggest = nullptr;
     std::vector<QPushButton*> m_buttons;
 
-    CBaseDoc* m_document = nullptr;
+    // The document, the view and the text widget can go while the dialog runs, so each is watched.
+    QPointer<CBaseDoc> m_document;
     IAnnotView* m_view = nullptr;
+    QPointer<QWidget> m_viewWindow;
+    bool m_fromDocument = false;
     CBasePage* m_page = nullptr;
     CSpellContext* m_context = nullptr;
     SpellScope m_scope;

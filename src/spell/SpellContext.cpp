@@ -129,6 +129,8 @@ std::int32_t CSpellContext::Open()
         dialog.setDefaultSuffix(QStringLiteral("spl"));
         if (!start.isEmpty())
             dialog.setDirectory(start);
+        // The name box starts as the folder and the descriptors' pattern, which the list then shows.
+        dialog.selectFile(start + QStringLiteral("*.SPL"));
         const BoxStyle style{.buttons = BoxButtons::Ok, .owner = m_owner};
         if (!dialog.DoModal()) {
             (void)MessageBox(Str::SelectValidDictionary, style);

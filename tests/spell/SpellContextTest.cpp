@@ -2,8 +2,9 @@
 #include "doc/BaseDoc.h"
 #include "platform/files/RuntimeLibrary.h"
 #include "support/IniFile.h"
-#include "tests/spell/SpellFolder.h"
+#include "tests/spell/OpenContext.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Dictionaries.h"
 #include "tests/support/Spawn.h"
 #include "tests/support/TestFiles.h"
 
@@ -35,6 +36,7 @@ void ExpectDictionaryDialog(const QString& folder, const QString& path)
 {
     ExpectDialog<QFileDialog>([folder, path](QFileDialog& dialog) {
         EXPECT_EQ(dialog.directory().absolutePath() + '/', folder);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), "*.SPL");
         if (path.isEmpty()) {
             static_cast<QDialog&>(dialog).reject();
             return;
@@ -65,7 +67,7 @@ TEST(SpellContext, AContextThatNeverOpenedADictionaryKeepsTheUsersButSavesTheOpt
 
 TEST(SpellContext, OpensTheDictionaryOfTheLanguageAndItsListsAndSavesThem)
 {
-    const SpellFolder files;
+    const QString folder = UseProgramDirectoryWithDictionaries();
     SetLanguage(2);
     {
         CSpellContext context;
@@ -75,40 +77,40 @@ TEST(SpellContext, OpensTheDictionaryOfTheLanguageAndItsListsAndSavesThem)
         EXPECT_FALSE(context.IsUserDictionaryOpen(10));
         SetLanguage(7);
     }
-    EXPECT_TRUE(QFileInfo::exists(files.Path("UKENG.DCT")));
-    EXPECT_TRUE(QFileInfo::exists(files.Path("user.DCT")));
+    EXPECT_TRUE(QFileInfo::exists(folder + "UKENG.DCT"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "user.DCT"));
     EXPECT_EQ(SavedLanguage(), 2);
-    EXPECT_EQ(SavedFolder(), files.folder);
+    EXPECT_EQ(SavedFolder(), folder);
 }
 
 TEST(SpellContext, FindsItsFilesWhateverTheCaseOfTheirNames)
 {
-    const SpellFolder files;
-    ASSERT_TRUE(QFile::rename(files.Path("USENG.SPL"), files.Path("useng.spl")));
-    WriteTextFile(files.Path("USER.dct"), "Kelvox\r\n");
+    const QString folder = UseProgramDirectoryWithDictionaries();
+    ASSERT_TRUE(QFile::rename(folder + "USENG.SPL", folder + "useng.spl"));
+    WriteTextFile(folder + "USER.dct", "Kelvox\r\n");
     SetLanguage(1);
     CSpellContext context;
     ASSERT_EQ(context.Open(), 0);
     std::int32_t offset = 0, length = 0, third = 0;
     EXPECT_EQ(context.CheckText("Kelvox", &offset, &length, &third), 0);
     EXPECT_EQ(context.AddUserWordAt(CSpellContext::UserListSlot, "kvxmail", 0, 1, nullptr), 0);
-    EXPECT_EQ(ReadTextFile(files.Path("USER.dct")), "Kelvox\r\nkvxmail\r\n");
-    EXPECT_FALSE(QFileInfo::exists(files.Path("user.DCT")));
+    EXPECT_EQ(ReadTextFile(folder + "USER.dct"), "Kelvox\r\nkvxmail\r\n");
+    EXPECT_FALSE(QFileInfo::exists(folder + "user.DCT"));
 }
 
 TEST(SpellContext, AsksForADictionaryWhenTheLanguagesIsMissing)
 {
-    const SpellFolder files;
+    const QString folder = UseProgramDirectoryWithDictionaries();
     SetLanguage(5);
     {
         CSpellContext context;
-        ExpectDictionaryDialog(files.folder, {});
+        ExpectDictionaryDialog(folder, {});
         ExpectMessageBox("Select a valid dictionary.");
         EXPECT_EQ(context.Open(), 12);
         EXPECT_FALSE(context.IsOpen());
 
-        WriteTextFile(files.Path("text.SPL"), "my words\r\n");
-        ExpectDictionaryDialog(files.folder, files.Path("text.SPL"));
+        WriteTextFile(folder + "text.SPL", "my words\r\n");
+        ExpectDictionaryDialog(folder, folder + "text.SPL");
         ExpectMessageBox("Invalid dictionary format.  Select a valid dictionary.");
         EXPECT_EQ(context.Open(), 12);
         EXPECT_FALSE(context.IsOpen());
@@ -118,11 +120,11 @@ TEST(SpellContext, AsksForADictionaryWhenTheLanguagesIsMissing)
     // A descriptor chosen from another folder brings the lists there, and the folder is saved with its separator.
     const QString other = ScratchPath("other") + '/';
     QDir().mkpath(other);
-    ASSERT_TRUE(QFile::copy(files.Path("UKENG.SPL"), other + "UKENG.SPL"));
+    ASSERT_TRUE(QFile::copy(folder + "UKENG.SPL", other + "UKENG.SPL"));
     {
         OpenContext::Flag flag;
         CSpellContext context;
-        ExpectDictionaryDialog(files.folder, other + "UKENG.SPL");
+        ExpectDictionaryDialog(folder, other + "UKENG.SPL");
         ASSERT_EQ(context.Open(), 0);
         std::int32_t third = 0;
         EXPECT_EQ(context.CheckText("colour", &flag.offset, &flag.length, &third), 0);
@@ -135,7 +137,7 @@ TEST(SpellContext, AsksForADictionaryWhenTheLanguagesIsMissing)
 
 TEST(SpellContext, TheDocumentKeepsItsContextAndItsEndSavesTheSettings)
 {
-    const SpellFolder files;
+    const QString folder = UseProgramDirectoryWithDictionaries();
     SetLanguage(1);
     auto document = std::make_unique<CBaseDoc>();
     CSpellContext& context = CSpellContext::OfDocument(*document, nullptr);
@@ -183,22 +185,22 @@ TEST(SpellContext, WithoutThePlugInNothingCountsAsChecked)
     }
 
     ASSERT_FALSE(LoadSpeller());
-    const SpellFolder files;
+    const QString folder = UseProgramDirectoryWithDictionaries();
     SetLanguage(1);
     {
         // The wrappers answer 0 as the engine would for success; the dictionaries do not take that for an open.
         std::int32_t info = 0;
-        EXPECT_EQ(speller::VerifyMainDictionary(QFile::encodeName(files.Path("USENG.SPL")).constData(), &info), 0);
+        EXPECT_EQ(speller::VerifyMainDictionary(QFile::encodeName(folder + "USENG.SPL").constData(), &info), 0);
         CSpellMainDictionary main;
-        EXPECT_EQ(main.Open(files.Path("USENG.SPL")), 12);
+        EXPECT_EQ(main.Open(folder + "USENG.SPL"), 12);
         EXPECT_FALSE(main.IsOpen());
         SpellerSlotRecord record{};
         CSpellUserDictionary user;
-        EXPECT_EQ(user.OpenOrCreate(files.Path("user.DCT"), &record, SPELLER_WORD_LIST), 12);
+        EXPECT_EQ(user.OpenOrCreate(folder + "user.DCT", &record, SPELLER_WORD_LIST), 12);
         EXPECT_FALSE(user.IsOpen());
 
         CSpellContext context;
-        ExpectDictionaryDialog(files.folder, files.Path("USENG.SPL"));
+        ExpectDictionaryDialog(folder, folder + "USENG.SPL");
         ExpectMessageBox("Invalid dictionary format.  Select a valid dictionary.");
         EXPECT_EQ(context.Open(), 12);
         EXPECT_FALSE(context.IsOpen());
@@ -207,7 +209,7 @@ TEST(SpellContext, WithoutThePlugInNothingCountsAsChecked)
         EXPECT_EQ(context.AddUserWordAt(CSpellContext::UserListSlot, "Kelvox", 0, 1, nullptr), -1);
     }
     EXPECT_EQ(SavedLanguage(), 1);
-    EXPECT_FALSE(QFileInfo::exists(files.Path("user.DCT")));
+    EXPECT_FALSE(QFileInfo::exists(folder + "user.DCT"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/files/RuntimeLibrary.h"
 #include "spell/SpellContext.h"
-#include "tests/spell/SpellFolder.h"
+#include "tests/spell/OpenContext.h"
+#include "tests/support/Dictionaries.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST(SpellerBinding, GivesAlternatesOneACallThenSaysThereAreNoMore)
 
 TEST(SpellerBinding, TellsAMissingDictionaryFromOneThatIsNone)
 {
-    const SpellFolder files;
+    const QString folder = UseProgramDirectoryWithDictionaries();
     const struct {
         const char* name;
         QByteArray bytes;
@@ -97,12 +98,12 @@ TEST(SpellerBinding, TellsAMissingDictionaryFromOneThatIsNone)
     };
     for (const auto& row : cases) {
         if (!row.bytes.isNull())
-            WriteTextFile(files.Path(row.name), row.bytes);
+            WriteTextFile(folder + row.name, row.bytes);
         std::int32_t info = 0;
-        EXPECT_EQ(speller::VerifyMainDictionary(QFile::encodeName(files.Path(row.name)).constData(), &info), row.code)
+        EXPECT_EQ(speller::VerifyMainDictionary(QFile::encodeName(folder + row.name).constData(), &info), row.code)
             << row.name;
         CSpellMainDictionary dictionary;
-        EXPECT_EQ(dictionary.Open(files.Path(row.name)), row.code) << row.name;
+        EXPECT_EQ(dictionary.Open(folder + row.name), row.code) << row.name;
         EXPECT_EQ(dictionary.IsOpen(), row.code == 0) << row.name;
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -64,7 +67,7 @@ TEST_F(SpellingDialogs, AHostsPlainTextIsCorrectedInPlace)
 
 TEST_F(SpellingDialogs, AlwaysSuggestFillsChangeToAndAWordWithoutSuggestionsSaysSo)
 {
-    QLineEdit host(u"Pleese xyzzyq"_qs);
+    QLineEdit host(u"Pleese xyzzyq recieve"_qs);
     host.show();
     ExpectDialog<RCheckReplace>([](RCheckReplace& dialog) {
         EXPECT_FALSE(dialog.AlwaysSuggest().isChecked());
@@ -74,6 +77,11 @@ TEST_F(SpellingDialogs, AlwaysSuggestFillsChangeToAndAWordWithoutSuggestionsSays
         EXPECT_EQ(dialog.WordLabel().text(), "xyzzyq");
         EXPECT_EQ(dialog.StatusLine().text(), "0 words suggested");
         EXPECT_EQ(dialog.Suggestions().count(), 0);
+        // Each word that follows arrives with its own first suggestion.
+        Press(dialog, "&Ignore");
+        EXPECT_EQ(dialog.WordLabel().text(), "recieve");
+        EXPECT_EQ(dialog.ChangeTo().text(), "receive");
+        EXPECT_EQ(dialog.Suggestions().currentItem()->text(), "receive");
         // Check on an empty Change to answers as the speller does.
         dialog.ChangeTo().clear();
         Press(dialog, "Chec&k");
@@ -89,6 +97,43 @@ TEST_F(SpellingDialogs, AlwaysSuggestFillsChangeToAndAWordWithoutSuggestionsSays
         ClickButton(dialog, "Done");
     });
     EXPECT_EQ(SpellCheckRtfCtl(&host), 0);
+}
+
+TEST_F(SpellingDialogs, ChangeOnAWordTooLongMovesOnAndKeepsTheText)
+{
+    // Nothing is shown of such a word, so Change and Change All have no replacement for it.
+    const QString text = QString(64, u'a') + u" "_qs + QString(70, u'b') + u" Pleese"_qs;
+    QPlainTextEdit host(text);
+    host.show();
+    ExpectDialog<RCheckReplace>([](RCheckReplace& dialog) {
+        EXPECT_EQ(dialog.StatusLine().text(), "The word is too long.");
+        EXPECT_EQ(dialog.ChangeTo().text(), "");
+        Press(dialog, "&Change");
+        EXPECT_EQ(dialog.StatusLine().text(), "The word is too long.");
+        Press(dialog, "C&hange All");
+        EXPECT_EQ(dialog.WordLabel().text(), "Pleese");
+        ClickButton(dialog, "Done");
+    });
+    EXPECT_EQ(SpellCheckRtfCtl(&host), 0);
+    EXPECT_EQ(host.toPlainText(), text);
+}
+
+TEST_F(SpellingDialogs, TheDialogEndsWhenItsTextWidgetIsDestroyedUnderIt)
+{
+    QWidget owner;
+    owner.show();
+    auto* host = new QPlainTextEdit(u"Pleese pay"_qs);
+    host->show();
+    CSpellContext context(&owner);
+    ASSERT_EQ(context.Open(), SPELLER_OK);
+    RCheckReplace dialog(&owner, host, context);
+    ExpectDialog<RCheckReplace>([&host](RCheckReplace& shown) {
+        EXPECT_EQ(shown.WordLabel().text(), "Pleese");
+        delete std::exchange(host, nullptr);
+        // Ended, with no completion announced.
+        EXPECT_FALSE(shown.isVisible());
+    });
+    EXPECT_FALSE(dialog.DoModal());
 }
 
 TEST_F(SpellingDialogs, TheDialogMovesOffTheTextItShows)
@@ -140,12 +185,46 @@ TEST_F(SpellingDialogs, AnagramsAloneIsStoredAsTheBitItSharesWithWildCards)
     EXPECT_EQ(next.GetCorrectionMethods(), 1);
 }
 
+TEST_F(SpellingDialogs, ApplyPutsTheCorrectionMethodsIntoEffectOnceOneIsChanged)
+{
+    CSpellContext context;
+    ASSERT_EQ(context.Open(), SPELLER_OK);
+    context.SetCorrectionMethods(0);
+    ExpectDialog<CSpellOptionPropSheet>([&context](CSpellOptionPropSheet& sheet) {
+        QPushButton* apply = sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply);
+        ASSERT_NE(apply, nullptr);
+        EXPECT_FALSE(apply->isEnabled());
+        // A change of dictionary is made at once and leaves nothing to apply.
+        auto* dictionaries = dynamic_cast<RDictionary*>(sheet.GetPage(0));
+        ASSERT_NE(dictionaries, nullptr);
+        const int british = dictionaries->MainList().findText("UKENG.SPL");
+        dictionaries->MainList().setCurrentIndex(british);
+        emit dictionaries->MainList().activated(british);
+        EXPECT_EQ(dictionaries->LanguageLabel().text(), "UK English");
+        EXPECT_FALSE(apply->isEnabled());
+
+        ClickTab(sheet, "Correction Options");
+        sheet.Methods().Box("&Phonetic alternatives")->click();
+        EXPECT_TRUE(apply->isEnabled());
+        EXPECT_EQ(context.GetCorrectionMethods(), 0);
+        apply->click();
+        EXPECT_EQ(context.GetCorrectionMethods(), 0x20);
+        EXPECT_FALSE(apply->isEnabled());
+        sheet.Methods().Box("&Run on words")->click();
+        ClickButton(sheet, "Cancel");
+    });
+    RunSpellingOptions(nullptr, context, {});
+    // Cancel drops only what was not applied.
+    EXPECT_EQ(context.GetCorrectionMethods(), 0x20);
+}
+
 TEST_F(SpellingDialogs, DictionarySelectionListsTheProgramDirectory)
 {
     // A descriptor whose name is in small letters is found and listed as it is.
     QFile::rename(program + "USENG.SPL", program + "useng.spl");
     WriteTextFile(program + "user.DCT", "Kelvox\r\n");
     WriteTextFile(program + "SkipList.dct", "");
+    WriteTextFile(program + "notes.spl", "my words\r\n");
     CSpellContext context;
     ASSERT_EQ(context.Open(), SPELLER_OK);
     ExpectDialog<CSpellOptionPropSheet>([](CSpellOptionPropSheet& sheet) {
@@ -154,13 +233,18 @@ TEST_F(SpellingDialogs, DictionarySelectionListsTheProgramDirectory)
         QStringList mains;
         for (int index = 0; index < page->MainList().count(); ++index)
             mains.append(page->MainList().itemText(index));
-        EXPECT_THAT(mains, testing::ElementsAre("UKENG.SPL", "useng.spl"));
+        EXPECT_THAT(mains, testing::ElementsAre("notes.spl", "UKENG.SPL", "useng.spl"));
         for (int index = 0; index < page->UserList().count(); ++index)
             EXPECT_NE(page->UserList().itemText(index).toLower(), "skiplist.dct");
         EXPECT_EQ(page->MainList().currentText(), "useng.spl");
         EXPECT_EQ(page->UserList().currentText(), "user.DCT");
         EXPECT_EQ(page->LanguageLabel().text(), "US English");
 
+        page->MainList().setCurrentIndex(1);
+        emit page->MainList().activated(1);
+        EXPECT_EQ(page->MainList().currentText(), "UKENG.SPL");
+        EXPECT_EQ(page->LanguageLabel().text(), "UK English");
+        // A file that is no dictionary is passed over: the open one stays, and stays shown.
         page->MainList().setCurrentIndex(0);
         emit page->MainList().activated(0);
         EXPECT_EQ(page->MainList().currentText(), "UKENG.SPL");

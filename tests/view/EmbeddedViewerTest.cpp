@@ -1,6 +1,7 @@
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/Application.h"
 #include "platform/files/Paths.h"
+#include "platform/window/RegisteredMessage.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
 #include "spell/CheckReplace.h"
@@ -232,6 +233,9 @@ TEST_F(EmbeddedViewer, AHostsSpellCheckMsgChecksItsTextFieldAndOtherNumbersAreIg
     delete gone;
     CHostMessageEvent dead(number, reinterpret_cast<std::uintptr_t>(gone), 0);
     QCoreApplication::sendEvent(&View(), &dead);
+    // The view answers 1 whatever became of the check.
+    EXPECT_EQ(View().HandleMessage(RegisteredMessage{number}, reinterpret_cast<std::uintptr_t>(gone), 0), 1);
+    EXPECT_EQ(View().HandleMessage(RegisteredMessage{number}, 0, 0), 1);
 }
 
 } // namespace

@@ -33,6 +33,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 namespace kvx::test {
@@ -164,6 +166,52 @@ TEST_F(Spelling, TheEntirePageIsCheckedBoxByBoxAndTheCorrectionsAreSaved)
     std::int32_t length = 0;
     std::int32_t third = 0;
     EXPECT_EQ(later.CheckText("Kelvox", &offset, &length, &third), SPELLER_OK);
+}
+
+TEST_F(Spelling, TheDialogMovesOffTheBoxItShows)
+{
+    Open({"Pleese pay"});
+    // A small frame, whose middle is over the box.
+    frame->resize(600, 400);
+    ProcessEvents();
+    Check(SpellChoice::EntirePage, [&](RCheckReplace& dialog) {
+        const CRtfCtl* control = boxes[0]->GetTextControl();
+        ASSERT_NE(control, nullptr);
+        const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+        // Where it would stand, centred over the frame, it would hide the box.
+        QRect centred(QPoint(0, 0), dialog.frameGeometry().size());
+        centred.moveCenter(frame->frameGeometry().center());
+        ASSERT_TRUE(centred.intersects(shown));
+        EXPECT_FALSE(dialog.frameGeometry().intersects(shown));
+        ClickButton(dialog, "Done");
+    });
+}
+
+TEST_F(Spelling, TheCheckEndsWhenTheTextItShowsGoesUnderIt)
+{
+    Open({"Pleese pay"});
+    // The recognised text's editor, destroyed while the dialog shows a word of it.
+    auto* recognised = new QTextEdit;
+    recognised->setPlainText(u"I recieve it"_qs);
+    recognised->show();
+    ExpectDialog<RCheckReplace>([&recognised](RCheckReplace& dialog) {
+        EXPECT_EQ(dialog.WordLabel().text(), "recieve");
+        delete std::exchange(recognised, nullptr);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    {
+        RCheckReplace dialog(frame, *document, *recognised);
+        EXPECT_FALSE(dialog.DoModal());
+    }
+
+    // The view that the walked box is edited in.
+    Check(SpellChoice::EntirePage, [&](RCheckReplace& dialog) {
+        EXPECT_EQ(Flagged(dialog), "Pleese");
+        delete view.data();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(view.isNull());
+    EXPECT_EQ(boxes[0]->GetText(), "Pleese pay");
 }
 
 TEST_F(Spelling, SelectedObjectsAreWalkedAndDoneLeavesOnlyTheBoxEditedBeforeInEdit)

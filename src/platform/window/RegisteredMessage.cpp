@@ -26,11 +26,15 @@ RegisteredMessage RegisterMessage(QStringView name)
 {
     Registry& registry = TheRegistry();
     const std::lock_guard guard(registry.lock);
-    const QString key = name.toString();
+    if (name.isEmpty())
+        return {0};
+    const QString key = name.toString().toCaseFolded();
     const auto found = registry.numbers.constFind(key);
     if (found != registry.numbers.constEnd())
         return {*found};
     const auto number = FirstRegisteredMessage + static_cast<std::uint32_t>(registry.numbers.size());
+    if (number > LastRegisteredMessage)
+        return {0};
     registry.numbers.insert(key, number);
     return {number};
 }

@@ -9,6 +9,8 @@
 #include "spell/SpellSelection.h"
 #include "view/views/BaseView.h"
 
+#include <QPointer>
+
 // Spelling of the current page's text boxes, and of a host's text widget that a host hands to the view.
 
 namespace kvx {
@@ -52,11 +54,13 @@ void CBaseView::OnAnnotationSpelling()
             selection.SetChoice(SpellChoice::SelectedText);
         }
     }
-    if (selection.DoModal()) {
+    // The view can go while a dialog runs, with the frame that owns it.
+    const QPointer<CBaseView> alive(this);
+    if (selection.DoModal() && alive) {
         CSpellContext& context = CSpellContext::OfDocument(*document, this);
         if (!context.IsOpen())
             (void)context.Open();
-        if (context.IsOpen()) {
+        if (context.IsOpen() && alive) {
             const SpellScope scope = selection.GetChoice() == SpellChoice::SelectedObjects ? SpellScope::SelectedObjects
                                      : selection.GetChoice() == SpellChoice::SelectedText  ? SpellScope::SelectedText
                                                                                            : SpellScope::EntirePage;
@@ -64,6 +68,8 @@ void CBaseView::OnAnnotationSpelling()
             (void)dialog.DoModal();
         }
     }
+    if (!alive)
+        return;
     // The box that was being edited goes on being edited, however the check went and whatever it walked.
     if (edited)
         edited->BeginEdit(*this);

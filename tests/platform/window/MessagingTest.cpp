@@ -113,6 +113,24 @@ protected:
     void OnPaint(CDC&) override {}
 };
 
+TEST(Messaging, RegisteredNumbersEndAt0xFFFFAndANameBeyondGetsNone)
+{
+    const std::uint32_t kept = RegisterMessage(u"KvxTestKept").number;
+    std::uint32_t last = kept;
+    for (int name = 0; name <= 0x4000; ++name) {
+        const std::uint32_t number = RegisterMessage(QStringLiteral("KvxTest%1").arg(name)).number;
+        if (number == 0)
+            break;
+        last = number;
+    }
+    EXPECT_EQ(last, LastRegisteredMessage);
+    EXPECT_EQ(RegisterWindowMessage("KvxTestOneTooMany"), 0U);
+    EXPECT_FALSE(IsRegisteredMessage(0));
+    // The names that have numbers keep them.
+    EXPECT_EQ(RegisterMessage(u"kvxtestkept").number, kept);
+    EXPECT_TRUE(IsRegisteredMessage(LastRegisteredMessage));
+}
+
 TEST(Messaging, RegisteredNamesKeepTheirNumbersAndOnlyThoseReachAModuleWindow)
 {
     const RegisteredMessage first = RegisterMessage(u"KvxTestFirst");
@@ -120,9 +138,10 @@ TEST(Messaging, RegisteredNamesKeepTheirNumbersAndOnlyThoseReachAModuleWindow)
     EXPECT_GE(first.number, FirstRegisteredMessage);
     EXPECT_NE(first.number, second.number);
     EXPECT_EQ(RegisterMessage(u"KvxTestFirst").number, first.number);
-    EXPECT_NE(RegisterMessage(u"kvxtestfirst").number, first.number);
-    EXPECT_EQ(RegisterWindowMessage("KvxTestSecond"), second.number);
+    EXPECT_EQ(RegisterMessage(u"kvxtestfirst").number, first.number);
+    EXPECT_EQ(RegisterWindowMessage("KVXTESTSECOND"), second.number);
     EXPECT_EQ(RegisterWindowMessage(nullptr), 0U);
+    EXPECT_EQ(RegisterWindowMessage(""), 0U);
     EXPECT_TRUE(IsRegisteredMessage(second.number));
     EXPECT_FALSE(IsRegisteredMessage(first.number + 0x1000));
 

@@ -1,7 +1,7 @@
-#include "tests/spell/SpellFolder.h"
+#include "tests/spell/OpenContext.h"
 
 #include "support/IniFile.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/Dictionaries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,7 @@
 
 namespace kvx::test {
 
-SpellFolder::SpellFolder() : folder(ScratchPath("dictionaries") + '/')
-{
-    QDir().mkpath(folder);
-    WriteTextFile(Path("USENG.SPL"), "KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n");
-    WriteTextFile(Path("UKENG.SPL"), "KVXSPELL 1\r\nLanguage=2\r\nDictionary=en_GB\r\n");
-    EXPECT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Program, folder));
-}
-
-OpenContext::OpenContext(int language)
+OpenContext::OpenContext(int language) : folder(UseProgramDirectoryWithDictionaries())
 {
     EXPECT_TRUE(g_IniFile.PutInt(IniSection::Speller, IniKey::DictionaryLanguage, language));
     EXPECT_EQ(context.Open(), 0);

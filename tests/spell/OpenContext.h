@@ -7,18 +7,8 @@
 
 namespace kvx::test {
 
-/// A program directory of the test's own with the descriptors of Debian's US and UK dictionaries, which the
-/// speller's settings point at.
-struct SpellFolder {
-    SpellFolder();
-
-    /// A file of the folder.
-    [[nodiscard]] QString Path(const QString& name) const { return folder + name; }
-
-    QString folder;
-};
-
-/// A context opened on the folder's dictionary of `language` (1 US English, 2 UK English).
+/// A context opened on the dictionary of `language` (1 US English, 2 UK English) of a program directory of the
+/// test's own, which UseProgramDirectoryWithDictionaries lays out.
 struct OpenContext {
     explicit OpenContext(int language = 1);
 
@@ -33,7 +23,8 @@ struct OpenContext {
     /// Every alternate of `word`, with the code of each call, the last included.
     [[nodiscard]] std::vector<std::pair<std::int32_t, QByteArray>> Alternates(const QByteArray& word);
 
-    SpellFolder files;
+    /// The program directory, with its final separator.
+    QString folder;
     CSpellContext context;
 };
 
