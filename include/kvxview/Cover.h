@@ -90,4 +90,16 @@ KVX_API BOOL cover_fill(HWND owner, const char* coverPath, const char* inputData
 KVX_API BOOL rasterize_cover(HWND parent, const char* dataPath, const char* faxPath, DWORD unused,
                              const KvxTokenEntry* table);
 
+/* Starting and opening cover pages in the designer, which exists from InitJNView on. */
+
+/** Lets the user choose a cover page file and opens it in the designer. FALSE when the user cancelled, and before
+ *  InitJNView, when no dialog is shown. */
+KVX_API BOOL DoOpenCVPFile(void);
+
+/** Lets the user choose what a new cover page starts from, then asks in the cover wizard how it should look. A design
+ *  of one's own then opens as a new, untitled cover in the designer, once there is one; the listed designs open nothing
+ *  yet. FALSE when
+ *  the user cancelled the list, else TRUE, whatever the wizard ended with. */
+KVX_API BOOL DoNewCVPFile(void);
+
 KVX_END_C

@@ -1,4 +1,5 @@
-/* A fax viewer inside a widget of the host's own, driven through plain functions.
+/* A viewer of faxes, or in cover mode of cover pages, inside a widget of the host's own, driven through plain
+ * functions.
  *
  * Order of calls: CViewFxs_Create; CViewFxs_ShowFile; CViewFxs_SetFilenames (before or after ShowFile);
  * CViewFxs_ChangeFile to open a file; then the others; CViewFxs_Destroy. All but Create, Destroy, SetFilenames,
@@ -31,7 +32,9 @@ typedef struct KvxViewFxs KvxViewFxs;
 KVX_BEGIN_C
 
 /** A viewer without a window yet, which the host frees with CViewFxs_Destroy. `doubleClickId` is what a double click
- *  reports; `unused` is kept and has no effect. Null in cover mode, which the module cannot show yet. */
+ *  reports; `unused` is kept and has no effect. With `coverMode` nonzero it shows cover pages, with the zoom codes of
+ *  fax pages; the invert, enhance and annotation switches then do nothing and both status getters give 0. Null when
+ *  memory runs out. */
 KVX_API KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode);
 /** Deletes the viewer with its window and document; call it before the host widget goes, which would take the
  *  viewer with it. Null is ignored. */

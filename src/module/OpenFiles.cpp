@@ -2,9 +2,12 @@
 
 #include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
+#include "doc/dialogs/CoverFileDialog.h"
 #include "doc/dialogs/FaxOpenFileDialog.h"
 #include "res/Strings.h"
 
+#include <kvxview/Cover.h>
+#include <kvxview/Templates.h>
 #include <kvxview/Viewer.h>
 
 namespace kvx {
@@ -34,4 +37,21 @@ BOOL DoOpenKVXFile(void)
 {
     kvx::CMutantDocTemplate* viewer = GetViewTemplatePtr();
     return viewer && kvx::OpenFaxFilesDialog(*viewer) ? TRUE : FALSE;
+}
+
+BOOL DoOpenCVPFile(void)
+{
+    kvx::CMutantDocTemplate* designer = GetCoverTemplatePtr();
+    if (!designer)
+        return FALSE;
+    const auto* document = dynamic_cast<const kvx::CBaseDoc*>(designer->GetFirstDocument());
+    kvx::CCoverFileDialog dialog(document ? document->GetMyDangFrame() : nullptr, kvx::Str::OpenCoverPageTitle);
+    dialog.SetupIniSection(kvx::IniSection::CoverPageDesigner);
+    dialog.SetupIniPreview(kvx::IniKey::PreviewGraphic);
+    dialog.SetupIniFilter(kvx::IniKey::DialogFilter);
+    dialog.SetupIniDir(kvx::IniKey::DialogDirectory);
+    if (!dialog.DoModal())
+        return FALSE;
+    (void)designer->OpenDocumentFile(kvx::PathOrList(dialog.GetPathName()), true);
+    return TRUE;
 }

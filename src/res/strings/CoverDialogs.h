@@ -26,4 +26,22 @@ inline constexpr StringId CoverLengthPicas{12019, "Cover page length must be bet
 inline constexpr std::array CoverLengthRanges{CoverLengthInches, CoverLengthMillimetres, CoverLengthCentimetres,
                                               CoverLengthPixels, CoverLengthPicas};
 
+// The list of designs that a new cover page can start from, and the wizard that follows it.
+inline constexpr StringId NewCoverTemplateTitle{13583, "New Cover Page"};
+inline constexpr StringId DesignYourOwn{14143, "Design your own"};
+inline constexpr StringId DesignInvoice{14144, "Invoice"};
+inline constexpr StringId DesignEmployeeApplication{14145, "Employee Application"};
+inline constexpr StringId DesignPurchaseOrder{14146, "Purchase Order"};
+inline constexpr StringId DesignBirthdayCard{14147, "Birthday Card"};
+inline constexpr StringId DesignCongratulations{14148, "Congratulations"};
+inline constexpr StringId DesignInvitation{14149, "Invitation"};
+/// In the order of the list.
+inline constexpr std::array CoverDesignNames{DesignYourOwn,       DesignInvoice,      DesignEmployeeApplication,
+                                             DesignPurchaseOrder, DesignBirthdayCard, DesignCongratulations,
+                                             DesignInvitation};
+inline constexpr StringId WizardDone{14160, "Done"};
+inline constexpr StringId WizardCancel{14161, "Cancel"};
+inline constexpr StringId WizardNext{14162, "Next"};
+inline constexpr StringId WizardPrevious{14163, "Previous"};
+
 } // namespace kvx::Str

@@ -1,5 +1,6 @@
 #include "view/embed/ViewFxs.h"
 
+#include "doc/BaseDoc.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/DocTemplate.h"
 #include "platform/gdi/Color.h"
@@ -20,6 +21,12 @@ CViewFxs::CViewFxs(std::uint32_t doubleClickId, std::uint32_t secondValue)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+CViewFxs::CViewFxs(std::uint32_t doubleClickId, std::uint32_t secondValue, EmbeddedCoverClasses cover)
+    : CViewFxs(doubleClickId, secondValue)
+{
+    m_cover = std::move(cover);
+}
+
 CViewFxs::~CViewFxs()
 {
     if (m_frame)
@@ -37,9 +44,15 @@ void CViewFxs::ShowFile(QWidget* parent, const CRect& rect)
     setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     show();
     m_zoomCode = KVX_ZOOM_PAGE_WIDTH;
-    m_template = std::make_unique<CDocTemplate>(QStringLiteral("Embedded Viewer"),
-                                                DocClasses::Of<CGroup3Doc, CChildFrameWnd, CGroup3View>());
-    m_document = qobject_cast<CGroup3Doc*>(m_template->CreateNewDocument());
+    DocClasses classes = DocClasses::Of<CGroup3Doc, CChildFrameWnd, CGroup3View>();
+    if (m_cover) {
+        classes.makeDocument = [make = m_cover->makeDocument]() -> std::unique_ptr<CDocument> {
+            return make ? make() : nullptr;
+        };
+        classes.makeView = [make = m_cover->makeView]() -> std::unique_ptr<CView> { return make ? make() : nullptr; };
+    }
+    m_template = std::make_unique<CDocTemplate>(QStringLiteral("Embedded Viewer"), std::move(classes));
+    m_document = qobject_cast<CBaseDoc*>(m_template->CreateNewDocument());
     if (!m_document)
         return;
     // Only the viewer deletes it, whatever becomes of its views.
@@ -95,9 +108,14 @@ void CViewFxs::PrevFile()
         ChangeFile(m_index - 1, m_zoomCode, 0);
 }
 
-CGroup3View* CViewFxs::GetView() const
+CBaseView* CViewFxs::GetView() const
 {
-    return m_frame ? qobject_cast<CGroup3View*>(m_frame->GetActiveView()) : nullptr;
+    return m_frame ? qobject_cast<CBaseView*>(m_frame->GetActiveView()) : nullptr;
+}
+
+CGroup3View* CViewFxs::GetPageView() const
+{
+    return m_cover ? nullptr : qobject_cast<CGroup3View*>(GetView());
 }
 
 CommandId CViewFxs::TranslateResolution(int code)
@@ -118,7 +136,7 @@ CommandId CViewFxs::TranslateResolution(int code)
 
 void CViewFxs::SetCurrentDisplayResolution(int code)
 {
-    CGroup3View* view = GetView();
+    CBaseView* view = GetView();
     if (!HasList() || !view)
         return;
     m_zoomCode = code;
@@ -127,38 +145,39 @@ void CViewFxs::SetCurrentDisplayResolution(int code)
 
 void CViewFxs::InvertDisplay()
 {
-    if (HasList())
-        (void)SendCommand(GetView(), Cmd::ViewInvertDisplay);
+    if (CGroup3View* view = GetPageView(); HasList() && view)
+        (void)SendCommand(view, Cmd::ViewInvertDisplay);
 }
 
 bool CViewFxs::GetInvertedStatus() const
 {
-    const CGroup3View* view = GetView();
+    const CGroup3View* view = GetPageView();
     return view && view->GetInverted();
 }
 
 void CViewFxs::EnhanceDisplay()
 {
-    if (HasList())
-        (void)SendCommand(GetView(), Cmd::ViewEnhance);
+    if (CGroup3View* view = GetPageView(); HasList() && view)
+        (void)SendCommand(view, Cmd::ViewEnhance);
 }
 
 bool CViewFxs::GetEnhancedStatus() const
 {
-    const CGroup3View* view = GetView();
+    const CGroup3View* view = GetPageView();
     return view && view->GetAlias();
 }
 
 void CViewFxs::FlipAnnotationVisibility()
 {
-    if (CGroup3View* view = GetView(); HasList() && view)
+    if (CGroup3View* view = GetPageView(); HasList() && view)
         view->OnAnnotationShow();
 }
 
 bool CViewFxs::IsAnnotationVisible() const
 {
-    const CGroup3View* view = GetView();
-    return HasList() && view && view->AnnotationIsVisible();
+    // A cover view always shows its objects.
+    const CBaseView* view = GetView();
+    return HasList() && view && view->IsAnnot();
 }
 
 void CViewFxs::OnLButtonDblClk()

@@ -12,24 +12,36 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace kvx {
 
+class CBaseDoc;
+class CBaseView;
 class CDocTemplate;
-class CGroup3Doc;
 class CGroup3View;
 
-/// A fax viewer that a host puts inside a widget of its own: one file of a list at a time, with the page view's zoom,
-/// invert, enhance and annotation switches. It has its own template, document and frame, apart from the module's.
-/// Double clicks and right-button presses go to the host widget as messages (<kvxview/HostMessages.h>).
+/// What a viewer in cover mode shows its covers with: a document and a view of the editors, which only the module
+/// can name.
+struct EmbeddedCoverClasses {
+    std::function<std::unique_ptr<CBaseDoc>()> makeDocument;
+    std::function<std::unique_ptr<CBaseView>()> makeView;
+};
+
+/// A viewer that a host puts inside a widget of its own: one file of a list at a time. Of faxes, with the page view's
+/// zoom, invert, enhance and annotation switches; in cover mode, of cover pages, with the zoom alone. It has its own
+/// template, document and frame, apart from the module's. Double clicks and right-button presses go to the host
+/// widget as messages (<kvxview/HostMessages.h>).
 class CViewFxs : public QWidget {
     Q_OBJECT
 
 public:
-    /// `doubleClickId` is the command that a double click reports to the host. No window is made yet.
+    /// A fax viewer. `doubleClickId` is the command that a double click reports to the host. No window is made yet.
     CViewFxs(std::uint32_t doubleClickId, std::uint32_t secondValue);
+    /// A viewer of cover pages, shown with `cover`'s classes.
+    CViewFxs(std::uint32_t doubleClickId, std::uint32_t secondValue, EmbeddedCoverClasses cover);
     ~CViewFxs() override;
 
     /// Becomes a child of `parent` at `rect`, in its client pixels, with an empty document. Does nothing a second time.
@@ -54,6 +66,10 @@ public:
     void StoreDisplayResolution(int code) { m_zoomCode = code; }
     [[nodiscard]] int GetCurrentDisplayResolution() const { return m_zoomCode; }
 
+    [[nodiscard]] bool IsCoverMode() const { return m_cover.has_value(); }
+
+    // The fax page view's switches. A cover view has none of them: in cover mode they do nothing, and the status is
+    // false.
     void InvertDisplay();
     [[nodiscard]] bool GetInvertedStatus() const;
     void EnhanceDisplay();
@@ -63,8 +79,8 @@ public:
 
     /// Kept for the host; the viewer does not use it.
     void SetHostChild(QWidget* child) { m_hostChild = child; }
-    /// The page view, or null before ShowFile.
-    [[nodiscard]] CGroup3View* GetView() const;
+    /// The page or cover view, or null before ShowFile.
+    [[nodiscard]] CBaseView* GetView() const;
 
     /// Tell the host.
     void OnLButtonDblClk();
@@ -80,16 +96,19 @@ private:
     /// The page view's zoom command for an embedded zoom code.
     [[nodiscard]] static CommandId TranslateResolution(int code);
     [[nodiscard]] bool HasList() const { return m_files.has_value(); }
+    /// The view when it is the fax page view, which has the switches.
+    [[nodiscard]] CGroup3View* GetPageView() const;
 
     std::uint32_t m_doubleClickId;
     std::uint32_t m_secondValue;
+    std::optional<EmbeddedCoverClasses> m_cover;
     QPointer<QWidget> m_hostChild;
     QString m_fileName;
     int m_zoomCode = KVX_ZOOM_PAGE_WIDTH;
     std::optional<QStringList> m_files;
     int m_index = -1;
     std::unique_ptr<CDocTemplate> m_template;
-    QPointer<CGroup3Doc> m_document;
+    QPointer<CBaseDoc> m_document;
     QPointer<CChildFrameWnd> m_frame;
 };
 

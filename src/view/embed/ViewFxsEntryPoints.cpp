@@ -1,20 +1,12 @@
 #include "platform/files/Paths.h"
 #include "view/embed/ViewFxs.h"
-#include "view/views/Group3View.h"
+#include "view/views/BaseView.h"
 
 #include <kvxview/EmbeddedViewer.h>
 
-#include <new>
-
 using kvx::CViewFxs;
 
-KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode)
-{
-    // Cover pages need the designer's view, which the module does not have yet.
-    if (coverMode)
-        return nullptr;
-    return new (std::nothrow) CViewFxs(doubleClickId, unused);
-}
+// CViewFxs_Create is the module's, which alone knows the classes of cover mode.
 
 void CViewFxs_Destroy(KvxViewFxs* viewer)
 {

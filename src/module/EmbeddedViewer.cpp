@@ -1,0 +1,18 @@
+#include "cover/CoverView.h"
+#include "doc/BaseDoc.h"
+#include "view/embed/ViewFxs.h"
+
+#include <kvxview/EmbeddedViewer.h>
+
+#include <new>
+
+KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode)
+{
+    using namespace kvx;
+    if (!coverMode)
+        return new (std::nothrow) CViewFxs(doubleClickId, unused);
+    // Cover pages are shown as the designer shows them, by a document and a view that only the module knows.
+    return new (std::nothrow) CViewFxs(doubleClickId, unused,
+                                       EmbeddedCoverClasses{.makeDocument = [] { return std::make_unique<CBaseDoc>(); },
+                                                            .makeView = [] { return std::make_unique<CCoverView>(); }});
+}
