@@ -8,11 +8,13 @@
 #include "cover/NewCoverPageDlg.h"
 #include "doc/BaseDoc.h"
 #include "doc/DrawShape.h"
+#include "doc/dialogs/CoverFileDialog.h"
 #include "platform/gdi/Color.h"
 #include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "tests/module/ViewerHost.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/FileDialogs.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/Input.h"
 #include "tests/support/Repaint.h"
@@ -259,6 +261,29 @@ TEST_F(DesignerHost, ClosingTheModelessDesignerLeavesAnotherModalWindowRunning)
         ClickButton(filler, "Send Fax");
     });
     EXPECT_TRUE(cover_fill(&owner, nullptr, "", "", nullptr, nullptr, nullptr));
+}
+
+TEST_F(DesignerHost, FileOpenEndsTheTabbingOrderAndOpensTheChosenCover)
+{
+    const QString first = SavedCover("first.cvp", "A");
+    const QString second = SavedCover("second.cvp");
+    DesignCover(QFile::encodeName(first).constData());
+    CCoverFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    auto& view = dynamic_cast<CCoverView&>(*frame->GetActiveView());
+    ASSERT_TRUE(frame->SendCommand(Cmd::TabOrder));
+    ASSERT_TRUE(view.IsTabOrder());
+
+    ExpectDialog<CCoverFileDialog>([&](CCoverFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Open Cover Page");
+        EXPECT_FALSE(view.IsTabOrder()) << "the mode ends before the dialog opens";
+        dialog.setDirectory(ScratchPath());
+        SelectInList(dialog, "second.cvp");
+        ClickButton(dialog, "Open");
+    });
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileOpen));
+    EXPECT_EQ(Frame(), frame);
+    EXPECT_EQ(Document(*frame).GetPathName(), second);
 }
 
 /// The rasterise request's files: a cover with field A, its data file, and a token file for "@R".
