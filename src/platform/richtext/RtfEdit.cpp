@@ -5,6 +5,7 @@
 #include "platform/memory/Windows1252.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/richtext/Units.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,19 +25,14 @@
 
 namespace kvx {
 
+using namespace richtext;
+
 namespace {
 
 const QString MimeRtf = QStringLiteral("text/rtf");
 
 // The order in which rich text is taken from the clipboard, before plain text.
 const QStringList RtfMimeTypes{MimeRtf, QStringLiteral("application/rtf"), QStringLiteral("text/richtext")};
-
-CSize ScreenPixelsPerInch()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return {qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY())};
-    return {96, 96};
-}
 
 // Every character format of the selection, in order; the one typed next when nothing is selected.
 std::vector<QTextCharFormat> SelectedCharFormats(const QTextCursor& cursor)
@@ -99,16 +94,6 @@ int TwipsOfPoints(qreal points)
     return static_cast<int>(std::lround(points * TwipsPerPoint));
 }
 
-qreal PixelsOfTwips(int twips, int pixelsPerInch)
-{
-    return qreal(twips) * pixelsPerInch / TwipsPerInch;
-}
-
-int TwipsOfPixels(qreal pixels, int pixelsPerInch)
-{
-    return static_cast<int>(std::lround(pixels * TwipsPerInch / pixelsPerInch));
-}
-
 int TwipsOfInches(float inches)
 {
     return static_cast<int>(inches * TwipsPerInch);
@@ -153,8 +138,7 @@ ParaFormat ParaFormatOf(const QTextBlockFormat& format, int pixelsPerInch)
 
 } // namespace
 
-CRtfEdit::CRtfEdit(QWidget* parent)
-    : QTextEdit(parent)
+CRtfEdit::CRtfEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -284,7 +268,8 @@ void CRtfEdit::insertFromMimeData(const QMimeData* source)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    const auto rtf = std::ranges::find_if(RtfMimeTypes, [source](const QString& type) { return source->hasFormat(type); });
+    const auto rtf =
+        std::ranges::find_if(RtfMimeTypes, [source](const QString& type) { return source->hasFormat(type); });
     if (rtf != RtfMimeTypes.end())
         InsertRtf(cursor, AsBytes(source->data(*rtf)));
     else if (source->hasText())
@@ -624,8 +609,8 @@ void CRtfEdit::SetSelectionParaFormat(const ParaFormat& format)
 void CRtfEdit::SetParaFormat(float startIndent, float rightIndent, float offset, ParaAlignment alignment)
 {
     ParaFormat format;
-    format.mask = ParaFormat::MaskStartIndent | ParaFormat::MaskRightIndent | ParaFormat::MaskOffset |
-                  ParaFormat::MaskAlignment;
+    format.mask =
+        ParaFormat::MaskStartIndent | ParaFormat::MaskRightIndent | ParaFormat::MaskOffset | ParaFormat::MaskAlignment;
     format.startIndent = TwipsOfInches(startIndent);
     format.rightIndent = TwipsOfInches(rightIndent);
     format.offset = TwipsOfInches(offset);
