@@ -30,7 +30,7 @@ constexpr std::size_t MaxTabStops = 32;
 enum class Destination : std::uint8_t { Text, Skip, FontTable, ColorTable };
 
 struct CharState {
-    int font = -1;    // -1: the document's default font
+    int font = -1;      // -1: the document's default font
     int halfPoints = 0; // 0: the control's default size
     bool bold = false;
     bool italic = false;
@@ -73,9 +73,7 @@ QStringDecoder DecoderFor(int codePage)
 class Reader {
 public:
     Reader(QTextCursor& cursor, ByteSpan bytes)
-        : m_cursor(cursor)
-        , m_bytes(bytes)
-        , m_pixelsPerInch(richtext::ScreenPixelsPerInch().cx)
+        : m_cursor(cursor), m_bytes(bytes), m_pixelsPerInch(richtext::ScreenPixelsPerInch().cx)
     {
         // A paragraph that already holds text keeps its own format.
         m_keepFirstBlockFormat = !cursor.block().text().isEmpty();
@@ -259,23 +257,40 @@ private:
         if (state.destination == Destination::Skip)
             return;
 
-        static const std::array skipped{QByteArrayView("stylesheet"), QByteArrayView("info"),
-                                        QByteArrayView("pict"),       QByteArrayView("object"),
-                                        QByteArrayView("header"),     QByteArrayView("headerl"),
-                                        QByteArrayView("headerr"),    QByteArrayView("headerf"),
-                                        QByteArrayView("footer"),     QByteArrayView("footerl"),
-                                        QByteArrayView("footerr"),    QByteArrayView("footerf"),
-                                        QByteArrayView("footnote"),   QByteArrayView("listtable"),
-                                        QByteArrayView("listoverridetable"), QByteArrayView("revtbl"),
-                                        QByteArrayView("rsidtbl"),    QByteArrayView("filetbl"),
-                                        QByteArrayView("annotation"), QByteArrayView("atnid"),
-                                        QByteArrayView("author"),     QByteArrayView("operator"),
-                                        QByteArrayView("title"),      QByteArrayView("subject"),
-                                        QByteArrayView("keywords"),   QByteArrayView("comment"),
-                                        QByteArrayView("doccomm"),    QByteArrayView("xe"),
-                                        QByteArrayView("tc"),         QByteArrayView("fldinst"),
-                                        QByteArrayView("themedata"),  QByteArrayView("colorschememapping"),
-                                        QByteArrayView("datastore"),  QByteArrayView("latentstyles")};
+        static const std::array skipped{QByteArrayView("stylesheet"),
+                                        QByteArrayView("info"),
+                                        QByteArrayView("pict"),
+                                        QByteArrayView("object"),
+                                        QByteArrayView("header"),
+                                        QByteArrayView("headerl"),
+                                        QByteArrayView("headerr"),
+                                        QByteArrayView("headerf"),
+                                        QByteArrayView("footer"),
+                                        QByteArrayView("footerl"),
+                                        QByteArrayView("footerr"),
+                                        QByteArrayView("footerf"),
+                                        QByteArrayView("footnote"),
+                                        QByteArrayView("listtable"),
+                                        QByteArrayView("listoverridetable"),
+                                        QByteArrayView("revtbl"),
+                                        QByteArrayView("rsidtbl"),
+                                        QByteArrayView("filetbl"),
+                                        QByteArrayView("annotation"),
+                                        QByteArrayView("atnid"),
+                                        QByteArrayView("author"),
+                                        QByteArrayView("operator"),
+                                        QByteArrayView("title"),
+                                        QByteArrayView("subject"),
+                                        QByteArrayView("keywords"),
+                                        QByteArrayView("comment"),
+                                        QByteArrayView("doccomm"),
+                                        QByteArrayView("xe"),
+                                        QByteArrayView("tc"),
+                                        QByteArrayView("fldinst"),
+                                        QByteArrayView("themedata"),
+                                        QByteArrayView("colorschememapping"),
+                                        QByteArrayView("datastore"),
+                                        QByteArrayView("latentstyles")};
         if (groupStart && std::ranges::find(skipped, name) != skipped.end()) {
             FlushRun();
             state.destination = Destination::Skip;
@@ -426,10 +441,10 @@ private:
             return;
         case Destination::ColorTable:
             if (byte == ';' && m_colors.size() < 4096) {
-                m_colors.push_back(m_pendingColor.given ? std::optional<QRgb>(qRgb(m_pendingColor.red,
-                                                                                    m_pendingColor.green,
-                                                                                    m_pendingColor.blue))
-                                                        : std::nullopt);
+                m_colors.push_back(
+                    m_pendingColor.given
+                        ? std::optional<QRgb>(qRgb(m_pendingColor.red, m_pendingColor.green, m_pendingColor.blue))
+                        : std::nullopt);
                 m_pendingColor = {};
             }
             return;

@@ -27,9 +27,8 @@ QByteArray FamilyOf(const QString& face)
 class Writer {
 public:
     explicit Writer(const QTextDocument& document)
-        : m_document(document)
-        , m_pixelsPerInch(richtext::ScreenPixelsPerInch().cx)
-        , m_defaultFont(document.defaultFont())
+        : m_document(document), m_pixelsPerInch(richtext::ScreenPixelsPerInch().cx),
+          m_defaultFont(document.defaultFont())
     {
         FontIndex(m_defaultFont.family());
     }

@@ -28,6 +28,14 @@ inline QStringList Described(const QTextDocument& document)
         for (const QTextOption::Tab& tab : format.tabPositions())
             line += QStringLiteral(" tx%1").arg(richtext::TwipsOfPixels(tab.position, dpi));
         line += ':';
+        // Neighbouring fragments that look alike are one run.
+        QString runText;
+        QString runAttributes;
+        const auto endRun = [&] {
+            if (!runText.isEmpty())
+                line += QStringLiteral(" '%1'(%2)").arg(runText, runAttributes);
+            runText.clear();
+        };
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat chars = fragment.charFormat();
@@ -44,8 +52,12 @@ inline QStringList Described(const QTextDocument& document)
                 attributes << "u";
             if (chars.hasProperty(QTextFormat::ForegroundBrush))
                 attributes << chars.foreground().color().name();
-            line += QStringLiteral(" '%1'(%2)").arg(fragment.text(), attributes.join(' '));
+            if (attributes.join(' ') != runAttributes)
+                endRun();
+            runAttributes = attributes.join(' ');
+            runText += fragment.text();
         }
+        endRun();
         paragraphs << line;
     }
     return paragraphs;
