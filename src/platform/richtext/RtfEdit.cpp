@@ -699,7 +699,10 @@ QByteArray CRtfEdit::ToBytes(StreamFormat format) const
 {
     if (format == StreamFormat::Rtf)
         return WriteRtf(*document());
-    const Bytes bytes = ToWindows1252(ToCrLf(toPlainText()));
+    // The raw text keeps no-break spaces, which plain text would turn into spaces.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    const Bytes bytes = ToWindows1252(ToCrLf(text));
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 

@@ -60,6 +60,17 @@ struct Word {
     std::optional<int> parameter;
 };
 
+// Control characters and those a text document keeps for its own structure (paragraph and frame marks, objects)
+// would change the document's shape rather than its text.
+bool IsTextCharacter(QChar character)
+{
+    const char16_t unit = character.unicode();
+    if (unit < 0x20)
+        return unit == u'\t';
+    return unit != QChar::ParagraphSeparator && unit != QChar::ObjectReplacementCharacter && unit != 0xFDD0 &&
+           unit != 0xFDD1 && unit != 0xFFFF;
+}
+
 QStringDecoder DecoderFor(int codePage)
 {
     for (const QString& name : {QStringLiteral("windows-%1").arg(codePage), QStringLiteral("CP%1").arg(codePage)}) {
@@ -459,7 +470,7 @@ private:
 
     void Character(QChar character)
     {
-        if (Skipped())
+        if (Skipped() || !IsTextCharacter(character))
             return;
         StartText();
         FlushBytes();

@@ -1,6 +1,6 @@
+#include "platform/richtext/RtfEdit.h"
 #include "platform/files/SafeFile.h"
 #include "platform/print/PrinterDC.h"
-#include "platform/richtext/RtfEdit.h"
 #include "tests/platform/richtext/Described.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FileFault.h"
@@ -107,31 +107,69 @@ TEST(RtfEdit, FormatsTheSelectionAndReportsItsState)
     };
     // "two" is bold to begin with.
     const Case cases[] = {
-        {"bold on a mixed selection makes it all bold", 0, 7, &CRtfEdit::SetBold, {"l: 'one two'(b)", "l: 'three'()"},
-         1, true},
-        {"bold on an all-bold selection changes nothing", 4, 7, &CRtfEdit::SetBold,
-         {"l: 'one '() 'two'(b)", "l: 'three'()"}, 1, true},
-        {"toggling an all-bold selection takes bold off", 4, 7,
-         [](CRtfEdit& e) { e.ToggleEffect(CharFormat::MaskBold, CharFormat::Bold); }, {"l: 'one two'()", "l: 'three'()"},
-         1, false},
-        {"clearing bold of a mixed selection changes nothing", 0, 7, &CRtfEdit::ClearBold,
-         {"l: 'one '() 'two'(b)", "l: 'three'()"}, 1, false},
-        {"italic and underline on a mixed selection", 2, 6,
+        {"bold on a mixed selection makes it all bold",
+         0,
+         7,
+         &CRtfEdit::SetBold,
+         {"l: 'one two'(b)", "l: 'three'()"},
+         1,
+         true},
+        {"bold on an all-bold selection changes nothing",
+         4,
+         7,
+         &CRtfEdit::SetBold,
+         {"l: 'one '() 'two'(b)", "l: 'three'()"},
+         1,
+         true},
+        {"toggling an all-bold selection takes bold off",
+         4,
+         7,
+         [](CRtfEdit& e) { e.ToggleEffect(CharFormat::MaskBold, CharFormat::Bold); },
+         {"l: 'one two'()", "l: 'three'()"},
+         1,
+         false},
+        {"clearing bold of a mixed selection changes nothing",
+         0,
+         7,
+         &CRtfEdit::ClearBold,
+         {"l: 'one '() 'two'(b)", "l: 'three'()"},
+         1,
+         false},
+        {"italic and underline on a mixed selection",
+         2,
+         6,
          [](CRtfEdit& e) {
              e.SetItalic();
              e.SetUnderline();
          },
-         {"l: 'on'() 'e '(i u) 'tw'(b i u) 'o'(b)", "l: 'three'()"}, 3, true},
-        {"centring two paragraphs centres both", 2, 10, [](CRtfEdit& e) { e.SetAlignment(ParaAlignment::Center); },
-         {"c: 'one '() 'two'(b)", "c: 'three'()"}, 5, true},
-        {"right alignment of one paragraph only", 9, 9, [](CRtfEdit& e) { e.SetAlignment(ParaAlignment::Right); },
-         {"l: 'one '() 'two'(b)", "r: 'three'()"}, 6, true},
-        {"a selection of two alignments has none", 2, 10, [](CRtfEdit& e) {
+         {"l: 'on'() 'e '(i u) 'tw'(b i u) 'o'(b)", "l: 'three'()"},
+         3,
+         true},
+        {"centring two paragraphs centres both",
+         2,
+         10,
+         [](CRtfEdit& e) { e.SetAlignment(ParaAlignment::Center); },
+         {"c: 'one '() 'two'(b)", "c: 'three'()"},
+         5,
+         true},
+        {"right alignment of one paragraph only",
+         9,
+         9,
+         [](CRtfEdit& e) { e.SetAlignment(ParaAlignment::Right); },
+         {"l: 'one '() 'two'(b)", "r: 'three'()"},
+         6,
+         true},
+        {"a selection of two alignments has none",
+         2,
+         10,
+         [](CRtfEdit& e) {
              e.SetSel(9, 9);
              e.SetAlignment(ParaAlignment::Right);
              e.SetSel(2, 10);
          },
-         {"l: 'one '() 'two'(b)", "r: 'three'()"}, 4, false},
+         {"l: 'one '() 'two'(b)", "r: 'three'()"},
+         4,
+         false},
     };
     for (const Case& test : cases) {
         edit.SetText("one two\nthree");
@@ -262,10 +300,10 @@ TEST(RtfEdit, LoadsPlainTextAndRichTextAndClearsTheModifiedFlagOnlyThen)
         EXPECT_FALSE(edit.GetModify()) << bytes;
     }
 
-    edit.SetText(QString::fromUtf16(u"Ω\nx"));
+    edit.SetText(QString::fromUtf16(u"Ω\nx\u00a0y"));
     edit.SetModify(true);
     ASSERT_TRUE(edit.SaveFile(ScratchPath("out.txt"), StreamFormat::Text));
-    EXPECT_EQ(ReadTextFile(ScratchPath("out.txt")), "?\r\nx");
+    EXPECT_EQ(ReadTextFile(ScratchPath("out.txt")), "?\r\nx\xa0y");
     EXPECT_TRUE(edit.GetModify());
 }
 
@@ -399,6 +437,12 @@ TEST(RtfEdit, PrintsEveryParagraphOnPagesOfTheQueue)
     }
     ASSERT_EQ(server.PrintedJobs("Texts").size(), 1U);
     EXPECT_EQ(server.PrintedJobs("Texts")[0].name, "Untitled");
+
+    // A queue that refuses the job fails the print.
+    ASSERT_TRUE(server.RejectJobs("Texts"));
+    const std::unique_ptr<CPrinterDC> refusing = CPrinterDC::ForPrinter("Texts", {});
+    ASSERT_TRUE(refusing);
+    EXPECT_FALSE(edit.Print(*refusing, "Untitled"));
 }
 
 TEST(RtfEdit, APageTooSmallForAnyLineStillEndsAndARectangleTellsWhereItStopped)
