@@ -15,6 +15,8 @@
 #include <QFontDialog>
 #include <QImage>
 #include <QMimeData>
+#include <QShortcut>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -249,6 +251,38 @@ TEST(RtfEdit, AChosenFontGoesToTheSelection)
     });
     edit.ChooseFont();
     EXPECT_EQ(Described(*edit.document()), QStringList{"l: 'a '() 'word'(Liberation Serif 18 i)"});
+}
+
+TEST(RtfEdit, KeepsItsEditingKeysFromTheWindowsShortcutsAndLetsTheOthersThrough)
+{
+    QWidget window;
+    auto& edit = *new CRtfEdit(&window);
+    edit.resize(300, 100);
+    int taken = 0;
+    for (const QKeyCombination key : {Qt::Key_Delete | Qt::NoModifier, Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C,
+                                      Qt::Key_Left | Qt::NoModifier, Qt::CTRL | Qt::Key_Z})
+        QObject::connect(new QShortcut(key, &window), &QShortcut::activated, [&taken] { ++taken; });
+    int saved = 0;
+    QObject::connect(new QShortcut(Qt::CTRL | Qt::Key_S, &window), &QShortcut::activated, [&saved] { ++saved; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit.setFocus();
+    edit.SetText("abcd");
+
+    edit.SetSel(1, 1);
+    PressKey(edit, Qt::Key_Delete | Qt::NoModifier);
+    PressKey(edit, Qt::Key_Left | Qt::NoModifier);
+    PressKey(edit, Qt::Key_Delete | Qt::NoModifier);
+    EXPECT_EQ(edit.GetText(), "cd");
+    PressKey(edit, Qt::CTRL | Qt::Key_A);
+    PressKey(edit, Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "cd");
+    PressKey(edit, Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(edit.GetText(), "abcd");
+    EXPECT_EQ(taken, 0);
+    PressKey(edit, Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(saved, 1);
 }
 
 TEST(RtfEdit, PositionsAndLinesAreThoseOfParagraphs)
