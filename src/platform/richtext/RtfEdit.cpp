@@ -423,8 +423,7 @@ void CRtfEdit::SetSelectionCharFormat(const CharFormat& format)
         setCurrentCharFormat(typed);
         cursor.endEditBlock();
     }
-    if (cursor.hasSelection())
-        cursor.mergeCharFormat(change);
+    // Applied to the selection, or to what is typed next when there is none.
     mergeCurrentCharFormat(change);
 }
 
@@ -683,14 +682,17 @@ bool CRtfEdit::StreamIn(CFile& file, StreamFormat format)
     if (!bytes)
         return false;
     QTextDocument& text = *document();
+    // A load is not undone: the document keeps no steps of it, as the plain text setter keeps none.
+    text.setUndoRedoEnabled(false);
     text.clear();
+    setCurrentCharFormat({});
     QTextCursor cursor(&text);
     if (format == StreamFormat::Rtf && IsRtf(*bytes))
         InsertRtf(cursor, *bytes);
     else
         cursor.insertText(FromCrLf(FromWindows1252(*bytes)));
     setTextCursor(QTextCursor(&text));
-    text.clearUndoRedoStacks();
+    text.setUndoRedoEnabled(true);
     text.setModified(false);
     return true;
 }

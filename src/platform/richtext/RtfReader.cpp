@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace kvx {
@@ -37,7 +41,7 @@ struct CharState {
     bool underline = false;
     int color = 0; // 0: the automatic colour
 
-    bool operator==(const CharState&) const = default;
+    auto operator<=>(const CharState&) const = default;
 };
 
 struct ParaState {
@@ -46,6 +50,13 @@ struct ParaState {
     int right = 0;
     int first = 0;
     std::vector<int> tabs;
+
+    auto Key() const { return std::tie(left, right, first, tabs); }
+    bool operator==(const ParaState& other) const { return alignment == other.alignment && Key() == other.Key(); }
+    bool operator<(const ParaState& other) const
+    {
+        return std::pair(int(alignment), Key()) < std::pair(int(other.alignment), other.Key());
+    }
 };
 
 struct State {
@@ -71,6 +82,21 @@ bool IsTextCharacter(QChar character)
            unit != 0xFDD1 && unit != 0xFFFF;
 }
 
+constexpr bool IsLetter(std::uint8_t byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+constexpr bool IsDigit(std::uint8_t byte)
+{
+    return byte >= '0' && byte <= '9';
+}
+
+bool IsPlainTextByte(std::uint8_t byte)
+{
+    return byte >= 0x20 && byte != '\\' && byte != '{' && byte != '}';
+}
+
 QStringDecoder DecoderFor(int codePage)
 {
     for (const QString& name : {QStringLiteral("windows-%1").arg(codePage), QStringLiteral("CP%1").arg(codePage)}) {
@@ -92,7 +118,9 @@ public:
 
     void Run()
     {
-        m_cursor.beginEditBlock();
+        // The text has at most a character for each byte.
+        m_text.reserve(static_cast<qsizetype>(m_bytes.size()));
+        m_paraStates.Index(ParaState{});
         while (m_at < m_bytes.size()) {
             const std::uint8_t byte = m_bytes[m_at++];
             switch (byte) {
@@ -110,16 +138,22 @@ public:
             case 0:
                 break;
             default:
-                Byte(byte);
+                if (IsPlainTextByte(byte) && m_skipping == 0 && Current().destination == Destination::Text) {
+                    // A stretch of ordinary text is taken at once.
+                    const std::size_t start = m_at - 1;
+                    while (m_at < m_bytes.size() && IsPlainTextByte(m_bytes[m_at]))
+                        ++m_at;
+                    StartText();
+                    m_bytesPending.append(AsChars(m_bytes.subspan(start, m_at - start)));
+                } else {
+                    Byte(byte);
+                }
                 break;
             }
             if (m_ended)
                 break;
         }
-        FlushRun();
-        if (!m_pendingBreak)
-            ApplyBlockFormat();
-        m_cursor.endEditBlock();
+        Commit();
     }
 
 private:
@@ -127,6 +161,7 @@ private:
 
     void OpenGroup()
     {
+        m_stateChanged = true;
         m_skipping = 0;
         if (m_stack.size() >= MaxDepth) {
             ++m_excessDepth;
@@ -139,6 +174,7 @@ private:
 
     void CloseGroup()
     {
+        m_stateChanged = true;
         m_skipping = 0;
         m_groupStart = false;
         if (m_excessDepth > 0) {
@@ -160,22 +196,22 @@ private:
         if (m_at >= m_bytes.size())
             return;
         const std::uint8_t first = m_bytes[m_at];
-        if (!std::isalpha(first)) {
+        if (!IsLetter(first)) {
             ++m_at;
             ControlSymbol(first);
             m_groupStart = false;
             return;
         }
         const std::size_t start = m_at;
-        while (m_at < m_bytes.size() && m_at - start < 32 && std::isalpha(m_bytes[m_at]))
+        while (m_at < m_bytes.size() && m_at - start < 32 && IsLetter(m_bytes[m_at]))
             ++m_at;
         Word word{AsChars(m_bytes.subspan(start, m_at - start)), std::nullopt};
         const bool negative = m_at < m_bytes.size() && m_bytes[m_at] == '-';
         std::size_t digits = m_at + (negative ? 1 : 0);
-        if (digits < m_bytes.size() && std::isdigit(m_bytes[digits])) {
+        if (digits < m_bytes.size() && IsDigit(m_bytes[digits])) {
             long long value = 0;
             m_at = digits;
-            while (m_at < m_bytes.size() && std::isdigit(m_bytes[m_at])) {
+            while (m_at < m_bytes.size() && IsDigit(m_bytes[m_at])) {
                 if (value < 100000000000LL)
                     value = value * 10 + (m_bytes[m_at] - '0');
                 ++m_at;
@@ -253,13 +289,139 @@ private:
 
     bool Skipped() { return Current().destination == Destination::Skip || m_skipping > 0; }
 
+    enum class Op : std::uint8_t {
+        Bin,
+        SkipDestination,
+        FontTable,
+        ColorTable,
+        AnsiCodePage,
+        DefaultFont,
+        UnicodeSkip,
+        Unicode,
+        Par,
+        Symbol,
+        Plain,
+        Bold,
+        Italic,
+        Underline,
+        UnderlineNone,
+        Font,
+        FontSize,
+        Color,
+        Pard,
+        Left,
+        Center,
+        Right,
+        LeftIndent,
+        RightIndent,
+        FirstIndent,
+        Tab,
+    };
+    struct Action {
+        Op op;
+        char16_t symbol = 0;
+    };
+
+    static const std::unordered_map<std::string_view, Action>& Words()
+    {
+        static const std::unordered_map<std::string_view, Action> words = [] {
+            std::unordered_map<std::string_view, Action> table{
+                {"bin", {Op::Bin}},
+                {"fonttbl", {Op::FontTable}},
+                {"colortbl", {Op::ColorTable}},
+                {"ansicpg", {Op::AnsiCodePage}},
+                {"deff", {Op::DefaultFont}},
+                {"uc", {Op::UnicodeSkip}},
+                {"u", {Op::Unicode}},
+                {"par", {Op::Par}},
+                {"line", {Op::Symbol, QChar::LineSeparator}},
+                {"tab", {Op::Symbol, u'\t'}},
+                {"lquote", {Op::Symbol, 0x2018}},
+                {"rquote", {Op::Symbol, 0x2019}},
+                {"ldblquote", {Op::Symbol, 0x201C}},
+                {"rdblquote", {Op::Symbol, 0x201D}},
+                {"emdash", {Op::Symbol, 0x2014}},
+                {"endash", {Op::Symbol, 0x2013}},
+                {"bullet", {Op::Symbol, 0x2022}},
+                {"emspace", {Op::Symbol, 0x2003}},
+                {"enspace", {Op::Symbol, 0x2002}},
+                {"plain", {Op::Plain}},
+                {"b", {Op::Bold}},
+                {"i", {Op::Italic}},
+                {"ulnone", {Op::UnderlineNone}},
+                {"f", {Op::Font}},
+                {"fs", {Op::FontSize}},
+                {"cf", {Op::Color}},
+                {"pard", {Op::Pard}},
+                {"ql", {Op::Left}},
+                {"qj", {Op::Left}},
+                {"qc", {Op::Center}},
+                {"qr", {Op::Right}},
+                {"li", {Op::LeftIndent}},
+                {"ri", {Op::RightIndent}},
+                {"fi", {Op::FirstIndent}},
+                {"tx", {Op::Tab}},
+            };
+            for (const char* underline : {"ul", "uld", "uldb", "ulw", "uldash", "ulth"})
+                table.emplace(underline, Action{Op::Underline});
+            // Destinations whose text is none of the document's.
+            for (const char* skipped : {"stylesheet",
+                                        "info",
+                                        "pict",
+                                        "object",
+                                        "header",
+                                        "headerl",
+                                        "headerr",
+                                        "headerf",
+                                        "footer",
+                                        "footerl",
+                                        "footerr",
+                                        "footerf",
+                                        "footnote",
+                                        "listtable",
+                                        "listoverridetable",
+                                        "revtbl",
+                                        "rsidtbl",
+                                        "filetbl",
+                                        "annotation",
+                                        "atnid",
+                                        "author",
+                                        "operator",
+                                        "title",
+                                        "subject",
+                                        "keywords",
+                                        "comment",
+                                        "doccomm",
+                                        "xe",
+                                        "tc",
+                                        "fldinst",
+                                        "themedata",
+                                        "colorschememapping",
+                                        "datastore",
+                                        "latentstyles"})
+                table.emplace(skipped, Action{Op::SkipDestination});
+            return table;
+        }();
+        return words;
+    }
+
     void Keyword(const Word& word, bool groupStart)
     {
+        m_stateChanged = true;
+        if (Current().destination == Destination::ColorTable) {
+            ColorTableWord(word.name, word.parameter.value_or(1));
+            return;
+        }
+        const auto& words = Words();
+        const auto found = words.find(std::string_view(word.name.data(), word.name.size()));
+        // Any other word is ignored, with its parameter.
+        if (found == words.end())
+            return;
+        const Action action = found->second;
         State& state = Current();
-        const QByteArrayView name = word.name;
         const int value = word.parameter.value_or(1);
 
-        if (name == "bin") {
+        if (action.op == Op::Bin) {
             // Raw bytes, whatever they look like.
             const std::size_t count = static_cast<std::size_t>(std::max(0, word.parameter.value_or(0)));
             m_at += std::min(count, m_bytes.size() - m_at);
@@ -267,146 +429,115 @@ private:
         }
         if (state.destination == Destination::Skip)
             return;
-
-        static const std::array skipped{QByteArrayView("stylesheet"),
-                                        QByteArrayView("info"),
-                                        QByteArrayView("pict"),
-                                        QByteArrayView("object"),
-                                        QByteArrayView("header"),
-                                        QByteArrayView("headerl"),
-                                        QByteArrayView("headerr"),
-                                        QByteArrayView("headerf"),
-                                        QByteArrayView("footer"),
-                                        QByteArrayView("footerl"),
-                                        QByteArrayView("footerr"),
-                                        QByteArrayView("footerf"),
-                                        QByteArrayView("footnote"),
-                                        QByteArrayView("listtable"),
-                                        QByteArrayView("listoverridetable"),
-                                        QByteArrayView("revtbl"),
-                                        QByteArrayView("rsidtbl"),
-                                        QByteArrayView("filetbl"),
-                                        QByteArrayView("annotation"),
-                                        QByteArrayView("atnid"),
-                                        QByteArrayView("author"),
-                                        QByteArrayView("operator"),
-                                        QByteArrayView("title"),
-                                        QByteArrayView("subject"),
-                                        QByteArrayView("keywords"),
-                                        QByteArrayView("comment"),
-                                        QByteArrayView("doccomm"),
-                                        QByteArrayView("xe"),
-                                        QByteArrayView("tc"),
-                                        QByteArrayView("fldinst"),
-                                        QByteArrayView("themedata"),
-                                        QByteArrayView("colorschememapping"),
-                                        QByteArrayView("datastore"),
-                                        QByteArrayView("latentstyles")};
-        if (groupStart && std::ranges::find(skipped, name) != skipped.end()) {
-            FlushRun();
-            state.destination = Destination::Skip;
+        if (action.op == Op::SkipDestination) {
+            if (groupStart) {
+                FlushRun();
+                state.destination = Destination::Skip;
+            }
             return;
         }
-
         if (state.destination == Destination::FontTable) {
-            FontTableWord(name, value);
+            if (action.op == Op::Font)
+                FontTableEntry(value);
             return;
         }
-        if (state.destination == Destination::ColorTable) {
-            ColorTableWord(name, value);
+        if (state.destination == Destination::ColorTable)
             return;
-        }
 
-        if (name == "fonttbl") {
+        switch (action.op) {
+        case Op::FontTable:
             state.destination = Destination::FontTable;
-        } else if (name == "colortbl") {
+            break;
+        case Op::ColorTable:
             state.destination = Destination::ColorTable;
             m_colors.clear();
             m_pendingColor = {};
-        } else if (name == "ansicpg") {
+            break;
+        case Op::AnsiCodePage:
             FlushBytes();
             m_decoder = value == 1252 ? QStringDecoder() : DecoderFor(value);
-        } else if (name == "deff") {
+            break;
+        case Op::DefaultFont:
             m_defaultFont = value;
-        } else if (name == "uc") {
+            break;
+        case Op::UnicodeSkip:
             state.unicodeSkip = std::clamp(value, 0, 16);
-        } else if (name == "u") {
+            break;
+        case Op::Unicode:
             // A code unit, written as a signed 16-bit number by most writers.
             if (value >= -32768 && value <= 65535)
                 Character(QChar(static_cast<char16_t>(value < 0 ? value + 65536 : value)));
             m_skipping = state.unicodeSkip;
-        } else if (name == "par") {
+            break;
+        case Op::Par:
             Paragraph();
-        } else if (name == "line") {
-            Character(QChar::LineSeparator);
-        } else if (name == "tab") {
-            Character(QChar(u'\t'));
-        } else if (name == "lquote") {
-            Character(QChar(0x2018));
-        } else if (name == "rquote") {
-            Character(QChar(0x2019));
-        } else if (name == "ldblquote") {
-            Character(QChar(0x201C));
-        } else if (name == "rdblquote") {
-            Character(QChar(0x201D));
-        } else if (name == "emdash") {
-            Character(QChar(0x2014));
-        } else if (name == "endash") {
-            Character(QChar(0x2013));
-        } else if (name == "bullet") {
-            Character(QChar(0x2022));
-        } else if (name == "emspace") {
-            Character(QChar(0x2003));
-        } else if (name == "enspace") {
-            Character(QChar(0x2002));
-        } else if (name == "plain") {
+            break;
+        case Op::Symbol:
+            Character(QChar(action.symbol));
+            break;
+        case Op::Plain:
             state.chars = CharState{};
-        } else if (name == "b") {
+            break;
+        case Op::Bold:
             state.chars.bold = value != 0;
-        } else if (name == "i") {
+            break;
+        case Op::Italic:
             state.chars.italic = value != 0;
-        } else if (name == "ul" || name == "uld" || name == "uldb" || name == "ulw" || name == "uldash" ||
-                   name == "ulth") {
+            break;
+        case Op::Underline:
             state.chars.underline = value != 0;
-        } else if (name == "ulnone") {
+            break;
+        case Op::UnderlineNone:
             state.chars.underline = false;
-        } else if (name == "f") {
+            break;
+        case Op::Font:
             state.chars.font = value;
-        } else if (name == "fs") {
+            break;
+        case Op::FontSize:
             state.chars.halfPoints = std::clamp(value, 0, 3276);
-        } else if (name == "cf") {
+            break;
+        case Op::Color:
             state.chars.color = std::max(0, value);
-        } else if (name == "pard") {
+            break;
+        case Op::Pard:
             state.para = ParaState{};
-        } else if (name == "ql" || name == "qj") {
+            break;
+        case Op::Left:
             state.para.alignment = Qt::AlignLeft;
-        } else if (name == "qc") {
+            break;
+        case Op::Center:
             state.para.alignment = Qt::AlignHCenter;
-        } else if (name == "qr") {
+            break;
+        case Op::Right:
             state.para.alignment = Qt::AlignRight;
-        } else if (name == "li") {
+            break;
+        case Op::LeftIndent:
             state.para.left = ClampTwips(value);
-        } else if (name == "ri") {
+            break;
+        case Op::RightIndent:
             state.para.right = ClampTwips(value);
-        } else if (name == "fi") {
+            break;
+        case Op::FirstIndent:
             state.para.first = ClampTwips(value);
-        } else if (name == "tx") {
+            break;
+        case Op::Tab:
             if (state.para.tabs.size() < MaxTabStops)
                 state.para.tabs.push_back(ClampTwips(value));
+            break;
+        case Op::Bin:
+        case Op::SkipDestination:
+            break;
         }
-        // Any other word is ignored.
     }
 
     static int ClampTwips(int value) { return std::clamp(value, -31680, 31680); }
 
-    void FontTableWord(QByteArrayView name, int value)
+    void FontTableEntry(int number)
     {
-        if (name == "f") {
-            EndFontEntry();
-            m_fontNumber = value;
-            m_fontName.clear();
-        }
-        // Families, pitches and character sets are the font's own business.
+        // Families, pitches and character sets are the font's own business; only the numbers and names count.
+        EndFontEntry();
+        m_fontNumber = number;
+        m_fontName.clear();
     }
 
     void EndFontEntry()
@@ -474,7 +605,7 @@ private:
             return;
         StartText();
         FlushBytes();
-        m_run.append(character);
+        m_text.append(character);
     }
 
     // Text in the present character state is to follow: a run in another state ends first.
@@ -482,6 +613,9 @@ private:
     {
         if (m_pendingBreak)
             InsertBreak();
+        if (!m_stateChanged)
+            return;
+        m_stateChanged = false;
         if (m_runChars != Current().chars) {
             FlushRun();
             m_runChars = Current().chars;
@@ -493,20 +627,114 @@ private:
     {
         if (m_bytesPending.isEmpty())
             return;
-        if (m_decoder.isValid())
-            m_run.append(m_decoder.decode(m_bytesPending));
-        else
-            m_run.append(FromWindows1252(AsBytes(m_bytesPending)));
+        if (m_decoder.isValid()) {
+            // Another code page may make characters that Windows-1252 cannot, such as a paragraph separator.
+            QString decoded = m_decoder.decode(m_bytesPending);
+            decoded.removeIf([](QChar character) { return !IsTextCharacter(character); });
+            m_text.append(decoded);
+        } else {
+            static const std::array<char16_t, 256> windows1252 = [] {
+                std::array<std::uint8_t, 256> bytes{};
+                std::iota(bytes.begin(), bytes.end(), 0);
+                const QString characters = FromWindows1252(bytes);
+                std::array<char16_t, 256> table{};
+                std::ranges::transform(characters, table.begin(), [](QChar c) { return c.unicode(); });
+                return table;
+            }();
+            const qsizetype start = m_text.size();
+            m_text.resize(start + m_bytesPending.size());
+            QChar* out = m_text.data() + start;
+            for (const char byte : std::as_const(m_bytesPending))
+                *out++ = QChar(windows1252[static_cast<std::uint8_t>(byte)]);
+        }
         m_bytesPending.clear();
     }
 
     void FlushRun()
     {
         FlushBytes();
-        if (m_run.isEmpty())
-            return;
-        m_cursor.insertText(m_run, CharFormatOf(m_runChars));
-        m_run.clear();
+        const qsizetype start = m_runStart;
+        m_runStart = m_text.size();
+        if (m_runStart > start)
+            m_runs.push_back({start, m_runStart - start, m_charStates.Index(m_runChars)});
+    }
+
+    // The last paragraph mark of a text ends its last paragraph and begins none, so a break waits for what follows.
+    void Paragraph()
+    {
+        FlushRun();
+        if (m_pendingBreak)
+            InsertBreak();
+        m_para = Current().para;
+        m_paragraphs.back() = m_paraStates.Index(m_para);
+        m_pendingBreak = true;
+    }
+
+    void InsertBreak()
+    {
+        m_text.append(QChar::ParagraphSeparator);
+        m_runStart = m_text.size();
+        m_paragraphs.push_back(m_paraStates.Index(ParaState{}));
+        m_pendingBreak = false;
+    }
+
+    // Puts what was read into the document: the whole text at once in the most frequent formats, then the runs and
+    // paragraphs that differ. That is several times quicker than inserting run by run.
+    void Commit()
+    {
+        FlushRun();
+        if (!m_pendingBreak)
+            m_paragraphs.back() = m_paraStates.Index(m_para);
+
+        const int commonChars = MostFrequent(m_runs, m_charStates.Size(), [](const TextRun& run) { return run.state; });
+        const int commonPara = MostFrequent(m_paragraphs, m_paraStates.Size(), [](int state) { return state; });
+        // One format object for each state, so that the document finds each again at once.
+        std::vector<QTextCharFormat> charFormats;
+        for (std::size_t i = 0; i < m_charStates.Size(); ++i)
+            charFormats.push_back(CharFormatOf(m_charStates[static_cast<int>(i)]));
+        std::vector<QTextBlockFormat> blockFormats;
+        for (std::size_t i = 0; i < m_paraStates.Size(); ++i)
+            blockFormats.push_back(BlockFormatOf(m_paraStates[static_cast<int>(i)]));
+        QTextDocument& document = *m_cursor.document();
+        const int base = m_cursor.position();
+
+        m_cursor.beginEditBlock();
+        if (!m_keepFirstBlockFormat && !m_paragraphs.empty())
+            m_cursor.setBlockFormat(blockFormats[commonPara]);
+        const QTextBlockFormat given = m_cursor.blockFormat();
+        const QTextCharFormat commonFormat =
+            m_runs.empty() ? QTextCharFormat() : CharFormatOf(m_charStates[commonChars]);
+        m_cursor.insertText(m_text, commonFormat);
+
+        // One cursor for all the changes: the document updates each of its cursors at every change.
+        QTextCursor range(&document);
+        for (const TextRun& run : m_runs) {
+            if (run.state == commonChars)
+                continue;
+            range.setPosition(base + static_cast<int>(run.start));
+            range.setPosition(base + static_cast<int>(run.start + run.length), QTextCursor::KeepAnchor);
+            range.setCharFormat(charFormats[run.state]);
+        }
+        QTextBlock block = document.findBlock(base);
+        for (std::size_t i = 0; i < m_paragraphs.size() && block.isValid(); ++i, block = block.next()) {
+            if (i == 0 && m_keepFirstBlockFormat)
+                continue;
+            const QTextBlockFormat& wanted = blockFormats[m_paragraphs[i]];
+            if (wanted != given) {
+                range.setPosition(block.position());
+                range.setBlockFormat(wanted);
+            }
+        }
+        m_cursor.endEditBlock();
+    }
+
+    template <class Item, class StateOf>
+    static int MostFrequent(const std::vector<Item>& items, std::size_t states, StateOf stateOf)
+    {
+        std::vector<std::size_t> counts(states);
+        for (const Item& item : items)
+            ++counts[stateOf(item)];
+        return counts.empty() ? 0 : static_cast<int>(std::ranges::max_element(counts) - counts.begin());
     }
 
     QTextCharFormat CharFormatOf(const CharState& chars) const
@@ -528,40 +756,48 @@ private:
         return format;
     }
 
-    void ApplyBlockFormat()
+    QTextBlockFormat BlockFormatOf(const ParaState& para) const
     {
-        if (m_keepFirstBlockFormat) {
-            m_keepFirstBlockFormat = false;
-            return;
-        }
-        QTextBlockFormat format = m_cursor.blockFormat();
-        format.setAlignment(m_para.alignment);
-        format.setLeftMargin(richtext::PixelsOfTwips(m_para.left, m_pixelsPerInch));
-        format.setRightMargin(richtext::PixelsOfTwips(m_para.right, m_pixelsPerInch));
-        format.setTextIndent(richtext::PixelsOfTwips(m_para.first, m_pixelsPerInch));
+        QTextBlockFormat format;
+        format.setAlignment(para.alignment);
+        format.setLeftMargin(richtext::PixelsOfTwips(para.left, m_pixelsPerInch));
+        format.setRightMargin(richtext::PixelsOfTwips(para.right, m_pixelsPerInch));
+        format.setTextIndent(richtext::PixelsOfTwips(para.first, m_pixelsPerInch));
         QList<QTextOption::Tab> tabs;
-        for (int twips : m_para.tabs)
+        for (int twips : para.tabs)
             tabs.append(QTextOption::Tab(richtext::PixelsOfTwips(twips, m_pixelsPerInch), QTextOption::LeftTab));
         format.setTabPositions(tabs);
-        m_cursor.setBlockFormat(format);
+        return format;
     }
 
-    // The last paragraph mark of a text ends its last paragraph and begins none, so a break waits for what follows.
-    void Paragraph()
-    {
-        FlushRun();
-        if (m_pendingBreak)
-            InsertBreak();
-        m_para = Current().para;
-        ApplyBlockFormat();
-        m_pendingBreak = true;
-    }
+    // Each distinct state once, by number.
+    template <class T>
+    class Distinct {
+    public:
+        int Index(const T& value)
+        {
+            if (m_last >= 0 && m_values[m_last] == value)
+                return m_last;
+            const auto [at, added] = m_indices.try_emplace(value, static_cast<int>(m_values.size()));
+            if (added)
+                m_values.push_back(value);
+            m_last = at->second;
+            return m_last;
+        }
+        const T& operator[](int index) const { return m_values[index]; }
+        std::size_t Size() const { return m_values.size(); }
 
-    void InsertBreak()
-    {
-        m_cursor.insertBlock(QTextBlockFormat(), CharFormatOf(Current().chars));
-        m_pendingBreak = false;
-    }
+    private:
+        std::map<T, int> m_indices;
+        std::vector<T> m_values;
+        int m_last = -1;
+    };
+
+    struct TextRun {
+        qsizetype start;
+        qsizetype length;
+        int state;
+    };
 
     struct PendingColor {
         int red = 0;
@@ -577,6 +813,8 @@ private:
     bool m_keepFirstBlockFormat = false;
     bool m_ended = false;
     bool m_pendingBreak = false;
+    // Whether the state may differ from the one of the text last taken.
+    bool m_stateChanged = true;
     bool m_groupStart = false;
 
     std::vector<State> m_stack{State{}};
@@ -592,9 +830,15 @@ private:
 
     QStringDecoder m_decoder;
     QByteArray m_bytesPending;
-    QString m_run;
+    // The text read so far, with a paragraph separator between paragraphs, and its runs and paragraphs.
+    QString m_text;
+    qsizetype m_runStart = 0;
     CharState m_runChars;
     ParaState m_para;
+    Distinct<CharState> m_charStates;
+    Distinct<ParaState> m_paraStates;
+    std::vector<TextRun> m_runs;
+    std::vector<int> m_paragraphs{0};
 };
 
 } // namespace
