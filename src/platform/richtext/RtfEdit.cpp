@@ -6,6 +6,7 @@
 #include "platform/print/PrinterDC.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/Units.h"
+#include "platform/window/Modal.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -481,10 +482,11 @@ void CRtfEdit::ChooseFont()
     initial.setBold(current.effects & CharFormat::Bold);
     initial.setItalic(current.effects & CharFormat::Italic);
     initial.setUnderline(current.effects & CharFormat::Underline);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, nullptr);
-    if (!ok)
+    // Like every dialog of the module, with no Qt parent and its own modal loop.
+    QFontDialog dialog(initial);
+    if (RunModalDialog(dialog) != QDialog::Accepted)
         return;
+    const QFont chosen = dialog.selectedFont();
     CharFormat format;
     format.mask = CharFormat::MaskSize | CharFormat::MaskFace | CharFormat::MaskBold | CharFormat::MaskItalic |
                   CharFormat::MaskUnderline;
