@@ -143,7 +143,8 @@ bool CNewCoverPageDlg::OnOK()
             return false;
         }
         hundredths = ParseHundredths(height);
-        if (const CustomUnit* custom = FindUnit(unit); custom && (hundredths < custom->lowest || hundredths > custom->highest)) {
+        if (const CustomUnit* custom = FindUnit(unit);
+            custom && (hundredths < custom->lowest || hundredths > custom->highest)) {
             RefuseField(*m_height, Str::CoverLengthRanges[static_cast<std::size_t>(unit)]);
             return false;
         }

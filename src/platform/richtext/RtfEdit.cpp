@@ -5,6 +5,7 @@
 #include "platform/memory/Windows1252.h"
 #include "platform/print/PrinterDC.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/richtext/Units.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,19 +25,14 @@
 
 namespace kvx {
 
+using namespace richtext;
+
 namespace {
 
 const QString MimeRtf = QStringLiteral("text/rtf");
 
 // The order in which rich text is taken from the clipboard, before plain text.
 const QStringList RtfMimeTypes{MimeRtf, QStringLiteral("application/rtf"), QStringLiteral("text/richtext")};
-
-CSize ScreenPixelsPerInch()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return {qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY())};
-    return {96, 96};
-}
 
 // Every character format of the selection, in order; the one typed next when nothing is selected.
 std::vector<QTextCharFormat> SelectedCharFormats(const QTextCursor& cursor)
@@ -99,16 +94,6 @@ int TwipsOfPoints(qreal points)
     return static_cast<int>(std::lround(points * TwipsPerPoint));
 }
 
-qreal PixelsOfTwips(int twips, int pixelsPerInch)
-{
-    return qreal(twips) * pixelsPerInch / TwipsPerInch;
-}
-
-int TwipsOfPixels(qreal pixels, int pixelsPerInch)
-{
-    return static_cast<int>(std::lround(pixels * TwipsPerInch / pixelsPerInch));
-}
-
 int TwipsOfInches(float inches)
 {
     return static_cast<int>(inches * TwipsPerInch);
@@ -153,8 +138,7 @@ ParaFormat ParaFormatOf(const QTextBlockFormat& format, int pixelsPerInch)
 
 } // namespace
 
-CRtfEdit::CRtfEdit(QWidget* parent)
-    : QTextEdit(parent)
+CRtfEdit::CRtfEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -194,6 +178,9 @@ void CRtfEdit::GetSel(long& start, long& end) const
 
 void CRtfEdit::SetText(const QString& text)
 {
+    // The new text has the control's default format, not the format at the old caret.
+    document()->clear();
+    setCurrentCharFormat({});
     setPlainText(text);
 }
 
@@ -274,6 +261,7 @@ QMimeData* CRtfEdit::createMimeDataFromSelection() const
     const QTextDocumentFragment fragment = textCursor().selection();
     data->setText(fragment.toPlainText());
     QTextDocument selection;
+    selection.setDefaultFont(document()->defaultFont());
     QTextCursor(&selection).insertFragment(fragment);
     data->setData(MimeRtf, WriteRtf(selection));
     return data;
@@ -284,7 +272,8 @@ void CRtfEdit::insertFromMimeData(const QMimeData* source)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    const auto rtf = std::ranges::find_if(RtfMimeTypes, [source](const QString& type) { return source->hasFormat(type); });
+    const auto rtf =
+        std::ranges::find_if(RtfMimeTypes, [source](const QString& type) { return source->hasFormat(type); });
     if (rtf != RtfMimeTypes.end())
         InsertRtf(cursor, AsBytes(source->data(*rtf)));
     else if (source->hasText())
@@ -624,8 +613,8 @@ void CRtfEdit::SetSelectionParaFormat(const ParaFormat& format)
 void CRtfEdit::SetParaFormat(float startIndent, float rightIndent, float offset, ParaAlignment alignment)
 {
     ParaFormat format;
-    format.mask = ParaFormat::MaskStartIndent | ParaFormat::MaskRightIndent | ParaFormat::MaskOffset |
-                  ParaFormat::MaskAlignment;
+    format.mask =
+        ParaFormat::MaskStartIndent | ParaFormat::MaskRightIndent | ParaFormat::MaskOffset | ParaFormat::MaskAlignment;
     format.startIndent = TwipsOfInches(startIndent);
     format.rightIndent = TwipsOfInches(rightIndent);
     format.offset = TwipsOfInches(offset);
@@ -710,7 +699,10 @@ QByteArray CRtfEdit::ToBytes(StreamFormat format) const
 {
     if (format == StreamFormat::Rtf)
         return WriteRtf(*document());
-    const Bytes bytes = ToWindows1252(ToCrLf(toPlainText()));
+    // The raw text keeps no-break spaces, which plain text would turn into spaces.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    const Bytes bytes = ToWindows1252(ToCrLf(text));
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -783,25 +775,72 @@ long CRtfEdit::InsertRtfFile(const QString& path)
     return InsertFile(path, StreamFormat::Rtf);
 }
 
+namespace {
+
+// A copy of the text laid out for drawing on `painter`'s device at `pixelsPerInch`: fonts, indents and tab stops are
+// then measured on that device, so that what is printed is set as it will look there. A device of another resolution
+// than it claims is drawn on through a scale instead.
+struct DeviceLayout {
+    std::unique_ptr<QTextDocument> document;
+    qreal scaleX = 1;
+    qreal scaleY = 1;
+};
+
+DeviceLayout LayOutFor(const QTextDocument& text, QPainter& painter, CSize pixelsPerInch)
+{
+    DeviceLayout result{std::unique_ptr<QTextDocument>(text.clone())};
+    result.document->setDocumentMargin(0);
+    QPaintDevice* device = painter.device();
+    if (device && device->logicalDpiX() == pixelsPerInch.cx && device->logicalDpiY() == pixelsPerInch.cy) {
+        result.document->documentLayout()->setPaintDevice(device);
+    } else {
+        const CSize screen = ScreenPixelsPerInch();
+        result.scaleX = qreal(pixelsPerInch.cx) / screen.cx;
+        result.scaleY = qreal(pixelsPerInch.cy) / screen.cy;
+    }
+    return result;
+}
+
+// Draws the lines whose tops lie in `area`, whole: a line belongs to one page, although its paragraph's box may
+// reach into the next.
+void DrawArea(QTextDocument& document, QPainter& painter, const QRectF& area)
+{
+    painter.setPen(Qt::black);
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout.blockBoundingRect(block);
+        if (box.bottom() < area.top())
+            continue;
+        if (box.top() >= area.bottom())
+            break;
+        const QTextLayout& lines = *block.layout();
+        for (int i = 0; i < lines.lineCount(); ++i) {
+            const QTextLine line = lines.lineAt(i);
+            const qreal top = box.top() + line.y();
+            if (top >= area.top() && top < area.bottom())
+                line.draw(&painter, box.topLeft());
+        }
+    }
+}
+
+} // namespace
+
 long CRtfEdit::RenderToRect(QPainter& painter, CSize pixelsPerInch, const CRect& rect)
 {
-    const CSize screen = ScreenPixelsPerInch();
-    const qreal scaleX = qreal(pixelsPerInch.cx) / screen.cx;
-    const qreal scaleY = qreal(pixelsPerInch.cy) / screen.cy;
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    const qreal width = (rect.right - rect.left) / scaleX;
-    const qreal height = (rect.bottom - rect.top) / scaleY;
-    copy->setTextWidth(width);
-    copy->setDocumentMargin(0);
+    DeviceLayout layout = LayOutFor(*document(), painter, pixelsPerInch);
+    QTextDocument& copy = *layout.document;
+    const qreal width = (rect.right - rect.left) / layout.scaleX;
+    const qreal height = (rect.bottom - rect.top) / layout.scaleY;
+    copy.setTextWidth(std::max<qreal>(1, width));
 
     // The lines that fit whole in the rectangle; the rest is left for a next one.
     long next = GetTextLength();
     qreal shown = height;
-    for (QTextBlock block = copy->begin(); block.isValid() && next == GetTextLength(); block = block.next()) {
-        const QRectF box = copy->documentLayout()->blockBoundingRect(block);
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
+    for (QTextBlock block = copy.begin(); block.isValid() && next == GetTextLength(); block = block.next()) {
+        const QRectF box = copy.documentLayout()->blockBoundingRect(block);
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
             if (box.top() + line.y() + line.height() > height) {
                 next = block.position() + line.textStart();
                 shown = box.top() + line.y();
@@ -811,12 +850,8 @@ long CRtfEdit::RenderToRect(QPainter& painter, CSize pixelsPerInch, const CRect&
     }
     painter.save();
     painter.translate(rect.left, rect.top);
-    painter.scale(scaleX, scaleY);
-    painter.setClipRect(QRectF(0, 0, width, shown));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, 0, width, shown);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    copy->documentLayout()->draw(&painter, context);
+    painter.scale(layout.scaleX, layout.scaleY);
+    DrawArea(copy, painter, QRectF(0, 0, width, shown));
     painter.restore();
     return next;
 }
@@ -828,36 +863,30 @@ long CRtfEdit::RenderToRect(CPrinterDC& printer, const CRect& rect)
 
 bool CRtfEdit::Print(CPrinterDC& printer, const QString& docName)
 {
-    const CSize screen = ScreenPixelsPerInch();
-    const CSize device = printer.DeviceSize();
-    const CSize resolution = printer.PixelsPerInch();
-    const qreal scaleX = qreal(resolution.cx) / screen.cx;
-    const qreal scaleY = qreal(resolution.cy) / screen.cy;
-
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setDocumentMargin(0);
-    // The layout breaks the text into pages of this size; a line taller than a page still takes one page.
-    const QSizeF page(std::max(1.0, device.cx / scaleX), std::max(1.0, device.cy / scaleY));
-    copy->setPageSize(page);
-    const int pages = std::max(1, copy->pageCount());
-
     if (!printer.StartDoc(docName))
         return false;
+    DeviceLayout layout;
+    QSizeF page;
+    int pages = 1;
     for (int index = 0; index < pages; ++index) {
         if (!printer.StartPage()) {
             printer.AbortDoc();
             return false;
         }
         QPainter& painter = printer.Painter();
+        if (index == 0) {
+            // The layout breaks the text into pages of the printable area; a line taller than a page still takes
+            // one page of its own, so every text ends.
+            layout = LayOutFor(*document(), painter, printer.PixelsPerInch());
+            const CSize device = printer.DeviceSize();
+            page = QSizeF(std::max(1.0, device.cx / layout.scaleX), std::max(1.0, device.cy / layout.scaleY));
+            layout.document->setPageSize(page);
+            pages = std::max(1, layout.document->pageCount());
+        }
         painter.save();
-        painter.scale(scaleX, scaleY);
-        const QRectF area(0, index * page.height(), page.width(), page.height());
-        painter.translate(0, -area.top());
-        painter.setClipRect(area);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = area;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&painter, context);
+        painter.scale(layout.scaleX, layout.scaleY);
+        painter.translate(0, -index * page.height());
+        DrawArea(*layout.document, painter, QRectF(QPointF(0, index * page.height()), page));
         painter.restore();
         if (!printer.EndPage()) {
             printer.AbortDoc();
