@@ -41,8 +41,13 @@ TEST_F(TextViewCommands, FormattingCommandsActOnTheSelectionAndShowItsState)
         {"bold on a mixed selection", Cmd::TextViewBold, 0, 7, {true, Left}, {false, Left}, true},
         {"bold on an all-bold one", Cmd::TextViewBold, 0, 3, {false, Left}, {false, Left}, false},
         {"the bar's bold", Cmd::TextBold, 0, 7, {true, Left}, {false, Left}, true},
-        {"centre on two paragraphs", Cmd::TextViewCenter, 2, 10, {false, Qt::AlignHCenter},
-         {false, Qt::AlignHCenter}, true},
+        {"centre on two paragraphs",
+         Cmd::TextViewCenter,
+         2,
+         10,
+         {false, Qt::AlignHCenter},
+         {false, Qt::AlignHCenter},
+         true},
         {"right on the caret's paragraph", Cmd::TextViewRight, 9, 9, {false, Left}, {false, Qt::AlignRight}, true},
     };
     Open("one two\r\nthree\r\n");
@@ -79,7 +84,13 @@ TEST_F(TextViewCommands, EditingCommandsNeedASelectionAndPasteWantsText)
         bool enabled;
     };
     const Offer offers[] = {
-        {"text", [] { auto* data = new QMimeData; data->setText("x"); return data; }, true},
+        {"text",
+         [] {
+             auto* data = new QMimeData;
+             data->setText("x");
+             return data;
+         },
+         true},
         {"rich text alone",
          [] {
              auto* data = new QMimeData;
@@ -138,9 +149,8 @@ TEST_F(TextViewCommands, CaretMovesAreReportedOncePerPlaceAndAPlacedCaretIsNot)
     // Extending the selection leaves its start where it was.
     PressKey(*edit, Qt::SHIFT | Qt::Key_Right);
     PressKey(*edit, Qt::Key_Left);
-    EXPECT_THAT(frame->notices,
-                ElementsAre(N{Moved, 0, 1}, N{Active, 0, 0}, N{Moved, 1, 1}, N{Active, 0, 0}, N{Active, 0, 0},
-                            N{Active, 0, 0}));
+    EXPECT_THAT(frame->notices, ElementsAre(N{Moved, 0, 1}, N{Active, 0, 0}, N{Moved, 1, 1}, N{Active, 0, 0},
+                                            N{Active, 0, 0}, N{Active, 0, 0}));
 
     frame->notices.clear();
     ASSERT_TRUE(view->SelectLineColumn(1, 999));

@@ -10,8 +10,9 @@ namespace {
 
 class TextViewSave : public TextViewTest {
 protected:
-    /// Save Text As, with `name` typed into the dialog; checks the dialog's start first.
-    void SaveAs(const QString& path, const QString& suffix)
+    /// Save Text As, with `name` typed into the dialog; checks the dialog's start first. `failure` is the message
+    /// that follows, if one is to.
+    void SaveAs(const QString& path, const QString& suffix, const QString& failure = {})
     {
         ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
@@ -19,6 +20,8 @@ protected:
             dialog.findChild<QLineEdit*>()->setText(path);
             static_cast<QDialog&>(dialog).accept();
         });
+        if (!failure.isEmpty())
+            ExpectMessageBox(failure);
         Command(Cmd::SaveTextAs);
     }
 
@@ -49,6 +52,7 @@ TEST_F(TextViewSave, SaveAsStoresTheFormatItWroteForTheNextSave)
 
     Type("!");
     EXPECT_TRUE(Enabled(Cmd::SaveText));
+    Activate(*edit);
     PressKey(*edit, Qt::CTRL | Qt::Key_S);
     EXPECT_EQ(ReadTextFile(plain), QByteArray(PlainBytes) + "!");
     EXPECT_FALSE(Enabled(Cmd::SaveText));
@@ -87,8 +91,7 @@ TEST_F(TextViewSave, AFailedSaveSaysWhyAndLosesNeitherTheFileNorTheText)
         const QString other = ScratchPath("other.rtf");
         {
             const FileFault fault(operation);
-            ExpectMessageBox(Str::FailedToSaveDocument.Text());
-            SaveAs(other, "txt");
+            SaveAs(other, "txt", Str::FailedToSaveDocument.Text());
         }
         EXPECT_FALSE(QFile::exists(other));
         EXPECT_TRUE(edit->GetModify());

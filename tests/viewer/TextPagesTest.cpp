@@ -94,10 +94,11 @@ TEST_F(TextPages, TextItemsShowInTheTextPaneAndTheNextImageBringsBackItsBars)
 {
     QByteArray scrambled("Call back.\r\nAsk for Ann.\r\n");
     UnscrambleText(std::span(reinterpret_cast<std::uint8_t*>(scrambled.data()), scrambled.size()));
-    ViewList({{FileSetType::Fax, WriteSampleFax(ScratchPath("two.fxs"), 2)},
-              {FileSetType::Text5, WriteTextFile(ScratchPath("invoice.txt"), "Invoice 4711\r\nPlease pay by Friday.\r\n")},
-              {FileSetType::Text13, WriteTextFile(ScratchPath("scrambled.txt"), scrambled)},
-              {FileSetType::Fax, WriteSampleFax(ScratchPath("one.fxs"), 1)}});
+    ViewList(
+        {{FileSetType::Fax, WriteSampleFax(ScratchPath("two.fxs"), 2)},
+         {FileSetType::Text5, WriteTextFile(ScratchPath("invoice.txt"), "Invoice 4711\r\nPlease pay by Friday.\r\n")},
+         {FileSetType::Text13, WriteTextFile(ScratchPath("scrambled.txt"), scrambled)},
+         {FileSetType::Fax, WriteSampleFax(ScratchPath("one.fxs"), 1)}});
     COcrFrame& frame = Frame();
     COcrEditView* text = frame.GetTextView();
     CView* page = frame.GetImagePane();

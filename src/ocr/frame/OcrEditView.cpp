@@ -35,6 +35,18 @@ LogFont DefaultTextFont(const QWidget& screenOf)
 constexpr QLatin1StringView TemporaryTextMark(".@tx");
 constexpr QLatin1StringView TemporaryNamePrefix("~fo");
 
+/// Sets or clears an effect over the whole selection. A toggle would take the state of the selection's first
+/// character, and so take bold off a mixed selection that begins bold.
+std::function<void(CRtfEdit&)> SetEffect(std::uint32_t mask, std::uint32_t effect, bool on)
+{
+    return [mask, effect, on](CRtfEdit& edit) {
+        CharFormat format;
+        format.mask = mask;
+        format.effects = on ? effect : 0;
+        edit.SetSelectionCharFormat(format);
+    };
+}
+
 } // namespace
 
 COcrEditView::COcrEditView()
@@ -299,32 +311,40 @@ void COcrEditView::MapFormatCommand(std::initializer_list<CommandId> ids, int fo
 void COcrEditView::MapCommands()
 {
     const auto withControl = [this] { return m_control != nullptr; };
-    MapCommand({Cmd::SaveText, Cmd::FileSave}, [this] { (void)OnSaveText(); },
-               [this] { return m_control && m_control->GetModify(); });
-    MapCommand(Cmd::SaveTextAs, [this] { (void)OnSaveTextAs(); }, withControl);
+    MapCommand(
+        {Cmd::SaveText, Cmd::FileSave}, [this] { (void)OnSaveText(); },
+        [this] { return m_control && m_control->GetModify(); });
+    MapCommand(
+        Cmd::SaveTextAs, [this] { (void)OnSaveTextAs(); }, withControl);
     MapCommand(Cmd::FilePrint, &COcrEditView::OnFilePrint, withControl);
 
-    MapCommand(Cmd::EditCut, [this] { m_control->Cut(); }, [this] { return HasSelection(); });
-    MapCommand(Cmd::EditCopy, [this] { m_control->Copy(); }, [this] { return HasSelection(); });
-    MapCommand(Cmd::EditClear, [this] { m_control->textCursor().removeSelectedText(); },
-               [this] { return HasSelection(); });
-    MapCommand(Cmd::EditPaste, [this] { m_control->Paste(); }, [this] { return m_control && m_control->CanPaste(); });
-    MapCommand(Cmd::EditUndo, [this] { m_control->undo(); },
-               [this] { return m_control && m_control->document()->isUndoAvailable(); });
+    MapCommand(
+        Cmd::EditCut, [this] { m_control->Cut(); }, [this] { return HasSelection(); });
+    MapCommand(
+        Cmd::EditCopy, [this] { m_control->Copy(); }, [this] { return HasSelection(); });
+    MapCommand(
+        Cmd::EditClear, [this] { m_control->textCursor().removeSelectedText(); }, [this] { return HasSelection(); });
+    MapCommand(
+        Cmd::EditPaste, [this] { m_control->Paste(); }, [this] { return m_control && m_control->CanPaste(); });
+    MapCommand(
+        Cmd::EditUndo, [this] { m_control->undo(); },
+        [this] { return m_control && m_control->document()->isUndoAvailable(); });
 
     // Codes of CRtfEdit::IsFormat.
-    MapFormatCommand({Cmd::TextViewLeft, Cmd::TextLeft}, 4, [](CRtfEdit& edit) { edit.SetAlignment(ParaAlignment::Left); },
-                     {});
+    MapFormatCommand({Cmd::TextViewLeft, Cmd::TextLeft}, 4,
+                     [](CRtfEdit& edit) { edit.SetAlignment(ParaAlignment::Left); }, {});
     MapFormatCommand({Cmd::TextViewCenter, Cmd::TextCenter}, 5,
                      [](CRtfEdit& edit) { edit.SetAlignment(ParaAlignment::Center); }, {});
     MapFormatCommand({Cmd::TextViewRight, Cmd::TextRight}, 6,
                      [](CRtfEdit& edit) { edit.SetAlignment(ParaAlignment::Right); }, {});
-    MapFormatCommand({Cmd::TextViewBold, Cmd::TextBold}, 1, [](CRtfEdit& edit) { edit.SetBold(); },
-                     [](CRtfEdit& edit) { edit.ClearBold(); });
-    MapFormatCommand({Cmd::TextViewItalic, Cmd::TextItalic}, 2, [](CRtfEdit& edit) { edit.SetItalic(); },
-                     [](CRtfEdit& edit) { edit.ClearItalic(); });
-    MapFormatCommand({Cmd::TextViewUnderline, Cmd::TextUnderline}, 3, [](CRtfEdit& edit) { edit.SetUnderline(); },
-                     [](CRtfEdit& edit) { edit.ClearUnderline(); });
+    MapFormatCommand({Cmd::TextViewBold, Cmd::TextBold}, 1, SetEffect(CharFormat::MaskBold, CharFormat::Bold, true),
+                     SetEffect(CharFormat::MaskBold, CharFormat::Bold, false));
+    MapFormatCommand({Cmd::TextViewItalic, Cmd::TextItalic}, 2,
+                     SetEffect(CharFormat::MaskItalic, CharFormat::Italic, true),
+                     SetEffect(CharFormat::MaskItalic, CharFormat::Italic, false));
+    MapFormatCommand({Cmd::TextViewUnderline, Cmd::TextUnderline}, 3,
+                     SetEffect(CharFormat::MaskUnderline, CharFormat::Underline, true),
+                     SetEffect(CharFormat::MaskUnderline, CharFormat::Underline, false));
 
     MapCommand(Cmd::OcrSpelling, &COcrEditView::OnCheckSpelling, withControl);
 }
@@ -335,8 +355,8 @@ void COcrEditView::OnFilePrint()
         return;
     CPrintInfo info;
     // The whole text, in copies, on a queue; a file only when there is no queue at all.
-    info.dialog.flags = PrintDialogFlag::NoPageNums | PrintDialogFlag::NoSelection |
-                        PrintDialogFlag::UseDevModeCopies | PrintDialogFlag::HidePrintToFile;
+    info.dialog.flags = PrintDialogFlag::NoPageNums | PrintDialogFlag::NoSelection | PrintDialogFlag::UseDevModeCopies |
+                        PrintDialogFlag::HidePrintToFile;
     if (!RunPrintDialog(this, info) || !info.dialog.printerDC || !m_control)
         return;
     if (!m_control->Print(*info.dialog.printerDC, Str::UntitledPrintJob.Text())) {
