@@ -17,12 +17,9 @@ QByteArray LetterRtf(QString& plain)
     int paragraph = 0;
     while (rtf.size() < 2 * 1024 * 1024) {
         rtf += "\\pard\\ql\\li" + QByteArray::number(paragraph % 3 * 360) + " {\\f0\\fs20 Dear customer number " +
-               QByteArray::number(paragraph) +
-               ", the }{\\f0\\fs20\\b invoice}{\\f0\\fs20  of }{\\f1\\fs28\\i caf\\'e9 "
-               "orders}{\\f0\\fs20  is due; the }{\\f0\\fs20\\cf1 total}{\\f0\\fs20  is 20 \\'80 or \\u937? "
-               "units.}\\par\r\n";
-        plain += QStringLiteral(
-                     "Dear customer number %1, the invoice of café orders is due; the total is 20 € or Ω units.\n")
+               QByteArray::number(paragraph) + ", the }{\\f0\\fs20\\b invoice}{\\f0\\fs20  of }{\\f1\\fs28\\i caf\\'e9 "
+               "orders}{\\f0\\fs20  is due; the }{\\f0\\fs20\\cf1 total}{\\f0\\fs20  is 20 \\'80 or \\u937? units.}\\par\r\n";
+        plain += QStringLiteral("Dear customer number %1, the invoice of café orders is due; the total is 20 € or Ω units.\n")
                      .arg(paragraph);
         ++paragraph;
     }
