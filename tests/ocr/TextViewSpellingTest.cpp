@@ -1,7 +1,7 @@
 #include "spell/CheckReplace.h"
 #include "tests/ocr/TextViewFixture.h"
-#include "tests/support/Dictionaries.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Dictionaries.h"
 
 #include <QLabel>
 #include <QLineEdit>
