@@ -72,7 +72,10 @@ public:
         OCR_ENGINE_CALLED_ENTRIES(KVX_ENGINE_ENTRY)
 #undef KVX_ENGINE_ENTRY
     }
-    ~CEngineEntries() { dlclose(m_library); }
+    ~CEngineEntries()
+    {
+        dlclose(m_library);
+    }
     CEngineEntries(const CEngineEntries&) = delete;
     CEngineEntries& operator=(const CEngineEntries&) = delete;
 

@@ -206,9 +206,8 @@ TEST(OcrScripted, FinishingAConverterResultSavesTheStyleBesideIt)
         const char* afterSave;
         int polls;
     };
-    for (const Case& c : {Case{"", 1}, Case{"icr_get_status 2\nicr_get_status 2\n", 3},
-                          Case{"icr_get_status 3 4\n", 1}, Case{"icr_get_status 0\n", 1},
-                          Case{"icr_get_status 2 = -1\n", 1}}) {
+    for (const Case& c : {Case{"", 1}, Case{"icr_get_status 2\nicr_get_status 2\n", 3}, Case{"icr_get_status 3 4\n", 1},
+                          Case{"icr_get_status 0\n", 1}, Case{"icr_get_status 2 = -1\n", 1}}) {
         Script(("icr_get_status 0\nicr_get_status 1\nicr_get_status 1\n" + std::string(c.afterSave)).c_str());
         COcrEngine engine;
         Start(engine, nullptr, OCR_OUTPUT_RESULT_FOR_CONVERTER);

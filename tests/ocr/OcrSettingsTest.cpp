@@ -57,9 +57,9 @@ TEST(OcrSettings, SavedKeysStandByNameAndReadBackWhole)
         const QString text = QString::fromUtf8(ReadTextFile(SettingsFile()));
         EXPECT_TRUE(text.contains("[OcrOptions]\n")) << qPrintable(text);
         const QByteArray language = "Language=" + QByteArray::number(c.stored) + "\n";
-        for (const char* line : {"ManualSelect=1\n", "ApplyAreasToAllPages=1\n", language.constData(),
-                                 "RejectCharacter=#\n", "AfterOcrAction=2\n", "OutputFormat=115\n",
-                                 "RunProgram=/usr/bin/soffice --writer\n"})
+        for (const char* line :
+             {"ManualSelect=1\n", "ApplyAreasToAllPages=1\n", language.constData(), "RejectCharacter=#\n",
+              "AfterOcrAction=2\n", "OutputFormat=115\n", "RunProgram=/usr/bin/soffice --writer\n"})
             EXPECT_TRUE(text.contains(line)) << line << qPrintable(text);
 
         COcrSettings read;
