@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace kvxocr {
 
@@ -138,7 +139,8 @@ int32_t CEngine::ReadImage(int32_t page)
     m_hasImage = false;
     m_image = {};
     m_percent = 0;
-    // A cancel is reported until the next image.
+    // A cancel is reported until the next image, and the page before it can no longer be taken back.
+    m_writtenSink = -1;
     m_state = OCR_STATE_IDLE;
     m_subCode = 0;
     return 0;
@@ -242,6 +244,7 @@ int32_t CEngine::Recognize()
             return Fail(kOutOfOrder);
         m_job = Job{m_image, m_regions, m_page, m_sink};
         m_working = true;
+        m_writtenSink = -1;
         m_state = OCR_STATE_BUSY;
         m_subCode = 0;
         m_percent = 0;
@@ -321,6 +324,13 @@ int32_t CEngine::SaveStyle(int32_t token)
 int32_t CEngine::Cancel()
 {
     Lock lock(m_mutex);
+    // A page that was done before the cancel came is taken out of the file again: a cancelled page leaves no line
+    // behind, whenever the cancel arrives. Where that cannot be done, the page stands and so does its state.
+    if (!m_working && m_writtenSink >= 0) {
+        const auto sink = m_tokens.find(std::exchange(m_writtenSink, -1));
+        if (sink == m_tokens.end() || !sink->second.writer || !sink->second.writer->DropLastPage())
+            return 0;
+    }
     m_monitor.cancel = true;
     m_state = OCR_STATE_CANCELLED;
     m_subCode = 0;
@@ -380,6 +390,7 @@ void CEngine::Finish(const Job& job, std::optional<RecognisedPage> page)
         m_errno = kOutputWrite;
         return;
     }
+    m_writtenSink = job.sink;
     m_state = OCR_STATE_READY;
     m_subCode = 0;
     m_percent = 100;
