@@ -251,8 +251,11 @@ int32_t CEngine::Recognize()
         m_monitor.cancel = false;
         m_monitor.progress = 0;
         m_monitor.zone = 0;
-        if (!m_thread.joinable())
+        if (!m_thread.joinable()) {
             m_thread = std::thread([this] { Work(); });
+            // Named here rather than by the thread itself, so that the name is there before the thread first runs.
+            pthread_setname_np(m_thread.native_handle(), "kvxocr");
+        }
     }
     m_wake.notify_one();
     return 0;
@@ -356,7 +359,6 @@ void CEngine::Destroy()
 
 void CEngine::Work()
 {
-    pthread_setname_np(pthread_self(), "kvxocr");
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || m_job.has_value(); });
