@@ -26,6 +26,7 @@
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
@@ -462,12 +463,14 @@ TEST_F(HostPrint, AResetDuringTheConversionOfALongDocumentStopsItAtTheNextPage)
 {
     constexpr int Pages = 60;
     const QString document = WriteSampleFax("long.fxs", Pages);
-    const QStringList before = ListFolder(PrivateTempFolder());
+    // The converter's page files; the engine's own drafts are hidden.
+    const auto pageFiles = [] { return QDir(PrivateTempFolder()).entryList({"*.tmp"}, QDir::Files); };
+    const QStringList before = pageFiles();
     NotifyWindow stopped;
     ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, document, 2}}), Pages, FALSE, nullptr, nullptr, &stopped));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stopped.received.empty(); }, PatienceMilliseconds));
     // Its pages are converted as they print: the first has printed, and the rest are not yet made.
-    QStringList made = ListFolder(PrivateTempFolder());
+    QStringList made = pageFiles();
     made.removeIf([&](const QString& name) { return before.contains(name); });
     EXPECT_LE(made.size(), 1) << qPrintable(made.join(u' '));
     ASSERT_EQ(CWorker::CountRunning(), 1);
@@ -476,7 +479,7 @@ TEST_F(HostPrint, AResetDuringTheConversionOfALongDocumentStopsItAtTheNextPage)
     const std::vector<Notification> heard = stopped.received;
     EXPECT_LT(heard.size(), std::size_t{Pages});
     EXPECT_EQ(heard.back().first, PrintNotify::PagePrinted);
-    EXPECT_EQ(ListFolder(PrivateTempFolder()), before) << "a converted page was left behind";
+    EXPECT_EQ(pageFiles(), before) << "a converted page was left behind";
 
     ASSERT_TRUE(
         KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("next.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
