@@ -392,12 +392,13 @@ TEST_F(HostPrint, AQueuedJobWaitsForTheDoneCallAndKeepsTheFooterItWasGiven)
     KVXVIEW_PrintFaxEventDone();
 
     ASSERT_TRUE(server.WaitForJobs("fax", 3));
+    // The queue's log goes on from the tests before: these jobs are its last.
     const std::vector<PrintedJob> jobs = server.PrintedJobs("fax");
-    ASSERT_EQ(jobs.size(), 3U);
-    const QString secondText = ReadPdfText(server.SubmittedDocument(jobs[1].id));
+    ASSERT_GE(jobs.size(), 3U);
+    const QString secondText = ReadPdfText(server.SubmittedDocument(jobs[jobs.size() - 2].id));
     EXPECT_TRUE(secondText.contains("Second 1")) << qPrintable(secondText);
     EXPECT_TRUE(secondText.contains("Second 2")) << qPrintable(secondText);
-    const QString thirdText = ReadPdfText(server.SubmittedDocument(jobs[2].id));
+    const QString thirdText = ReadPdfText(server.SubmittedDocument(jobs.back().id));
     EXPECT_TRUE(thirdText.contains("Second 1")) << qPrintable(thirdText);
 }
 
