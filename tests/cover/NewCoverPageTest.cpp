@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,11 @@ TEST(NewCoverPage, GivesTheLengthOfTheChosenSizeOrRefusesTheTypedOne)
                 TypeText(Height(dialog), c.height);
             }
             if (!c.refusal.isEmpty())
-                ExpectMessageBox(c.refusal);
+                ExpectDialog<QMessageBox>([&](QMessageBox& box) {
+                    EXPECT_EQ(box.text(), c.refusal);
+                    EXPECT_EQ(box.windowTitle(), "Kelvox ZUL 7.0");
+                    box.button(QMessageBox::Ok)->click();
+                });
             ClickButton(dialog, "OK");
             if (c.lines == Refused) {
                 stayedOpen = dialog.isVisible();
