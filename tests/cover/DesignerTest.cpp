@@ -142,6 +142,48 @@ TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
         EXPECT_EQ(bar->windowTitle(), name.Text());
     }
     EXPECT_EQ(Str::AlignmentToolbar.Text(), "Kelvox Alignment Toolbar");
+    // The bars' entries in order, separators as no command.
+    const auto entries = [this](StringId name) {
+        std::vector<CommandId> ids;
+        for (QAction* action : frame->FindToolBar(name)->actions()) {
+            if (action->isSeparator())
+                ids.emplace_back();
+            else if (const auto* command = dynamic_cast<CCommandAction*>(action))
+                ids.push_back(command->Id());
+        }
+        return ids;
+    };
+    EXPECT_EQ(entries(Str::CommandToolbar), (std::vector<CommandId>{Cmd::FileNew,
+                                                                    Cmd::FileOpen,
+                                                                    Cmd::FileSave,
+                                                                    {},
+                                                                    Cmd::FilePrint,
+                                                                    Cmd::Spelling,
+                                                                    {},
+                                                                    Cmd::EditCut,
+                                                                    Cmd::EditCopy,
+                                                                    Cmd::EditPaste,
+                                                                    {},
+                                                                    Cmd::EditUndo,
+                                                                    {},
+                                                                    Cmd::ContextHelp,
+                                                                    {}}));
+    EXPECT_EQ(entries(Str::AlignmentToolbar), (std::vector<CommandId>{{},
+                                                                      Cmd::AlignLeft,
+                                                                      Cmd::AlignRight,
+                                                                      Cmd::AlignTop,
+                                                                      Cmd::AlignBottom,
+                                                                      Cmd::AlignCenter,
+                                                                      {},
+                                                                      Cmd::SameWidth,
+                                                                      Cmd::SameHeight,
+                                                                      Cmd::SameSize,
+                                                                      {},
+                                                                      Cmd::SpaceAcross,
+                                                                      Cmd::SpaceDown,
+                                                                      {},
+                                                                      Cmd::ViewGrid,
+                                                                      {}}));
     EXPECT_EQ(FindAccelerator(*frame, Cmd::FileNew), QKeySequence(Qt::CTRL | Qt::Key_N));
     const auto drawing = frame->FindToolBar(Str::DrawingToolbar)->actions();
     EXPECT_TRUE(std::ranges::any_of(drawing, [](QAction* action) {
