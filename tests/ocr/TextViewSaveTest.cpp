@@ -113,6 +113,17 @@ TEST_F(TextViewSave, ATextPagesTextHasNoNameAndSaveTextWritesNothing)
     Command(Cmd::SaveText);
     EXPECT_EQ(ListFolder(), before);
     EXPECT_TRUE(edit->GetModify());
+
+    // The next text page's text does not take the name that Save Text As gave the last one.
+    const QString named = ScratchPath("named.rtf");
+    SaveAs(named, "txt");
+    const QByteArray saved = ReadTextFile(named);
+    view->SetText("next page");
+    EXPECT_TRUE(view->GetFileName().isEmpty());
+    Type("z");
+    Command(Cmd::SaveText);
+    EXPECT_EQ(ReadTextFile(named), saved);
+    EXPECT_TRUE(edit->GetModify());
 }
 
 TEST_F(TextViewSave, TheRecognitionsTextFilesAreNamedForTheUser)

@@ -160,5 +160,18 @@ TEST_F(TextPages, ABarTheUserTurnedOffStaysOffAfterTheTextPage)
     utility->m_bVisible = true;
 }
 
+TEST_F(TextPages, AFirstTextWrapsAtTheWidthOfTheShownFrame)
+{
+    ViewList({{FileSetType::Text5, WriteTextFile(ScratchPath("note.txt"), "Note\r\n")}});
+    COcrFrame& frame = Frame();
+    ASSERT_TRUE(frame.isVisible());
+    // The width is the laid-out view's, not the one it had before the frame first showed, and it stays.
+    const int width = frame.GetTextView()->width();
+    EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetTargetWidth(), width);
+    frame.resize(frame.width() + 100, frame.height());
+    ProcessEvents();
+    EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetTargetWidth(), width);
+}
+
 } // namespace
 } // namespace kvx::test
