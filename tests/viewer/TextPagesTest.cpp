@@ -160,6 +160,25 @@ TEST_F(TextPages, ABarTheUserTurnedOffStaysOffAfterTheTextPage)
     utility->m_bVisible = true;
 }
 
+TEST_F(TextPages, ATextPageChosenInAllPagesShowsInTheTextPane)
+{
+    ViewList({{FileSetType::Fax, WriteSampleFax(ScratchPath("one.fxs"), 1)},
+              {FileSetType::Text5, WriteTextFile(ScratchPath("note.txt"), "Note\r\n")}});
+    COcrFrame& frame = Frame();
+    ASSERT_TRUE(frame.SendCommand(Cmd::ViewAllPages));
+    ProcessEvents();
+    CView* multi = frame.GetActiveView();
+    ASSERT_TRUE(multi && multi != frame.GetImagePane());
+    PressKey(*multi, Qt::Key_Tab);
+    PressKey(*multi, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(frame.GetMode(), FrameMode::TextOnly);
+    EXPECT_EQ(frame.GetActiveView(), frame.GetTextView());
+    EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetText(), "Note");
+    EXPECT_FALSE(ScrollBarsShown());
+    EXPECT_FALSE(Shown(Str::CommandToolbar));
+}
+
 TEST_F(TextPages, AFirstTextWrapsAtTheWidthOfTheShownFrame)
 {
     ViewList({{FileSetType::Text5, WriteTextFile(ScratchPath("note.txt"), "Note\r\n")}});
