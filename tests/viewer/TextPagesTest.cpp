@@ -5,6 +5,7 @@
 #include "ocr/frame/OcrFrame.h"
 #include "ocr/frame/OcrView.h"
 #include "platform/docview/Application.h"
+#include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "support/FileSet.h"
@@ -12,8 +13,10 @@
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
 #include "tests/support/TestFiles.h"
+#include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
@@ -177,6 +180,18 @@ TEST_F(TextPages, ATextPageChosenInAllPagesShowsInTheTextPane)
     EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetText(), "Note");
     EXPECT_FALSE(ScrollBarsShown());
     EXPECT_FALSE(Shown(Str::CommandToolbar));
+}
+
+TEST_F(TextPages, TheFramesStatusTextShowsWithAndWithoutAProgressControl)
+{
+    ViewList({{FileSetType::Fax, WriteSampleFax(ScratchPath("one.fxs"), 1)}});
+    COcrFrame& frame = Frame();
+    frame.SetStatusText(QStringLiteral("Alone"));
+    EXPECT_EQ(frame.GetStatusBar()->currentMessage(), "Alone");
+    SendMessage(&frame, WM_SHOWPROGRESSBAR, 100);
+    frame.SetStatusText(QStringLiteral("Under progress"));
+    EXPECT_EQ(frame.GetStatusBar()->currentMessage(), "Under progress");
+    SendMessage(&frame, WM_DESTROYPROGRESSBAR);
 }
 
 TEST_F(TextPages, AFirstTextWrapsAtTheWidthOfTheShownFrame)
