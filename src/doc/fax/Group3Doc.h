@@ -102,6 +102,8 @@ public:
     [[nodiscard]] ITextPane* GetTextView() const;
     void GoToBitView();
     void GoToTextView();
+    /// Shows the pane that suits the current page, and enables editing if it has an image.
+    void ShowCurrentPane();
     /// Shows "selected / total" in the frame's status bar.
     void ShowSelectionToStatBar(int total, int selected) const;
 
@@ -134,8 +136,6 @@ private:
     /// Reads the page, or swaps it in. Returns whether both image and layer are there.
     bool BringIn(CPage& page);
     void EnterPage(int index);
-    /// Shows the pane that suits the current page, and enables editing if it has an image.
-    void ShowCurrentPane();
     void ShowPageCount(int count);
     void ShowPageFromTop();
     void ShowPageTab();
