@@ -20,6 +20,7 @@
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <kvxview/FileSet.h>
@@ -199,12 +200,15 @@ TEST_F(TextPages, AFirstTextWrapsAtTheWidthOfTheShownFrame)
     ViewList({{FileSetType::Text5, WriteTextFile(ScratchPath("note.txt"), "Note\r\n")}});
     COcrFrame& frame = Frame();
     ASSERT_TRUE(frame.isVisible());
-    // The width is the laid-out view's, not the one it had before the frame first showed, and it stays.
-    const int width = frame.GetTextView()->width();
-    EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetTargetWidth(), width);
+    // The width is the room inside the laid-out view, not the one it had before the frame first showed, and it
+    // stays: a short text needs no horizontal scrolling.
+    CRtfEdit& control = *frame.GetTextView()->GetEditControl();
+    const int width = control.GetTargetWidth();
+    EXPECT_GT(width, frame.GetTextView()->width() - 20);
+    EXPECT_EQ(control.horizontalScrollBar()->maximum(), 0);
     frame.resize(frame.width() + 100, frame.height());
     ProcessEvents();
-    EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetTargetWidth(), width);
+    EXPECT_EQ(control.GetTargetWidth(), width);
 }
 
 } // namespace

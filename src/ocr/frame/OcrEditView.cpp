@@ -67,7 +67,7 @@ bool COcrEditView::CreateEditControl()
     // A frame that is not shown yet has not laid its client out: its view's width is no width of the window's. The
     // control then takes the width that the view has when the frame first shows.
     m_widthAwaitsShow = !isVisible();
-    control->SetTargetWidth(m_widthAwaitsShow ? 0 : width());
+    control->SetTargetWidth(m_widthAwaitsShow ? 0 : control->contentsRect().width());
     control->installEventFilter(this);
     connect(control, &QTextEdit::cursorPositionChanged, this, &COcrEditView::OnSelChange);
     connect(control, &QTextEdit::selectionChanged, this, &COcrEditView::OnSelChange);
@@ -213,7 +213,8 @@ void COcrEditView::TakeWidthOnShow()
 {
     if (m_control && m_widthAwaitsShow && isVisible()) {
         m_widthAwaitsShow = false;
-        m_control->SetTargetWidth(width());
+        // The room inside the control's frame, so that a line as wide as the view needs no horizontal scrolling.
+        m_control->SetTargetWidth(m_control->contentsRect().width());
     }
 }
 
