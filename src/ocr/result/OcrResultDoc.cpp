@@ -100,7 +100,7 @@ bool COcrResultDoc::Load(const QString& resultPath, const QString& textPath)
     bool readFailed = false;
     for (;;) {
         const std::size_t count = result.Read(chunk);
-        readFailed = result.GetError() != FileError::None;
+        readFailed = result.GetError() != FileError::None && result.GetError() != FileError::EndOfFile;
         Parse(ByteSpan(chunk).first(count));
         if (count < chunk.size() || readFailed)
             break;
