@@ -62,6 +62,7 @@ constexpr CommandInfo Table[] = {
     {Cmd::ViewFastDisplay, "Fast &Display", "Displays graphic objects faster, in less detail", "Fast Display"},
     {Cmd::ViewGrid, "&Grid", "Shows/hides the grid", "Show/Hide Grid Lines", "kvx-grid"},
     {Cmd::ViewAllPages, "A&ll Pages", "Displays thumbnails for all pages", "View Multiple Pages", "kvx-all-pages"},
+    {Cmd::ViewMargin, "&Margin", "Shows/hides actual fax image area", "Margin"},
     {Cmd::ReturnToPageView, "&Return to Page View", "Displays the selected page", "Return to Page View", "go-previous"},
 
     {Cmd::PageNext, "&Next", "Goes to the next page", "Next Page", "go-next"},
@@ -198,6 +199,16 @@ constexpr CommandInfo Table[] = {
      "kvx-check-text"},
     {Cmd::OcrSendFax, "Send Fax", "Send Fax", "Send Fax", "kvx-send-page"},
     {Cmd::OcrReturnToViewer, "Return to &Viewer", "Return", "Return to Viewer", "kvx-return"},
+
+    {Cmd::SaveText, "&Save Text", "Saves the text", "Save Text", "document-save"},
+    {Cmd::SaveTextAs, "Save Text &As...", "Saves the text under a new name", "Save Text As", "document-save-as"},
+    {Cmd::TextViewBold, "B&old", "Makes the selected text bold", "Bold", "format-text-bold"},
+    {Cmd::TextViewItalic, "&Italic", "Makes the selected text italic", "Italic", "format-text-italic"},
+    {Cmd::TextViewUnderline, "&Underline", "Underlines the selected text", "Underline", "format-text-underline"},
+    {Cmd::TextViewLeft, "&Left Justify", "Aligns the paragraph at the left", "Left Justify", "format-justify-left"},
+    {Cmd::TextViewCenter, "&Center Justify", "Centers the paragraph", "Center Justify", "format-justify-center"},
+    {Cmd::TextViewRight, "&Right Justify", "Aligns the paragraph at the right", "Right Justify",
+     "format-justify-right"},
 
     {Cmd::AlignLeft, "&Left", "Aligns objects with left side of last object selected", "Align Left",
      "align-horizontal-left"},

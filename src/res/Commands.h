@@ -78,6 +78,7 @@ inline constexpr CommandId ViewShowGraphics{51909};
 inline constexpr CommandId ViewFastDisplay{51910};
 inline constexpr CommandId ViewGrid{51907};
 inline constexpr CommandId ViewAllPages{51777};
+inline constexpr CommandId ViewMargin{51888};
 inline constexpr CommandId ShowMiniviewPages{1017};
 inline constexpr CommandId ReturnToPageView{1018};
 
@@ -214,6 +215,16 @@ inline constexpr CommandId OcrRegionType{35016};
 inline constexpr CommandId OcrSpelling{35033};
 inline constexpr CommandId OcrSendFax{1159};
 inline constexpr CommandId OcrReturnToViewer{1160};
+
+// The recognised text and the text pages.
+inline constexpr CommandId SaveText{35020};
+inline constexpr CommandId SaveTextAs{35021};
+inline constexpr CommandId TextViewBold{35029};
+inline constexpr CommandId TextViewItalic{35030};
+inline constexpr CommandId TextViewUnderline{35031};
+inline constexpr CommandId TextViewLeft{35034};
+inline constexpr CommandId TextViewCenter{35035};
+inline constexpr CommandId TextViewRight{35036};
 
 // Layout.
 inline constexpr CommandId AlignLeft{51902};

@@ -8,6 +8,9 @@
 namespace kvx::Str {
 
 inline constexpr StringId UntitledDocument{14195, "Untitled"};
+/// The name of a print job whose document has none.
+inline constexpr StringId UntitledPrintJob{14701, "Untitled"};
+inline constexpr StringId SaveTextFilter{35049, "RTF (*.rtf)|*.rtf|Text (*.txt)|*.txt|Others (*.*)|*.*|"};
 inline constexpr StringId GridPropertiesTitle{1025, "Grid Properties"};
 inline constexpr StringId InsertTextFileTitle{1101, "Insert Text File"};
 inline constexpr StringId InsertTextFileFilter{1102, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"};
@@ -43,6 +46,7 @@ inline constexpr StringId VertScrollBar{1068, "VertScrollBar"};
 inline constexpr StringId ToolbarPropertiesTitle{1132, "Toolbar Properties"};
 inline constexpr StringId CommandToolbar{1210, "Kelvox Command Toolbar"};
 inline constexpr StringId UtilityToolbar{1215, "Kelvox Utility Toolbar"};
+inline constexpr StringId AlignmentToolbar{1220, "Kelvox Alignment Toolbar"};
 inline constexpr StringId DrawingToolbar{1225, "Kelvox Drawing Toolbar"};
 inline constexpr StringId FontToolbar{1230, "Kelvox Font Toolbar"};
 inline constexpr StringId ExitToolbar{1300, "OCR Exit Toolbar"};
