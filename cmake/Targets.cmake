@@ -1,6 +1,6 @@
 # The folders of src/, lowest first: each may include only those before it.
 # scripts/check-layers reads this list.
-set(KVX_FOLDERS faxcodec platform res support pagefile annot doc print spell view cover module)
+set(KVX_FOLDERS faxcodec platform res support pagefile annot doc print spell view cover ocr module)
 
 # Sets `result` to the sources and headers below `directory`.
 function(kvx_glob result directory)

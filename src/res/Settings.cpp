@@ -7,6 +7,8 @@ QString SettingName(IniSection section)
     switch (section) {
     case IniSection::Grid:
         return QStringLiteral("Grid");
+    case IniSection::OcrOptions:
+        return QStringLiteral("OcrOptions");
     case IniSection::FillerToolbars:
         return QStringLiteral("FillerToolbars");
     case IniSection::PreviewToolbars:
@@ -44,6 +46,22 @@ QString SettingName(IniKey key)
     switch (key) {
     case IniKey::Zoom:
         return QStringLiteral("Zoom");
+    case IniKey::RejectCharacter:
+        return QStringLiteral("RejectCharacter");
+    case IniKey::Language:
+        return QStringLiteral("Language");
+    case IniKey::ManualSelect:
+        return QStringLiteral("ManualSelect");
+    case IniKey::AfterOcrAction:
+        return QStringLiteral("AfterOcrAction");
+    case IniKey::OutputFile:
+        return QStringLiteral("OutputFile");
+    case IniKey::OutputFormat:
+        return QStringLiteral("OutputFormat");
+    case IniKey::RunProgram:
+        return QStringLiteral("RunProgram");
+    case IniKey::ApplyAreasToAllPages:
+        return QStringLiteral("ApplyAreasToAllPages");
     case IniKey::TextColor:
         return QStringLiteral("TextColor");
     case IniKey::PreviewGraphic:

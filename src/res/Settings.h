@@ -9,6 +9,7 @@ namespace kvx {
 /// The sections of kelvox.ini, and the two of registry.ini that hold toolbars.
 enum class IniSection : std::uint16_t {
     Grid = 1040,
+    OcrOptions = 9012,
     FillerToolbars = 12030,
     PreviewToolbars = 12031,
     ViewToolbars = 12339,
@@ -28,6 +29,14 @@ enum class IniSection : std::uint16_t {
 /// The keys of kelvox.ini.
 enum class IniKey : std::uint16_t {
     Zoom = 8135,
+    RejectCharacter = 9013,
+    Language = 9014,
+    ManualSelect = 9015,
+    AfterOcrAction = 9016,
+    OutputFile = 9017,
+    OutputFormat = 9018,
+    RunProgram = 9020,
+    ApplyAreasToAllPages = 9025,
     TextColor = 9034,
     PreviewGraphic = 12342,
     AnnotationVisible = 12343,

@@ -6,6 +6,7 @@
 #include "res/strings/Common.h"
 #include "res/strings/CoverDialogs.h"
 #include "res/strings/Documents.h"
+#include "res/strings/Ocr.h"
 #include "res/strings/PageFiles.h"
 #include "res/strings/Papers.h"
 #include "res/strings/Print.h"

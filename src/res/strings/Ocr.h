@@ -1,0 +1,34 @@
+#pragma once
+
+#include "res/StringId.h"
+
+/// Texts of recognition: the engine's messages and the output formats.
+namespace kvx::Str {
+
+inline constexpr StringId CannotLoadIcrServer{35046, "Cannot load ICR server."};
+inline constexpr StringId ErrorsInOcrProcessing{35093, "Errors in OCR processing."};
+
+// The output formats: the number of each is 35056 + its format code - 101, and the extension stands between "*." and
+// the last ")". The codes that nothing offers have no text.
+inline constexpr StringId OcrFormatAmiPro30{35056, "Ami Pro 3.0 (*.sam)"};
+inline constexpr StringId OcrFormatAmiPro20{35057, "Ami Pro 2.0 (*.sam)"};
+inline constexpr StringId OcrFormatAsciiStandard{35058, "ASCII Standard (*.txt)"};
+inline constexpr StringId OcrFormatAsciiSmart{35059, "ASCII Smart (*.txt)"};
+inline constexpr StringId OcrFormatAsciiStripped{35060, "ASCII Stripped (*.txt)"};
+inline constexpr StringId OcrFormatDBase4{35061, "dBASE IV (*.dbf)"};
+inline constexpr StringId OcrFormatLotus123{35066, "Lotus 123 (*.wk1)"};
+inline constexpr StringId OcrFormatExcel30{35068, "Excel 3.0 (*.xls)"};
+inline constexpr StringId OcrFormatExcel40{35069, "Excel 4.0 (*.xls)"};
+inline constexpr StringId OcrFormatRtf{35070, "RTF (*.rtf)"};
+inline constexpr StringId OcrFormatPostScript{35073, "PostScript (*.ps)"};
+inline constexpr StringId OcrFormatWindowsWrite{35077, "Windows Write (*.wri)"};
+inline constexpr StringId OcrFormatWordForWindows{35078, "Word for Windows (*.doc)"};
+inline constexpr StringId OcrFormatWordPerfect42{35079, "WordPerfect 4.2 (*.wpf)"};
+inline constexpr StringId OcrFormatWordPerfect51{35080, "WordPerfect 5.1 (*.wpf)"};
+inline constexpr StringId OcrFormatAsciiStandardDos{35082, "ASCII Standard for DOS (*.txt)"};
+inline constexpr StringId OcrFormatWordPerfect60{35083, "WordPerfect 6.0 (*.wpf)"};
+inline constexpr StringId OcrFormatRtfWord6{35084, "RTF for Word 6.0 (*.rtf)"};
+inline constexpr StringId OcrFormatWordForWindows6{35085, "Word for Windows 6.0 (*.doc)"};
+inline constexpr StringId OcrFormatWordPerfect61{35086, "WordPerfect 6.1 (*.wpf)"};
+
+} // namespace kvx::Str
