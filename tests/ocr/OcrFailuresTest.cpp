@@ -121,5 +121,19 @@ TEST(OcrFailures, AConversionThatFailsSaysSoAndLeavesTheDestination)
     EXPECT_TRUE(ReadTextFile(kept).contains("Invoice 4711"));
 }
 
+TEST(OcrFailures, NothingIsConvertedBeforeADocumentWasRecognised)
+{
+    // A result file of that name in the current folder is not this connection's output.
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ScratchPath()));
+    WriteTextFile(OCR_CONVERTER_INPUT_EXTENSION,
+                  "[a;\"XDOC\"]\n[p;1000][g;0;0;0;10;10]\n[s;0;0;0;5]stray[y;9;0;0;1]\n");
+    const QString kept = WriteTextFile("kept.txt", "the user's own words\r\n");
+    COcrEngine engine;
+    EXPECT_FALSE(engine.ConvertOcrText(kept, 103));
+    EXPECT_EQ(ReadTextFile(kept), "the user's own words\r\n");
+    ASSERT_TRUE(QDir::setCurrent(here));
+}
+
 } // namespace
 } // namespace kvx::test
