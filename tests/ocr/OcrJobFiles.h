@@ -9,8 +9,8 @@
 // Page files for the job, rendered by Ghostscript as fine fax pages, and what they hold.
 namespace kvx::test {
 
-/// A native fax of two pages in the scratch folder: page 1 says "Invoice 4711 [net]" and, below it, "Please pay by Friday.";
-/// page 2 "Second page". Helvetica 14 pt, 1 inch from the left edge.
+/// A native fax of two pages in the scratch folder: page 1 says "Invoice 4711 [net]" and, below it, "Please pay by
+/// Friday."; page 2 "Second page". Helvetica 14 pt, 1 inch from the left edge.
 QString InvoiceFax();
 /// The rendered band of text line `line` of a page, from 0, in page pixels: from above the capitals to below the
 /// descenders, and from the left edge of the text to well beyond its end.

@@ -219,8 +219,14 @@ TEST(OcrJobTakeOver, EachKindOfStoredResultNamesTheTextThatTheViewShows)
     };
     const std::vector<Case> cases{
         {"result", {"FX000120.ocr"}, "FX000120.txt", "FX000120.ocr", false, true, "FX000120.@tx", 1},
-        {"result and rich text", {"FX000120.ocr", "FX000120.rtf"}, "FX000120.rtf", "FX000120.ocr", true, true,
-         "FX000120.rtf", 2},
+        {"result and rich text",
+         {"FX000120.ocr", "FX000120.rtf"},
+         "FX000120.rtf",
+         "FX000120.ocr",
+         true,
+         true,
+         "FX000120.rtf",
+         2},
         {"foreign", {"FX000120.ocr"}, "FX000120.ocr", "", false, false, "FX000120.ocr", 1},
         {"text", {"FX000120.txt"}, "FX000120.txt", "", true, false, "FX000120.txt", 1},
         {"rich text", {"FX000120.rtf"}, "FX000120.rtf", "", true, false, "FX000120.rtf", 2},
