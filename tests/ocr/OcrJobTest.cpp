@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,35 @@ TEST(OcrJobRun, AnyFileThatOpensPassesTheCheckButOnlyAPageThatDecodesIsRecognise
     EXPECT_FALSE(job.RecognizePage(nullptr));
     EXPECT_NE(job.GetState(), OcrJobState::Busy);
     EXPECT_FALSE(job.IsRecognizing());
+}
+
+TEST(OcrJobRun, TheKeptResultMovesToItsNameOverAnOlderOneOnAnyDisk)
+{
+    // The scratch folder lies on the private folder's disk; shared memory is another one.
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/kvx-kept-XXXXXX"));
+    ASSERT_TRUE(otherDisk.isValid());
+    struct stat here {};
+    struct stat there {};
+    ASSERT_EQ(::stat(QFile::encodeName(PrivateTempFolder()).constData(), &here), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(otherDisk.path()).constData(), &there), 0);
+    ASSERT_NE(here.st_dev, there.st_dev);
+
+    for (const QString& kept : {ScratchPath("FX000120.ocr"), otherDisk.filePath("FX000120.ocr")}) {
+        WriteTextFile(kept, "an older result");
+        const QStringList before = TemporaryFiles();
+        auto job = std::make_unique<COcrJob>();
+        job->SetKeepResultFile(kept);
+        job->SetOutput(OCR_OUTPUT_RESULT, 0, u'~');
+        job->SetInputFile(InvoiceFax(), static_cast<int>(OcrInputKind::FilePage), 0);
+        ASSERT_TRUE(job->RecognizePage(nullptr));
+        job->Finish();
+        EXPECT_GT(job->GetLineCount(), 0) << kept.toStdString();
+        EXPECT_TRUE(ReadTextFile(kept).startsWith("[a;\"XDOC\"]")) << kept.toStdString();
+        EXPECT_TRUE(ReadTextFile(kept).contains("Invoice 4711")) << kept.toStdString();
+        job.reset();
+        EXPECT_TRUE(QFile::exists(kept));
+        EXPECT_EQ(TemporaryFiles(), before) << kept.toStdString();
+    }
 }
 
 TEST(OcrJobResults, APlainCopyIsTheRunsOneResult)
