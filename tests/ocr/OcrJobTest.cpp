@@ -173,15 +173,26 @@ TEST(OcrJobResults, APlainCopyIsTheRunsOneResult)
     EXPECT_FALSE(QFile::exists(ScratchPath("after.txt")));
 }
 
-TEST(OcrJobResults, TheWordSixFormatsGoToTheClipboardAsRichText)
+TEST(OcrJobResults, TheWordSixFormatsGoToTheClipboardAsRichTextAndRtfAsItsPlainText)
 {
-    const std::unique_ptr<COcrJob> job = RecognisedJob(InvoiceFax(), 1, OCR_OUTPUT_RESULT_FOR_CONVERTER);
-    ASSERT_TRUE(job->CopyToClipboard(static_cast<int>(OcrFormat::RtfWord6)));
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    ASSERT_NE(data, nullptr);
-    ASSERT_TRUE(data->hasFormat("text/rtf"));
-    EXPECT_TRUE(data->data("text/rtf").startsWith("{\\rtf1")) << data->data("text/rtf").left(40).toStdString();
-    EXPECT_TRUE(data->data("text/rtf").contains("Invoice 4711"));
+    struct Case {
+        OcrFormat format;
+        bool richText;
+    };
+    for (const Case& c : {Case{OcrFormat::RtfWord6, true}, Case{OcrFormat::WordForWindows6, true},
+                          Case{OcrFormat::Rtf, false}}) {
+        const std::unique_ptr<COcrJob> job = RecognisedJob(InvoiceFax(), 1, OCR_OUTPUT_RESULT_FOR_CONVERTER);
+        const int code = static_cast<int>(c.format);
+        ASSERT_TRUE(job->CopyToClipboard(code)) << code;
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->hasFormat("text/rtf"), c.richText) << code;
+        const QByteArray bytes = c.richText ? data->data("text/rtf") : data->text().toLatin1();
+        EXPECT_TRUE(bytes.contains("Invoice 4711")) << code;
+        if (c.format != OcrFormat::WordForWindows6) {
+            EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << code << " " << bytes.left(40).toStdString();
+        }
+    }
 }
 
 TEST(OcrJobResults, ASaveThatFailsSaysSoAndLeavesWhatWasThere)

@@ -12,7 +12,7 @@
 #include "platform/files/TempFolder.h"
 #include "res/Strings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <array>
 
@@ -65,7 +65,8 @@ bool COcrJob::Run::RecognizePage(QWidget* owner)
     recognizing = true;
 
     QPointer<QWidget> ownerWindow = owner;
-    if (showProgress) {
+    // A host without a display gets no dialog, whatever it asked for.
+    if (showProgress && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         const bool first = progress.isNull();
         if (first)
             progress = new COcrProgressDlg(ownerWindow);
