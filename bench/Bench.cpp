@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ double TimeRatio(const Work& numerator, const Work& denominator, int rounds)
         bestDenominator = std::min(bestDenominator, Seconds(denominator));
     }
     return bestNumerator / bestDenominator;
+}
+
+void Require(bool holds)
+{
+    if (!holds)
+        throw std::runtime_error("a step of the benchmark failed");
 }
 
 void Report(std::string_view label, double ratio, Goal goal)

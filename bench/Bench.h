@@ -29,6 +29,9 @@ constexpr Goal AtMost(double ratio)
 /// each counts, which keeps the rest of the machine's load out of the figure.
 [[nodiscard]] double TimeRatio(const Work& numerator, const Work& denominator, int rounds = 15);
 
+/// Ends the benchmark's program with an error unless `holds`: a step that failed would make its figure meaningless.
+void Require(bool holds);
+
 /// Prints one line of results.
 void Report(std::string_view label, double ratio, Goal goal);
 

@@ -4,6 +4,7 @@
 #include <kvxview/Application.h>
 #include <kvxview/CommandLine.h>
 #include <kvxview/Cover.h>
+#include <kvxview/Designer.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/Preview.h>
 #include <kvxview/Settings.h>
@@ -36,12 +37,15 @@ const char Usage[] = "Usage: kelvox [FILE...]\n"
                      "       kelvox --preview FILE...\n"
                      "       kelvox --fill COVER DATA\n"
                      "       kelvox --rasterize DATA FAX [TABLE]\n"
+                     "       kelvox --design [COVER]\n"
                      "Shows fax files in the viewer; without a file, asks for one.\n"
                      "  --preview  show the files as a fax about to be sent, and print the decision\n"
                      "  --fill     let the user fill in the cover page COVER, write its texts to DATA when sent, and\n"
                      "             print \"sent\" or \"cancelled\" and whether the texts hold field tokens\n"
                      "  --rasterize  write the cover that the fill data file DATA fills in as the fax file FAX,\n"
                      "               with the field values of the token table file TABLE\n"
+                     "  --design   let the user draw a new cover page, or the cover page COVER, and print the file\n"
+                     "             of the cover that was open when the designer closed\n"
                      "  @LIST      open the files named in the file LIST\n"
                      "  --help     show this text\n"
                      "  --version  show the version\n";
@@ -106,6 +110,19 @@ int Rasterize(int argc, char* argv[])
     return 0;
 }
 
+/// The designer, until the user closes it.
+int DesignCoverPage(const char* cover)
+{
+    char path[KVX_MAX_PATH] = {};
+    if (cover && std::strlen(cover) >= sizeof path)
+        return Refuse("not a usable file name", cover);
+    if (cover)
+        std::strcpy(path, cover);
+    DesignCoverModal(path, nullptr);
+    std::printf("%s\n", path);
+    return 0;
+}
+
 /// The filler over no window of the host's, with no data to start from.
 int FillCover(const char* cover, const char* data)
 {
@@ -130,7 +147,10 @@ int main(int argc, char* argv[])
     const bool fill = argc > 1 && std::strcmp(argv[1], "--fill") == 0;
     if (fill && argc != 4)
         return Refuse("--fill takes a cover page and a data file", argv[1]);
-    for (int index = preview ? 2 : fill ? argc : 1; index < argc; ++index) {
+    const bool design = argc > 1 && std::strcmp(argv[1], "--design") == 0;
+    if (design && argc > 3)
+        return Refuse("--design takes at most one cover page", argv[1]);
+    for (int index = preview ? 2 : fill || design ? argc : 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(Usage, stdout);
@@ -183,6 +203,8 @@ int main(int argc, char* argv[])
 
         if (fill)
             return FillCover(argv[2], argv[3]);
+        if (design)
+            return DesignCoverPage(argc == 3 ? argv[2] : nullptr);
         if (preview) {
             const DWORD decision = HandlePreviewFax(&list, nullptr, 0, 1);
             std::printf("decision 0x%04X\n", static_cast<unsigned>(decision));

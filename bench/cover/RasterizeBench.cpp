@@ -13,16 +13,8 @@
 
 #include <QTemporaryDir>
 
-#include <stdexcept>
-
 namespace kvx::bench {
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
 
 /// A Letter page at fine resolution.
 constexpr CSize Letter{1728, 2156};

@@ -13,19 +13,12 @@
 #include <tiffio.h>
 
 #include <fstream>
-#include <stdexcept>
 
 namespace kvx::bench {
 namespace {
 
 using test::FaxPage;
 using test::PagePixels;
-
-void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
 
 /// Decodes from memory into one buffer that is there already.
 void BareDecode(ByteSpan coded, CodingMode mode, Bytes& page)

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace kvx;
+using kvx::bench::Require;
 
 constexpr int A4Id = 9;
 constexpr int PageCount = 200;
@@ -24,12 +25,6 @@ constexpr int FewPages = 20;
 /// Distinct pages, drawn in turn: enough that no two sheets in a row are alike.
 constexpr int DistinctPages = 8;
 const DevMode A4{DevMode::Portrait, A4Id, {}, 1};
-
-void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
 
 struct Page {
     test::PagePixels pixels;

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <stdexcept>
 #include <vector>
 
 namespace kvx::bench {
@@ -23,12 +22,6 @@ constexpr int SheetCount = 200;
 constexpr int PrinterResolution = 600;
 /// Pages that differ; the host hands them out in turn.
 constexpr int DistinctPages = 8;
-
-void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
 
 /// The host's pages, one-bit and a fax page's size, as a host that keeps its pages as pictures has them.
 /// A page of a sheet of its own, as a host has one picture a page: a picture that a PDF has not seen yet, since Qt's

@@ -1,40 +1,20 @@
 #pragma once
 
+#include "bench/Bench.h"
+#include "bench/FaxFiles.h"
 #include "doc/fax/Group3Doc.h"
 #include "platform/docview/DocTemplate.h"
 #include "res/Commands.h"
-#include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
 #include "view/frames/ViewFrame.h"
 #include "view/views/Group3View.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 
-#include <stdexcept>
 #include <vector>
 
 // The viewer's windows over fax files of the benchmarks' own.
 namespace kvx::bench {
-
-inline void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
-
-/// Writes a native file of these pages beside the benchmark's others and returns its path.
-inline QString WriteBenchFax(const QString& name, const std::vector<test::FaxPage>& pages)
-{
-    static const QTemporaryDir folder;
-    QFile file(folder.filePath(name));
-    const Bytes bytes = test::BuildFax(pages);
-    Require(file.open(QIODevice::WriteOnly) &&
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-                static_cast<qint64>(bytes.size()));
-    return file.fileName();
-}
 
 /// `pageCount` full-size sample pages, of five kinds in turn.
 inline QString WriteBenchSampleFax(const QString& name, int pageCount)

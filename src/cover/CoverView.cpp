@@ -15,6 +15,7 @@ CCoverView::CCoverView() : CBaseView(IniSection::CoverPageDesigner, IniSection::
     };
     MapCommand(Cmd::FilePrint, &CCoverView::OnFilePrint, hasPage);
     MapCommand(Cmd::FilePageSetup, &CCoverView::OnFilePageSetup, [] { return true; });
+    MapCommand(Cmd::ViewMargin, &CCoverView::OnShowMargin, [this](CCmdUI& ui) { ui.SetCheck(IsReproducible()); });
 }
 
 CCoverView::~CCoverView() = default;
@@ -24,6 +25,13 @@ void CCoverView::LoadViewIniSettings()
     CBaseView::LoadViewIniSettings();
     // The designer edits the layer, whatever the viewer's "Annotation Visible" says.
     m_bAnnot = true;
+}
+
+void CCoverView::OnShowMargin()
+{
+    // The guides are a way of looking at the cover, not a change to it, and the preferences keep their own setting.
+    SetReproducible(!IsReproducible());
+    Invalidate();
 }
 
 } // namespace kvx

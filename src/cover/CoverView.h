@@ -42,6 +42,10 @@ public:
 
 protected:
     void LoadViewIniSettings() override;
+
+private:
+    /// View Margin: shows or hides the guides of the area that a fax machine reproduces.
+    void OnShowMargin();
 };
 
 } // namespace kvx

@@ -13,12 +13,6 @@
 #include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextBrowser>
-#include <QTextDocument>
-
 namespace kvx {
 namespace {
 
@@ -153,13 +147,7 @@ void CFillerFrame::OnInsertTextFile()
 
 void CFillerFrame::OnHelpFinder()
 {
-    QTextBrowser& browser = CHelpWindow::Show(*this).Browser();
-    const QTextCursor chapter = browser.document()->find(QString::fromUtf8(FillerChapter));
-    if (chapter.isNull())
-        return;
-    // The chapter's heading goes to the top of the window.
-    const QRectF place = browser.document()->documentLayout()->blockBoundingRect(chapter.block());
-    browser.verticalScrollBar()->setValue(static_cast<int>(place.top()));
+    (void)CHelpWindow::ShowChapter(*this, QString::fromUtf8(FillerChapter));
 }
 
 // Closing

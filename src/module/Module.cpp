@@ -22,6 +22,7 @@
 #include "view/preview/PreviewView.h"
 #include "view/views/Group3View.h"
 
+#include <kvxview/Cover.h>
 #include <kvxview/Viewer.h>
 
 namespace kvx {
@@ -99,6 +100,8 @@ void InitJNView(void)
     AddDocTemplate(MakeFillerTemplate());
     AddDocTemplate(MakeMiniTemplate());
     AddDocTemplate(MakePreviewTemplate());
+    // The designer's File Open shows the cover page dialog, which stands above the designer's frame.
+    SetCoverOpenDialog([] { (void)DoOpenCVPFile(); });
     // The documents stand below the dialogs, so File Open is answered here, after them on the route.
     GetAppCommandTarget()->MapCommand(Cmd::FileOpen, [] {
         if (CMutantDocTemplate* found = GetViewTemplatePtr())

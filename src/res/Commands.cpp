@@ -62,6 +62,7 @@ constexpr CommandInfo Table[] = {
     {Cmd::ViewFastDisplay, "Fast &Display", "Displays graphic objects faster, in less detail", "Fast Display"},
     {Cmd::ViewGrid, "&Grid", "Shows/hides the grid", "Show/Hide Grid Lines", "kvx-grid"},
     {Cmd::ViewAllPages, "A&ll Pages", "Displays thumbnails for all pages", "View Multiple Pages", "kvx-all-pages"},
+    {Cmd::ViewMargin, "&Margin", "Shows/hides actual fax image area", "Margin"},
     {Cmd::ReturnToPageView, "&Return to Page View", "Displays the selected page", "Return to Page View", "go-previous"},
 
     {Cmd::PageNext, "&Next", "Goes to the next page", "Next Page", "go-next"},

@@ -78,6 +78,7 @@ inline constexpr CommandId ViewShowGraphics{51909};
 inline constexpr CommandId ViewFastDisplay{51910};
 inline constexpr CommandId ViewGrid{51907};
 inline constexpr CommandId ViewAllPages{51777};
+inline constexpr CommandId ViewMargin{51888};
 inline constexpr CommandId ShowMiniviewPages{1017};
 inline constexpr CommandId ReturnToPageView{1018};
 

@@ -181,4 +181,94 @@ std::vector<MenuItem> FillerMenu()
          .items = {{Cmd::HelpFiller}, {Cmd::HelpHost}, {}, {Cmd::About, "&About Kelvox Cover Page Filler"}}}};
 }
 
+// The cover page designer
+
+namespace {
+
+MenuItem CoverInsertMenu()
+{
+    return {.text = "&Insert",
+            .items = {{Cmd::InsertTextFile},
+                      {Cmd::InsertObject},
+                      {Cmd::ToolStamp},
+                      {},
+                      {.text = "&Recipient",
+                       .items = {{Cmd::FieldRecipientName},
+                                 {Cmd::FieldRecipientFirstName},
+                                 {Cmd::FieldRecipientLastName},
+                                 {Cmd::FieldRecipientTitle},
+                                 {Cmd::FieldRecipientFax},
+                                 {Cmd::FieldRecipientCompany},
+                                 {Cmd::FieldRecipientAddress1},
+                                 {Cmd::FieldRecipientAddress2},
+                                 {Cmd::FieldRecipientCity},
+                                 {Cmd::FieldRecipientState},
+                                 {Cmd::FieldRecipientZip}}},
+                      {.text = "&Sender",
+                       .items = {{Cmd::FieldSenderName},
+                                 {Cmd::FieldSenderCompany},
+                                 {Cmd::FieldSenderFax},
+                                 {Cmd::FieldSenderVoice}}},
+                      {.text = "&Details",
+                       .items = {{Cmd::FieldDate},
+                                 {Cmd::FieldTime},
+                                 {Cmd::FieldPages},
+                                 {Cmd::FieldSubject},
+                                 {Cmd::FieldNotes},
+                                 {Cmd::FieldMisc},
+                                 {Cmd::FieldBillingCode}}}}};
+}
+
+} // namespace
+
+std::vector<MenuItem> CoverMenu()
+{
+    MenuItem layout = LayoutMenu();
+    layout.items.push_back({Cmd::TabOrder});
+    return {
+        {.text = "&File",
+         .items = {{Cmd::FileNew},
+                   {Cmd::FileOpen},
+                   {Cmd::FileSave},
+                   {Cmd::FileSaveAs},
+                   {},
+                   {Cmd::FilePageSetup},
+                   {Cmd::FilePrint},
+                   {},
+                   {Cmd::FileExit}}},
+        {.text = "&Edit", .items = EditMenu(Mode::Annot)},
+        {.text = "&View",
+         .items = {{Cmd::ViewToolbars},
+                   {Cmd::ViewStatusBar},
+                   {},
+                   {.text = "&Zoom",
+                    .items = {{Cmd::View100},
+                              {Cmd::View50},
+                              {Cmd::View25},
+                              {Cmd::ViewWholePage},
+                              {Cmd::ViewPageWidth},
+                              {},
+                              {Cmd::ViewZoomRect}}},
+                   {},
+                   {Cmd::ViewShowGraphics},
+                   {Cmd::ViewFastDisplay},
+                   {Cmd::ViewGrid},
+                   {Cmd::ViewMargin}}},
+        CoverInsertMenu(),
+        {.text = "F&ormat",
+         .items =
+             {{Cmd::FormatProperties},
+              {.text = "S&hade",
+               .items = {{Cmd::ShadeWhiteTransparent}, {Cmd::ShadeWhiteOpaque}, {Cmd::ShadeBlack}, {Cmd::ShadeGray}}},
+              {.text = "&Border", .items = {{Cmd::BorderNone}, {Cmd::BorderSquare}, {Cmd::BorderRound}}},
+              {Cmd::FormatLine},
+              {Cmd::FormatEffects},
+              {Cmd::FormatFont}}},
+        {.text = "&Tools", .items = {{Cmd::Spelling}}},
+        layout,
+        {.text = "&Setup", .items = {{Cmd::SetupPreferences}, {Cmd::SetupToolbars}, {Cmd::SetupGrid}}},
+        {.text = "&Help",
+         .items = {{Cmd::HelpCoverDesigner}, {Cmd::HelpHost}, {}, {Cmd::About, "&About Kelvox Cover Page Designer"}}}};
+}
+
 } // namespace kvx

@@ -13,5 +13,7 @@ namespace kvx {
 [[nodiscard]] std::vector<MenuItem> ViewerAnnotMenu();
 /// The cover page filler's menus, which offer only what typing into the fields needs.
 [[nodiscard]] std::vector<MenuItem> FillerMenu();
+/// The cover page designer's menus: the viewer's annotation menus with the designer's File, Insert and Layout items.
+[[nodiscard]] std::vector<MenuItem> CoverMenu();
 
 } // namespace kvx

@@ -6,6 +6,8 @@
 #include "platform/window/GuiThread.h"
 #include "print/PrinterDefaults.h"
 #include "print/PrintingDialog.h"
+#include "print/host/HostPrintHandler.h"
+#include "print/host/HostPrintItems.h"
 #include "print/host/HostPrintQueue.h"
 #include "res/Strings.h"
 #include "support/TextUtilities.h"
@@ -22,9 +24,7 @@
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
 
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -328,6 +328,37 @@ TEST_F(HostPrint, AQueuedJobWaitsForTheDoneCallAndKeepsTheFooterItWasGiven)
     EXPECT_TRUE(text.contains("Second 2")) << qPrintable(text);
 }
 
+TEST_F(HostPrint, DoneCallsAsEachJobEndsStartTheNextOnlyOnceTheWorkerBeforeHasEnded)
+{
+    // Heard as the end is posted, the done call finds the worker between its last post and its end, again and again.
+    constexpr int Jobs = 50;
+    const QString fax = WriteSampleFax("one.fxs", 1);
+    int ended = 0;
+    int mostRunning = 0;
+    window.onMessage = [&](Notification message) {
+        mostRunning = std::max(mostRunning, CWorker::CountRunning());
+        if (message.first == PrintNotify::PagePrinted)
+            return;
+        ++ended;
+        KVXVIEW_PrintFaxEventDone();
+        // The next job has started, on a worker of its own.
+        mostRunning = std::max(mostRunning, CWorker::CountRunning());
+    };
+    for (int job = 0; job < Jobs; ++job)
+        ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, fax}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended == Jobs; }, PatienceMilliseconds));
+    window.onMessage = {};
+
+    std::vector<Notification> expected;
+    for (int job = 0; job < Jobs; ++job)
+        std::ranges::copy(PagesThen(1, 1, PrintNotify::Done), std::back_inserter(expected));
+    EXPECT_EQ(window.received, expected);
+    EXPECT_EQ(mostRunning, 1);
+    EXPECT_EQ(CWorker::CountRunning(), 0);
+    ASSERT_TRUE(server.WaitForJobs("fax", Jobs));
+    EXPECT_EQ(server.JobCount("fax"), Jobs);
+}
+
 TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobPrints)
 {
     // The box of the item after the pages holds a worker that gets there first; the stop closes it.
@@ -336,7 +367,9 @@ TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobP
     const HGLOBAL items = MakeItems({{0, WriteSampleFax("thirty.fxs", 30)}, {0, WriteDcx("after.dcx")}});
     ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 31, FALSE, nullptr, nullptr, &stopped));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stopped.received.empty(); }, PatienceMilliseconds));
+    ASSERT_EQ(CWorker::CountRunning(), 1);
     KVXVIEW_ResetPrint();
+    EXPECT_EQ(CWorker::CountRunning(), 0) << "the reset returned before the worker had ended";
     const std::vector<Notification> heard = stopped.received;
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().first, PrintNotify::PagePrinted);
@@ -493,16 +526,32 @@ TEST_F(HostPrint, AQueueThatRejectsTheJobGivesTheFailedStartBoxAndFails)
     EXPECT_FALSE(QFile::exists(server.OutputPdf("fax")));
 }
 
-TEST_F(HostPrint, NoColumnsOrRowsCountAsOne)
+TEST_F(HostPrint, NoColumnsOrRowsCountAsOneAndHugeOnesShareOneSheet)
 {
-    PrintHeader* header = MakeHeader({{"To:\nAnn", 0, 0}});
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxExt(MakeItems({{0, WriteSampleFax("two.fxs", 2)}}), 2, FALSE, 0, -1, header, nullptr, &window));
-    ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
-    KVXVIEW_PrintFaxEventDone();
-    ASSERT_TRUE(server.WaitForJobs("fax", 1));
-    EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 2);
+    const QString fax = WriteSampleFax("two.fxs", 2);
+    const QString note = WriteCoverText("note.cvr", "NOTE");
+    struct Case {
+        int columns;
+        int rows;
+        std::vector<HostItem> items;
+        int sheets;
+    };
+    // The cells of the largest grid that a host can ask for are too small to show a fax page, but a cover text is
+    // set in any cell, and the grid holds both: its count of cells is no 32-bit product, which would come to 1.
+    const std::vector<Case> cases{{0, -1, {{0, fax}}, 2}, {INT_MAX, INT_MAX, {{0, note, 5}, {0, note, 5}}, 1}};
+    int jobs = 0;
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(testing::Message() << shape.columns << " × " << shape.rows);
+        PrintHeader* header = MakeHeader({{"To:\nAnn", 0, 0}});
+        ASSERT_TRUE(
+            KVXVIEW_PrintFaxExt(MakeItems(shape.items), 2, FALSE, shape.columns, shape.rows, header, nullptr, &window));
+        ASSERT_TRUE(window.WaitForEnd());
+        KVXVIEW_PrintFaxEventDone();
+        ASSERT_TRUE(server.WaitForJobs("fax", ++jobs));
+        EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
+        EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, shape.sheets);
+        window.received.clear();
+    }
 }
 
 TEST_F(HostPrint, APageTallerThanItsCellKeepsItsProportions)
@@ -518,6 +567,78 @@ TEST_F(HostPrint, APageTallerThanItsCellKeepsItsProportions)
     ASSERT_EQ(images.size(), 1U);
     const double proportions = double(images[0].size.height()) / images[0].size.width();
     EXPECT_NEAR(proportions, 3.0, 0.1) << images[0].size.width() << " × " << images[0].size.height();
+}
+
+/// Prints page files as the converter writes them, one into each cell of a single sheet, as a run prints a converted
+/// document's pages.
+class PageFilesHandler : public CHostPrintHandler {
+public:
+    explicit PageFilesHandler(std::vector<QString> paths) : m_paths(std::move(paths)) {}
+
+    bool PrintPages(const QString& documentName) override
+    {
+        if (!m_job.StartDoc(documentName, m_hWndNotify))
+            return false;
+        m_job.SetMapping(MappingToPrintableArea, FaxPageSize);
+        bool printed = m_job.StartPage();
+        for (std::size_t cell = 0; printed && cell < m_paths.size(); ++cell)
+            printed = PrintPageFileWithAnnotations(m_paths[cell],
+                                                   GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body)));
+        printed = m_job.EndPage() && printed;
+        return m_job.EndDoc() && printed;
+    }
+
+private:
+    std::vector<QString> m_paths;
+};
+
+TEST_F(HostPrint, AConvertedPagesObjectsLieOnItsPixelsWhereverTheBitmapPutsThem)
+{
+    // Standard resolution, half a fax wide: the page's bitmap is made fax-wide with its pixels at the left, so it has
+    // other proportions than the page. A black block with a text box on it, in page pixels with rows doubled.
+    const CRect block{400, 1000, 864, 2000};
+    CAnnotList objects;
+    objects.Emplace<CTextBox>(CRect{480, 1250, 820, 1750}, nullptr, LineCode::Single, Border::None, Shade::Transparent)
+        .SetText("MARK");
+    PagePixels pixels(864, 1000);
+    pixels.Fill({block.left, block.top / 2, block.right, block.bottom / 2});
+    const QString page =
+        WriteFax("narrow.fxs",
+                 {{.pixels = pixels, .fine = false, .recordCount = objects.GetCount(), .records = RecordsOf(objects)}});
+
+    PageFilesHandler handler({page, page});
+    handler.m_bUsePrintDialog = false;
+    CPrintTool tool;
+    test::SetUp(tool, handler, 2);
+    tool.SetPrinter("fax");
+    tool.m_nColumns = 2;
+    ASSERT_TRUE(tool.Run(&window, "Pages", &handler, false));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_THAT(window.received, ElementsAre(Notification{PrintNotify::Done, 0}));
+
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    const QString pdf = server.OutputPdf("fax");
+    constexpr int PixelsPerInch = 50;
+    const QImage sheet = RenderPdfPage(pdf, 1, PixelsPerInch);
+    ASSERT_FALSE(sheet.isNull());
+    std::vector<PdfWord> marks = ReadPdfWords(pdf);
+    std::erase_if(marks, [](const PdfWord& word) { return word.text != "MARK"; });
+    ASSERT_EQ(marks.size(), 2U);
+    for (const PdfWord& mark : marks) {
+        const QRectF box(mark.box.topLeft() * PixelsPerInch / 72, mark.box.size() * PixelsPerInch / 72);
+        // The block's ink in the half of the sheet where the word is, the word's own letters left out.
+        const bool left = box.center().x() < sheet.width() / 2.0;
+        QRect ink;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = left ? 0 : sheet.width() / 2; x < (left ? sheet.width() / 2 : sheet.width()); ++x) {
+                if (IsInk(sheet, x, y) && !box.adjusted(-2, -2, 2, 2).contains(QPointF(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_TRUE(QRectF(ink).adjusted(-1, -1, 1, 1).contains(box))
+            << "MARK at " << box.x() << ", " << box.y() << " " << box.width() << " × " << box.height()
+            << ", its block at " << ink.x() << ", " << ink.y() << " " << ink.width() << " × " << ink.height();
+    }
 }
 
 TEST_F(HostPrint, AnInlineJobShowsItsPageInThePrintingDialogWithTheHostDisabled)
@@ -558,53 +679,35 @@ TEST_F(HostPrint, AnInlineJobCancelledInThePrintingDialogPrintsNothing)
     EXPECT_EQ(server.JobCount("fax"), 0);
 }
 
-TEST_F(HostPrint, ADoneCallFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasReturned)
+TEST_F(HostPrint, ADoneCallOrTheApplicationsEndFromTheEventsOfAnInlineRunTakesEffectWhenTheRunHasReturned)
 {
-    window.onMessage = [](Notification message) {
-        if (message == Notification(PrintNotify::PagePrinted, 1))
-            KVXVIEW_ResetPrint();
-    };
-    ExpectSelfClosingDialog([](QDialog&) {});
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
-    window.onMessage = {};
-    // Stopped, the job's notifier was closed: its end does not reach the host, which has moved on.
-    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
-    EXPECT_EQ(server.JobCount("fax"), 0);
+    int printed = 0;
+    for (void (*stop)() : {&KVXVIEW_ResetPrint, &ShutDownHostPrinting}) {
+        SCOPED_TRACE(stop == &KVXVIEW_ResetPrint ? "a done call" : "the application's end");
+        window.onMessage = [stop](Notification message) {
+            if (message == Notification(PrintNotify::PagePrinted, 1))
+                stop();
+        };
+        ExpectSelfClosingDialog([](QDialog&) {});
+        ASSERT_TRUE(
+            KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
+        window.onMessage = {};
+        // Stopped, the job's notifier was closed: its end does not reach the host, which has moved on.
+        EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
+        EXPECT_EQ(server.JobCount("fax"), printed);
 
-    window.received.clear();
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
-    ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
-    KVXVIEW_PrintFaxEventDone();
-    // Its sheet reaches the queue late; the next test's queue is not to get it.
-    ASSERT_TRUE(server.WaitForJobs("fax", 1));
-    EXPECT_EQ(server.JobCount("fax"), 1);
-}
-
-TEST_F(HostPrint, AnApplicationEndDuringAnInlineRunFreesTheQueueWhenTheRunHasReturned)
-{
-    window.onMessage = [](Notification message) {
-        if (message == Notification(PrintNotify::PagePrinted, 1))
-            ShutDownHostPrinting();
-    };
-    ExpectSelfClosingDialog([](QDialog&) {});
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("five.fxs", 5)}}), 5, TRUE, nullptr, nullptr, &window));
-    window.onMessage = {};
-    EXPECT_EQ(window.received, (std::vector<Notification>{{PrintNotify::PagePrinted, 1}}));
-    EXPECT_EQ(server.JobCount("fax"), 0);
-
-    // Nothing of the stopped job is left to hold the next one back.
-    window.received.clear();
-    ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
-    ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
-    KVXVIEW_PrintFaxEventDone();
-    ASSERT_TRUE(server.WaitForJobs("fax", 1));
-    EXPECT_EQ(server.JobCount("fax"), 1);
+        // Nothing of the stopped job is left to hold the next one back.
+        window.received.clear();
+        ASSERT_TRUE(
+            KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+        ASSERT_TRUE(window.WaitForEnd());
+        EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+        KVXVIEW_PrintFaxEventDone();
+        // Its sheet reaches the queue late; the next round's count, and the next test's queue, are not to get it.
+        ASSERT_TRUE(server.WaitForJobs("fax", ++printed));
+        EXPECT_EQ(server.JobCount("fax"), printed);
+        window.received.clear();
+    }
 }
 
 /// No queue at all: neither printer defaults nor a printer of the host's.
@@ -629,13 +732,7 @@ TEST_F(HostPrintWithoutQueues, ASilentThreadedJobAsksForItsPrinterOnTheUserInter
     const QString path = ScratchPath("chosen.pdf");
     ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
         EXPECT_TRUE(IsGuiThread());
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_TRUE(printers && file) << "Qt's print dialog has no printer list";
-        const int pdf = printers->findText("Print to File (PDF)");
-        ASSERT_GE(pdf, 0);
-        printers->setCurrentIndex(pdf);
-        file->setText(path);
+        SelectPrintToFile(dialog, path);
         PrintFrom(dialog);
     });
     ASSERT_TRUE(

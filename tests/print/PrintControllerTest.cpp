@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -933,10 +932,7 @@ TEST_F(PrintControllerTest, AFileThatCannotBeWrittenIsNoFailedStart)
     pages.SetPageCount(1);
     pages.SetImageProc(&Host::Image, reinterpret_cast<std::intptr_t>(&host));
     ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
-        SelectPrinter(dialog, "Print to File (PDF)");
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(path);
+        SelectPrintToFile(dialog, path);
         PrintFrom(dialog);
     });
     CPrintControllerJob job;

@@ -11,8 +11,6 @@
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -294,13 +292,7 @@ TEST_F(PrintRun, AFileThatCannotBeReplacedKeepsItsOldBytes)
     CPrintTool tool;
     test::SetUp(tool, handler, 1);
     ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_TRUE(printers && file) << "Qt's print dialog has no printer list";
-        const int pdf = printers->findText("Print to File (PDF)");
-        ASSERT_GE(pdf, 0);
-        printers->setCurrentIndex(pdf);
-        file->setText(ScratchPath("old.pdf"));
+        SelectPrintToFile(dialog, ScratchPath("old.pdf"));
         ExpectMessageBox("already exists", BoxAnswer::Yes);
         ExpectPrintFailure();
         PrintFrom(dialog);

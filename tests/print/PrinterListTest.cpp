@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -214,10 +213,7 @@ TEST_F(TwoQueues, APrintToFileCarriesItsFileAndLeavesTheDefaults)
     info.dialog.fromPage = 2;
     info.dialog.toPage = 3;
     ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
-        SelectPrinter(dialog, "Print to File (PDF)");
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(path);
+        SelectPrintToFile(dialog, path);
         Confirm(dialog);
     });
     ASSERT_TRUE(RunPrintDialog(nullptr, info));

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,14 @@ void SelectPrinter(QPrintDialog& dialog, const QString& entry)
     const int index = printers->findText(entry);
     ASSERT_GE(index, 0) << qPrintable(entry);
     printers->setCurrentIndex(index);
+}
+
+void SelectPrintToFile(QPrintDialog& dialog, const QString& path)
+{
+    SelectPrinter(dialog, QStringLiteral("Print to File (PDF)"));
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    ASSERT_NE(file, nullptr) << "Qt's print dialog has no file name";
+    file->setText(path);
 }
 
 } // namespace kvx::test

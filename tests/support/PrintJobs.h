@@ -23,6 +23,9 @@ void PrintFrom(QPrintDialog& dialog, int from = 0, int to = 0);
 /// Picks `entry` in the list of printers of Qt's print dialog, as a user does.
 void SelectPrinter(QPrintDialog& dialog, const QString& entry);
 
+/// Picks "Print to File (PDF)" in Qt's print dialog and gives it `path` for the file, as a user does.
+void SelectPrintToFile(QPrintDialog& dialog, const QString& path);
+
 /// Long enough for any job on a loaded machine; only a fault makes a test wait this long.
 inline constexpr int PatienceMilliseconds = 120'000;
 

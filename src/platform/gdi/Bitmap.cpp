@@ -3,6 +3,7 @@
 #include "platform/gdi/Color.h"
 #include "platform/gdi/DC.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kvx {
@@ -66,7 +67,22 @@ CBitmap CBitmap::Clone() const
 CBitmap CBitmap::ToMono() const
 {
     CBitmap mono = Mono(Size());
-    CDC(mono).BitBlt(CRect::FromSize({}, Size()), *this);
+    if (!IsMono() || IsNull()) {
+        CDC(mono).BitBlt(CRect::FromSize({}, Size()), *this);
+        return mono;
+    }
+    // One bit to one bit is the rows themselves: a page's worth costs a copy, where a blit would go pixel by pixel.
+    // The bits behind the last pixel stay white, as the blit leaves them.
+    const int width = Width();
+    const int wholeBytes = width / 8;
+    const auto tailMask = static_cast<std::uint8_t>(0xFF00 >> width % 8);
+    for (int y = 0; y < Height(); ++y) {
+        const std::uint8_t* from = Row(y);
+        std::uint8_t* to = mono.Row(y);
+        std::copy_n(from, wholeBytes, to);
+        if (width % 8 != 0)
+            to[wholeBytes] = static_cast<std::uint8_t>((from[wholeBytes] & tailMask) | ~tailMask);
+    }
     return mono;
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -152,6 +153,9 @@ void ServeWaiting()
     }
 }
 
+/// Runs of workers that have started and not returned.
+std::atomic<int> g_runningWorkers{0};
+
 } // namespace
 
 bool IsGuiThread()
@@ -208,19 +212,29 @@ CWorker::~CWorker()
     JoinWorker(*this);
 }
 
+int CWorker::CountRunning()
+{
+    return g_runningWorkers.load();
+}
+
 void CWorker::Start(std::function<void()> run)
 {
     JoinWorker(*this);
     m_stop = std::stop_source();
     m_finish = std::make_shared<Finish>();
+    ++g_runningWorkers;
     m_thread = std::thread([run = std::move(run), stop = m_stop.get_token(), finish = m_finish] {
         {
             const CCurrentStop current(stop);
             run();
         }
-        const std::scoped_lock lock(Shared().mutex);
-        finish->done = true;
-        Shared().changed.notify_all();
+        {
+            const std::scoped_lock lock(Shared().mutex);
+            finish->done = true;
+            Shared().changed.notify_all();
+        }
+        // The last the run does: a join returns only after it.
+        --g_runningWorkers;
     });
 }
 

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] std::stop_token StopToken() const { return m_stop.get_token(); }
     /// Started and not yet joined.
     [[nodiscard]] bool Joinable() const { return m_thread.joinable(); }
+    /// The runs of every worker of the process that have started and not yet returned.
+    [[nodiscard]] static int CountRunning();
 
 private:
     friend void JoinWorker(CWorker& worker);

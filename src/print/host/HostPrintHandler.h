@@ -52,6 +52,11 @@ public:
     /// The size, in fax pixels, that a page of the item has: read from the file, which is never written.
     [[nodiscard]] static CSize GetItemPageSize(const QString& path, int kind);
 
+protected:
+    /// Prints a one-page native or PCX file, as the converter writes them, into `cell` with its objects on its
+    /// pixels. False when its page cannot be drawn.
+    bool PrintPageFileWithAnnotations(const QString& path, const CRect& cell);
+
 private:
     /// Opens the sheet with its bands, header and footer. False when the printer refused it.
     bool StartSheet();
@@ -59,14 +64,12 @@ private:
     void DrawBands();
     void EndSheet();
     bool PrintItemPage(const QString& path, int page, int kind, const CRect& cell);
-    bool PrintFaxPage(const QString& path, int page, CSize pageSize, const CRect& cell);
-    bool PrintPageFileWithAnnotations(const QString& path, const CRect& cell);
+    /// Decodes page `page` of a fax or PCX file for `cell` and draws it into the part of the cell that its proportions
+    /// take. The rectangle, in device units, that the page's own pixels took there; none when it failed.
+    std::optional<CRect> PrintFaxPage(const QString& path, int page, CSize pageSize, const CRect& cell);
     bool PrintCoverPage(const QString& path, const CRect& cell);
     bool PrintCoverText(const QString& path, const CRect& cell);
-    /// Draws the bitmap of the handler's page image into the part of `deviceCell` that its proportions take.
-    bool DrawPageBitmap(const CBitmap& bitmap, const CRect& deviceCell);
-    /// The rectangle, in device units, that a page of `pageSize` takes in `deviceCell`: its bitmap and its objects
-    /// are both drawn there, so they cover each other.
+    /// The rectangle, in device units, that a page of `pageSize` takes in `deviceCell`.
     [[nodiscard]] CRect DevicePageRect(CSize pageSize, const CRect& deviceCell);
     /// The same rectangle in logical units, for a `cell` in logical units.
     [[nodiscard]] CRect PageRectInCell(CSize pageSize, const CRect& cell);

@@ -65,7 +65,7 @@ bool CHostPrintHandler::PrintItemPage(const QString& path, int page, int kind, c
     case static_cast<int>(FileKind::Native):
     case static_cast<int>(FileKind::NativeMultiPage):
     case static_cast<int>(FileKind::Pcx):
-        return PrintFaxPage(path, page, GetItemPageSize(path, kind), cell);
+        return PrintFaxPage(path, page, GetItemPageSize(path, kind), cell).has_value();
     case static_cast<int>(FileKind::Cover):
         return PrintCoverPage(path, cell);
     case HostItemKind::CoverText:
@@ -92,7 +92,7 @@ CRect CHostPrintHandler::PageRectInCell(CSize pageSize, const CRect& cell)
     return dc.DPtoLP(DevicePageRect(pageSize, dc.LPtoDP(cell)));
 }
 
-bool CHostPrintHandler::PrintFaxPage(const QString& path, int page, CSize pageSize, const CRect& cell)
+std::optional<CRect> CHostPrintHandler::PrintFaxPage(const QString& path, int page, CSize pageSize, const CRect& cell)
 {
     CDC& dc = m_job.GetPrinterDC();
     const CRect deviceCell = dc.LPtoDP(cell);
@@ -102,18 +102,24 @@ bool CHostPrintHandler::PrintFaxPage(const QString& path, int page, CSize pageSi
     const CRect target = fit ? CPrintJob::FitPageRect(dc, pageSize, deviceCell) : deviceCell;
     const CBitmap* bitmap = GetPageImageBitmap(path, page, target, 0, fit);
     if (IsAborted() || !bitmap)
-        return false;
-    return DrawPageBitmap(*bitmap, deviceCell);
-}
+        return std::nullopt;
 
-bool CHostPrintHandler::DrawPageBitmap(const CBitmap& bitmap, const CRect& deviceCell)
-{
     CDib dib;
-    if (!dib.CreateFromBitmap(bitmap))
-        return false;
+    if (!dib.CreateFromBitmap(*bitmap))
+        return std::nullopt;
     m_pPageImage->FreeBitmap();
-    CDC& dc = m_job.GetPrinterDC();
-    return dib.Draw(dc, dc.DPtoLP(DevicePageRect(dib.GetSize(), deviceCell)), CRect::FromSize({0, 0}, dib.GetSize()));
+    const CSize made = dib.GetSize();
+    const CRect drawn = DevicePageRect(made, deviceCell);
+    if (!dib.Draw(dc, dc.DPtoLP(drawn), CRect::FromSize({0, 0}, made)))
+        return std::nullopt;
+    if (pageSize.cx <= 0 || pageSize.cy <= 0)
+        return drawn;
+    // Every row of the bitmap is the page's, but its rows are whole words, and a page of standard resolution narrower
+    // than a fax lies at the left of a bitmap of fax width: the page's own pixels take its height and their share of
+    // its width.
+    const std::int64_t pageColumns = std::int64_t{pageSize.cx} * made.cy / pageSize.cy;
+    const std::int64_t width = std::min<std::int64_t>(drawn.Width(), drawn.Width() * pageColumns / made.cx);
+    return CRect{drawn.left, drawn.top, drawn.left + static_cast<int>(width), drawn.bottom};
 }
 
 bool CHostPrintHandler::PrintPageFileWithAnnotations(const QString& path, const CRect& cell)
@@ -122,15 +128,18 @@ bool CHostPrintHandler::PrintPageFileWithAnnotations(const QString& path, const 
     if (kind != FileKind::Native && kind != FileKind::Pcx)
         return false;
     const CSize pageSize = GetItemPageSize(path, static_cast<int>(kind));
-    if (!PrintFaxPage(path, 0, pageSize, cell))
+    const std::optional<CRect> page = PrintFaxPage(path, 0, pageSize, cell);
+    if (!page)
         return false;
     if (kind != FileKind::Native)
         return true;
 
+    // The objects lie on the page's pixels as they were drawn.
     FXFile file(path);
     CAnnotList objects;
+    CDC& dc = m_job.GetPrinterDC();
     if (file.HasAnnotations() && objects.LoadRecords(file))
-        objects.DrawScaled(m_job.GetPrinterDC(), PageRectInCell(pageSize, cell), CRect::FromSize({0, 0}, pageSize));
+        objects.DrawScaled(dc, dc.DPtoLP(*page), CRect::FromSize({0, 0}, pageSize));
     return true;
 }
 

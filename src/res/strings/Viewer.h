@@ -43,6 +43,7 @@ inline constexpr StringId VertScrollBar{1068, "VertScrollBar"};
 inline constexpr StringId ToolbarPropertiesTitle{1132, "Toolbar Properties"};
 inline constexpr StringId CommandToolbar{1210, "Kelvox Command Toolbar"};
 inline constexpr StringId UtilityToolbar{1215, "Kelvox Utility Toolbar"};
+inline constexpr StringId AlignmentToolbar{1220, "Kelvox Alignment Toolbar"};
 inline constexpr StringId DrawingToolbar{1225, "Kelvox Drawing Toolbar"};
 inline constexpr StringId FontToolbar{1230, "Kelvox Font Toolbar"};
 inline constexpr StringId ExitToolbar{1300, "OCR Exit Toolbar"};

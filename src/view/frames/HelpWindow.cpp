@@ -3,8 +3,12 @@
 #include "res/Commands.h"
 #include "res/Icons.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace kvx {
@@ -40,6 +44,18 @@ CHelpWindow& CHelpWindow::Show(QWidget& frame)
     window->raise();
     window->activateWindow();
     return *window;
+}
+
+CHelpWindow& CHelpWindow::ShowChapter(QWidget& frame, const QString& heading)
+{
+    CHelpWindow& window = Show(frame);
+    QTextBrowser& browser = window.Browser();
+    const QTextCursor chapter = browser.document()->find(heading);
+    if (chapter.isNull())
+        return window;
+    const QRectF place = browser.document()->documentLayout()->blockBoundingRect(chapter.block());
+    browser.verticalScrollBar()->setValue(static_cast<int>(place.top()));
+    return window;
 }
 
 } // namespace kvx

@@ -13,6 +13,8 @@ class CHelpWindow : public QWidget {
 public:
     /// Brings the guide of `frame` to the front, opening it first if need be.
     static CHelpWindow& Show(QWidget& frame);
+    /// Show, with the chapter of that heading at the top of the window when the guide has it.
+    static CHelpWindow& ShowChapter(QWidget& frame, const QString& heading);
 
     [[nodiscard]] QTextBrowser& Browser() const { return *m_browser; }
 

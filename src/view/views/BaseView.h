@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool GetInverted() const { return m_bInverted; }
     [[nodiscard]] bool GetAlias() const { return m_bAlias; }
     void SetReproducible(bool shown) { m_bReproducible = shown; }
+    /// Whether the guides of the area that a copier reproduces are drawn.
+    [[nodiscard]] bool IsReproducible() const { return m_bReproducible; }
     [[nodiscard]] bool IsGridVisible() const { return m_bGridVisible; }
     [[nodiscard]] bool IsGridActive() const { return m_bGridActive; }
     [[nodiscard]] CSize GetGridSize() const { return m_sizeGrid; }
@@ -174,6 +176,7 @@ public:
     void SetPageAttr(int pageCount, int currentPage, CSize pageSize) override;
     /// Ends a shape in progress, as it stands.
     void FinishEdits() override { EndToolDrawing(); }
+    void LeaveTabOrderMode() override;
 
     // IAnnotView
     [[nodiscard]] QWidget* GetPageWindow() override { return this; }

@@ -20,6 +20,12 @@ void CBaseView::MapTabOrderCommands()
     });
 }
 
+void CBaseView::LeaveTabOrderMode()
+{
+    if (m_bTabOrder)
+        OnLayoutTabOrder();
+}
+
 void CBaseView::OnLayoutTabOrder()
 {
     auto* frame = dynamic_cast<CBaseFrame*>(GetParentFrame());

@@ -154,6 +154,13 @@ TEST(Bitmap, ConvertsPictures)
     colored.setPixel(2, 0, qRgba(0, 0, 0, 0));
     EXPECT_EQ(SketchOf(CBitmap::FromImage(colored).ToMono()), Sketch{"#.."});
     EXPECT_TRUE(CBitmap::FromImage({}).ToMono().IsNull());
+
+    // One bit to one bit: the same pixels, in a copy of its own whose bits past the last pixel are white.
+    std::array<std::uint8_t, 4> rows{0b1010'0000, 0b0000'0101, 0x7F, 0x00};
+    const CBitmap mono = CBitmap::OverBits(rows.data(), {11, 2}, 2).ToMono();
+    rows.fill(0);
+    EXPECT_EQ(SketchOf(mono), (Sketch{".#.########", "#.......###"}));
+    EXPECT_EQ(mono.Row(0)[1], 0b0001'1111);
 }
 
 TEST(DCBlit, GrabReadsBackAndFillsWhatIsOffTheDevice)

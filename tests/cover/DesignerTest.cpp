@@ -1,0 +1,267 @@
+#include "annot/text/FillBox.h"
+#include "annot/text/TextBox.h"
+#include "cover/CoverFrame.h"
+#include "cover/CoverView.h"
+#include "cover/NewCoverPageDlg.h"
+#include "doc/BaseDoc.h"
+#include "doc/MutantDocTemplate.h"
+#include "platform/docview/Application.h"
+#include "platform/gdi/Color.h"
+#include "platform/window/Accelerators.h"
+#include "platform/window/CommandAction.h"
+#include "res/Commands.h"
+#include "res/Settings.h"
+#include "res/Strings.h"
+#include "support/IniFile.h"
+#include "tests/cover/CoverFiles.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Input.h"
+#include "tests/support/Repaint.h"
+#include "tests/support/TestFiles.h"
+#include "view/bars/StatusPane.h"
+#include "view/bars/ViewStatusBar.h"
+#include "view/frames/HelpWindow.h"
+#include "view/toolbars/ToolBarArray.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace kvx::test {
+namespace {
+
+/// The designer's template, as the module registers it, and the designer it keeps.
+class Designer : public testing::Test {
+protected:
+    Designer()
+    {
+        AddDocTemplate(std::make_unique<CMutantDocTemplate>(Str::CoverTemplate,
+                                                            DocClasses::Of<CBaseDoc, CCoverFrame, CCoverView>()));
+    }
+    ~Designer() override
+    {
+        SetCoverOpenDialog(nullptr);
+        if (CDocument* document = Template().GetFirstDocument())
+            document->SetModifiedFlag(false);
+        if (CFrameWnd* frame = Template().GetFrameWnd())
+            frame->DestroyWindow();
+    }
+
+    static CMutantDocTemplate& Template() { return *GetCoverTemplatePtr(); }
+
+    /// Opens a new untitled cover, or a file, in the designer.
+    CBaseDoc& Open(const std::optional<PathOrList>& source = std::nullopt)
+    {
+        CBaseDoc* document = Template().OpenDocumentFile(source, true);
+        if (!document)
+            throw std::runtime_error("the designer did not open");
+        frame = dynamic_cast<CCoverFrame*>(Template().GetFrameWnd());
+        view = document->FindView<CCoverView>();
+        if (!frame || !view)
+            throw std::runtime_error("the designer has no frame or view");
+        frame->resize(1000, 800);
+        ProcessEvents();
+        return *document;
+    }
+
+    [[nodiscard]] CAnnotList& Layer() const { return view->CurrentPage()->GetAnnotList(); }
+
+    /// The ids of the commands in the menu bar's menu at `path`, such as "Insert/Recipient", in order.
+    [[nodiscard]] std::vector<CommandId> MenuCommands(const QString& path) const
+    {
+        QMenu* menu = nullptr;
+        const QList<QAction*>* actions = nullptr;
+        QList<QAction*> top = frame->menuBar()->actions();
+        actions = &top;
+        for (const QString& step : path.split(u'/')) {
+            menu = nullptr;
+            for (QAction* action : *actions) {
+                if (action->menu() && action->text().remove(u'&') == step)
+                    menu = action->menu();
+            }
+            if (!menu)
+                return {};
+            top = menu->actions();
+        }
+        std::vector<CommandId> ids;
+        for (QAction* action : top) {
+            if (const auto* command = dynamic_cast<CCommandAction*>(action))
+                ids.push_back(command->Id());
+        }
+        return ids;
+    }
+
+    CWinApp app;
+    QPointer<CCoverFrame> frame;
+    QPointer<CCoverView> view;
+};
+
+TEST_F(Designer, TheMenuHoldsTheFieldInsertsAndPageSetupAndAddressOneMakesItsBox)
+{
+    Open();
+    EXPECT_EQ(MenuCommands("File"), (std::vector<CommandId>{Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs,
+                                                            Cmd::FilePageSetup, Cmd::FilePrint, Cmd::FileExit}));
+    std::set<std::uint32_t> inserted;
+    for (const char* group : {"Insert/Recipient", "Insert/Sender", "Insert/Details"}) {
+        for (const CommandId id : MenuCommands(group))
+            inserted.insert(id.Value());
+    }
+    std::set<std::uint32_t> expected;
+    for (std::uint32_t id = Cmd::Fields.first.Value(); id <= Cmd::Fields.last.Value(); ++id)
+        expected.insert(id);
+    // Voice is reached as Address 1 is, and stands in no menu of its own.
+    expected.erase(Cmd::FieldRecipientVoice.Value());
+    EXPECT_EQ(inserted, expected);
+    EXPECT_EQ(MenuCommands("Layout").back(), Cmd::TabOrder);
+    EXPECT_EQ(MenuCommands("View").back(), Cmd::ViewMargin);
+
+    ChooseMenuItem(*frame, "Insert/Recipient/Address 1");
+    const std::vector<CTextBox*> boxes = Layer().FindAllKindOf<CTextBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front()->GetText(), "Address #1 : @V");
+}
+
+TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
+{
+    Open();
+    const std::vector<StringId> bars{Str::CommandToolbar, Str::AlignmentToolbar, Str::DrawingToolbar, Str::FontToolbar};
+    for (const StringId name : bars) {
+        QToolBar* bar = frame->FindToolBar(name);
+        ASSERT_NE(bar, nullptr) << name.number;
+        EXPECT_TRUE(bar->isVisible()) << name.number;
+        EXPECT_EQ(bar->windowTitle(), name.Text());
+    }
+    EXPECT_EQ(Str::AlignmentToolbar.Text(), "Kelvox Alignment Toolbar");
+    EXPECT_EQ(FindAccelerator(*frame, Cmd::FileNew), QKeySequence(Qt::CTRL | Qt::Key_N));
+    const auto drawing = frame->FindToolBar(Str::DrawingToolbar)->actions();
+    EXPECT_TRUE(std::ranges::any_of(drawing, [](QAction* action) {
+        const auto* command = dynamic_cast<CCommandAction*>(action);
+        return command && command->Id() == Cmd::ToolFillBox;
+    })) << "the fill box tool";
+
+    // One bar hidden by the user comes back with the others.
+    frame->GetToolBarArray()->ShowBar(*frame->GetToolBarArray()->FindBar(Str::FontToolbar.number), false);
+    ASSERT_TRUE(frame->SendCommand(Cmd::ViewToolbars));
+    for (const StringId name : bars)
+        EXPECT_FALSE(frame->FindToolBar(name)->isVisible()) << name.number;
+    ASSERT_TRUE(frame->SendCommand(Cmd::ViewToolbars));
+    for (const StringId name : bars)
+        EXPECT_TRUE(frame->FindToolBar(name)->isVisible()) << name.number;
+
+    EXPECT_EQ(frame->GetStatusBar()->GetLayout(), CViewStatusBar::Layout::Object);
+    QStringList panes;
+    for (const auto* pane : frame->GetStatusBar()->findChildren<CStatusPane*>())
+        panes.append(pane->Text());
+    EXPECT_TRUE(panes.contains("Select")) << panes.join(u'|').toStdString();
+}
+
+TEST_F(Designer, FileNewAsksForTheLengthAndCancelKeepsTheCover)
+{
+    CBaseDoc& document = Open();
+    document.AddObject(std::make_shared<CTextBox>(CRect{100, 100, 400, 200}, &document));
+    document.GetCurrentPage()->SetAnnotModified(false);
+    document.SetModifiedFlag(false);
+    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) { ClickButton(dialog, "Cancel"); });
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileNew));
+    EXPECT_EQ(Layer().GetCount(), 1);
+
+    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) {
+        dialog.findChild<QComboBox*>("size")->setCurrentIndex(static_cast<int>(CoverPageSize::Custom));
+        dialog.findChild<QComboBox*>("unit")->setCurrentIndex(static_cast<int>(Units::Inches));
+        TypeText(*dialog.findChild<QLineEdit*>("height"), "8.5");
+        ClickButton(dialog, "OK");
+    });
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileNew));
+    EXPECT_TRUE(Layer().IsEmpty());
+    EXPECT_EQ(document.GetCurrentPage()->GetPageSize(), (CSize{1728, 1666}));
+    EXPECT_EQ(document.GetTitle(), "Untitled");
+}
+
+/// What the open dialog saw of the view when File Open called it.
+bool openDialogRan = false;
+bool tabOrderDuringOpen = true;
+QPointer<CCoverView> viewDuringOpen;
+
+TEST_F(Designer, OpeningOrStartingACoverEndsTheTabbingOrder)
+{
+    CoverBuilder builder;
+    builder.AddField("A", {100, 200, 700, 300});
+    builder.AddField("B", {100, 500, 700, 600});
+    Open(PathOrList(builder.Save()));
+    viewDuringOpen = view;
+    SetCoverOpenDialog([] {
+        openDialogRan = true;
+        tabOrderDuringOpen = viewDuringOpen && viewDuringOpen->IsTabOrder();
+    });
+
+    ASSERT_TRUE(frame->SendCommand(Cmd::TabOrder));
+    ASSERT_TRUE(view->IsTabOrder());
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileOpen));
+    EXPECT_TRUE(openDialogRan);
+    EXPECT_FALSE(tabOrderDuringOpen) << "the mode ends before the dialog opens";
+    EXPECT_FALSE(view->IsTabOrder());
+
+    ASSERT_TRUE(frame->SendCommand(Cmd::TabOrder));
+    ASSERT_TRUE(view->IsTabOrder());
+    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) { ClickButton(dialog, "Cancel"); });
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileNew));
+    EXPECT_FALSE(view->IsTabOrder());
+}
+
+TEST_F(Designer, ViewMarginShowsTheGuidesWithoutChangingTheCoverOrTheSettings)
+{
+    CBaseDoc& document = Open();
+    ASSERT_TRUE(view->SendCommand(Cmd::View25));
+    EXPECT_FALSE(view->QueryCommand(Cmd::ViewMargin).IsChecked());
+    // A guide is dotted, one dot each grid step down the page, here a quarter of the page's size.
+    const auto guide = [this](int x) {
+        const QImage shown = Snapshot(*view);
+        return shown.pixel(x / 4, 20 / 4) == Color::Green || shown.pixel(x / 4, 40 / 4) == Color::Green;
+    };
+    EXPECT_FALSE(guide(77));
+
+    ASSERT_TRUE(view->SendCommand(Cmd::ViewMargin));
+    EXPECT_TRUE(view->QueryCommand(Cmd::ViewMargin).IsChecked());
+    EXPECT_TRUE(guide(77));
+    EXPECT_TRUE(guide(1651) || guide(1655));
+    EXPECT_FALSE(document.IsModified());
+
+    frame->DestroyWindow();
+    ProcessEvents();
+    EXPECT_FALSE(g_IniFile.GetBool(IniSection::CoverPageDesigner, IniKey::ReproducibleArea, false))
+        << "the preferences own the setting";
+}
+
+TEST_F(Designer, OfSeveralDroppedFilesTheFirstOpens)
+{
+    CoverBuilder first;
+    first.AddField("A", {100, 200, 700, 300});
+    CoverBuilder other;
+    const QString paths[] = {first.Save("first.cvp"), other.Save("second.cvp"), other.Save("third.cvp")};
+    CBaseDoc& document = Open();
+    EXPECT_TRUE(DropFiles(*frame, {paths[0], paths[1], paths[2]}));
+    EXPECT_EQ(document.GetPathName(), paths[0]);
+    EXPECT_EQ(Layer().CountFillBoxes(), 1);
+}
+
+TEST_F(Designer, HelpOpensTheGuideAtTheDesignersChapter)
+{
+    Open();
+    ASSERT_TRUE(frame->SendCommand(Cmd::HelpCoverDesigner));
+    auto* help = frame->findChild<CHelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser& browser = help->Browser();
+    const QTextCursor top = browser.cursorForPosition({5, 5});
+    EXPECT_GT(top.position(), 0) << "the guide is scrolled to the chapter";
+    EXPECT_TRUE(browser.toPlainText().contains("Designing a cover page"));
+    help->close();
+}
+
+} // namespace
+} // namespace kvx::test
