@@ -16,6 +16,7 @@ namespace kvx {
 
 class CDC;
 class CScrollView;
+class CRegionTypeBar;
 class IRegionFrame;
 
 /// The regions of a page that the user draws for recognition, in page pixels, and their handling on the page view:
@@ -97,11 +98,14 @@ public:
 private:
     enum class Drag { None, Band, Move, Resize };
 
+    [[nodiscard]] IRegionFrame* Frame() const;
+    [[nodiscard]] CRegionTypeBar* TypeBar() const;
     [[nodiscard]] CSize MapDisplaySize() const;
     [[nodiscard]] bool CanMap() const;
     [[nodiscard]] int HitTestRegion(CPoint pagePoint) const;
-    [[nodiscard]] bool RegionsOverlap(const CRect& a, const CRect& b) const;
-    [[nodiscard]] bool IsRegionValid(int index) const;
+    [[nodiscard]] static bool RegionsOverlap(const CRect& a, const CRect& b);
+    /// Whether `rect` may be the rectangle of region `self` (-1 for a new one).
+    [[nodiscard]] bool IsRegionValid(const CRect& rect, int self) const;
     bool StartBand(CPoint pagePoint);
     bool TrackRegion(CPoint pagePoint);
     void SelectRegionObject(int index);
@@ -111,10 +115,10 @@ private:
     void DrawRegion(CDC& dc, int index) const;
     void DrawRegionNumber(CDC& dc, int index) const;
     [[nodiscard]] CRectTracker SetupTracker(const CRect& viewRect, bool selected) const;
-    void FinishDrag(CPoint point);
-    bool EndBand(CPoint point);
-    bool EndMove(CPoint point);
-    bool EndResize(CPoint point);
+    void FinishDrag();
+    bool EndBand();
+    bool EndMove();
+    bool EndResize();
     [[nodiscard]] bool ViewHasCapture() const;
 
     std::vector<COcrZone> m_regions;
@@ -130,6 +134,7 @@ private:
     CPoint m_dragStart;     ///< band: page point where it began
     CPoint m_dragLast;      ///< band: last page point; move: last view point
     CRect m_dragRect;       ///< band and move: the outline drawn now, in view coordinates
+    CRect m_dragStartRect;  ///< move: where the outline began
     CRectTracker m_tracker; ///< resize: the tracker being dragged
     bool m_lastResult = true;
 };

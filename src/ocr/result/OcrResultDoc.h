@@ -130,6 +130,8 @@ private:
     std::size_t m_textCount = 0;
     CFile m_textFile;
     bool m_textFileOpen = false;
+    /// A "[B", "[S" or "[U" was read, and its "]" is not text.
+    bool m_styleMarkOpen = false;
     bool m_textFileFailed = false;
     std::int32_t m_currentZone = -1;
     std::int32_t m_currentLine = -1;
