@@ -1,7 +1,7 @@
 // The host's recognition services as a host with no display meets them: a program of its own, with no application
 // object, that knows the module by its shared library and public headers alone.
 
-#include "tests/ocr/OcrFaxFiles.h"
+#include "tests/ocr/OcrJobFiles.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/Spawn.h"
@@ -39,10 +39,13 @@ HostRun RunHost(const QStringList& arguments)
     return {run.output.trimmed(), run.errors};
 }
 
-const std::vector<QStringList>& InvoicePages()
+/// The two-page invoice under `name` in the scratch folder.
+QString InvoiceFaxAt(const QString& name)
 {
-    static const std::vector<QStringList> pages{{"Invoice 4711 [net]", "Please pay by Friday."}};
-    return pages;
+    const QString path = ScratchPath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    EXPECT_TRUE(QFile::rename(InvoiceFax(), path));
+    return path;
 }
 
 /// A bitmap that the page decoder does not read.
@@ -73,7 +76,7 @@ class OcrHostSaves : public testing::TestWithParam<SavedCase> {};
 TEST_P(OcrHostSaves, TheTextUnderTheNameMadeOfTheFirstFile)
 {
     const SavedCase& saved = GetParam();
-    const QString input = WriteTextFax(saved.input, InvoicePages());
+    const QString input = InvoiceFaxAt(saved.input);
     const Bytes before = ReadFile(input);
     QStringList arguments{"--format", QString::number(saved.format)};
     if (!saved.folder.isEmpty()) {
@@ -92,6 +95,7 @@ TEST_P(OcrHostSaves, TheTextUnderTheNameMadeOfTheFirstFile)
                                                     : ReadTextFile(output);
     EXPECT_THAT(text.toStdString(), HasSubstr("Invoice 4711 [net]"));
     EXPECT_THAT(text.toStdString(), HasSubstr("Please pay by Friday."));
+    EXPECT_THAT(text.toStdString(), HasSubstr("Second page"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OcrHostServices, FormatZeroKeepsTheResultBesideTheFaxAndNothingElse)
 {
-    const QString input = WriteTextFax("fax/FX000123.FXS", InvoicePages());
+    const QString input = InvoiceFaxAt("fax/FX000123.FXS");
     const Bytes before = ReadFile(input);
     EXPECT_EQ(RunHost({"--format", "0", input}).answer, "TRUE");
 
@@ -118,7 +122,7 @@ TEST(OcrHostServices, FormatZeroKeepsTheResultBesideTheFaxAndNothingElse)
 TEST(OcrHostServices, AFailedPageFailsTheRunThoughALaterFileSucceeds)
 {
     const QString bitmap = WriteBitmap("fax/FX000123.BMP");
-    const QString fax = WriteTextFax("fax/FX000124.FXS", InvoicePages());
+    const QString fax = InvoiceFaxAt("fax/FX000124.FXS");
     const Bytes before = ReadFile(fax);
 
     for (const QStringList& files : {QStringList{bitmap}, QStringList{bitmap, fax}}) {
@@ -132,7 +136,7 @@ TEST(OcrHostServices, AFailedPageFailsTheRunThoughALaterFileSucceeds)
 
 TEST(OcrHostServices, RefusesANameThatNoOutputCanBeMadeOf)
 {
-    const QString fax = WriteTextFax("fax/.FXS", InvoicePages());
+    const QString fax = InvoiceFaxAt("fax/.FXS");
     // Record 0 names every output; one too long for a path buffer is refused, not cut.
     const QString tooLong = ScratchPath("fax/") + QString(260, u'x') + ".FXS";
     for (const QString& first : {fax, tooLong}) {
@@ -152,7 +156,7 @@ TEST(OcrHostServices, SaysSoWhenTheEngineIsMissing)
     std::filesystem::copy_file(library, place / "libkvxview.so.7");
     std::filesystem::create_symlink(std::filesystem::canonical(BuildPath("kvxocrconvert.so").toStdString()),
                                     place / "kvxocrconvert.so");
-    const QString fax = WriteTextFax("fax/FX000123.FXS", InvoicePages());
+    const QString fax = InvoiceFaxAt("fax/FX000123.FXS");
 
     const QByteArray searchPath = qgetenv("LD_LIBRARY_PATH");
     qputenv("LD_LIBRARY_PATH", QFile::encodeName(ScratchPath("module")));
