@@ -50,6 +50,9 @@ COcrProgressDlg::~COcrProgressDlg() = default;
 void COcrProgressDlg::SetStatusText(const QString& text)
 {
     m_status->setText(text);
+    // Decoding a page lets no paint through, so the line would show only the step after it.
+    if (isVisible())
+        m_status->repaint();
 }
 
 QString COcrProgressDlg::GetStatusText() const
