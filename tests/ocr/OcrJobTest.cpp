@@ -320,7 +320,9 @@ TEST(OcrJobResults, AbortAndDeletionLeaveNoTemporaryFileButAReadOnlyOne)
         ASSERT_TRUE(QFile::setPermissions(textFile, QFile::ReadOwner | QFile::ReadGroup));
         kept = QFileInfo(textFile).fileName();
     }
-    EXPECT_EQ(TemporaryFiles(), before + QStringList{kept});
+    QStringList expected = before + QStringList{kept};
+    expected.sort();
+    EXPECT_EQ(TemporaryFiles(), expected);
     QFile::remove(PrivateTempFolder() + "/" + kept);
 }
 
