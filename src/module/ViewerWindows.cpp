@@ -1,15 +1,15 @@
 #include "module/ViewerWindows.h"
 
-#include "view/frames/ViewFrame.h"
-#include "view/views/Group3View.h"
+#include "ocr/frame/OcrFrame.h"
+#include "ocr/frame/OcrView.h"
 
 namespace kvx {
 namespace {
 
 ViewerWindows& Current()
 {
-    static ViewerWindows windows{[] { return std::make_unique<CViewFrame>(); },
-                                 [] { return std::make_unique<CGroup3View>(); }};
+    static ViewerWindows windows{[] { return std::make_unique<COcrFrame>(); },
+                                 [] { return std::make_unique<COcrView>(); }};
     return windows;
 }
 

@@ -8,8 +8,8 @@
 
 namespace kvx {
 
-/// The frame and the view of the viewer's template: the viewer frame and the fax page view, unless a test puts others
-/// here.
+/// The frame and the view of the viewer's template: the split viewer frame and its page view, unless a test puts
+/// others here.
 struct ViewerWindows {
     std::function<std::unique_ptr<CFrameWnd>()> makeFrame;
     std::function<std::unique_ptr<CView>()> makeView;

@@ -76,7 +76,6 @@ bool Run(QWidget* owner, QPrinter& printer, const Offer& offer, CPrintDialogSett
         options |= QAbstractPrintDialog::PrintToFile;
     if (offer.range)
         options |= QAbstractPrintDialog::PrintPageRange;
-    dialog.setOptions(options);
     if (range) {
         dialog.setMinMax(static_cast<int>(FirstPrintPage), static_cast<int>(LastPrintPage));
         if (range->fromPage != FirstPrintPage || range->toPage != LastPrintPage) {
@@ -84,6 +83,8 @@ bool Run(QWidget* owner, QPrinter& printer, const Offer& offer, CPrintDialogSett
             dialog.setPrintRange(QAbstractPrintDialog::PageRange);
         }
     }
+    // After the range: setting it turns the choice of a page range on, which a caller may not want offered.
+    dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 

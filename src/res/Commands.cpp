@@ -200,6 +200,16 @@ constexpr CommandInfo Table[] = {
     {Cmd::OcrSendFax, "Send Fax", "Send Fax", "Send Fax", "kvx-send-page"},
     {Cmd::OcrReturnToViewer, "Return to &Viewer", "Return", "Return to Viewer", "kvx-return"},
 
+    {Cmd::SaveText, "&Save Text", "Saves the text", "Save Text", "document-save"},
+    {Cmd::SaveTextAs, "Save Text &As...", "Saves the text under a new name", "Save Text As", "document-save-as"},
+    {Cmd::TextViewBold, "B&old", "Makes the selected text bold", "Bold", "format-text-bold"},
+    {Cmd::TextViewItalic, "&Italic", "Makes the selected text italic", "Italic", "format-text-italic"},
+    {Cmd::TextViewUnderline, "&Underline", "Underlines the selected text", "Underline", "format-text-underline"},
+    {Cmd::TextViewLeft, "&Left Justify", "Aligns the paragraph at the left", "Left Justify", "format-justify-left"},
+    {Cmd::TextViewCenter, "&Center Justify", "Centers the paragraph", "Center Justify", "format-justify-center"},
+    {Cmd::TextViewRight, "&Right Justify", "Aligns the paragraph at the right", "Right Justify",
+     "format-justify-right"},
+
     {Cmd::AlignLeft, "&Left", "Aligns objects with left side of last object selected", "Align Left",
      "align-horizontal-left"},
     {Cmd::AlignRight, "&Right", "Aligns objects with right side of last object selected", "Align Right",

@@ -216,6 +216,16 @@ inline constexpr CommandId OcrSpelling{35033};
 inline constexpr CommandId OcrSendFax{1159};
 inline constexpr CommandId OcrReturnToViewer{1160};
 
+// The recognised text and the text pages.
+inline constexpr CommandId SaveText{35020};
+inline constexpr CommandId SaveTextAs{35021};
+inline constexpr CommandId TextViewBold{35029};
+inline constexpr CommandId TextViewItalic{35030};
+inline constexpr CommandId TextViewUnderline{35031};
+inline constexpr CommandId TextViewLeft{35034};
+inline constexpr CommandId TextViewCenter{35035};
+inline constexpr CommandId TextViewRight{35036};
+
 // Layout.
 inline constexpr CommandId AlignLeft{51902};
 inline constexpr CommandId AlignRight{51891};

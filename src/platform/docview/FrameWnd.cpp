@@ -2,6 +2,7 @@
 
 #include "platform/docview/Application.h"
 #include "platform/docview/Document.h"
+#include "platform/docview/SplitterWnd.h"
 #include "platform/window/Messaging.h"
 
 #include <QAbstractEventDispatcher>
@@ -64,6 +65,7 @@ CFrameWnd::CFrameWnd()
 
     m_idleWakeUp.setSingleShot(true);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &CFrameWnd::OnIdle);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
 
 CFrameWnd::~CFrameWnd()
@@ -79,8 +81,7 @@ bool CFrameWnd::LoadFrame(const QString& title, std::unique_ptr<CView> view, CDo
         setParent(parent, IsEmbedded() ? Qt::Widget : windowFlags());
     m_title = title;
     setWindowTitle(title);
-    AddView(std::move(view), document);
-    if (OnCreate())
+    if (OnCreateClient(std::move(view), document) && OnCreate())
         return true;
 
     const bool autoDelete = document.GetAutoDelete();
@@ -208,11 +209,46 @@ CView& CFrameWnd::AddView(std::unique_ptr<CView> view, CDocument& document)
     return added;
 }
 
+bool CFrameWnd::OnCreateClient(std::unique_ptr<CView> view, CDocument& document)
+{
+    AddView(std::move(view), document);
+    return true;
+}
+
+void CFrameWnd::AddSplitter(CSplitterWnd& splitter)
+{
+    m_views->addWidget(&splitter);
+}
+
+CView& CFrameWnd::AddPaneView(CSplitterWnd& splitter, int row, std::unique_ptr<CView> view, CDocument& document)
+{
+    CView& added = *view;
+    splitter.SetPane(row, *view.release());
+    added.Attach(document);
+    return added;
+}
+
 void CFrameWnd::RemoveView(CView& view)
 {
     m_views->removeWidget(&view);
     if (m_activeView == &view)
         m_activeView.clear();
+}
+
+QWidget* CFrameWnd::PageOf(CView& view) const
+{
+    for (QWidget* holder = &view; holder && holder != this; holder = holder->parentWidget()) {
+        if (m_views->indexOf(holder) >= 0)
+            return holder;
+    }
+    return nullptr;
+}
+
+CView* CFrameWnd::FirstViewOf(QWidget* page)
+{
+    if (auto* splitter = qobject_cast<CSplitterWnd*>(page))
+        return splitter->GetPane(0);
+    return qobject_cast<CView*>(page);
 }
 
 void CFrameWnd::SetActiveView(CView* view)
@@ -223,9 +259,26 @@ void CFrameWnd::SetActiveView(CView* view)
         previous->OnActivateView(false);
     if (!view)
         return;
-    if (m_views->indexOf(view) >= 0)
-        m_views->setCurrentWidget(view);
+    if (QWidget* page = PageOf(*view))
+        m_views->setCurrentWidget(page);
     view->OnActivateView(true);
+}
+
+void CFrameWnd::OnFocusChanged(QWidget* now)
+{
+    if (!now || IsDestroyed() || m_previewState)
+        return;
+    // The pane that holds the focus widget, however deep inside it, is the view that commands go to.
+    for (QWidget* holder = now; holder && holder != this; holder = holder->parentWidget()) {
+        auto* view = qobject_cast<CView*>(holder);
+        if (!view)
+            continue;
+        auto* splitter = qobject_cast<CSplitterWnd*>(view->parentWidget());
+        if (splitter && view->GetParentFrame() == this && !view->IsDestroyed() && view != m_activeView &&
+            m_views->currentWidget() == splitter)
+            SetActiveView(view);
+        return;
+    }
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const
@@ -241,7 +294,7 @@ CCmdTarget::Route CFrameWnd::CommandRoute()
 void CFrameWnd::InitialUpdateFrame(bool makeVisible)
 {
     if (!m_activeView)
-        SetActiveView(qobject_cast<CView*>(m_views->currentWidget()));
+        SetActiveView(FirstViewOf(m_views->currentWidget()));
     RecalcLayout();
     for (CView* view : Views())
         view->OnInitialUpdate();

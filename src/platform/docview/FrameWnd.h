@@ -17,6 +17,8 @@ class QStackedLayout;
 
 namespace kvx {
 
+class CSplitterWnd;
+
 /// The window around the views of a document, with its menus and bars. It is always made with `new`, by a template,
 /// and deletes itself after DestroyWindow. Commands go to the active view, its document, the frame, the application.
 class CFrameWnd : public QMainWindow, public CCmdTarget {
@@ -38,7 +40,8 @@ public:
 
     /// Adds a further view. It stays hidden until it is made the active one.
     CView& AddView(std::unique_ptr<CView> view, CDocument& document);
-    /// Shows `view`, one of the frame's, in the place of the active view and routes commands to it.
+    /// Shows `view`, one of the frame's, in the place of the active view and routes commands to it. A pane of a
+    /// splitter shows the whole splitter.
     void SetActiveView(CView* view);
     [[nodiscard]] CView* GetActiveView() const { return m_activeView; }
     [[nodiscard]] CDocument* GetActiveDocument() const;
@@ -84,8 +87,16 @@ signals:
 protected:
     /// Whether the frame is a child widget inside its parent, and not a window of its own.
     [[nodiscard]] virtual bool IsEmbedded() const { return false; }
+    /// Puts the first view into the frame, before OnCreate. By default it is the first page of the view stack.
+    [[nodiscard]] virtual bool OnCreateClient(std::unique_ptr<CView> view, CDocument& document);
     /// Builds the menus and bars. The first view exists but is not active yet. Returns whether it could.
     [[nodiscard]] virtual bool OnCreate() { return true; }
+
+    /// Makes `splitter`, which the frame then owns, a page of the view stack, shown while one of its panes is active.
+    void AddSplitter(CSplitterWnd& splitter);
+    /// Puts a view of the frame into a row of one of its splitters. Focus entering a pane, by a press or by Tab,
+    /// makes it the active view.
+    CView& AddPaneView(CSplitterWnd& splitter, int row, std::unique_ptr<CView> view, CDocument& document);
     /// The user or WM_CLOSE asks to close. By default the frame is destroyed if its document's SaveModified agrees.
     virtual void OnClose();
     /// The frame is about to be destroyed; its views and its document are still there.
@@ -112,6 +123,11 @@ private:
 
     [[nodiscard]] std::vector<CView*> Views() const;
     void RemoveView(CView& view);
+    /// The page of the view stack that shows `view`, or null when the view is in none.
+    [[nodiscard]] QWidget* PageOf(CView& view) const;
+    /// The view that a page of the stack shows first.
+    [[nodiscard]] static CView* FirstViewOf(QWidget* page);
+    void OnFocusChanged(QWidget* now);
     void RequestClose();
     void OnIdle();
 

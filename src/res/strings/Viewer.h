@@ -8,6 +8,9 @@
 namespace kvx::Str {
 
 inline constexpr StringId UntitledDocument{14195, "Untitled"};
+/// The name of a print job whose document has none.
+inline constexpr StringId UntitledPrintJob{14701, "Untitled"};
+inline constexpr StringId SaveTextFilter{35049, "RTF (*.rtf)|*.rtf|Text (*.txt)|*.txt|Others (*.*)|*.*|"};
 inline constexpr StringId GridPropertiesTitle{1025, "Grid Properties"};
 inline constexpr StringId InsertTextFileTitle{1101, "Insert Text File"};
 inline constexpr StringId InsertTextFileFilter{1102, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"};

@@ -61,7 +61,10 @@ CBaseFrame::CBaseFrame(const FrameTraits& traits) : m_traits(traits)
     MapStatusMessages();
     MapCommand(Cmd::ViewStatusBar, &CBaseFrame::OnStatusBarOnOff,
                [this](CCmdUI& ui) { ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden()); });
-    MapCommand(Cmd::SetupToolbars, [this] { m_pToolBarArray->RunSetup(); });
+    // The bars of a text in the text pane are the mode's, not the user's to set up.
+    MapCommand(
+        Cmd::SetupToolbars, [this] { m_pToolBarArray->RunSetup(); },
+        [this] { return !dynamic_cast<ITextPane*>(GetActiveView()); });
     MapCommand(Cmd::ViewToolbars, &CBaseFrame::OnViewToolbar, [this](CCmdUI& ui) {
         ui.Enable(m_pToolBarArray && m_pToolBarArray->FindBar(Str::CommandToolbar.number));
         ui.SetCheck(ToolbarsWanted());

@@ -205,7 +205,9 @@ void CViewFrame::OnFrameAnnotChange()
 void CViewFrame::OnUpdateAnnotSwitch(CCmdUI& ui)
 {
     ui.SetCheck(IsAnnotMode());
-    ui.Enable(GetActiveView() && FindAnnotView() && CanHoldAnnotations(GetActiveDocument(), GetActivePageDocument()));
+    // A text shown in the text pane has no annotations.
+    ui.Enable(GetActiveView() && !dynamic_cast<ITextPane*>(GetActiveView()) && FindAnnotView() &&
+              CanHoldAnnotations(GetActiveDocument(), GetActivePageDocument()));
 }
 
 void CViewFrame::showEvent(QShowEvent* event)
