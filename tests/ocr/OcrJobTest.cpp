@@ -179,8 +179,8 @@ TEST(OcrJobResults, TheWordSixFormatsGoToTheClipboardAsRichTextAndRtfAsItsPlainT
         OcrFormat format;
         bool richText;
     };
-    for (const Case& c : {Case{OcrFormat::RtfWord6, true}, Case{OcrFormat::WordForWindows6, true},
-                          Case{OcrFormat::Rtf, false}}) {
+    for (const Case& c :
+         {Case{OcrFormat::RtfWord6, true}, Case{OcrFormat::WordForWindows6, true}, Case{OcrFormat::Rtf, false}}) {
         const std::unique_ptr<COcrJob> job = RecognisedJob(InvoiceFax(), 1, OCR_OUTPUT_RESULT_FOR_CONVERTER);
         const int code = static_cast<int>(c.format);
         ASSERT_TRUE(job->CopyToClipboard(code)) << code;
