@@ -17,13 +17,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -85,7 +85,8 @@ TEST(OcrHostEntries, TheInertOnesShowTheirBoxesAndAnswerZero)
         {nullptr, [] { return printfax(1, 2, 3, 4, 5, 6, 7); }},
         {nullptr, [] { return printfaxext(1, 2, 3, 4, 5, 6, 7); }},
         {nullptr, [] { return setprinter(1, 2); }},
-        {nullptr, [] {
+        {nullptr,
+         [] {
              KVXVIEW_OcrFaxEventDone();
              return 0;
          }},
