@@ -50,7 +50,13 @@ QString LongFax(const QTemporaryDir& folder)
     (void)LongPage(folder);
     std::vector<test::FaxPage> pages(1);
     pages[0].pixels = test::PagePixels::Of(QImage(folder.filePath("page.pbm"), "PBM"));
-    return test::WriteFax(folder.filePath("FX000123.FXS"), pages);
+    const Bytes bytes = test::BuildFax(pages);
+    QFile file(folder.filePath("FX000123.FXS"));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()))
+        std::abort();
+    return file.fileName();
 }
 
 /// Runs one page through a connection of its own, as a job does, and leaves it open for a conversion.

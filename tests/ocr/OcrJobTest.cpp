@@ -2,6 +2,7 @@
 #include "ocr/settings/OcrFormats.h"
 
 #include "pagefile/graphic/Dib.h"
+#include "platform/docview/ScrollView.h"
 #include "platform/files/TempFolder.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/memory/Windows1252.h"
@@ -9,6 +10,7 @@
 #include "tests/ocr/OcrPages.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FileFault.h"
+#include "tests/support/Input.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
 
@@ -159,6 +161,82 @@ TEST(OcrJobRun, TheKeptResultMovesToItsNameOverAnOlderOneOnAnyDisk)
     }
 }
 
+/// The OCR page view in region mode: it passes the mouse on to the job.
+class RegionPageView : public CScrollView {
+public:
+    explicit RegionPageView(COcrJob& job) : m_job(job) {}
+
+protected:
+    void OnDraw(CDC& dc) override { m_job.DrawRegions(dc); }
+    void OnLButtonDown(MouseKeys, CPoint point) override { (void)m_job.RegionMouseDown(point.x, point.y, this); }
+    void OnMouseMove(MouseKeys, CPoint point) override
+    {
+        if (m_job.IsRegionDragging())
+            m_job.RegionMouseMove(point.x, point.y, this);
+    }
+    void OnLButtonUp(MouseKeys, CPoint point) override
+    {
+        if (m_job.IsRegionDragging())
+            (void)m_job.RegionMouseUp(point.x, point.y, this);
+    }
+
+private:
+    COcrJob& m_job;
+};
+
+TEST(OcrJobRun, TheRegionsApplyToTheRegionPageOrToEveryPage)
+{
+    struct Case {
+        int regionPage;
+        QStringList text;
+        std::vector<int> zones;
+    };
+    // The region holds the first line of each page; a page where the regions do not apply is read whole.
+    const std::vector<Case> cases{
+        {1, {"Invoice 4711 [net]", "Please pay by Friday.", "", "Second page", "", ""}, {1000, 1000, 1000, 2001, 2001}},
+        {-1, {"Invoice 4711 [net]", "", "Second page", "", ""}, {1001, 1001, 2001, 2001}},
+        {0, {"Invoice 4711 [net]", "", "Second page", "", ""}, {1001, 1001, 2000, 2000}},
+    };
+    for (const Case& c : cases) {
+        COcrJob job;
+        RegionPageView view(job);
+        view.resize(600, 400);
+        view.SetScrollSizes({864, 1100});
+        view.show();
+        ProcessEvents();
+        job.SetWindows(nullptr, &view, nullptr);
+        EXPECT_EQ(job.SetPageSize(1728, 2200), 1728);
+        job.SetDisplaySize(864, 1100);
+        COcrJob::SetRegionTool(true);
+        // At half size: the page's (160, 200) to (700, 280).
+        Drag(view, {{80, 100}, {200, 120}, {350, 140}});
+        COcrJob::SetRegionTool(false);
+        ASSERT_EQ(job.GetRegionCount(), 1);
+        EXPECT_EQ(job.GetRegion(0)->m_rect, (CRect{160, 200, 700, 280}));
+        job.SetRegionPage(c.regionPage);
+
+        job.SetOutput(OCR_OUTPUT_RESULT, 0, u'~');
+        for (int page = 0; page < 2; ++page) {
+            job.SetInputFile(InvoiceFax(), static_cast<int>(OcrInputKind::FilePage), 0);
+            job.SetInputPage(page);
+            job.SetPageNumber(page);
+            ASSERT_TRUE(job.RecognizePage(nullptr)) << page;
+        }
+        job.Finish();
+        QString textFile;
+        ASSERT_TRUE(job.GetResultTextFile(textFile));
+        EXPECT_EQ(TrimmedLines(textFile), c.text) << c.regionPage;
+        ASSERT_EQ(job.GetLineCount(), static_cast<int>(c.zones.size())) << c.regionPage;
+        for (int line = 0; line < job.GetLineCount(); ++line)
+            EXPECT_EQ(job.GetLinePage(line), c.zones[static_cast<std::size_t>(line)] / 1000 - 1) << line;
+        // A point in the region finds the region's line.
+        int line = -1;
+        int column = -1;
+        EXPECT_TRUE(job.FindTextAt(1, 300, 250, line, column)) << c.regionPage;
+        EXPECT_EQ(line, static_cast<int>(c.zones.size()) - 2) << c.regionPage;
+    }
+}
+
 TEST(OcrJobResults, APlainCopyIsTheRunsOneResult)
 {
     const std::unique_ptr<COcrJob> job = RecognisedJob(InvoiceFax(), 1, OCR_OUTPUT_RESULT_FOR_CONVERTER);
@@ -242,7 +320,9 @@ TEST(OcrJobResults, AbortAndDeletionLeaveNoTemporaryFileButAReadOnlyOne)
         ASSERT_TRUE(QFile::setPermissions(textFile, QFile::ReadOwner | QFile::ReadGroup));
         kept = QFileInfo(textFile).fileName();
     }
-    EXPECT_EQ(TemporaryFiles(), before + QStringList{kept});
+    QStringList expected = before + QStringList{kept};
+    expected.sort();
+    EXPECT_EQ(TemporaryFiles(), expected);
     QFile::remove(PrivateTempFolder() + "/" + kept);
 }
 
