@@ -69,8 +69,8 @@ class OcrHostViewer : public testing::Test {
 protected:
     OcrHostViewer()
     {
-        auto owned = std::make_unique<CMutantDocTemplate>(
-            Str::ViewerTemplate, DocClasses::Of<CGroup3Doc, RecognisingFrame, PlainView>());
+        auto owned = std::make_unique<CMutantDocTemplate>(Str::ViewerTemplate,
+                                                          DocClasses::Of<CGroup3Doc, RecognisingFrame, PlainView>());
         viewer = owned.get();
         AddDocTemplate(std::move(owned));
     }
@@ -133,8 +133,7 @@ TEST_F(OcrHostViewer, ARunGoesToTheFrameWhichMayRefuseIt)
     EXPECT_EQ(job->GetState(), OcrJobState::Done);
     EXPECT_EQ(job->GetLinePage(0), 0);
     // The engine's result stays beside the fax, for the next request to show.
-    EXPECT_THAT(ListFolder(ScratchPath("fax")),
-                UnorderedElementsAre("FX000123.FXS", "FX000120.ocr", "FX000120.@tx"));
+    EXPECT_THAT(ListFolder(ScratchPath("fax")), UnorderedElementsAre("FX000123.FXS", "FX000120.ocr", "FX000120.@tx"));
     Frame().job.reset();
 
     // A frame that takes nothing leaves the job to go; the fax is open all the same.
@@ -152,8 +151,8 @@ TEST_F(OcrHostViewer, NothingGoesToTheDocumentShownBeforeWhenTheOpenIsCancelled)
     ASSERT_TRUE(View("FX000123.FXS"));
     auto* shown = dynamic_cast<CGroup3Doc*>(viewer->GetFrameWnd()->GetActiveDocument());
     ASSERT_NE(shown, nullptr);
-    shown->AddObject(std::make_shared<CBox>(CRect{100, 100, 400, 300}, shown, LineCode::Single, Border::Square,
-                                            Shade::Transparent));
+    shown->AddObject(
+        std::make_shared<CBox>(CRect{100, 100, 400, 300}, shown, LineCode::Single, Border::Square, Shade::Transparent));
     Frame().stored.clear();
 
     // Each open asks whether to keep the note first, and the user cancels.
