@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "ocr/engine/IcrBinding.h"
 #include "ocr/engine/OcrEngine.h"
 #include "ocr/settings/OcrFormats.h"
 #include "pagefile/graphic/Dib.h"
@@ -14,10 +15,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <tesseract/baseapi.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+
+#include <dlfcn.h>
 
 namespace kvx {
 namespace {
@@ -71,36 +74,87 @@ std::unique_ptr<COcrEngine> Recognise(const Bytes& page, std::int32_t kind)
     return engine;
 }
 
-/// The same page handed to Tesseract itself, as the engine hands it: rows from the top, a set bit white.
-void RecogniseWithTesseract(const Bytes& page)
+/// The engine's entries, looked up in the plug-in that the connection loads.
+class CEngineEntries {
+public:
+#define KVX_ENGINE_ENTRY(name, result, parameters) result(*name) parameters = nullptr;
+    OCR_ENGINE_CALLED_ENTRIES(KVX_ENGINE_ENTRY)
+#undef KVX_ENGINE_ENTRY
+
+    CEngineEntries()
+    {
+        m_library = dlopen(QFile::encodeName(OcrEnginePluginPath()).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (m_library == nullptr)
+            std::abort();
+#define KVX_ENGINE_ENTRY(name, result, parameters)                                                                     \
+    if ((name = reinterpret_cast<decltype(name)>(dlsym(m_library, #name))) == nullptr)                                 \
+        std::abort();
+        OCR_ENGINE_CALLED_ENTRIES(KVX_ENGINE_ENTRY)
+#undef KVX_ENGINE_ENTRY
+    }
+    ~CEngineEntries()
+    {
+        dlclose(m_library);
+    }
+    CEngineEntries(const CEngineEntries&) = delete;
+    CEngineEntries& operator=(const CEngineEntries&) = delete;
+
+private:
+    void* m_library = nullptr;
+};
+
+/// The same page through the plug-in's entries called one after another, polling without the connection's pause:
+/// initialise, start a document, feed the page, recognise, poll until done, destroy.
+void RecogniseThroughTheEntries(const CEngineEntries& engine, const Bytes& page, const QString& output)
 {
-    constexpr int width = 1728;
-    constexpr int height = 2200;
-    constexpr int stride = (width + 31) / 32 * 4;
-    const std::uint8_t* bits = page.data() + 40 + 8;
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * height);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bits + static_cast<std::size_t>(height - 1 - y) * stride, stride,
-                    rows.begin() + static_cast<std::ptrdiff_t>(y) * stride);
-    tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
+    constexpr std::int32_t width = 1728;
+    constexpr std::int32_t height = 2200;
+    constexpr std::int32_t bytesPerRow = (width + 31) / 32 * 4;
+    const IcrInitRecord init{0, nullptr, OCR_INIT_MESSAGE_BASE, OCR_INIT_TIMEOUT, OCR_INIT_MODE, OCR_INIT_EVENT_MASK,
+                             0};
+    const std::int32_t handle = engine.icr_initialize(&init);
+    if (handle <= 0 || engine.icr_set_value(handle, OCR_VALUE_NOTIFY, OCR_VALUE_NOTIFY_DEFAULT) < 0 ||
+        engine.icr_load_language(handle, OCR_LANGUAGE_ENGLISH) < 0 ||
+        engine.icr_start_document(handle, OCR_OUTPUT_PLAIN_TEXT, "") < 0)
         std::abort();
-    api.SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
-    api.SetImage(rows.data(), width, height, 0, stride);
-    api.SetSourceResolution(200);
-    const std::unique_ptr<char[]> text(api.GetUTF8Text());
-    if (text == nullptr || std::string_view(text.get()).find("long page") == std::string_view::npos)
+    const std::int32_t input = engine.icr_make_io_token(handle, OCR_TOKEN_MEMORY_INPUT, "");
+    const std::int32_t sink =
+        engine.icr_make_io_token(handle, OCR_TOKEN_OUTPUT_FILE, QFile::encodeName(output).constData());
+    const IcrImageDefaults defaults{0, 0, 200, 200, width, height, bytesPerRow, height, 1, 1, OCR_ROWS_BOTTOM_UP};
+    if (input <= 0 || sink <= 0 || engine.icr_image_dflts(handle, &defaults) < 0 ||
+        engine.icr_image_source(handle, OCR_IMAGE_MEMORY, input, OCR_IMAGE_SOURCE_PARAMETER) < 0 ||
+        engine.icr_read_image(handle, 0, 1) < 0 ||
+        engine.icr_set_data(handle, input, page.data() + 40 + 8, bytesPerRow * height) < 0 ||
+        engine.icr_set_value(handle, OCR_VALUE_RECOGNITION, OCR_VALUE_RECOGNITION_DEFAULT) < 0 ||
+        engine.icr_text_sink(handle, sink) < 0 || engine.icr_recognize(handle) != 0)
         std::abort();
-    api.End();
+    IcrStatusRecord status{};
+    while (engine.icr_get_status(handle, &status) == 0 && status.state == OCR_STATE_BUSY)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (status.state != OCR_STATE_READY)
+        std::abort();
+    engine.icr_free_token(handle, input);
+    engine.icr_free_token(handle, sink);
+    engine.icr_end_document(handle);
+    engine.icr_destroy(handle);
+    QFile file(output);
+    if (!file.open(QIODevice::ReadOnly) || !file.readAll().contains("long page"))
+        std::abort();
 }
 
 KVX_BENCHMARK(RecognisingAPageThroughTheConnection)
 {
     const QTemporaryDir folder;
     const Bytes page = LongPage(folder);
-    const double ratio =
-        bench::TimeRatio([&] { Recognise(page, OCR_OUTPUT_PLAIN_TEXT); }, [&] { RecogniseWithTesseract(page); }, 3);
-    bench::Report("recognising the 45-line page through the connection / Tesseract alone", ratio, bench::AtMost(1.1));
+    const CEngineEntries entries;
+    const double ratio = bench::TimeRatio(
+        [&] {
+            const std::unique_ptr<COcrEngine> engine = Recognise(page, OCR_OUTPUT_PLAIN_TEXT);
+            engine->Close();
+        },
+        [&] { RecogniseThroughTheEntries(entries, page, folder.filePath("direct.txt")); }, 3);
+    bench::Report("recognising the 45-line page through the connection, Open to Close / the engine's entries alone",
+                  ratio, bench::AtMost(1.15));
 }
 
 KVX_BENCHMARK(RecognisingAHostsFaxIntoText)

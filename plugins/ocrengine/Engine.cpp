@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace kvxocr {
 
@@ -138,7 +139,8 @@ int32_t CEngine::ReadImage(int32_t page)
     m_hasImage = false;
     m_image = {};
     m_percent = 0;
-    // A cancel is reported until the next image.
+    // A cancel is reported until the next image, and the page before it can no longer be taken back.
+    m_writtenSink = -1;
     m_state = OCR_STATE_IDLE;
     m_subCode = 0;
     return 0;
@@ -242,14 +244,18 @@ int32_t CEngine::Recognize()
             return Fail(kOutOfOrder);
         m_job = Job{m_image, m_regions, m_page, m_sink};
         m_working = true;
+        m_writtenSink = -1;
         m_state = OCR_STATE_BUSY;
         m_subCode = 0;
         m_percent = 0;
         m_monitor.cancel = false;
         m_monitor.progress = 0;
         m_monitor.zone = 0;
-        if (!m_thread.joinable())
+        if (!m_thread.joinable()) {
             m_thread = std::thread([this] { Work(); });
+            // Named here rather than by the thread itself, so that the name is there before the thread first runs.
+            pthread_setname_np(m_thread.native_handle(), "kvxocr");
+        }
     }
     m_wake.notify_one();
     return 0;
@@ -321,6 +327,13 @@ int32_t CEngine::SaveStyle(int32_t token)
 int32_t CEngine::Cancel()
 {
     Lock lock(m_mutex);
+    // A page that was done before the cancel came is taken out of the file again: a cancelled page leaves no line
+    // behind, whenever the cancel arrives. Where that cannot be done, the page stands and so does its state.
+    if (!m_working && m_writtenSink >= 0) {
+        const auto sink = m_tokens.find(std::exchange(m_writtenSink, -1));
+        if (sink == m_tokens.end() || !sink->second.writer || !sink->second.writer->DropLastPage())
+            return 0;
+    }
     m_monitor.cancel = true;
     m_state = OCR_STATE_CANCELLED;
     m_subCode = 0;
@@ -346,7 +359,6 @@ void CEngine::Destroy()
 
 void CEngine::Work()
 {
-    pthread_setname_np(pthread_self(), "kvxocr");
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || m_job.has_value(); });
@@ -380,6 +392,7 @@ void CEngine::Finish(const Job& job, std::optional<RecognisedPage> page)
         m_errno = kOutputWrite;
         return;
     }
+    m_writtenSink = job.sink;
     m_state = OCR_STATE_READY;
     m_subCode = 0;
     m_percent = 100;

@@ -101,6 +101,7 @@ private:
     int32_t m_nextToken = 1;
     int32_t m_inputToken = -1; ///< the image source's
     int32_t m_sink = -1;
+    int32_t m_writtenSink = -1; ///< the token whose file holds the page just done, until the next image
     IcrImageDefaults m_defaults{};
     bool m_hasDefaults = false;
     int m_page = 0; ///< of icr_read_image, 0 before it

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace kvxocr {
 namespace {
@@ -185,6 +188,7 @@ bool CResultWriter::Open(const std::string& path, ResultKind kind)
         return false;
     m_kind = kind;
     m_hasPage = false;
+    m_lastPageStart = -1;
     const std::string header = FileHeader(kind);
     if (std::fwrite(header.data(), 1, header.size(), m_file) != header.size() || std::fflush(m_file) != 0) {
         Close();
@@ -198,8 +202,22 @@ bool CResultWriter::AddPage(const RecognisedPage& page)
     if (m_file == nullptr)
         return false;
     const std::string bytes = FormatPage(page, m_kind, !m_hasPage);
+    m_lastPageFirst = !m_hasPage;
+    m_lastPageStart = std::ftell(m_file);
     m_hasPage = true;
     return std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size() && std::fflush(m_file) == 0;
+}
+
+bool CResultWriter::DropLastPage()
+{
+    if (m_file == nullptr || m_lastPageStart < 0)
+        return false;
+    if (std::fflush(m_file) != 0 || ::ftruncate(::fileno(m_file), m_lastPageStart) != 0 ||
+        std::fseek(m_file, m_lastPageStart, SEEK_SET) != 0)
+        return false;
+    m_hasPage = !m_lastPageFirst;
+    m_lastPageStart = -1;
+    return true;
 }
 
 bool CResultWriter::Close()

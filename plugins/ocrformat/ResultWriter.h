@@ -86,6 +86,9 @@ public:
     [[nodiscard]] bool Open(const std::string& path, ResultKind kind);
     /// Appends a page. False when it could not be written whole.
     [[nodiscard]] bool AddPage(const RecognisedPage& page);
+    /// Takes the last page added back out of the file, as if it had never been added. False when there is none or the
+    /// file could not be cut back.
+    [[nodiscard]] bool DropLastPage();
     /// Closes the file. False when its last bytes could not be written.
     bool Close();
     [[nodiscard]] bool IsOpen() const { return m_file != nullptr; }
@@ -94,6 +97,8 @@ private:
     std::FILE* m_file = nullptr;
     ResultKind m_kind = ResultKind::Tagged;
     bool m_hasPage = false;
+    long m_lastPageStart = -1; ///< where the last page added begins, -1 when it is gone or there is none
+    bool m_lastPageFirst = false;
 };
 
 } // namespace kvxocr

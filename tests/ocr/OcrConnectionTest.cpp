@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace kvx::test {
 namespace {
 
@@ -46,12 +48,25 @@ TEST(OcrConnection, APageGoesThroughWithItsNoticesInOrder)
     CNoticeWindow owner;
     COcrEngine engine;
     Start(engine, &owner, OCR_OUTPUT_RESULT);
+    // 2 and 3 are posted, the others sent. 3 is posted when the image is read, before the sent 1: it has not arrived
+    // when 1 does, and comes in the wait that follows.
+    std::vector<int> atStart;
+    owner.onNotice = [&](const CNoticeWindow::Notice& notice) {
+        if (notice.code == OcrEngineNotice::RecognitionStarted)
+            atStart = owner.Codes();
+    };
     EXPECT_TRUE(engine.RecognizeDib(InvoicePage()));
+    EXPECT_THAT(atStart, ElementsAre(2, 1));
+    // The sent ones are all there when the call returns, before anything posted is handed over.
+    const std::vector<int> atReturn = owner.Codes();
+    ASSERT_FALSE(atReturn.empty());
+    EXPECT_EQ(atReturn.back(), 5);
+    EXPECT_GE(std::count(atReturn.begin(), atReturn.end(), 4), 1);
     EXPECT_EQ(engine.GetStatus(), OcrStatus::Completed);
     EXPECT_TRUE(engine.Finish());
     DeliverPosted();
+    EXPECT_EQ(owner.Codes(), atReturn) << "nothing posted after the page was recognised";
 
-    // 2 and 3 are posted, the others sent: so 3, posted before the sent 1, arrives in the wait that follows it.
     const std::vector<int> codes = owner.Codes();
     ASSERT_GE(codes.size(), 4U);
     EXPECT_THAT(std::vector<int>(codes.begin(), codes.begin() + 3), ElementsAre(2, 1, 3));
@@ -90,17 +105,23 @@ TEST(OcrConnection, APageGoesThroughWithItsNoticesInOrder)
 
 TEST(OcrConnection, TheLibraryIsReleasedWithTheLastConnectionAndLoadedAgain)
 {
+    // Released means the module lets go of the library and looks every entry up again in the next load. The engine
+    // is linked so that the process keeps its code mapped (Tesseract's libraries cannot be unloaded cleanly): a
+    // second run proves the lookup and the engine's state are fresh, not that the file was read again.
     for (int run = 0; run < 2; ++run) {
-        COcrEngine engine;
-        Start(engine, nullptr, OCR_OUTPUT_PLAIN_TEXT);
-        EXPECT_TRUE(engine.RecognizeDib(InvoicePage())) << run;
-        engine.Finish();
-        QString path;
-        ASSERT_TRUE(engine.GetOutputPath(path));
-        EXPECT_TRUE(ReadTextFile(path).contains("Invoice 4711")) << run;
-        engine.Close();
+        {
+            COcrEngine engine;
+            Start(engine, nullptr, OCR_OUTPUT_PLAIN_TEXT);
+            EXPECT_TRUE(IsIcrLibraryLoaded()) << run;
+            EXPECT_TRUE(engine.RecognizeDib(InvoicePage())) << run;
+            engine.Finish();
+            QString path;
+            ASSERT_TRUE(engine.GetOutputPath(path));
+            EXPECT_TRUE(ReadTextFile(path).contains("Invoice 4711")) << run;
+            engine.Close();
+        }
+        EXPECT_FALSE(IsIcrLibraryLoaded()) << "released with the last connection, run " << run;
     }
-    EXPECT_FALSE(IsIcrLibraryLoaded());
 
     // A job keeps its connection after its run; another connection's end must not take the engine from under it.
     COcrEngine kept;

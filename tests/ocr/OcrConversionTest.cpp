@@ -1,6 +1,7 @@
 #include "ocr/engine/OcrEngine.h"
 #include "ocr/settings/OcrFormats.h"
 #include "tests/ocr/OcrPages.h"
+#include "tests/support/OcrConversions.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestFiles.h"
 
@@ -29,32 +30,11 @@ void RecogniseForConverter(COcrEngine& engine, std::initializer_list<const Bytes
     EXPECT_TRUE(engine.Finish());
 }
 
-struct Judge {
-    QString program; ///< Empty: the file's own bytes are judged.
-    QStringList arguments;
-};
-
-// The Debian modules are seen only by the system's own interpreter.
-const Judge DbfRows{"/usr/bin/python3",
+const Judge DbfRows{SystemPython,
                     {"-c", "import dbfread,sys\nfor r in dbfread.DBF(sys.argv[1]): print('|'.join(r.values()))"}};
-const Judge XlsRows{"/usr/bin/python3",
+const Judge XlsRows{SystemPython,
                     {"-c", "import xlrd,sys\ns=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
                            "for i in range(s.nrows): print('|'.join(str(c.value) for c in s.row(i) if c.ctype == 1))"}};
-const Judge Ssconvert{"ssconvert", {"-T", "Gnumeric_stf:stf_csv", "%1", "fd://1"}};
-
-QByteArray Judged(const Judge& judge, const QString& file)
-{
-    if (judge.program.isEmpty())
-        return ReadTextFile(file);
-    QStringList arguments = judge.arguments;
-    if (arguments.contains("%1"))
-        arguments.replaceInStrings("%1", file);
-    else
-        arguments << file;
-    const ToolResult result = RunTool(judge.program, arguments);
-    EXPECT_EQ(result.exitCode, 0) << qPrintable(judge.program) << ": " << result.errors.constData();
-    return result.output;
-}
 
 TEST(OcrConversion, EveryFormatOfTheTableHoldsTheRecognisedPage)
 {
@@ -81,11 +61,11 @@ TEST(OcrConversion, EveryFormatOfTheTableHoldsTheRecognisedPage)
         {106, DbfRows, {invoice, "Paper A4|10|4.50"}},
         {106, {"dbview", {}}, {invoice}},
         {111, {"wks2csv", {}}, {invoice, "\"Paper A4\",\"10\",\"4.50\""}},
-        {111, Ssconvert, {invoice, "\"Paper A4\",10,4.50"}},
+        {111, Ssconvert(), {invoice, "\"Paper A4\",10,4.50"}},
         {113, XlsRows, {invoice, "Paper A4|10|4.50"}},
-        {113, Ssconvert, {invoice, "\"Paper A4\",10,4.50"}},
+        {113, Ssconvert(), {invoice, "\"Paper A4\",10,4.50"}},
         {114, XlsRows, {invoice, "Paper A4|10|4.50"}},
-        {114, Ssconvert, {invoice, "\"Paper A4\",10,4.50"}},
+        {114, Ssconvert(), {invoice, "\"Paper A4\",10,4.50"}},
         {115, {"unrtf", {"--text"}}, {invoice, net, cafeLatin1}},
         {129, {"unrtf", {"--text"}}, {invoice, net, cafeLatin1}},
         {123, {"unrtf", {"--text"}}, {invoice, net, cafeLatin1}},

@@ -55,6 +55,16 @@ std::string Log()
     return ScriptedEntry<const char* (*)()>("scripted_engine_log")();
 }
 
+/// How often the log holds `call`.
+int Calls(const std::string& call)
+{
+    const std::string log = Log();
+    int count = 0;
+    for (std::size_t at = log.find(call); at != std::string::npos; at = log.find(call, at + call.size()))
+        ++count;
+    return count;
+}
+
 /// A small white page.
 const Bytes& Page()
 {
@@ -138,6 +148,118 @@ TEST(OcrScripted, ARefusedCancelEndsTheWaitQuietly)
     EXPECT_NE(Log().find("icr_cancel(1)\n"), std::string::npos) << Log();
 }
 
+TEST(OcrScripted, ARefusedCancelIsAskedAgainWhileTheEngineHoldsIt)
+{
+    if (RanWithScriptedEngine())
+        return;
+    // The Escape is taken in the pause after the first busy poll of the recognition; the next poll reports the words
+    // of the refused cancel.
+    struct Case {
+        const char* words; ///< at offsets 16 and 20
+        int cancels;
+    };
+    for (const Case& c : {Case{"0 0", 1}, Case{"1 0", 2}, Case{"0 1", 2}}) {
+        Script(("icr_recognize hold\nicr_cancel 1\nicr_cancel 1\nicr_get_status 0\nicr_get_status 1\n"
+                "icr_get_status 2\nicr_get_status 2 0 0 " +
+                std::string(c.words) + "\n")
+                   .c_str());
+        CNoticeWindow owner;
+        COcrEngine engine;
+        Start(engine, &owner);
+        PressEscapeOnProgress(owner);
+        (void)engine.RecognizeDib(Page());
+        DeliverPosted();
+        EXPECT_EQ(engine.GetStatus(), OcrStatus::CancelRefused) << c.words;
+        EXPECT_EQ(Calls("icr_cancel(1)\n"), c.cancels) << c.words << Log();
+        EXPECT_EQ(owner.Count(OcrEngineNotice::Cancelled), 0) << c.words;
+    }
+}
+
+TEST(OcrScripted, AnEngineThatCannotBeMadeReadyDoesNotOpen)
+{
+    if (RanWithScriptedEngine())
+        return;
+    struct Case {
+        const char* script;
+        bool destroyed; ///< an engine that was made is let go again
+    };
+    for (const Case& c : {Case{"icr_initialize 0\n", false}, Case{"icr_initialize -1\n", false},
+                          Case{"icr_load_language -1\n", true}, Case{"icr_get_status 3 4\n", true}}) {
+        Script(c.script);
+        COcrEngine engine;
+        EXPECT_FALSE(engine.Open()) << c.script;
+        EXPECT_EQ(Log().find("icr_set_value") != std::string::npos, c.destroyed) << c.script << Log();
+        EXPECT_EQ(Calls("icr_destroy(1)\n"), c.destroyed ? 1 : 0) << c.script << Log();
+        // Nothing is left to close.
+        engine.Close();
+        EXPECT_EQ(Calls("icr_destroy("), c.destroyed ? 1 : 0) << c.script << Log();
+    }
+}
+
+TEST(OcrScripted, FinishingAConverterResultSavesTheStyleBesideIt)
+{
+    if (RanWithScriptedEngine())
+        return;
+    // The waits of opening, feeding and recognising, then what the engine says after icr_save_style: the connection
+    // asks again only while it is busy, so that an engine in any other state cannot hold it for ever.
+    struct Case {
+        const char* afterSave;
+        int polls;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"icr_get_status 2\nicr_get_status 2\n", 3}, Case{"icr_get_status 3 4\n", 1},
+                          Case{"icr_get_status 0\n", 1}, Case{"icr_get_status 2 = -1\n", 1}}) {
+        Script(("icr_get_status 0\nicr_get_status 1\nicr_get_status 1\n" + std::string(c.afterSave)).c_str());
+        COcrEngine engine;
+        Start(engine, nullptr, OCR_OUTPUT_RESULT_FOR_CONVERTER);
+        ASSERT_TRUE(engine.RecognizeDib(Page())) << Log();
+        QString output;
+        ASSERT_TRUE(engine.GetOutputPath(output));
+        ASSERT_TRUE(output.endsWith(".@dc"));
+        const std::size_t before = Log().size();
+        EXPECT_TRUE(engine.Finish());
+        const std::string finish = Log().substr(before);
+        const std::string style = "\"" + output.chopped(3).toStdString() + "@fa\"";
+        const std::string expected = "icr_make_io_token(1, 4, " + style + ")\nicr_save_style(1, 3)\n";
+        EXPECT_EQ(finish.find(expected), 0u) << c.afterSave << finish;
+        int polls = 0;
+        for (std::size_t at = finish.find("icr_get_status"); at != std::string::npos;
+             at = finish.find("icr_get_status", at + 1))
+            ++polls;
+        EXPECT_EQ(polls, c.polls) << c.afterSave << finish;
+        EXPECT_NE(finish.find("icr_free_token(1, 3)\n"), std::string::npos) << finish;
+        engine.Close();
+    }
+}
+
+TEST(OcrScripted, TheResolutionComesFromThePagesHeader)
+{
+    if (RanWithScriptedEngine())
+        return;
+    Script("");
+    COcrEngine engine;
+    Start(engine, nullptr);
+    struct Case {
+        std::int32_t xPixelsPerMetre;
+        std::int32_t yPixelsPerMetre;
+        const char* logged;
+    };
+    // Without a resolution in the header the page is taken as a fax's; a resolution of under one dot per inch is
+    // handed on as it comes out.
+    for (const Case& c : {Case{0, 0, "icr_image_dflts(1, 200, 200, 64, 32)\n"},
+                          Case{11811, 3937, "icr_image_dflts(1, 300, 100, 64, 32)\n"},
+                          Case{-5, 7874, "icr_image_dflts(1, 200, 200, 64, 32)\n"},
+                          Case{39, 0, "icr_image_dflts(1, 0, 200, 64, 32)\n"}}) {
+        Bytes dib = Page();
+        for (int byte = 0; byte < 4; ++byte) {
+            dib[24 + byte] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.xPixelsPerMetre) >> (8 * byte));
+            dib[28 + byte] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.yPixelsPerMetre) >> (8 * byte));
+        }
+        const std::size_t before = Log().size();
+        EXPECT_TRUE(engine.RecognizeDib(dib)) << Log();
+        EXPECT_NE(Log().find(c.logged, before), std::string::npos) << c.logged << Log().substr(before);
+    }
+}
+
 TEST(OcrScripted, AnAcceptedCancelEndsThePage)
 {
     if (RanWithScriptedEngine())
@@ -184,6 +306,9 @@ TEST(OcrScripted, WhatTheEngineAsksForIsAnsweredOrEndsThePage)
                   "icr_get_errno(1)\n", "icr_cancel"},
              Case{"icr_get_status 0\nicr_get_status 1\nicr_get_status 3 4\nicr_get_errno 12\n", OcrStatus::Error,
                   "icr_cancel(1)\n", "icr_get_data"},
+             // A busy engine that answers non-zero is asked again at once, with no progress in between.
+             Case{"icr_get_status 0\nicr_get_status 1\nicr_get_status 2 = 1\n", OcrStatus::Completed,
+                  "icr_recognize(1)\nicr_get_status(1, *)\nicr_get_status(1, *)\n", "icr_get_percent_recognized"},
              // Data wanted while recognising, or a question the connection does not know.
              Case{"icr_get_status 0\nicr_get_status 1\nicr_get_status 3 0\n", OcrStatus::NeedsInput,
                   "icr_recognize(1)\n", "icr_cancel"},

@@ -20,7 +20,7 @@ TEST(OcrSettings, WithoutAFileTheDefaultsHold)
 {
     COcrSettings settings;
     settings.m_outputFormat = 118;
-    settings.Load();
+    EXPECT_TRUE(settings.Load());
     EXPECT_EQ(settings.m_manualSelect, 0);
     EXPECT_EQ(settings.m_applyAreasToAllPages, 0);
     EXPECT_EQ(settings.m_language, 0);
@@ -33,35 +33,46 @@ TEST(OcrSettings, WithoutAFileTheDefaultsHold)
 
 TEST(OcrSettings, SavedKeysStandByNameAndReadBackWhole)
 {
-    // Longer than the 259 characters of the old fields, which cut such a path into the name of another file.
-    const QString output = "/home/user/" + QString(300, u'd') + "/Rechnung café.rtf";
-    COcrSettings settings;
-    settings.m_manualSelect = 1;
-    settings.m_applyAreasToAllPages = 1;
-    settings.m_language = 70'001; // Stored in sixteen bits: 70001 - 65536.
-    settings.m_rejectCharacter = u'#';
-    settings.m_afterOcrAction = 2;
-    settings.m_outputFormat = 115;
-    settings.SetOutputFile(output);
-    settings.SetRunProgram("/usr/bin/soffice --writer");
-    ASSERT_TRUE(settings.Save());
+    // Paths longer than the 259 characters of the old fields, which cut such a path into the name of another file;
+    // numbers stored in their low sixteen bits.
+    struct Case {
+        std::int32_t language;
+        std::int32_t stored;
+        QString output;
+    };
+    for (const Case& c : {Case{70'001, 4465, "/home/user/" + QString(300, u'd') + "/Rechnung café.rtf"},
+                          Case{70'000, 4464, "/tmp/" + QString(391, u'o') + ".rtf"}}) {
+        SCOPED_TRACE(c.output.size());
+        COcrSettings settings;
+        settings.m_manualSelect = 1;
+        settings.m_applyAreasToAllPages = 1;
+        settings.m_language = c.language;
+        settings.m_rejectCharacter = u'#';
+        settings.m_afterOcrAction = 2;
+        settings.m_outputFormat = 115;
+        settings.SetOutputFile(c.output);
+        settings.SetRunProgram("/usr/bin/soffice --writer");
+        ASSERT_TRUE(settings.Save());
 
-    const QString text = QString::fromUtf8(ReadTextFile(SettingsFile()));
-    EXPECT_TRUE(text.contains("[OcrOptions]\n")) << qPrintable(text);
-    for (const char* line : {"ManualSelect=1\n", "ApplyAreasToAllPages=1\n", "Language=4465\n", "RejectCharacter=#\n",
-                             "AfterOcrAction=2\n", "OutputFormat=115\n", "RunProgram=/usr/bin/soffice --writer\n"})
-        EXPECT_TRUE(text.contains(line)) << line << qPrintable(text);
+        const QString text = QString::fromUtf8(ReadTextFile(SettingsFile()));
+        EXPECT_TRUE(text.contains("[OcrOptions]\n")) << qPrintable(text);
+        const QByteArray language = "Language=" + QByteArray::number(c.stored) + "\n";
+        for (const char* line :
+             {"ManualSelect=1\n", "ApplyAreasToAllPages=1\n", language.constData(), "RejectCharacter=#\n",
+              "AfterOcrAction=2\n", "OutputFormat=115\n", "RunProgram=/usr/bin/soffice --writer\n"})
+            EXPECT_TRUE(text.contains(line)) << line << qPrintable(text);
 
-    COcrSettings read;
-    read.Load();
-    EXPECT_EQ(read.m_manualSelect, 1);
-    EXPECT_EQ(read.m_applyAreasToAllPages, 1);
-    EXPECT_EQ(read.m_language, 4465);
-    EXPECT_EQ(read.m_rejectCharacter, u'#');
-    EXPECT_EQ(read.m_afterOcrAction, 2);
-    EXPECT_EQ(read.m_outputFormat, 115);
-    EXPECT_EQ(read.m_outputFile, output);
-    EXPECT_EQ(read.m_runProgram, "/usr/bin/soffice --writer");
+        COcrSettings read;
+        EXPECT_TRUE(read.Load());
+        EXPECT_EQ(read.m_manualSelect, 1);
+        EXPECT_EQ(read.m_applyAreasToAllPages, 1);
+        EXPECT_EQ(read.m_language, c.stored);
+        EXPECT_EQ(read.m_rejectCharacter, u'#');
+        EXPECT_EQ(read.m_afterOcrAction, 2);
+        EXPECT_EQ(read.m_outputFormat, 115);
+        EXPECT_EQ(read.m_outputFile, c.output);
+        EXPECT_EQ(read.m_runProgram, "/usr/bin/soffice --writer");
+    }
 }
 
 TEST(OcrSettings, ValuesAreTakenAsTheyStand)

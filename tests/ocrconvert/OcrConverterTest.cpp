@@ -32,19 +32,12 @@ QString Python(const char* script)
     return QString::fromLatin1(script);
 }
 
-// The Debian modules are seen only by the system's own interpreter.
-const QString SystemPython = "/usr/bin/python3";
 const QString DbfRows = Python("import dbfread,sys\n"
                                "for r in dbfread.DBF(sys.argv[1]): print(list(r.values()))");
 // Each cell with its type: 1 is text.
 const QString XlsRows = Python("import xlrd,sys\n"
                                "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
                                "for i in range(s.nrows): print([(c.ctype,c.value) for c in s.row(i) if c.ctype])");
-
-struct Judge {
-    QString program; ///< Empty: the file's own bytes are judged.
-    QStringList arguments;
-};
 
 Judge Bytes()
 {
@@ -54,28 +47,9 @@ Judge Tool(const QString& program, QStringList arguments = {})
 {
     return {program, std::move(arguments)};
 }
-Judge Ssconvert()
-{
-    return Tool("ssconvert", {"-T", "Gnumeric_stf:stf_csv", "%1", "fd://1"});
-}
 Judge Ghostscript()
 {
     return Tool("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-"});
-}
-
-/// What a judge makes of the file: its output, or the file's bytes.
-QByteArray Judged(const Judge& judge, const QString& file)
-{
-    if (judge.program.isEmpty())
-        return ReadTextFile(file);
-    QStringList arguments = judge.arguments;
-    if (arguments.contains("%1"))
-        arguments.replaceInStrings("%1", file);
-    else
-        arguments << file;
-    const ToolResult result = RunTool(judge.program, arguments);
-    EXPECT_EQ(result.exitCode, 0) << qPrintable(judge.program) << ": " << result.errors.constData();
-    return result.output;
 }
 
 struct Case {
@@ -199,6 +173,7 @@ TEST(OcrConverter, TakesItsOwnInputOfSignsLongCellsAndFormulas)
              "xls",
              Tool(SystemPython, {"-c", XlsRows}),
              {"[(1, '" + QByteArray(255, 'x') + "'), (1, '" + QByteArray(45, 'x') + "'), (1, '=1+1')]"}},
+            {113, "xls", Ssconvert(), {QByteArray(255, 'x') + "," + QByteArray(45, 'x') + ",=1+1"}},
             {114,
              "xls",
              Tool(SystemPython, {"-c", XlsRows}),

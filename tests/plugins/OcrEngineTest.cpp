@@ -477,6 +477,57 @@ TEST(OcrEnginePlugin, CancelDropsThePageAndDestroyEndsTheThread)
     EXPECT_EQ(file.readAll(), "[a;\"XDOC\"]") << "no line of the cancelled page is kept";
 }
 
+TEST(OcrEnginePlugin, ACancelAfterThePageIsDoneTakesItsLinesBack)
+{
+    // The cancel may come after the thread wrote the page and before the module saw it done: the connection then
+    // reports the page cancelled, so its lines must not stay in the file. The pages before it stay.
+    const CEnginePlugin engine;
+    ASSERT_TRUE(engine.IsComplete());
+    for (const int32_t kind : {OCR_OUTPUT_RESULT, OCR_OUTPUT_PLAIN_TEXT}) {
+        SCOPED_TRACE(kind);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"late.out"_qs);
+        int32_t input = -1;
+        int32_t output = -1;
+        const int32_t handle = OpenDocument(engine, kind, path, &input, &output);
+        ASSERT_GT(handle, 0);
+        const auto contents = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        };
+        ASSERT_TRUE(StartPage(engine, handle, input, output, InvoicePage(), 1, {}));
+        ASSERT_EQ(WaitWhileBusy(engine, handle).state, OCR_STATE_READY);
+        const QByteArray firstPage = contents();
+
+        ASSERT_TRUE(StartPage(engine, handle, input, output, InvoicePage(), 2, {}));
+        ASSERT_EQ(WaitWhileBusy(engine, handle).state, OCR_STATE_READY);
+        ASSERT_GT(contents().size(), firstPage.size());
+        EXPECT_EQ(engine.icr_cancel(handle), 0);
+        IcrStatusRecord status{};
+        ASSERT_EQ(engine.icr_get_status(handle, &status), 0);
+        EXPECT_EQ(status.state, OCR_STATE_CANCELLED);
+        EXPECT_EQ(contents(), firstPage) << "the cancelled page's lines are gone";
+        EXPECT_EQ(engine.icr_cancel(handle), 0);
+        EXPECT_EQ(contents(), firstPage) << "a second cancel takes no page before it";
+
+        // The next page follows the first as if the cancelled one had never been.
+        ASSERT_TRUE(StartPage(engine, handle, input, output, InvoicePage(), 3, {}));
+        ASSERT_EQ(WaitWhileBusy(engine, handle).state, OCR_STATE_READY);
+        const QByteArray after = contents();
+        EXPECT_TRUE(after.startsWith(firstPage));
+        if (kind == OCR_OUTPUT_PLAIN_TEXT) {
+            EXPECT_EQ(after, firstPage + '\f' + firstPage);
+        } else {
+            EXPECT_THAT(after.toStdString(), HasSubstr("[p;3000]"));
+            EXPECT_THAT(after.toStdString(), Not(HasSubstr("[p;2000]")));
+        }
+        engine.icr_free_token(handle, input);
+        engine.icr_free_token(handle, output);
+        engine.icr_end_document(handle);
+        engine.icr_destroy(handle);
+    }
+}
+
 TEST(OcrEnginePlugin, FailsToLoadEnglishFromAnEmptyDataFolder)
 {
     const CEnginePlugin engine;

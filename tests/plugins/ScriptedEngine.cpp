@@ -203,7 +203,12 @@ SCRIPTED_API int32_t icr_free_token(int32_t handle, int32_t token)
 
 SCRIPTED_API int32_t icr_image_dflts(int32_t handle, const IcrImageDefaults* defaults)
 {
-    SIMPLE_ENTRY(icr_image_dflts, 0, handle, static_cast<const void*>(defaults));
+    if (defaults == nullptr) {
+        SIMPLE_ENTRY(icr_image_dflts, 0, handle, static_cast<const void*>(defaults));
+    }
+    // The resolutions are what the module works out of the page's header.
+    SIMPLE_ENTRY(icr_image_dflts, 0, handle, defaults->xResolution, defaults->yResolution, defaults->width,
+                 defaults->height);
 }
 
 SCRIPTED_API int32_t icr_set_preprocessing(int32_t handle, int32_t bits)

@@ -12,7 +12,8 @@
 //                                         cancel that icr_cancel's answer lets through; the call itself returns 0
 //   icr_cancel 1                          any other entry: its next result
 // Lines starting with '#' and empty lines are skipped. The log holds one call a line, "name(arguments)": numbers as
-// they came, pointers as 0 or *, texts in double quotes.
+// they came, pointers as 0 or *, texts in double quotes; icr_image_dflts logs the resolutions, width and height of its
+// record.
 #pragma once
 
 #define SCRIPTED_ENGINE_FOLDER "tests/scripted-engine"

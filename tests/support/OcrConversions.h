@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -17,5 +19,20 @@ inline constexpr std::array<std::int32_t, 20> OcrFormatCodes = {101, 102, 103, 1
 
 /// Converts base + ".@dc" into every format, as "<folder>/out<code>": how many were written.
 int ConvertOcrResultToAllFormats(const QString& base, const QString& folder);
+
+/// A reader of a format that knows nothing of ours, run on a converted file.
+struct Judge {
+    QString program;       ///< Empty: the file's own bytes are judged.
+    QStringList arguments; ///< "%1" stands for the file; without it the file comes last
+};
+
+/// The Debian Python modules are seen only by the system's own interpreter.
+inline const QString SystemPython = QStringLiteral("/usr/bin/python3");
+
+/// A spreadsheet's first sheet as comma-separated values, read by Gnumeric.
+[[nodiscard]] Judge Ssconvert();
+
+/// What a judge makes of the file: its output, or the file's bytes. Fails the test when the judge does.
+[[nodiscard]] QByteArray Judged(const Judge& judge, const QString& file);
 
 } // namespace kvx::test

@@ -63,11 +63,13 @@ std::optional<DibHeader> ReadDibHeader(ByteSpan dib)
                      u32(16), static_cast<std::int32_t>(u32(24)), static_cast<std::int32_t>(u32(28))};
 }
 
-/// Dots per inch from a header's pixels per metre.
+/// Dots per inch from a header's pixels per metre; a header without a resolution gives the fax's. A header of under
+/// 40 pixels per metre gives 0, which the engine takes as no resolution either.
 std::int32_t Resolution(std::int32_t pixelsPerMetre)
 {
-    const std::int64_t dotsPerInch = static_cast<std::int64_t>(pixelsPerMetre) * 100 / 3937;
-    return dotsPerInch < 1 ? DefaultResolution : static_cast<std::int32_t>(dotsPerInch);
+    if (pixelsPerMetre < 1)
+        return DefaultResolution;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(pixelsPerMetre) * 100 / 3937);
 }
 
 } // namespace

@@ -29,12 +29,12 @@ void COcrSettings::SetDefaults()
     m_runProgram.clear();
 }
 
-void COcrSettings::Load()
+bool COcrSettings::Load()
 {
-    Load(g_IniFile);
+    return Load(g_IniFile);
 }
 
-void COcrSettings::Load(const CIniFile& file)
+bool COcrSettings::Load(const CIniFile& file)
 {
     constexpr IniSection section = IniSection::OcrOptions;
     m_manualSelect = file.GetInt(section, IniKey::ManualSelect, 0);
@@ -47,6 +47,7 @@ void COcrSettings::Load(const CIniFile& file)
     m_outputFormat = static_cast<std::uint16_t>(file.GetInt(section, IniKey::OutputFormat, DefaultFormat));
     m_outputFile = file.GetString(section, IniKey::OutputFile);
     m_runProgram = file.GetString(section, IniKey::RunProgram);
+    return true;
 }
 
 bool COcrSettings::Save() const

@@ -23,9 +23,10 @@ public:
     COcrSettings() { SetDefaults(); }
 
     void SetDefaults();
-    /// Reads the eight keys, each with its default where it is missing.
-    void Load(const CIniFile& file);
-    void Load();
+    /// Reads the eight keys, each with its default where it is missing. True: a missing or unreadable file leaves the
+    /// defaults, which is no failure.
+    bool Load(const CIniFile& file);
+    bool Load();
     /// Writes the eight keys; false when they did not all reach the file.
     [[nodiscard]] bool Save(const CIniFile& file) const;
     [[nodiscard]] bool Save() const;
