@@ -148,8 +148,12 @@ TEST(OcrProgressDialog, ARunShowsEveryStepAndItsParentHearsEveryNotice)
     job.Finish();
     job.HideProgress();
 
-    const QStringList steps{"Initializing OCR engine...", "Reading image...", "Recognizing page... 1...",
-                            "OCR page 1 Completed", "Preparing to recognize next page...", "Recognizing page... 2...",
+    const QStringList steps{"Initializing OCR engine...",
+                            "Reading image...",
+                            "Recognizing page... 1...",
+                            "OCR page 1 Completed",
+                            "Preparing to recognize next page...",
+                            "Recognizing page... 2...",
                             "OCR page 2 Completed"};
     qsizetype next = 0;
     for (const QString& text : recorder.shown) {

@@ -91,8 +91,8 @@ TEST_P(OcrHostSaves, TheTextUnderTheNameMadeOfTheFirstFile)
     // Beside the input there is only what was asked for.
     const QStringList besideInput = ListFolder(ScratchPath("fax"));
     EXPECT_EQ(besideInput.size(), saved.folder.isEmpty() ? 2 : 1) << besideInput.join(' ').toStdString();
-    const QByteArray text = output.endsWith(".rtf") ? RunTool("unrtf", {"--text", output}).output
-                                                    : ReadTextFile(output);
+    const QByteArray text =
+        output.endsWith(".rtf") ? RunTool("unrtf", {"--text", output}).output : ReadTextFile(output);
     EXPECT_THAT(text.toStdString(), HasSubstr("Invoice 4711 [net]"));
     EXPECT_THAT(text.toStdString(), HasSubstr("Please pay by Friday."));
     EXPECT_THAT(text.toStdString(), HasSubstr("Second page"));
