@@ -134,9 +134,8 @@ void COcrSetupAfterOcrPage::FillFormats(bool forFile)
         for (int row = 0; row < OcrFormatCount(); ++row)
             codes.push_back(OcrFormatCode(row));
         // The list is in the order of the names, where a user looks for a format.
-        std::ranges::stable_sort(codes, [](int a, int b) {
-            return OcrFormatName(a).compare(OcrFormatName(b), Qt::CaseInsensitive) < 0;
-        });
+        std::ranges::stable_sort(
+            codes, [](int a, int b) { return OcrFormatName(a).compare(OcrFormatName(b), Qt::CaseInsensitive) < 0; });
         for (const int code : codes)
             m_formats->addItem(OcrFormatName(code), code);
         selected = std::max(0, m_formats->findData(int{m_formatCode}));

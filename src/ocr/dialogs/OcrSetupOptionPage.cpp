@@ -15,8 +15,7 @@
 namespace kvx {
 
 COcrSetupOptionPage::COcrSetupOptionPage()
-    : CPropertyPage(QStringLiteral("General")),
-      m_automatic(new QRadioButton(QStringLiteral("A&utomatic recognition"))),
+    : CPropertyPage(QStringLiteral("General")), m_automatic(new QRadioButton(QStringLiteral("A&utomatic recognition"))),
       m_manual(new QRadioButton(QStringLiteral("&Manually select areas"))),
       m_allPages(new QCheckBox(QStringLiteral("A&pply selected areas to all pages"))), m_languages(new QComboBox),
       m_reject(new QLineEdit)
