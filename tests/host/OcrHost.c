@@ -1,9 +1,10 @@
 /* A host written in C, with no display and no application object, that has fax pages recognised into a file through
  * the shared library.
  *
- *     OcrHost [--folder DIR] [--format CODE] FILE...
+ *     OcrHost [--folder DIR] [--format CODE] [--progress] FILE...
  *
- * The files go into one request, record by record; the host prints TRUE or FALSE, the answer of the request. */
+ * The files go into one request, record by record; the host prints TRUE or FALSE, the answer of the request. With no
+ * display there is no progress to show, and --progress changes nothing. */
 
 #include <kvxview/Ocr.h>
 #include <kvxview/Print.h>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     const char* folder = NULL;
     WORD format = 103;
     HGLOBAL records = 0;
+    BOOL progress = FALSE;
     BOOL recognised;
     int i;
 
@@ -25,6 +27,8 @@ int main(int argc, char** argv)
             folder = argv[++i];
         } else if (strcmp(argv[i], "--format") == 0 && i + 1 < argc) {
             format = (WORD)atoi(argv[++i]);
+        } else if (strcmp(argv[i], "--progress") == 0) {
+            progress = TRUE;
         } else if (!records) {
             records = PEHandle_New(0, argv[i], 14);
         } else if (!PEHandle_Add(records, 0, argv[i], 14)) {
@@ -33,10 +37,10 @@ int main(int argc, char** argv)
         }
     }
     if (!records) {
-        fprintf(stderr, "usage: OcrHost [--folder DIR] [--format CODE] FILE...\n");
+        fprintf(stderr, "usage: OcrHost [--folder DIR] [--format CODE] [--progress] FILE...\n");
         return 1;
     }
-    recognised = KVXVIEW_OcrFaxEvent(records, folder, format, NULL, FALSE, FALSE);
+    recognised = KVXVIEW_OcrFaxEvent(records, folder, format, NULL, progress, FALSE);
     printf("%s\n", recognised ? "TRUE" : "FALSE");
     PEHandle_Delete(records);
     return 0;

@@ -78,7 +78,8 @@ TEST_P(OcrHostSaves, TheTextUnderTheNameMadeOfTheFirstFile)
     const SavedCase& saved = GetParam();
     const QString input = InvoiceFaxAt(saved.input);
     const Bytes before = ReadFile(input);
-    QStringList arguments{"--format", QString::number(saved.format)};
+    // With no display the progress flag changes nothing.
+    QStringList arguments{"--progress", "--format", QString::number(saved.format)};
     if (!saved.folder.isEmpty()) {
         QDir().mkpath(ScratchPath("out"));
         arguments << "--folder" << ScratchPath(saved.folder);

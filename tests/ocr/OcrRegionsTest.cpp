@@ -205,6 +205,7 @@ TEST_F(OcrRegionsTest, TypesFollowTheBar)
     }
     EXPECT_EQ(RegionTypeFromId(41), -1);
     EXPECT_EQ(RegionTypeToId(99), Str::RegionGeneral.number);
+    EXPECT_EQ(frame.bar->GetRegionTypeName(RegionTypeToId(99)), "General");
 }
 
 TEST_F(OcrRegionsTest, RegionsShowTheirNumbersInRed)

@@ -3,25 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace kvx::test {
 namespace {
 
 struct Parsed {
-    std::string text;
+    QByteArray text;
     bool loaded = false;
 };
 
-Parsed LoadResult(COcrResultDoc& doc, const std::string& result)
+Parsed LoadResult(COcrResultDoc& doc, const QByteArray& result)
 {
-    const QString resultPath =
-        WriteFile("result.xdc", AsBytes(QByteArrayView(result.data(), qsizetype(result.size()))));
+    const QString resultPath = WriteFile("result.xdc", AsBytes(result));
     const QString textPath = ScratchPath("result.@tx");
     Parsed parsed;
     parsed.loaded = doc.Load(resultPath, textPath);
     if (parsed.loaded)
-        parsed.text = ReadTextFile(textPath).toStdString();
+        parsed.text = ReadTextFile(textPath);
     return parsed;
 }
 
@@ -30,34 +27,39 @@ constexpr const char* Opening = "[f;0;\"<DEFAULT>\";0;0;2000][p;3][s;0;100;40;50
 
 struct ParserCase {
     const char* name;
-    std::string result;
-    std::string text;
+    QByteArrayView result;
+    QByteArrayView text;
 };
 
 TEST(OcrResultDoc, ParsesTagStreamsIntoText)
 {
-    const std::string exactChunk = "[p;1000]" + std::string(4096 - 8 - 4, 'a') + "[s;]";
-    const std::string overChunk = std::string(4096, 'b') + "c";
+    // Files around the size of one read, and the most that one tag may write.
+    const QByteArray exactChunk = "[p;1000]" + QByteArray(4096 - 8 - 4, 'a') + "[s;]";
+    const QByteArray exactChunkText(4096 - 8 - 4, 'a');
+    const QByteArray overChunk = QByteArray(4096, 'b') + "c";
+    const QByteArray thousandSpaces = QByteArray(1000, ' ') + "x";
+    const QByteArray thousandFeeds = "x" + QByteArray(1000, '\n');
     const ParserCase cases[] = {
-        {"indentation by the default font's width", Opening, "  "},
-        {"a line end with two line feeds", std::string(Opening) + "Hi[y;900;0;0;2]", "  Hi\n\n"},
+        {"indentation by the default font's width", "[f;0;\"<DEFAULT>\";0;0;2000][p;3][s;0;100;40;500]", "  "},
+        {"a line end with two line feeds", "[f;0;\"<DEFAULT>\";0;0;2000][p;3][s;0;100;40;500]Hi[y;900;0;0;2]",
+         "  Hi\n\n"},
         {"quotes, dashes and a doubled bracket", "\x93q\x94 \x91\x92\x85\x86 [[", "\"q\" ''-* ["},
         {"a duplicate line makes no line and no line feed",
-         std::string(Opening) + "a[y;900;0;0;1][s;0;100;40;500]b[y;900;0;0;3]", "  a\n  b"},
+         "[f;0;\"<DEFAULT>\";0;0;2000][p;3][s;0;100;40;500]a[y;900;0;0;1][s;0;100;40;500]b[y;900;0;0;3]", "  a\n  b"},
         {"an escaped bracket before a line feed, and a bracket outside a tag", "[[\nnet]", "[net]"},
         {"style marks are dropped up to their bracket", "[B]x[Sy]z[U]", "xyz"},
         {"a bracket before something that is no tag letter is dropped", "[Zq[1", "Zq1"},
         {"carriage returns and line feeds of the file are not text", "a\r\nb", "ab"},
         {"line and space tags", "a[l]b[h;3]c", "a b c"},
-        {"huge indentation saturates and is cut", "[s;0;0;1000000000000;0]x", std::string(1000, ' ') + "x"},
-        {"huge line feed counts are cut", "[p;1][s;0;0;0]x[y;1;0;0;99999999999]", "x" + std::string(1000, '\n')},
+        {"huge indentation saturates and is cut", "[s;0;0;1000000000000;0]x", thousandSpaces},
+        {"huge line feed counts are cut", "[p;1][s;0;0;0]x[y;1;0;0;99999999999]", thousandFeeds},
         {"negative indentation writes nothing", "[s;0;-40;0]x", "x"},
-        {"a file of exactly one chunk", exactChunk, std::string(4096 - 8 - 4, 'a')},
-        {"a file one byte over a chunk", overChunk, overChunk},
+        {"a file of exactly one read", exactChunk, exactChunkText},
+        {"a file one byte over a read", overChunk, overChunk},
     };
     for (const ParserCase& c : cases) {
         COcrResultDoc doc;
-        const Parsed parsed = LoadResult(doc, c.result);
+        const Parsed parsed = LoadResult(doc, c.result.toByteArray());
         EXPECT_TRUE(parsed.loaded) << c.name;
         EXPECT_EQ(parsed.text, c.text) << c.name;
     }
@@ -66,7 +68,7 @@ TEST(OcrResultDoc, ParsesTagStreamsIntoText)
 TEST(OcrResultDoc, KeepsLinesAndZonesOfTheTags)
 {
     COcrResultDoc doc;
-    LoadResult(doc, std::string(Opening) + "Hi[y;900;0;0;2][g;0;5;6;700;800][g;0;1;1;1;1]");
+    LoadResult(doc, QByteArray(Opening) + "Hi[y;900;0;0;2][g;0;5;6;700;800][g;0;1;1;1;1]");
     EXPECT_EQ(doc.GetCharacterWidth(), 20);
     ASSERT_EQ(doc.GetLineCount(), 2);
     const COcrTextLine& line = *doc.GetLine(0);
@@ -108,8 +110,8 @@ TEST(OcrResultDoc, FieldValuesSaturate)
 TEST(OcrResultDoc, LongLineCountsShort)
 {
     COcrResultDoc doc;
-    const Parsed parsed = LoadResult(doc, "[p;1][s;0;0;0]" + std::string(300, 'w') + "[y;3000;0;0;1]");
-    EXPECT_EQ(parsed.text.size(), 301U);
+    const Parsed parsed = LoadResult(doc, "[p;1][s;0;0;0]" + QByteArray(300, 'w') + "[y;3000;0;0;1]");
+    EXPECT_EQ(parsed.text.size(), 301);
     ASSERT_EQ(doc.GetLineCount(), 1);
     EXPECT_LT(doc.GetLine(0)->m_characterCount, 301);
 }
@@ -146,7 +148,7 @@ TEST(OcrResultDoc, AnswersThePageLink)
     const Parsed parsed = LoadResult(doc, TwoZones);
     ASSERT_TRUE(parsed.loaded);
     EXPECT_EQ(parsed.text,
-              "  Invoice 4711 [net]\n  Please pay\n\n" + std::string(12, ' ') + "Boxed\n\n  Second page\n\n");
+              "  Invoice 4711 [net]\n  Please pay\n\n" + QByteArray(12, ' ') + "Boxed\n\n  Second page\n\n");
     ASSERT_EQ(doc.GetLineCount(), 7);
     const int pages[] = {0, 0, 0, 0, 0, 1, 1};
     for (int line = 0; line < 7; ++line)

@@ -8,6 +8,7 @@
 #include "platform/files/Paths.h"
 #include "platform/window/MessageBox.h"
 #include "res/Commands.h"
+#include "res/Strings.h"
 #include "support/RecordList.h"
 
 #include <kvxview/Ocr.h>
@@ -225,10 +226,10 @@ int OcrSetupDialog(WORD* saveChoice, WORD* formatCode, char* folder)
     return KVX_IDOK;
 }
 
-void UnderConstruction(const char* function)
+/// The box of an entry that does nothing, which tells an older host why.
+void InertEntryBox(const QString& text)
 {
-    MessageBox(QStringLiteral("%1: Under Construction").arg(QLatin1StringView(function)),
-               {.buttons = BoxButtons::Ok, .icon = BoxIcon::Information});
+    MessageBox(text, {.buttons = BoxButtons::Ok, .icon = BoxIcon::Information, .title = Str::MessageCaption.Text()});
 }
 
 } // namespace
@@ -256,20 +257,19 @@ void KVXVIEW_OcrFaxEventDone(void) {}
 
 int KVXVIEW_GetOcrFormatCount(void)
 {
-    kvx::UnderConstruction("KVXVIEW_GetOcrFormatCount");
+    kvx::InertEntryBox(QStringLiteral("KVXVIEW_GetOcrFormatCount: Under Construction"));
     return 0;
 }
 
 int KVXVIEW_GetOcrFormat(DWORD, DWORD, DWORD)
 {
-    kvx::UnderConstruction("KVXVIEW_GetOcrFormat");
+    kvx::InertEntryBox(QStringLiteral("KVXVIEW_GetOcrFormat: Under Construction"));
     return 0;
 }
 
 int ocreditfax(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD)
 {
-    kvx::MessageBox(QStringLiteral("ocreditfax not implemented"),
-                    {.buttons = kvx::BoxButtons::Ok, .icon = kvx::BoxIcon::Information});
+    kvx::InertEntryBox(QStringLiteral("ocreditfax not implemented"));
     return 0;
 }
 
