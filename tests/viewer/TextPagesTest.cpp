@@ -12,6 +12,7 @@
 #include "support/TextUtilities.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
+#include "tests/support/ModuleHost.h"
 #include "tests/support/TestFiles.h"
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
@@ -35,20 +36,7 @@
 namespace kvx::test {
 namespace {
 
-class HostEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_app = std::make_unique<CWinApp>();
-        InitJNView();
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<CWinApp> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new HostEnvironment);
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new ModuleHost);
 
 class TextPages : public testing::Test {
 protected:
