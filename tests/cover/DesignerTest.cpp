@@ -161,8 +161,31 @@ TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
     };
     for (const StringId name : bars)
         EXPECT_FALSE(buttons(name).empty()) << name.number;
-    // The designer's bars begin with the new cover, which the viewer's lack, and offer the fill box.
+    // The designer's bars begin with the new cover, which the viewer's lack, and offer the fill box. The command bar
+    // holds its groups in their order, separators as no command.
     EXPECT_EQ(buttons(Str::CommandToolbar).front().first, Cmd::FileNew);
+    std::vector<CommandId> commandBar;
+    for (QAction* action : frame->FindToolBar(Str::CommandToolbar)->actions()) {
+        if (action->isSeparator())
+            commandBar.emplace_back();
+        else if (const auto* command = dynamic_cast<CCommandAction*>(action))
+            commandBar.push_back(command->Id());
+    }
+    EXPECT_EQ(commandBar, (std::vector<CommandId>{Cmd::FileNew,
+                                                  Cmd::FileOpen,
+                                                  Cmd::FileSave,
+                                                  {},
+                                                  Cmd::FilePrint,
+                                                  Cmd::Spelling,
+                                                  {},
+                                                  Cmd::EditCut,
+                                                  Cmd::EditCopy,
+                                                  Cmd::EditPaste,
+                                                  {},
+                                                  Cmd::EditUndo,
+                                                  {},
+                                                  Cmd::ContextHelp,
+                                                  {}}));
     EXPECT_EQ(FindAccelerator(*frame, Cmd::FileNew), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_TRUE(std::ranges::any_of(buttons(Str::DrawingToolbar), [](const auto& button) {
         return button.first == Cmd::ToolFillBox;
