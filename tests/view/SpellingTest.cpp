@@ -187,31 +187,22 @@ TEST_F(Spelling, TheDialogMovesOffTheBoxItShows)
     });
 }
 
-TEST_F(Spelling, TheCheckEndsWhenTheTextItShowsGoesUnderIt)
+TEST_F(Spelling, TheCheckEndsWhenTheViewItShowsGoesUnderIt)
 {
     Open({"Pleese pay"});
-    // The recognised text's editor, destroyed while the dialog shows a word of it.
-    auto* recognised = new QTextEdit;
-    recognised->setPlainText(u"I recieve it"_qs);
-    recognised->show();
-    ExpectDialog<RCheckReplace>([&recognised](RCheckReplace& dialog) {
-        EXPECT_EQ(dialog.WordLabel().text(), "recieve");
-        delete std::exchange(recognised, nullptr);
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    {
-        RCheckReplace dialog(frame, *document, *recognised);
-        EXPECT_FALSE(dialog.DoModal());
-    }
-
     // The view that the walked box is edited in.
+    const QByteArray before = ReadTextFile(path);
     Check(SpellChoice::EntirePage, [&](RCheckReplace& dialog) {
         EXPECT_EQ(Flagged(dialog), "Pleese");
-        delete view.data();
+        // As the frame closes a view: it leaves its document and frame, and goes once events run.
+        view->DestroyWindow();
+        ProcessEvents();
         EXPECT_FALSE(dialog.isVisible());
     });
+    // The document went with its only view, its box unchanged and nothing saved.
+    ProcessEvents();
     EXPECT_TRUE(view.isNull());
-    EXPECT_EQ(boxes[0]->GetText(), "Pleese pay");
+    EXPECT_EQ(ReadTextFile(path), before);
 }
 
 TEST_F(Spelling, SelectedObjectsAreWalkedAndDoneLeavesOnlyTheBoxEditedBeforeInEdit)

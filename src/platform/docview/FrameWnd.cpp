@@ -65,11 +65,14 @@ CFrameWnd::CFrameWnd()
 
     m_idleWakeUp.setSingleShot(true);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &CFrameWnd::OnIdle);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
 
 CFrameWnd::~CFrameWnd()
 {
+    // The widgets below go after this destructor, and focus leaving them must not reach a frame that is no more.
+    disconnect(m_focusWatch);
     // Reached with live views only when a host deletes the widget that holds the frame.
     for (CView* view : Views())
         view->DestroyWindow();

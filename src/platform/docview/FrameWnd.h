@@ -138,6 +138,8 @@ private:
     QString m_title;
     QElapsedTimer m_sinceIdleUpdate;
     QTimer m_idleWakeUp;
+    /// The application's focus changes, let go of before the frame's own parts are destroyed.
+    QMetaObject::Connection m_focusWatch;
     bool m_askingToClose = false;
     bool m_inCloseEvent = false;
     bool m_destroying = false;
