@@ -218,11 +218,11 @@ int CMutantDocTemplate::LoadOcredFile(const QString& path, bool parse) const
     return frame != nullptr ? frame->LoadOcredFile(path, parse) : 0;
 }
 
-int CMutantDocTemplate::LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
-                                      bool parse) const
+int CMutantDocTemplate::LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
+                                      int textFormat) const
 {
     auto* frame = dynamic_cast<IOcrFrame*>(GetFrameWnd());
-    return frame != nullptr ? frame->LoadOcredFile(textFile, resultFile, richTextTest, parse) : 0;
+    return frame != nullptr ? frame->LoadOcredFile(textFile, resultFile, richTextTest, parse, textFormat) : 0;
 }
 
 int CMutantDocTemplate::LoadOcrView(std::unique_ptr<IOcrJob>& job) const

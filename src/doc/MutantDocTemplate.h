@@ -61,8 +61,8 @@ public:
     /// These three hand a stored result, or a finished run, to the kept frame when it is an IOcrFrame, and return its
     /// answer; 0 without such a frame. LoadOcrView leaves `job` with the caller unless the answer is 1.
     [[nodiscard]] int LoadOcredFile(const QString& path, bool parse) const;
-    [[nodiscard]] int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
-                                    bool parse) const;
+    [[nodiscard]] int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
+                                    int textFormat) const;
     [[nodiscard]] int LoadOcrView(std::unique_ptr<IOcrJob>& job) const;
 
 private:

@@ -97,9 +97,11 @@ public:
     /// Returns 1 when the frame shows it, 0 when it failed.
     [[nodiscard]] virtual int LoadOcredFile(const QString& path, bool parse) = 0;
     /// Takes over stored files: `textFile` with, when `parse` is set, the geometry of `resultFile`; with
-    /// `richTextTest` the text file is taken as it is. Returns 1 when the frame shows it, 0 when it failed.
+    /// `richTextTest` the text file is taken as it is. `textFormat` is that file's format as the caller found it (1
+    /// plain, 2 rich text), whatever the case of its extension; the frame gives it to the job after the take-over.
+    /// Returns 1 when the frame shows it, 0 when it failed.
     [[nodiscard]] virtual int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
-                                            bool parse) = 0;
+                                            bool parse, int textFormat) = 0;
     /// Takes a finished run over and shows its text. Returns 1 and leaves `job` empty when it did; otherwise 0, and
     /// the job stays with the caller.
     [[nodiscard]] virtual int LoadOcrView(std::unique_ptr<IOcrJob>& job) = 0;

@@ -25,9 +25,10 @@ public:
         storedParse = parse;
         return answer;
     }
-    int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse) override
+    int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
+                      int textFormat) override
     {
-        files = {textFile, resultFile, richTextTest, parse};
+        files = {textFile, resultFile, richTextTest, parse, textFormat};
         return answer;
     }
     int LoadOcrView(std::unique_ptr<IOcrJob>& offered) override
@@ -42,6 +43,7 @@ public:
         QString resultFile;
         bool richTextTest = false;
         bool parse = false;
+        int textFormat = 0;
         friend bool operator==(const Files&, const Files&) = default;
     };
 
@@ -76,7 +78,7 @@ TEST_F(OcrHandOver, AFrameThatShowsNoRecognisedTextTakesNothing)
     bool deleted = false;
     std::unique_ptr<IOcrJob> job = std::make_unique<HandedJob>(deleted);
     EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.ocr", true), 0);
-    EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.txt", "/fax/FX000120.ocr", false, true), 0);
+    EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.txt", "/fax/FX000120.ocr", false, true, 1), 0);
     EXPECT_EQ(viewer.LoadOcrView(job), 0);
     EXPECT_NE(job, nullptr);
     EXPECT_FALSE(deleted);
@@ -106,10 +108,10 @@ TEST_F(OcrHandOver, TheFramesAnswerComesBackAndOnlyAnAcceptedJobLeavesTheCaller)
     EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.ocr", true), 1);
     EXPECT_EQ(frame.storedPath, "/fax/FX000120.ocr");
     EXPECT_TRUE(frame.storedParse);
-    EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.rtf", "", true, false), 1);
-    EXPECT_EQ(frame.files, (OcrFrame::Files{"/fax/FX000120.rtf", "", true, false}));
-    EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.txt", "/fax/FX000120.ocr", false, true), 1);
-    EXPECT_EQ(frame.files, (OcrFrame::Files{"/fax/FX000120.txt", "/fax/FX000120.ocr", false, true}));
+    EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.rtf", "", true, false, 2), 1);
+    EXPECT_EQ(frame.files, (OcrFrame::Files{"/fax/FX000120.rtf", "", true, false, 2}));
+    EXPECT_EQ(viewer.LoadOcredFile("/fax/FX000120.txt", "/fax/FX000120.ocr", false, true, 1), 1);
+    EXPECT_EQ(frame.files, (OcrFrame::Files{"/fax/FX000120.txt", "/fax/FX000120.ocr", false, true, 1}));
 
     EXPECT_EQ(viewer.LoadOcrView(job), 1);
     EXPECT_EQ(job, nullptr);

@@ -125,6 +125,7 @@ TEST(OcrHostServices, AFailedPageFailsTheRunThoughALaterFileSucceeds)
     const QString bitmap = WriteBitmap("fax/FX000123.BMP");
     const QString fax = InvoiceFaxAt("fax/FX000124.FXS");
     const Bytes before = ReadFile(fax);
+    const Bytes bitmapBefore = ReadFile(bitmap);
 
     for (const QStringList& files : {QStringList{bitmap}, QStringList{bitmap, fax}}) {
         const HostRun run = RunHost(QStringList{"--format", "103"} + files);
@@ -133,6 +134,7 @@ TEST(OcrHostServices, AFailedPageFailsTheRunThoughALaterFileSucceeds)
         EXPECT_THAT(ListFolder(ScratchPath("fax")), UnorderedElementsAre("FX000123.BMP", "FX000124.FXS"));
     }
     EXPECT_EQ(ReadFile(fax), before);
+    EXPECT_EQ(ReadFile(bitmap), bitmapBefore);
 }
 
 TEST(OcrHostServices, RefusesANameThatNoOutputCanBeMadeOf)
@@ -158,6 +160,7 @@ TEST(OcrHostServices, SaysSoWhenTheEngineIsMissing)
     std::filesystem::create_symlink(std::filesystem::canonical(BuildPath("kvxocrconvert.so").toStdString()),
                                     place / "kvxocrconvert.so");
     const QString fax = InvoiceFaxAt("fax/FX000123.FXS");
+    const Bytes before = ReadFile(fax);
 
     const QByteArray searchPath = qgetenv("LD_LIBRARY_PATH");
     qputenv("LD_LIBRARY_PATH", QFile::encodeName(ScratchPath("module")));
@@ -167,6 +170,7 @@ TEST(OcrHostServices, SaysSoWhenTheEngineIsMissing)
     EXPECT_EQ(run.answer, "FALSE");
     EXPECT_THAT(run.errors.toStdString(), HasSubstr("Cannot load ICR server."));
     EXPECT_THAT(ListFolder(ScratchPath("fax")), ElementsAre("FX000123.FXS"));
+    EXPECT_EQ(ReadFile(fax), before);
 }
 
 } // namespace

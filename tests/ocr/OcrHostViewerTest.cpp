@@ -37,9 +37,10 @@ public:
     void OnFrameAnnotHide() override {}
     void PreviewHideAnnot() override {}
     int LoadOcredFile(const QString&, bool) override { return 0; }
-    int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse) override
+    int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
+                      int textFormat) override
     {
-        stored.push_back({textFile, resultFile, richTextTest, parse});
+        stored.push_back({textFile, resultFile, richTextTest, parse, textFormat});
         return answer;
     }
     int LoadOcrView(std::unique_ptr<IOcrJob>& offered) override
@@ -55,6 +56,7 @@ public:
         QString resultFile;
         bool richTextTest = false;
         bool parse = false;
+        int textFormat = 0;
         friend bool operator==(const Stored&, const Stored&) = default;
     };
 
@@ -105,12 +107,14 @@ TEST_F(OcrHostViewer, AStoredResultIsShownWithoutRecognising)
     };
     const QByteArray result = StoredResult();
     const Case cases[] = {
-        {{{"FX000120.ocr", result}}, {base + ".txt", base + ".ocr", false, true}},
-        {{{"FX000120.OCR", result}}, {base + ".txt", base + ".OCR", false, true}},
-        {{{"FX000120.ocr", "notes"}}, {base + ".ocr", "", false, false}},
-        {{{"FX000120.TXT", "text"}}, {base + ".TXT", "", true, false}},
-        {{{"FX000120.rtf", "{\\rtf1}"}}, {base + ".rtf", "", true, false}},
-        {{{"FX000120.ocr", result}, {"FX000120.rtf", "{\\rtf1}"}}, {base + ".rtf", base + ".ocr", true, true}},
+        {{{"FX000120.ocr", result}}, {base + ".txt", base + ".ocr", false, true, 1}},
+        {{{"FX000120.OCR", result}}, {base + ".txt", base + ".OCR", false, true, 1}},
+        {{{"FX000120.ocr", "notes"}}, {base + ".ocr", "", false, false, 1}},
+        {{{"FX000120.TXT", "text"}}, {base + ".TXT", "", true, false, 1}},
+        {{{"FX000120.rtf", "{\\rtf1}"}}, {base + ".rtf", "", true, false, 2}},
+        // The name's own test would take this one as plain text.
+        {{{"FX000120.RTF", "{\\rtf1}"}}, {base + ".RTF", "", true, false, 2}},
+        {{{"FX000120.ocr", result}, {"FX000120.rtf", "{\\rtf1}"}}, {base + ".rtf", base + ".ocr", true, true, 2}},
     };
     for (const Case& c : cases) {
         QDir(ScratchPath("fax")).removeRecursively();

@@ -270,6 +270,10 @@ TEST(OcrJobResults, TheWordSixFormatsGoToTheClipboardAsRichTextAndRtfAsItsPlainT
         if (c.format != OcrFormat::WordForWindows6) {
             EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << code << " " << bytes.left(40).toStdString();
         }
+        // One result a run, in rich text too.
+        EXPECT_FALSE(job->CopyToClipboard(code)) << code;
+        EXPECT_FALSE(job->SaveToFile(ScratchPath("after.rtf"), code)) << code;
+        EXPECT_FALSE(QFile::exists(ScratchPath("after.rtf"))) << code;
     }
 }
 

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 // What reaches a job while the engine works on its page: the connection keeps the user interface going, so the
 // driver's Abort, the job's deletion and another run can all come in the middle of RecognizePage.
@@ -140,6 +140,62 @@ TEST(OcrJobWait, AJobDeletedDuringItsPageGoesWhenThePageReturns)
     ASSERT_TRUE(deleted);
     EXPECT_FALSE(COcrJob::IsAnyRecognizing());
     EXPECT_EQ(TemporaryFiles(), before);
+}
+
+TEST(OcrJobWait, FinishDuringAPageWaitsForTheFinishAfterIt)
+{
+    COcrJob job;
+    SetPage(job, LongFax());
+    bool ran = false;
+    int linesDuring = -1;
+    QTimer::singleShot(std::chrono::milliseconds(300), [&] {
+        ran = job.IsRecognizing();
+        job.Finish();
+        linesDuring = job.GetLineCount();
+    });
+    EXPECT_TRUE(job.RecognizePage(nullptr));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(linesDuring, 0);
+
+    job.Finish();
+    EXPECT_EQ(job.GetState(), OcrJobState::Done);
+    EXPECT_GT(job.GetLineCount(), 45);
+    EXPECT_THAT(ReadTextFile(job.GetResultName()).toStdString(), testing::HasSubstr("Line 45 of the long page"));
+}
+
+TEST(OcrJobWait, ATakeOverDuringAHeldPageIsRefusedAndChangesNothing)
+{
+    if (RanWithScriptedEngine())
+        return;
+    auto* finish = reinterpret_cast<void (*)()>(FindIcrEntry("scripted_engine_finish"));
+    ASSERT_NE(finish, nullptr);
+    const QString fax = WriteSampleFax("held.fxs");
+    const QString result = WriteTextFile("stored/FX000120.ocr", StoredResult());
+    const QString text = WriteTextFile("stored/FX000120.rtf", "{\\rtf1 stored}");
+    COcrJob job;
+    SetPage(job, fax);
+    HoldTheNextPage();
+    bool ran = false;
+    bool tookOver = false;
+    QTimer::singleShot(std::chrono::milliseconds(600), [&] {
+        ran = job.IsRecognizing();
+        tookOver = job.LoadResultFile(result, true) || job.LoadResultFile(text, false) ||
+                   job.LoadResultFiles(text, result, true, true) || job.LoadResultFiles(text, {}, true, false);
+        finish();
+    });
+    EXPECT_TRUE(job.RecognizePage(nullptr));
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(tookOver);
+    // Nothing was written beside the stored files, and the job's own result is as the page left it.
+    EXPECT_THAT(ListFolder(ScratchPath("stored")), testing::UnorderedElementsAre("FX000120.ocr", "FX000120.rtf"));
+    EXPECT_TRUE(job.GetResultName().isEmpty());
+    EXPECT_EQ(job.GetTextFormat(), 1);
+    EXPECT_EQ(job.GetLineCount(), 0);
+
+    // Once the page is back the same take-over is done.
+    ASSERT_TRUE(job.LoadResultFiles(text, {}, true, false));
+    EXPECT_EQ(job.GetResultName(), text);
+    EXPECT_EQ(job.GetTextFormat(), 2);
 }
 
 } // namespace

@@ -98,11 +98,15 @@ std::optional<bool> ShowStoredResult(const std::vector<RequestFile>& files, cons
     const QString resultFile = isResult ? StoredOcrPath(base, StoredOcrKind::Ocr) : QString();
     QString textFile;
     bool textFlag = false;
+    // The kind found tells the format: the path may be ".RTF", which the job's own test of the name takes as plain.
+    int textFormat = 1;
     if (ocr == StoredOcrResult::OtherFile) {
         textFile = StoredOcrPath(base, StoredOcrKind::Ocr);
     } else if (text != StoredOcrResult::None) {
         textFile = StoredOcrPath(base, text == StoredOcrResult::Text ? StoredOcrKind::Text : StoredOcrKind::RichText);
         textFlag = true;
+        if (text == StoredOcrResult::RichText)
+            textFormat = 2;
     } else {
         textFile = StoredOcrPath(base, StoredOcrKind::Text);
     }
@@ -111,7 +115,7 @@ std::optional<bool> ShowStoredResult(const std::vector<RequestFile>& files, cons
     if (!viewer || !viewer->OpenDocumentFile(RequestSource(files), true))
         return false;
     // The frame tells the user itself when it cannot show them; the fax is open either way.
-    (void)viewer->LoadOcredFile(textFile, resultFile, textFlag, isResult);
+    (void)viewer->LoadOcredFile(textFile, resultFile, textFlag, isResult, textFormat);
     return true;
 }
 

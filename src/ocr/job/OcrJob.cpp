@@ -15,13 +15,14 @@
 #include <QApplication>
 
 #include <array>
+#include <atomic>
 
 namespace kvx {
 namespace {
 
 /// The run that has a page in the engine now: one in the module at a time, since the engine's library and the
-/// connection's phase are shared.
-const void* g_recognizing = nullptr;
+/// connection's phase are shared. A host without a display may call from two threads, so it is taken in one step.
+std::atomic<const void*> g_recognizing = nullptr;
 
 /// The first bytes that CheckInputFile reads.
 constexpr std::size_t InputProbeSize = 128;
@@ -59,9 +60,9 @@ bool COcrJob::Run::RecognizePage(QWidget* owner)
     if (state == OcrJobState::Cancelled || state == OcrJobState::Error || state == OcrJobState::Busy)
         return false;
     // Another job's page is in the engine; this one would share its library and its phase.
-    if (g_recognizing != nullptr)
+    const void* none = nullptr;
+    if (!g_recognizing.compare_exchange_strong(none, this))
         return false;
-    g_recognizing = this;
     recognizing = true;
 
     QPointer<QWidget> ownerWindow = owner;
@@ -107,7 +108,7 @@ bool COcrJob::Run::RecognizePage(QWidget* owner)
     }
 
     recognizing = false;
-    g_recognizing = nullptr;
+    g_recognizing.store(nullptr);
     TakeEffectAfterPage();
     return recognised && state != OcrJobState::Cancelled;
 }
@@ -329,7 +330,7 @@ bool COcrJob::IsRecognizing() const
 
 bool COcrJob::IsAnyRecognizing()
 {
-    return g_recognizing != nullptr;
+    return g_recognizing.load() != nullptr;
 }
 
 bool COcrJob::IsCancelled() const

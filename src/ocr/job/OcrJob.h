@@ -100,7 +100,8 @@ public:
     bool Cancel();
     /// Whether the file can be opened and read from; its contents are not judged.
     [[nodiscard]] static bool CheckInputFile(const QString& path);
-    /// Ends the run: the result file is made whole and, for the text view, loaded into the result document.
+    /// Ends the run: the result file is made whole and, for the text view, loaded into the result document. Inside
+    /// RecognizePage it does nothing; the driver calls it again once the page has returned.
     void Finish();
     void HideProgress();
     [[nodiscard]] OcrJobState GetState() const;
@@ -119,11 +120,15 @@ public:
     /// Converts the text into `path` in the format of `formatCode`; false when the conversion failed. The engine goes
     /// with it.
     [[nodiscard]] bool SaveToFile(const QString& path, int formatCode);
-    /// Closes the engine and deletes its files; the job is idle again. Inside RecognizePage it only cancels.
+    /// Closes the engine and deletes its files; the job is idle again. Inside RecognizePage it only cancels, and when
+    /// the page returns the engine goes but the job stays cancelled (state 10) until the next Abort outside the wait:
+    /// the driver that asked to stop is still in its loop over the pages, and must see IsCancelled and start no
+    /// further page.
     bool Abort();
     /// Deletes the companions of the result text file; a read-only one stays.
     void DeleteTempFiles();
     /// Takes over a stored result: with `parse` a result file whose text is written beside it, else a text file.
+    /// Refused, with nothing changed, while RecognizePage is on the stack, as is LoadResultFiles.
     [[nodiscard]] bool LoadResultFile(const QString& path, bool parse);
     /// Takes over stored files: `name` is the text file; with `parse` the result file `resultPath` is read for the
     /// geometry; with `richTextTest` the text file is taken as it is, rich text when it ends in "rtf".

@@ -185,7 +185,8 @@ bool COcrJob::SaveToFile(const QString& path, int formatCode)
 bool COcrJob::LoadResultFile(const QString& path, bool parse)
 {
     Run& run = *m_run;
-    if (path.isEmpty())
+    // A page in the engine's wait would overwrite what is taken over here when it returns.
+    if (path.isEmpty() || run.recognizing)
         return false;
     if (!parse) {
         run.resultName = path;
@@ -210,7 +211,7 @@ bool COcrJob::LoadResultFile(const QString& path, bool parse)
 bool COcrJob::LoadResultFiles(const QString& name, const QString& resultPath, bool richTextTest, bool parse)
 {
     Run& run = *m_run;
-    if (parse && resultPath.isEmpty())
+    if ((parse && resultPath.isEmpty()) || run.recognizing)
         return false;
     // The stored text file is what the text view shows, unless the text is taken from the result file.
     QString resultName = name;
