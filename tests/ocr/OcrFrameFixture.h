@@ -49,7 +49,7 @@ protected:
 
     /// Stores the recognition settings, as the properties sheet would, and has the frame read them again.
     void StoreSettings(AfterOcrAction action, bool manualRegions = false, int format = 103,
-                              const QString& outputFile = {}, const QString& program = {})
+                       const QString& outputFile = {}, const QString& program = {})
     {
         COcrSettings settings;
         settings.m_manualSelect = manualRegions ? 1 : 0;

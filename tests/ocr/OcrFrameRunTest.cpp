@@ -70,9 +70,9 @@ TEST_F(OcrFrameTest, RegionsDrawnOnTheCurrentPageGoToTheClipboard)
 /// A program that writes the number of its arguments and each of them, one a line, into `record`.
 QString RecordingProgram(const QString& record)
 {
-    const QString path = WriteTextFile(ScratchPath("bin/record args"),
-                                       ("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" +
-                                        record.toUtf8() + "'\n"));
+    const QString path = WriteTextFile(
+        ScratchPath("bin/record args"),
+        ("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" + record.toUtf8() + "'\n"));
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;
 }
