@@ -28,6 +28,28 @@ void COcrFrame::MapModeCommands()
         {Cmd::OcrReturn, Cmd::OcrReturnToViewer, Cmd::OcrReturnButton}, [this] { (void)OnReturnToViewer(); }, notBusy);
     MapCommand(Cmd::OcrBackToImage, &COcrFrame::OnBackToImage, notBusy);
     MapCommand(Cmd::OcrEndMode, &COcrFrame::OnEndOcrMode, notBusy);
+
+    // The regions' tools. The tool is the module's, so a check shows in every frame alike.
+    MapCommand(
+        Cmd::OcrSelectRegion, [] { COcrJob::SetRegionTool(true); },
+        [this](CCmdUI& ui) {
+            ui.Enable(!IsJobBusy());
+            ui.SetCheck(COcrJob::IsRegionTool());
+        });
+    MapCommand(
+        Cmd::OcrSelectTool, [] { COcrJob::SetRegionTool(false); },
+        [this](CCmdUI& ui) {
+            ui.Enable(!IsJobBusy());
+            ui.SetCheck(!COcrJob::IsRegionTool());
+        });
+    MapCommand(
+        Cmd::OcrDeleteRegion,
+        [this] {
+            m_job->DeleteSelectedRegion();
+            if (COcrView* view = GetPageView())
+                view->update();
+        },
+        [this] { return m_job && !IsJobBusy() && m_job->HasSelectedRegion(); });
 }
 
 bool COcrFrame::ShowsTextPage() const
