@@ -1,9 +1,8 @@
 #include "tests/print/HostJobs.h"
 
+#include "platform/files/Paths.h"
 #include "platform/memory/Windows1252.h"
 #include "print/host/HostPrintQueue.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ HGLOBAL MakeItems(const std::vector<HostItem>& items)
 {
     HGLOBAL list = 0;
     for (const HostItem& item : items) {
-        const QByteArray path = QFile::encodeName(item.path);
+        const QByteArray path = PathToNative(item.path);
         const auto group = static_cast<DWORD>(item.group);
         const auto type = static_cast<DWORD>(item.type);
         if (!list)

@@ -13,6 +13,7 @@ namespace kvx::test {
 
 struct HostItem {
     int group = 0;
+    /// Given to the host's list as the file system's bytes.
     QString path;
     int type = 0;
 };

@@ -2,6 +2,8 @@
 #include "annot/text/TextBox.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/pcx/PcxHeader.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TempFolder.h"
 #include "platform/memory/ByteWriter.h"
 #include "platform/window/GuiThread.h"
 #include "print/PrinterDefaults.h"
@@ -24,6 +26,7 @@
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
@@ -283,15 +286,58 @@ TEST_F(HostPrint, AnItemThatCannotBeReadFailsTheRunAndTheNextItemStillPrints)
     }
 }
 
-TEST_F(HostPrint, AFailedPageLeavesItsCellToTheNextPageAndTheRunFails)
+TEST_F(HostPrint, AFailedPageLeavesItsSheetToTheNextPageOfItsGroupAndTheRunFails)
 {
-    // The second page's header says that the file goes on, and it does not.
+    // The second page's header says that the file goes on, and it does not: its sheet has been started when it fails.
     Bytes cut = BuildFax({{}, {}});
     const QString good = WriteSampleFax("good.fxs", 1);
     const Bytes whole = ReadFile(WriteFax("whole.fxs", {{}, {}}));
     cut.resize(whole.size() - 4000);
-    const HGLOBAL items = MakeItems({{0, WriteFile("cut.fxs", cut)}, {0, good}});
-    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 2, FALSE, nullptr, nullptr, &window));
+    const QString damaged = WriteFile("cut.fxs", cut);
+    const struct {
+        int group;
+        std::vector<int> images;
+        QStringList headers;
+    } cases[] = {
+        // The next page takes the free cell of the sheet.
+        {0, {1, 1}, {"Ann", "Ann"}},
+        // Another group ends that sheet, as begun, and starts its own under its own header.
+        {1, {1, 0, 1}, {"Ann", "Ann", "Bob"}},
+    };
+    int jobs = 0;
+    for (const auto& [group, images, headers] : cases) {
+        SCOPED_TRACE(testing::Message() << "the next item in group " << group);
+        window.received.clear();
+        const HGLOBAL items = MakeItems({{0, damaged}, {group, good}});
+        ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 2, FALSE, MakeHeader({{"To:\nAnn", 2, 1}, {"To:\nBob", 2, 1}}),
+                                          nullptr, &window));
+        ASSERT_TRUE(window.WaitForEnd());
+        EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Failed));
+        KVXVIEW_PrintFaxEventDone();
+        ASSERT_TRUE(server.WaitForJobs("fax", ++jobs));
+        const QString pdf = server.OutputPdf("fax");
+        const auto sheets = static_cast<int>(images.size());
+        ASSERT_EQ(ReadPdfInfo(pdf).pages, sheets);
+        EXPECT_EQ(ImagesPerPage(ReadPdfImages(pdf), sheets), images);
+        const QStringList texts = ReadPdfText(pdf).split(u'\f');
+        ASSERT_GE(texts.size(), sheets);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            const QString other = headers[sheet] == "Ann" ? "Bob" : "Ann";
+            EXPECT_TRUE(texts[sheet].contains(headers[sheet]) && !texts[sheet].contains(other))
+                << "sheet " << sheet + 1 << ": " << qPrintable(texts[sheet]);
+        }
+    }
+}
+
+TEST_F(HostPrint, AListThatCountsMoreRecordsThanItHoldsPrintsThoseItHoldsAndFails)
+{
+    const QString fax = WriteSampleFax("one.fxs", 1);
+    const HGLOBAL items = MakeItems({{0, fax}, {0, fax}});
+    auto* count = static_cast<std::uint8_t*>(KvxGlobalLock(items)) + 4;
+    ASSERT_EQ(count[0], 2);
+    count[0] = 4;
+    KvxGlobalUnlock(items);
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(items, 4, FALSE, nullptr, nullptr, &window));
     ASSERT_TRUE(window.WaitForEnd());
     EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Failed));
     KVXVIEW_PrintFaxEventDone();
@@ -299,33 +345,61 @@ TEST_F(HostPrint, AFailedPageLeavesItsCellToTheNextPageAndTheRunFails)
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 2);
 }
 
+TEST_F(HostPrint, AnItemPathIsTheFileSystemsBytesEvenWhenTheyAreNotUtf8)
+{
+    // A name that a Windows host wrote, with a u umlaut of its own code page.
+    const QString path = PathFromNative(ScratchPath().toUtf8() + "/M\xFCller.fxs");
+    ASSERT_TRUE(RenameFile(WriteSampleFax("plain.fxs", 1), path));
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, path}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
+    KVXVIEW_PrintFaxEventDone();
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(ReadPdfImages(server.OutputPdf("fax")).size(), 1U);
+}
+
 TEST_F(HostPrint, AQueuedJobWaitsForTheDoneCallAndKeepsTheFooterItWasGiven)
 {
+    // The host ends each job as soon as it hears that the job has ended; the job behind it has said nothing yet.
     NotifyWindow first;
-    // The host ends the job as soon as it hears that the job has ended; the job behind it has said nothing yet.
-    first.onMessage = [this](Notification message) {
-        if (message.first == PrintNotify::PagePrinted)
-            return;
-        EXPECT_TRUE(window.received.empty());
-        KVXVIEW_PrintFaxEventDone();
+    NotifyWindow second;
+    const auto endBefore = [](const NotifyWindow& next) {
+        return [&next](Notification message) {
+            if (message.first == PrintNotify::PagePrinted)
+                return;
+            EXPECT_TRUE(next.received.empty());
+            KVXVIEW_PrintFaxEventDone();
+        };
     };
+    first.onMessage = endBefore(second);
+    second.onMessage = endBefore(window);
     char footer[] = "Second @P";
     ASSERT_TRUE(
         KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, "First", &first));
     ASSERT_TRUE(
-        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("two.fxs", 2)}}), 2, FALSE, nullptr, footer, &window));
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("two.fxs", 2)}}), 2, FALSE, nullptr, footer, &second));
     // The host may reuse its footer once the call returns.
     std::strcpy(footer, "Reused!!!");
+    // No footer of its own: the batch's last one stays.
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("three.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
     ASSERT_TRUE(first.WaitForEnd());
     EXPECT_EQ(first.received, PagesThen(1, 1, PrintNotify::Done));
+    ASSERT_TRUE(second.WaitForEnd());
+    EXPECT_EQ(second.received, PagesThen(1, 2, PrintNotify::Done));
     ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received, PagesThen(1, 2, PrintNotify::Done));
+    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Done));
     KVXVIEW_PrintFaxEventDone();
 
-    ASSERT_TRUE(server.WaitForJobs("fax", 2));
-    const QString text = ReadPdfText(server.OutputPdf("fax"));
-    EXPECT_TRUE(text.contains("Second 1")) << qPrintable(text);
-    EXPECT_TRUE(text.contains("Second 2")) << qPrintable(text);
+    ASSERT_TRUE(server.WaitForJobs("fax", 3));
+    // The queue's log goes on from the tests before: these jobs are its last.
+    const std::vector<PrintedJob> jobs = server.PrintedJobs("fax");
+    ASSERT_GE(jobs.size(), 3U);
+    const QString secondText = ReadPdfText(server.SubmittedDocument(jobs[jobs.size() - 2].id));
+    EXPECT_TRUE(secondText.contains("Second 1")) << qPrintable(secondText);
+    EXPECT_TRUE(secondText.contains("Second 2")) << qPrintable(secondText);
+    const QString thirdText = ReadPdfText(server.SubmittedDocument(jobs.back().id));
+    EXPECT_TRUE(thirdText.contains("Second 1")) << qPrintable(thirdText);
 }
 
 TEST_F(HostPrint, DoneCallsAsEachJobEndsStartTheNextOnlyOnceTheWorkerBeforeHasEnded)
@@ -384,6 +458,37 @@ TEST_F(HostPrint, AResetDuringAThreadedJobReturnsWithItsWorkerGoneAndTheNextJobP
     ASSERT_TRUE(server.WaitForJobs("fax", 1));
     EXPECT_EQ(server.JobCount("fax"), 1);
     EXPECT_EQ(ReadPdfInfo(server.OutputPdf("fax")).pages, 1);
+}
+
+TEST_F(HostPrint, AResetDuringTheConversionOfALongDocumentStopsItAtTheNextPage)
+{
+    constexpr int Pages = 60;
+    const QString document = WriteSampleFax("long.fxs", Pages);
+    // The converter's page files; the engine's own drafts are hidden.
+    const auto pageFiles = [] { return QDir(PrivateTempFolder()).entryList({"*.tmp"}, QDir::Files); };
+    const QStringList before = pageFiles();
+    NotifyWindow stopped;
+    ASSERT_TRUE(KVXVIEW_PrintFaxEvent(MakeItems({{0, document, 2}}), Pages, FALSE, nullptr, nullptr, &stopped));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stopped.received.empty(); }, PatienceMilliseconds));
+    // Its pages are converted as they print: the first has printed, and the rest are not yet made.
+    QStringList made = pageFiles();
+    made.removeIf([&](const QString& name) { return before.contains(name); });
+    EXPECT_LE(made.size(), 1) << qPrintable(made.join(u' '));
+    ASSERT_EQ(CWorker::CountRunning(), 1);
+    KVXVIEW_ResetPrint();
+    EXPECT_EQ(CWorker::CountRunning(), 0) << "the reset returned before the worker had ended";
+    const std::vector<Notification> heard = stopped.received;
+    EXPECT_LT(heard.size(), std::size_t{Pages});
+    EXPECT_EQ(heard.back().first, PrintNotify::PagePrinted);
+    EXPECT_EQ(pageFiles(), before) << "a converted page was left behind";
+
+    ASSERT_TRUE(
+        KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("next.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
+    ASSERT_TRUE(window.WaitForEnd());
+    KVXVIEW_PrintFaxEventDone();
+    EXPECT_EQ(stopped.received, heard) << "the stopped job went on posting";
+    ASSERT_TRUE(server.WaitForJobs("fax", 1));
+    EXPECT_EQ(server.JobCount("fax"), 1) << "the stopped job printed";
 }
 
 TEST_F(HostPrint, ADoneCallFromABoxOfTheWorkerStopsItsJobAndTheJobsBehindItPrint)
@@ -521,7 +626,7 @@ TEST_F(HostPrint, AQueueThatRejectsTheJobGivesTheFailedStartBoxAndFails)
     ASSERT_TRUE(
         KVXVIEW_PrintFaxEvent(MakeItems({{0, WriteSampleFax("one.fxs", 1)}}), 1, FALSE, nullptr, nullptr, &window));
     ASSERT_TRUE(window.WaitForEnd());
-    EXPECT_EQ(window.received.back(), Notification(PrintNotify::Failed, 0));
+    EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
     KVXVIEW_PrintFaxEventDone();
     EXPECT_FALSE(QFile::exists(server.OutputPdf("fax")));
 }

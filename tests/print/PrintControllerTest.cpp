@@ -627,7 +627,8 @@ TEST_F(PrintControllerTest, AQueueThatRefusesTheJobShowsTheFailedStartBox)
     ProcessEvents();
     EXPECT_EQ(caption, "Kelvox ZUL 7.0");
     EXPECT_TRUE(window.received.empty());
-    EXPECT_EQ(Values(progress.received), (std::vector<std::uint32_t>{0, 1}));
+    // Refused as the document starts: no sheet was begun.
+    EXPECT_TRUE(progress.received.empty());
 }
 
 TEST_F(PrintControllerTest, ChangesDuringAPrintReachTheLaterSheetsAndThePrintCompletes)

@@ -236,7 +236,8 @@ TEST_F(PrintRun, AQueueThatRefusesTheJobGivesTheMessageAndFails)
     tool.SetPrinter("fax");
     ExpectPrintFailure();
     RunHere(tool);
-    EXPECT_EQ(window.received, PagesThen(1, 1, PrintNotify::Failed));
+    // Refused as the document starts: no page is heard of as printed.
+    EXPECT_EQ(window.received, PagesThen(1, 0, PrintNotify::Failed));
 }
 
 /// Prints one framed sheet on a job that writes into `path`, as a page loop of its own does.

@@ -100,22 +100,32 @@ std::unique_ptr<IItemConverter> MakeFaxItemConverter()
     return make ? make() : std::make_unique<CPictureConverter>();
 }
 
+CPictureConversion::CPictureConversion(const FileSetItem& item, const QString& dataDirectory)
+    : m_path(FindItemFile(item.name, dataDirectory))
+{
+    m_kind = GetFileKind(m_path);
+    if (!HoldsPages(m_kind)) {
+        // A picture is one page, when it can be read at all.
+        m_pageCount = QImageReader(m_path).canRead() ? 1 : 0;
+        return;
+    }
+    const auto file = MakePageFile(m_kind, m_path);
+    m_pageCount = file ? file->GetPageCount() : 0;
+}
+
+std::optional<TempFile> CPictureConversion::ConvertPage(int index) const
+{
+    if (index < 0 || index >= m_pageCount)
+        return std::nullopt;
+    return HoldsPages(m_kind) ? CopyPage(m_kind, m_path, index) : PictureToPage(m_path);
+}
+
 std::vector<TempFile> CPictureConverter::Convert(const QString&, const FileSetItem& item, const QString& dataDirectory)
 {
-    const QString path = FindItemFile(item.name, dataDirectory);
-    const FileKind kind = GetFileKind(path);
-    if (!HoldsPages(kind)) {
-        std::vector<TempFile> pages;
-        if (std::optional<TempFile> page = PictureToPage(path))
-            pages.push_back(std::move(*page));
-        return pages;
-    }
-
-    const auto file = MakePageFile(kind, path);
-    const int count = file ? file->GetPageCount() : 0;
+    const CPictureConversion conversion(item, dataDirectory);
     std::vector<TempFile> pages;
-    for (int index = 0; index < count; ++index) {
-        if (std::optional<TempFile> page = CopyPage(kind, path, index))
+    for (int index = 0; index < conversion.GetPageCount(); ++index) {
+        if (std::optional<TempFile> page = conversion.ConvertPage(index))
             pages.push_back(std::move(*page));
     }
     return pages;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagefile/FileKind.h"
 #include "support/FileSet.h"
 #include "support/TempFile.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kvx {
@@ -25,7 +27,25 @@ public:
 /// The file of an item: a bare name that is not found is looked for in the data directory.
 [[nodiscard]] QString FindItemFile(const QString& item, const QString& dataDirectory);
 
-/// Converts page files and pictures. A bare name that is not found is looked for in the data directory.
+/// A page file or a picture converted one page at a time, so that whoever converts a long document can stop between
+/// its pages. A bare name that is not found is looked for in the data directory.
+class CPictureConversion {
+public:
+    CPictureConversion(const FileSetItem& item, const QString& dataDirectory);
+
+    /// The pages that the item has; 0 when it is neither a page file nor a picture that can be read.
+    [[nodiscard]] int GetPageCount() const { return m_pageCount; }
+    /// Page `index` as a fresh page file of one page; nothing when it cannot be read or written.
+    [[nodiscard]] std::optional<TempFile> ConvertPage(int index) const;
+
+private:
+    QString m_path;
+    FileKind m_kind = FileKind::Unknown;
+    int m_pageCount = 0;
+};
+
+/// Converts page files and pictures, all their pages at once. A bare name that is not found is looked for in the data
+/// directory.
 class CPictureConverter : public IItemConverter {
 public:
     [[nodiscard]] std::vector<TempFile> Convert(const QString& prefix, const FileSetItem& item,

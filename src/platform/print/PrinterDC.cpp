@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,19 @@ private:
 bool CupsTookTheJob()
 {
     return static_cast<int>(cupsLastError()) < FirstUnsuccessfulStatus;
+}
+
+/// A queue told to reject jobs would record every sheet, each heard of as printed, and refuse them only when they are
+/// sent; it is asked before the document begins. A queue that does not say counts as accepting: the submission tells.
+bool QueueAcceptsJobs(const QString& device)
+{
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, device.toUtf8().constData(), nullptr);
+    if (!destination)
+        return true;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    const bool accepts = !accepting || std::string_view(accepting) != "false";
+    cupsFreeDests(1, destination);
+    return accepts;
 }
 
 } // namespace
@@ -230,7 +244,7 @@ CSize CPrinterDC::PhysicalOffset() const
 
 bool CPrinterDC::StartDoc(const QString& title)
 {
-    if (m_impl->started)
+    if (m_impl->started || (!IsFile() && !QueueAcceptsJobs(m_impl->device)))
         return false;
     m_impl->started = true;
     m_impl->title = title;

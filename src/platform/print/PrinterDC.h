@@ -69,7 +69,7 @@ public:
 
     // The document. Each gives a real result.
 
-    /// Begins recording. `title` names the PDF and the CUPS job.
+    /// Begins recording. `title` names the PDF and the CUPS job. False when the queue rejects jobs.
     [[nodiscard]] bool StartDoc(const QString& title);
     /// Opens a new sheet; the context's mapping is reset, as a printer resets it at each page.
     [[nodiscard]] bool StartPage();

@@ -3,12 +3,11 @@
 #include "doc/fax/ItemConverter.h"
 #include "pagefile/native/FXFile.h"
 #include "pagefile/render/PageImage.h"
+#include "platform/files/Paths.h"
 #include "print/HeaderBand.h"
 #include "print/PageLayout.h"
 #include "print/host/HostPrintItems.h"
 #include "res/strings/Print.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +22,9 @@ inline constexpr int Document = 2;
 inline constexpr int Cover = 5;
 inline constexpr int CompanionText = 15;
 } // namespace ItemType
+
+/// The status line is formatted into a buffer of 30 characters, its terminating zero among them.
+constexpr qsizetype StatusTextLength = 29;
 
 /// Selects no header record, and differs from every group that a record can name but this one.
 constexpr int NoGroup = 0xFFFF;
@@ -64,7 +66,6 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
     std::int64_t cell = 0;
     int printed = 0;
     int group = NoGroup;
-    QString companion;
     bool failed = false;
     m_sheetOpen = false;
     m_nSheetNumber = 1;
@@ -80,13 +81,9 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
         }
         const int type = item.valueB;
         if (type == ItemType::CompanionText) {
-            // A companion text is an item text as any other, under the same limit.
-            if (item.text.size() > MaxItemTextBytes) {
+            // Pictures and page files convert without one; it is an item text as any other, under the same limit.
+            if (item.text.size() > MaxItemTextBytes)
                 failed = true;
-                companion.clear();
-            } else {
-                companion = QFile::decodeName(item.text);
-            }
             continue;
         }
         if (item.valueA != group) {
@@ -103,20 +100,20 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
             continue;
         }
 
-        const QString path = QFile::decodeName(item.text);
+        // The file system's bytes, whether or not they are UTF-8.
+        const QString path = PathFromNative(item.text);
         int kind = static_cast<int>(FXFile(path).GetFileKind());
         if (type == ItemType::Document)
             kind = HostItemKind::Converted;
         else if (kind == static_cast<int>(FileKind::Unknown) && type == ItemType::Cover && IsCoverText(path))
             kind = HostItemKind::CoverText;
 
-        std::vector<TempFile> converted;
+        // A document is converted as its pages print, so that a stop ends its conversion at the next page.
+        std::optional<CPictureConversion> conversion;
         int pages = 1;
         if (kind == HostItemKind::Converted) {
-            converted =
-                CPictureConverter().Convert(companion, {.type = FileSetType::Fax, .name = path}, data->dataDirectory);
-            companion.clear();
-            pages = static_cast<int>(converted.size());
+            conversion.emplace(FileSetItem{.type = FileSetType::Fax, .name = path}, data->dataDirectory);
+            pages = conversion->GetPageCount();
             if (pages == 0)
                 failed = true;
         } else if (kind != static_cast<int>(FileKind::Cover) && kind != HostItemKind::CoverText) {
@@ -127,8 +124,14 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
 
         for (int page = 0; page < pages; ++page) {
             if (m_bShowPrintingDialog)
-                m_job.SetStatusText(Str::PrintingPage.Format(printed + 1).left(30));
+                m_job.SetStatusText(Str::PrintingPage.Format(printed + 1).left(StatusTextLength));
             if (IsAborted()) {
+                failed = true;
+                break;
+            }
+            // Converted before its sheet starts: a page that cannot be converted leaves no empty sheet.
+            std::optional<TempFile> converted;
+            if (conversion && !(converted = conversion->ConvertPage(page))) {
                 failed = true;
                 break;
             }
@@ -138,10 +141,8 @@ bool CHostPrintHandler::PrintPages(const QString& documentName)
                 break;
             }
             const CRect cellRect = GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body));
-            const bool ok =
-                kind == HostItemKind::Converted
-                    ? PrintPageFileWithAnnotations(converted[static_cast<std::size_t>(page)].Path(), cellRect)
-                    : PrintItemPage(path, page, kind, cellRect);
+            const bool ok = converted ? PrintPageFileWithAnnotations(converted->Path(), cellRect)
+                                      : PrintItemPage(path, page, kind, cellRect);
             // The cell of a page that failed stays free for the next page.
             if (!ok) {
                 failed = true;

@@ -319,14 +319,23 @@ TEST(PrinterDC, AQueueGetsTheJobOnlyAtEndDocWithItsTitleAndPaper)
     EXPECT_EQ(server.PrintedJobs("Letters")[0].name, title);
 }
 
-TEST(PrinterDC, AQueueThatRejectsJobsFailsEndDocAndAnAbortedJobSendsNothing)
+TEST(PrinterDC, AQueueThatRejectsJobsFailsTheDocumentAndAnAbortedJobSendsNothing)
 {
     PrintServer& server = PrintServer::Get();
     ASSERT_TRUE(server.AddQueue("Refusing"));
     ASSERT_TRUE(server.RejectJobs("Refusing"));
     const std::unique_ptr<CPrinterDC> refusing = CPrinterDC::ForPrinter("Refusing", {DevMode::Portrait, A4Id, {}, 1});
     ASSERT_TRUE(refusing);
-    EXPECT_FALSE(PrintOneSheet(*refusing, "Refused", DrawWord));
+    // Refused before a sheet is drawn; one that begins to refuse meanwhile refuses the recorded document.
+    EXPECT_FALSE(refusing->StartDoc("Refused"));
+    ASSERT_TRUE(server.AddQueue("Closing"));
+    const std::unique_ptr<CPrinterDC> closing = CPrinterDC::ForPrinter("Closing", {DevMode::Portrait, A4Id, {}, 1});
+    ASSERT_TRUE(closing->StartDoc("Refused later"));
+    ASSERT_TRUE(closing->StartPage());
+    DrawWord(*closing);
+    ASSERT_TRUE(server.RejectJobs("Closing"));
+    EXPECT_FALSE(closing->EndDoc());
+    EXPECT_EQ(server.JobCount("Closing"), 0);
 
     ASSERT_TRUE(server.AddQueue("Open"));
     const std::unique_ptr<CPrinterDC> open = CPrinterDC::ForPrinter("Open", {DevMode::Portrait, A4Id, {}, 1});
