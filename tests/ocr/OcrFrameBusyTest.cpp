@@ -43,8 +43,10 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
     if (RanWithScriptedEngine())
         return;
     const QString output = ScratchPath("out.txt");
-    StoreSettings(AfterOcrAction::SaveToFile, false, 103, output);
+    StoreSettings(AfterOcrAction::SaveToFile, true, 103, output);
     Open();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Region);
     HoldTheNextPage();
 
     QPointer<COcrFrame> open = frame;
@@ -64,6 +66,7 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
         EXPECT_EQ(viewer->LoadOcrView(offered), 0);
         EXPECT_NE(offered, nullptr) << "a refused job stays with the caller";
         EXPECT_EQ(viewer->OpenDocumentFile(InvoiceFax(), true), nullptr);
+        EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
 
         // The Close box only ends the run; the frame closes once Go has let the job go.
         ExpectMessageBox(Str::OcrInProgress.Text(), BoxAnswer::Yes);
@@ -71,7 +74,7 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
         EXPECT_FALSE(open.isNull());
         EXPECT_TRUE(frame->isVisible());
     });
-    ASSERT_TRUE(frame->SendCommand(Cmd::OcrCurrentPage));
+    ASSERT_TRUE(frame->SendCommand(Cmd::OcrGo));
     EXPECT_TRUE(sawWait);
     EXPECT_FALSE(open.isNull()) << "the frame outlives the Go that runs on it";
     DeliverPosted();
@@ -102,6 +105,20 @@ TEST_F(OcrFrameTest, NoAtTheCloseBoxLetsTheRunGoOn)
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(frame->GetJob(), nullptr);
+}
+
+TEST_F(OcrFrameTest, WithoutTheEngineBesideTheModuleOnlyTheHostsRequestStaysEnabled)
+{
+    if (QFileInfo::exists(ModuleFolder() + OCR_ENGINE_LIBRARY_NAME)) {
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        RunInModuleFolder(QStringLiteral("without/") + test.name(), {},
+                          QString(test.test_suite_name()) + "." + test.name());
+        return;
+    }
+    Open();
+    for (const CommandId id : {Cmd::OcrCurrentPage, Cmd::OcrSelectPages, Cmd::SetupOcr})
+        EXPECT_FALSE(frame->QueryCommand(id).IsEnabled()) << id.Value();
+    EXPECT_TRUE(frame->QueryCommand(Cmd::OcrAllPages).IsEnabled());
 }
 
 } // namespace

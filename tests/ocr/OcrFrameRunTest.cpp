@@ -1,6 +1,7 @@
 // Recognition from the viewer's frame with the real engine: the pages of a run, the region and text modes, and the
 // three places the text goes.
 
+#include "ocr/dialogs/OcrSetupSheet.h"
 #include "support/FileSet.h"
 #include "tests/ocr/OcrFrameFixture.h"
 #include "tests/support/RunTool.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -163,6 +165,25 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
     EXPECT_EQ(frame->GetJob(), nullptr);
     EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+TEST_F(OcrFrameTest, TheSettingsChangedInThePropertiesSheetHoldForTheNextRun)
+{
+    StoreSettings(AfterOcrAction::EditText);
+    Open();
+    ExpectDialog<COcrSetupSheet>([](COcrSetupSheet& sheet) {
+        EXPECT_EQ(sheet.AfterOcrPage().EditButton().isChecked(), true);
+        ClickTab(sheet, "After Recognition");
+        sheet.AfterOcrPage().ClipboardButton().click();
+        ClickButton(sheet, "OK");
+    });
+    ASSERT_TRUE(Command(Cmd::SetupOcr));
+    EXPECT_EQ(frame->GetSettings().m_afterOcrAction, static_cast<std::uint16_t>(AfterOcrAction::CopyToClipboard));
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_THAT(QGuiApplication::clipboard()->text().toStdString(), HasSubstr("Please pay by Friday."));
 }
 
 TEST_F(OcrFrameTest, EachPageComesFromItsOwnFile)

@@ -29,6 +29,13 @@ void COcrFrame::MapModeCommands()
     MapCommand(Cmd::OcrBackToImage, &COcrFrame::OnBackToImage, notBusy);
     MapCommand(Cmd::OcrEndMode, &COcrFrame::OnEndOcrMode, notBusy);
 
+    // Annotations drawn over regions, or shown while a run reads the page, would stand over what is recognised.
+    MapUpdate(Cmd::ViewAnnotation, [this](CCmdUI& ui) {
+        OnUpdateAnnotSwitch(ui);
+        if (m_mode == FrameMode::Region || IsJobBusy())
+            ui.Enable(false);
+    });
+
     // The regions' tools. The tool is the module's, so a check shows in every frame alike.
     MapCommand(
         Cmd::OcrSelectRegion, [] { COcrJob::SetRegionTool(true); },
@@ -212,8 +219,14 @@ void COcrFrame::OnClose()
         return;
     }
     if (m_mode == FrameMode::Text || m_mode == FrameMode::Region) {
-        (void)OnReturnToViewer();
-        return;
+        // A close that the user asked for during a run closes; else the Close box only returns to the viewer.
+        if (!m_closePending) {
+            (void)OnReturnToViewer();
+            return;
+        }
+        if (!LeaveText())
+            return;
+        OnBackToImage();
     }
     m_closePending = false;
     CViewFrame::OnClose();
