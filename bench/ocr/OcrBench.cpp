@@ -1,16 +1,29 @@
 #include "bench/Bench.h"
+#include "bench/view/Application.h"
+#include "doc/MutantDocTemplate.h"
+#include "doc/fax/Group3Doc.h"
 #include "ocr/engine/IcrBinding.h"
 #include "ocr/engine/OcrEngine.h"
+#include "ocr/frame/OcrFrame.h"
+#include "ocr/frame/OcrView.h"
 #include "ocr/settings/OcrFormats.h"
+#include "ocr/settings/OcrSettings.h"
 #include "pagefile/graphic/Dib.h"
 #include "platform/gdi/Bitmap.h"
+#include "res/Commands.h"
+#include "res/Strings.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/Input.h"
 #include "tests/support/PagePixels.h"
+#include "view/bars/ViewStatusBar.h"
 
 #include <kvxview/Ocr.h>
 #include <kvxview/Print.h>
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -202,6 +215,43 @@ KVX_BENCHMARK(RecognisingAHostsFaxIntoText)
     (void)PEHandle_Delete(records);
     bench::Report("recognising the 45-line page through KVXVIEW_OcrFaxEvent into format 103 / Tesseract alone", ratio,
                   bench::AtMost(1.15));
+}
+
+KVX_BENCHMARK(RecognisingTheCurrentPageOntoTheClipboard)
+{
+    const std::unique_ptr<CWinApp> app = bench::ApplicationIfNone();
+    const QTemporaryDir folder;
+    const QString fax = LongFax(folder);
+    const Bytes page = LongPage(folder);
+    InstallCommandTable();
+    auto owned =
+        std::make_unique<CMutantDocTemplate>(Str::ViewerTemplate, DocClasses::Of<CGroup3Doc, COcrFrame, COcrView>());
+    CMutantDocTemplate& viewer = *owned;
+    AddDocTemplate(std::move(owned));
+    CDocument* document = viewer.OpenDocumentFile(fax, true);
+    auto* frame = document ? dynamic_cast<COcrFrame*>(viewer.GetFrameWnd()) : nullptr;
+    bench::Require(frame != nullptr);
+    // The user's settings stay as they are: the frame's copy of them asks for the clipboard.
+    COcrSettings& settings = frame->GetSettings();
+    settings.m_manualSelect = 0;
+    settings.m_afterOcrAction = static_cast<std::uint16_t>(AfterOcrAction::CopyToClipboard);
+    settings.m_outputFormat = static_cast<std::uint16_t>(OcrFormat::AsciiStandard);
+    test::ProcessEvents();
+
+    // From the command to the status text, the progress dialog and the posted steps included.
+    const auto currentPage = [&] {
+        frame->GetStatusBar()->clearMessage();
+        bench::Require(frame->SendCommand(Cmd::OcrCurrentPage));
+        while (frame->GetStatusBar()->currentMessage() != Str::TextCopiedToClipboard.Text())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        bench::Require(QGuiApplication::clipboard()->text().contains("long page"));
+    };
+    const double ratio = bench::TimeRatio(
+        currentPage, [&] { RecogniseWithTesseract(page); }, 3);
+    frame->close();
+    test::ProcessEvents();
+    bench::Report("Current Page of the 45-line page onto the clipboard, command to status text / Tesseract alone",
+                  ratio, bench::AtMost(1.15));
 }
 
 KVX_BENCHMARK(ConvertingARecognisedPageIntoEveryFormat)

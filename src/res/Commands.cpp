@@ -199,6 +199,10 @@ constexpr CommandInfo Table[] = {
      "kvx-check-text"},
     {Cmd::OcrSendFax, "Send Fax", "Send Fax", "Send Fax", "kvx-send-page"},
     {Cmd::OcrReturnToViewer, "Return to &Viewer", "Return", "Return to Viewer", "kvx-return"},
+    {Cmd::OcrReturn, "Return to &Viewer", "Returns to the viewer", "Return to Viewer", "kvx-return"},
+    {Cmd::OcrReturnButton, "Return", "Returns to the viewer", "Return to Viewer", "kvx-return"},
+    {Cmd::OcrAbort, "End OCR", "Ends OCR", "End OCR"},
+    {Cmd::OcrToolbars, "&Toolbars...", "Customizes the OCR toolbars", "OCR Toolbars"},
 
     {Cmd::SaveText, "&Save Text", "Saves the text", "Save Text", "document-save"},
     {Cmd::SaveTextAs, "Save Text &As...", "Saves the text under a new name", "Save Text As", "document-save-as"},
@@ -207,6 +211,7 @@ constexpr CommandInfo Table[] = {
     {Cmd::TextViewUnderline, "&Underline", "Underlines the selected text", "Underline", "format-text-underline"},
     {Cmd::TextViewLeft, "&Left Justify", "Aligns the paragraph at the left", "Left Justify", "format-justify-left"},
     {Cmd::TextViewCenter, "&Center Justify", "Centers the paragraph", "Center Justify", "format-justify-center"},
+    {Cmd::TextViewFont, "&Font...", "Changes the font of the selected text", "Font"},
     {Cmd::TextViewRight, "&Right Justify", "Aligns the paragraph at the right", "Right Justify",
      "format-justify-right"},
 

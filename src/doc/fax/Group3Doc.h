@@ -136,6 +136,8 @@ private:
     /// Reads the page, or swaps it in. Returns whether both image and layer are there.
     bool BringIn(CPage& page);
     void EnterPage(int index);
+    /// Before a text page takes the frame, the frame leaves recognised text or regions; false when the user stays.
+    [[nodiscard]] bool FrameLetsTextPageIn(int index) const;
     void ShowPageCount(int count);
     void ShowPageFromTop();
     void ShowPageTab();
