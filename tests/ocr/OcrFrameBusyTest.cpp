@@ -61,7 +61,7 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
             EXPECT_FALSE(frame->QueryCommand(id).IsEnabled()) << id.Value();
         EXPECT_TRUE(frame->QueryCommand(Cmd::OcrCancel).IsEnabled());
         EXPECT_FALSE(viewer->OcrDocumentFile());
-        EXPECT_EQ(viewer->LoadOcredFile(ScratchPath("text.txt"), QString(), true, false), 0);
+        EXPECT_EQ(viewer->LoadOcredFile(ScratchPath("text.txt"), QString(), true, false, 1), 0);
         std::unique_ptr<IOcrJob> offered = std::make_unique<COcrJob>();
         EXPECT_EQ(viewer->LoadOcrView(offered), 0);
         EXPECT_NE(offered, nullptr) << "a refused job stays with the caller";

@@ -101,8 +101,8 @@ public:
     // What the template hands over, in OcrFrameEntries.cpp.
 
     [[nodiscard]] int LoadOcredFile(const QString& path, bool parse) override;
-    [[nodiscard]] int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
-                                    bool parse) override;
+    [[nodiscard]] int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
+                                    int textFormat) override;
     [[nodiscard]] int LoadOcrView(std::unique_ptr<IOcrJob>& job) override;
     /// Whether the recognition engine is installed beside the module.
     [[nodiscard]] static bool IsOcrServerPresent();

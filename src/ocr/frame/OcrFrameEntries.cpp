@@ -27,13 +27,16 @@ int COcrFrame::LoadOcredFile(const QString& path, bool parse)
     return TakeLoadedJob(std::move(job));
 }
 
-int COcrFrame::LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse)
+int COcrFrame::LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
+                             int textFormat)
 {
     if (IsJobBusy())
         return 0;
     auto job = std::make_unique<COcrJob>();
     if (!job->LoadResultFiles(textFile, resultFile, richTextTest, parse))
         return 0;
+    // The caller found the file and knows its format, whatever the case of its extension.
+    job->SetResultFile(job->GetResultName(), textFormat);
     return TakeLoadedJob(std::move(job));
 }
 
