@@ -6,7 +6,9 @@
 #include <kvxview/Cover.h>
 #include <kvxview/Designer.h>
 #include <kvxview/FileSet.h>
+#include <kvxview/Ocr.h>
 #include <kvxview/Preview.h>
+#include <kvxview/Print.h>
 #include <kvxview/Settings.h>
 #include <kvxview/Viewer.h>
 
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -33,22 +36,30 @@ namespace {
 
 constexpr int BadArgument = 2;
 
-const char Usage[] = "Usage: kelvox [FILE...]\n"
-                     "       kelvox --preview FILE...\n"
-                     "       kelvox --fill COVER DATA\n"
-                     "       kelvox --rasterize DATA FAX [TABLE]\n"
-                     "       kelvox --design [COVER]\n"
-                     "Shows fax files in the viewer; without a file, asks for one.\n"
-                     "  --preview  show the files as a fax about to be sent, and print the decision\n"
-                     "  --fill     let the user fill in the cover page COVER, write its texts to DATA when sent, and\n"
-                     "             print \"sent\" or \"cancelled\" and whether the texts hold field tokens\n"
-                     "  --rasterize  write the cover that the fill data file DATA fills in as the fax file FAX,\n"
-                     "               with the field values of the token table file TABLE\n"
-                     "  --design   let the user draw a new cover page, or the cover page COVER, and print the file\n"
-                     "             of the cover that was open when the designer closed\n"
-                     "  @LIST      open the files named in the file LIST\n"
-                     "  --help     show this text\n"
-                     "  --version  show the version\n";
+const char Usage[] =
+    "Usage: kelvox [FILE...]\n"
+    "       kelvox --preview FILE...\n"
+    "       kelvox --fill COVER DATA\n"
+    "       kelvox --rasterize DATA FAX [TABLE]\n"
+    "       kelvox --ocr [--folder DIR] [--format CODE] [--progress] [--view] FILE...\n"
+    "       kelvox --ocr-setup [CHOICE CODE [FOLDER]]\n"
+    "       kelvox --design [COVER]\n"
+    "Shows fax files in the viewer; without a file, asks for one.\n"
+    "  --preview  show the files as a fax about to be sent, and print the decision\n"
+    "  --fill     let the user fill in the cover page COVER, write its texts to DATA when sent, and\n"
+    "             print \"sent\" or \"cancelled\" and whether the texts hold field tokens\n"
+    "  --rasterize  write the cover that the fill data file DATA fills in as the fax file FAX,\n"
+    "               with the field values of the token table file TABLE\n"
+    "  --design   let the user draw a new cover page, or the cover page COVER, and print the file\n"
+    "             of the cover that was open when the designer closed\n"
+    "  --ocr      recognise the text of the files' pages and save it beside the first file, or in DIR,\n"
+    "             in the output format CODE (103, ASCII text, when none is given); with --view show\n"
+    "             the text in the viewer instead; --progress shows how it goes; print TRUE or FALSE\n"
+    "  --ocr-setup  let the user choose what becomes of recognised text, starting from CHOICE\n"
+    "             (0 the receive log, 1 a file), CODE and FOLDER, and print the three\n"
+    "  @LIST      open the files named in the file LIST\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
 
 int Refuse(const char* message, const char* argument)
 {
@@ -133,12 +144,108 @@ int FillCover(const char* cover, const char* data)
     return 0;
 }
 
+/// What kelvox --ocr was asked for.
+struct OcrRequest {
+    const char* folder = nullptr;
+    WORD format = 103;
+    BOOL progress = FALSE;
+    BOOL view = FALSE;
+    HGLOBAL records = 0;
+};
+
+/// A number of 16 bits, whole.
+std::optional<WORD> ReadWord(const char* text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 0xFFFF)
+        return std::nullopt;
+    return static_cast<WORD>(value);
+}
+
+/// kelvox --ocr [--folder DIR] [--format CODE] [--progress] [--view] FILE...: the files go into one request, record
+/// by record, as fax files.
+std::optional<OcrRequest> ReadOcrRequest(int argc, char* argv[])
+{
+    OcrRequest request;
+    for (int index = 2; index < argc; ++index) {
+        const char* argument = argv[index];
+        if (std::strcmp(argument, "--folder") == 0 && index + 1 < argc) {
+            request.folder = argv[++index];
+        } else if (std::strcmp(argument, "--format") == 0 && index + 1 < argc) {
+            const std::optional<WORD> format = ReadWord(argv[++index]);
+            if (!format) {
+                Refuse("not an output format code", argv[index]);
+                return std::nullopt;
+            }
+            request.format = *format;
+        } else if (std::strcmp(argument, "--progress") == 0) {
+            request.progress = TRUE;
+        } else if (std::strcmp(argument, "--view") == 0) {
+            request.view = TRUE;
+        } else if (argument[0] == '-' && argument[1] != '\0') {
+            Refuse("unknown option", argument);
+            return std::nullopt;
+        } else {
+            const bool added = request.records ? PEHandle_Add(request.records, 0, argument, 14) != FALSE
+                                               : (request.records = PEHandle_New(0, argument, 14)) != 0;
+            if (!added) {
+                Refuse("too many files, or a name too long", argument);
+                return std::nullopt;
+            }
+        }
+    }
+    if (!request.records)
+        Refuse("no file to recognise", argv[1]);
+    return request.records ? std::optional(request) : std::nullopt;
+}
+
+/// The three values of kelvox --ocr-setup [CHOICE CODE [FOLDER]].
+struct OcrSetup {
+    WORD saveChoice = 0;
+    WORD format = 103;
+    char folder[KVX_MAX_PATH] = "";
+};
+
+std::optional<OcrSetup> ReadOcrSetup(int argc, char* argv[])
+{
+    OcrSetup setup;
+    if (argc != 2 && argc != 4 && argc != 5) {
+        Refuse("give a save choice and a format code, and perhaps a folder", argv[1]);
+        return std::nullopt;
+    }
+    if (argc >= 4) {
+        const std::optional<WORD> choice = ReadWord(argv[2]);
+        const std::optional<WORD> format = ReadWord(argv[3]);
+        if (!choice || !format) {
+            Refuse("not a number of 16 bits", !choice ? argv[2] : argv[3]);
+            return std::nullopt;
+        }
+        setup.saveChoice = *choice;
+        setup.format = *format;
+    }
+    if (argc == 5) {
+        if (std::strlen(argv[4]) >= sizeof setup.folder) {
+            Refuse("a folder too long", argv[4]);
+            return std::nullopt;
+        }
+        std::strcpy(setup.folder, argv[4]);
+    }
+    return setup;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--rasterize") == 0)
         return Rasterize(argc, argv);
+    std::optional<OcrRequest> ocr;
+    std::optional<OcrSetup> ocrSetup;
+    if (argc > 1 && std::strcmp(argv[1], "--ocr") == 0 && !(ocr = ReadOcrRequest(argc, argv)))
+        return BadArgument;
+    if (argc > 1 && std::strcmp(argv[1], "--ocr-setup") == 0 && !(ocrSetup = ReadOcrSetup(argc, argv)))
+        return BadArgument;
 
     // Every argument is a name, quoted for the module's reader, which would take an unquoted /home/a.fxs as a switch.
     // Only the "@" of a list stays outside the quotes, where the reader looks for it, and only first.
@@ -150,7 +257,8 @@ int main(int argc, char* argv[])
     const bool design = argc > 1 && std::strcmp(argv[1], "--design") == 0;
     if (design && argc > 3)
         return Refuse("--design takes at most one cover page", argv[1]);
-    for (int index = preview ? 2 : fill || design ? argc : 1; index < argc; ++index) {
+    const int firstName = ocr || ocrSetup || fill || design ? argc : preview ? 2 : 1;
+    for (int index = firstName; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "--help") == 0) {
             std::fputs(Usage, stdout);
@@ -203,6 +311,22 @@ int main(int argc, char* argv[])
 
         if (fill)
             return FillCover(argv[2], argv[3]);
+        if (ocrSetup) {
+            KVXVIEW_OcrSetupDlg(0, &ocrSetup->saveChoice, &ocrSetup->format, ocrSetup->folder);
+            std::printf("%u\n%u\n%s\n", static_cast<unsigned>(ocrSetup->saveChoice),
+                        static_cast<unsigned>(ocrSetup->format), ocrSetup->folder);
+            return 0;
+        }
+        if (ocr) {
+            const BOOL recognised =
+                KVXVIEW_OcrFaxEvent(ocr->records, ocr->folder, ocr->format, nullptr, ocr->progress, ocr->view);
+            PEHandle_Delete(ocr->records);
+            std::printf("%s\n", recognised ? "TRUE" : "FALSE");
+            std::fflush(stdout);
+            // The viewer shows the fax with its text until the user closes it.
+            if (!ocr->view || !recognised)
+                return 0;
+        }
         if (design)
             return DesignCoverPage(argc == 3 ? argv[2] : nullptr);
         if (preview) {
@@ -218,7 +342,9 @@ int main(int argc, char* argv[])
             FSHandleDelete(list);
             return 0;
         }
-        if (list) {
+        if (ocr) {
+            // The viewer is open already.
+        } else if (list) {
             ViewFax(list);
             FSHandleDelete(list);
         } else if (!DoOpenKVXFile()) {

@@ -4,6 +4,11 @@
 #include "ocr/settings/OcrFormats.h"
 #include "pagefile/graphic/Dib.h"
 #include "platform/gdi/Bitmap.h"
+#include "tests/support/FaxFiles.h"
+#include "tests/support/PagePixels.h"
+
+#include <kvxview/Ocr.h>
+#include <kvxview/Print.h>
 
 #include <QFile>
 #include <QImage>
@@ -40,6 +45,21 @@ Bytes LongPage(const QTemporaryDir& folder)
     if (!dib.CreateFromBitmap(CBitmap::FromImage(QImage(pbm, "PBM"))))
         std::abort();
     return dib.GetBlock();
+}
+
+/// The same page as a native fax file in `folder`, as a host hands it over.
+QString LongFax(const QTemporaryDir& folder)
+{
+    (void)LongPage(folder);
+    std::vector<test::FaxPage> pages(1);
+    pages[0].pixels = test::PagePixels::Of(QImage(folder.filePath("page.pbm"), "PBM"));
+    const Bytes bytes = test::BuildFax(pages);
+    QFile file(folder.filePath("FX000123.FXS"));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()))
+        std::abort();
+    return file.fileName();
 }
 
 /// Runs one page through a connection of its own, as a job does, and leaves it open for a conversion.
@@ -135,6 +155,28 @@ KVX_BENCHMARK(RecognisingAPageThroughTheConnection)
         [&] { RecogniseThroughTheEntries(entries, page, folder.filePath("direct.txt")); }, 3);
     bench::Report("recognising the 45-line page through the connection, Open to Close / the engine's entries alone",
                   ratio, bench::AtMost(1.15));
+}
+
+KVX_BENCHMARK(RecognisingAHostsFaxIntoText)
+{
+    const QTemporaryDir folder;
+    const QString fax = LongFax(folder);
+    const Bytes page = LongPage(folder);
+    HGLOBAL records = PEHandle_New(0, QFile::encodeName(fax).constData(), 0);
+    const QString output = folder.filePath("FX000120.txt");
+    // The host's whole request: decoding the page, the temporary files, the wait and the conversion.
+    const auto host = [&] {
+        if (!KVXVIEW_OcrFaxEvent(records, nullptr, static_cast<WORD>(OcrFormat::AsciiStandard), nullptr, FALSE, FALSE))
+            std::abort();
+        QFile text(output);
+        if (!text.open(QIODevice::ReadOnly) || !text.readAll().contains("long page"))
+            std::abort();
+    };
+    const double ratio = bench::TimeRatio(
+        host, [&] { RecogniseWithTesseract(page); }, 3);
+    (void)PEHandle_Delete(records);
+    bench::Report("recognising the 45-line page through KVXVIEW_OcrFaxEvent into format 103 / Tesseract alone", ratio,
+                  bench::AtMost(1.15));
 }
 
 KVX_BENCHMARK(ConvertingARecognisedPageIntoEveryFormat)

@@ -211,4 +211,26 @@ bool CMutantDocTemplate::OcrDocumentFile() const
     return SendToFaxFrame(Cmd::OcrAllPages);
 }
 
+int CMutantDocTemplate::LoadOcredFile(const QString& path, bool parse) const
+{
+    // Without a frame that shows recognised text nothing was taken over, whatever the caller hoped.
+    auto* frame = dynamic_cast<IOcrFrame*>(GetFrameWnd());
+    return frame != nullptr ? frame->LoadOcredFile(path, parse) : 0;
+}
+
+int CMutantDocTemplate::LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
+                                      bool parse) const
+{
+    auto* frame = dynamic_cast<IOcrFrame*>(GetFrameWnd());
+    return frame != nullptr ? frame->LoadOcredFile(textFile, resultFile, richTextTest, parse) : 0;
+}
+
+int CMutantDocTemplate::LoadOcrView(std::unique_ptr<IOcrJob>& job) const
+{
+    auto* frame = dynamic_cast<IOcrFrame*>(GetFrameWnd());
+    if (frame == nullptr || !job)
+        return 0;
+    return frame->LoadOcrView(job);
+}
+
 } // namespace kvx

@@ -9,9 +9,12 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace kvx {
 
 class CBaseDoc;
+class IOcrJob;
 
 /// The keys of the frames of the template of `resource` (Str::ViewerTemplate and its siblings); none for the
 /// miniature's.
@@ -54,6 +57,13 @@ public:
     bool OcrDocumentFile() const;
     /// Gives `id` to the kept frame when it is a viewer's. Returns whether it ran.
     bool SendToFaxFrame(CommandId id) const;
+
+    /// These three hand a stored result, or a finished run, to the kept frame when it is an IOcrFrame, and return its
+    /// answer; 0 without such a frame. LoadOcrView leaves `job` with the caller unless the answer is 1.
+    [[nodiscard]] int LoadOcredFile(const QString& path, bool parse) const;
+    [[nodiscard]] int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
+                                    bool parse) const;
+    [[nodiscard]] int LoadOcrView(std::unique_ptr<IOcrJob>& job) const;
 
 private:
     [[nodiscard]] bool LoadContents(CBaseDoc& document, const std::optional<PathOrList>& source, bool isNew) const;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // What the documents need of their frames, and of the dialogs that only a frame can reach. A frame derives from these
@@ -80,6 +81,31 @@ public:
 
 protected:
     ~ITextPaneFrame() = default;
+};
+
+/// A recognition run that a frame can take over. Only the OCR job implements it; it is handed over as an owning
+/// pointer.
+class IOcrJob {
+public:
+    virtual ~IOcrJob() = default;
+};
+
+/// A frame that shows recognised text beside the page.
+class IOcrFrame {
+public:
+    /// Takes over a stored result: with `parse` a result file whose text is written beside it, else a text file.
+    /// Returns 1 when the frame shows it, 0 when it failed.
+    [[nodiscard]] virtual int LoadOcredFile(const QString& path, bool parse) = 0;
+    /// Takes over stored files: `textFile` with, when `parse` is set, the geometry of `resultFile`; with
+    /// `richTextTest` the text file is taken as it is. Returns 1 when the frame shows it, 0 when it failed.
+    [[nodiscard]] virtual int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
+                                            bool parse) = 0;
+    /// Takes a finished run over and shows its text. Returns 1 and leaves `job` empty when it did; otherwise 0, and
+    /// the job stays with the caller.
+    [[nodiscard]] virtual int LoadOcrView(std::unique_ptr<IOcrJob>& job) = 0;
+
+protected:
+    ~IOcrFrame() = default;
 };
 
 } // namespace kvx

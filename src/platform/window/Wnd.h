@@ -61,6 +61,8 @@ public:
     void SetCapture();
     [[nodiscard]] bool HasCapture() const;
     static void ReleaseCapture();
+    /// The window that has the capture; null when none has.
+    [[nodiscard]] static CWnd* GetCapture();
 
     /// Sets the cursor of the window that has the capture, or else of the one that had the latest mouse event.
     static void SetMouseCursor(const QCursor& cursor);

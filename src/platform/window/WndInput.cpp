@@ -54,6 +54,11 @@ void CWnd::ReleaseCapture()
     captureWindow.clear();
 }
 
+CWnd* CWnd::GetCapture()
+{
+    return captureWindow;
+}
+
 CWnd* CWnd::GetMouseWindow()
 {
     return captureWindow ? captureWindow : latestMouseWindow;

@@ -8,6 +8,12 @@ namespace kvx::Str {
 inline constexpr StringId CannotLoadIcrServer{35046, "Cannot load ICR server."};
 inline constexpr StringId ErrorsInOcrProcessing{35093, "Errors in OCR processing."};
 
+// The progress dialog's status line.
+inline constexpr StringId RecognizingPage{35047, "Recognizing page..."};
+inline constexpr StringId InitializingOcrEngine{35050, "Initializing OCR engine..."};
+inline constexpr StringId PreparingNextPage{35054, "Preparing to recognize next page..."};
+inline constexpr StringId ReadingImage{35096, "Reading image..."};
+
 // The output formats: the number of each is 35056 + its format code - 101, and the extension stands between "*." and
 // the last ")". The codes that nothing offers have no text.
 inline constexpr StringId OcrFormatAmiPro30{35056, "Ami Pro 3.0 (*.sam)"};
