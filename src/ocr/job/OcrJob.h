@@ -18,6 +18,7 @@ namespace kvx {
 
 class CDC;
 class CFrameWnd;
+class COcrSettings;
 class CScrollView;
 class CView;
 
@@ -127,6 +128,10 @@ public:
     /// Takes over stored files: `name` is the text file; with `parse` the result file `resultPath` is read for the
     /// geometry; with `richTextTest` the text file is taken as it is, rich text when it ends in "rtf".
     [[nodiscard]] bool LoadResultFiles(const QString& name, const QString& resultPath, bool richTextTest, bool parse);
+
+    /// Shows OCR Properties over `parent`. On OK the settings take the sheet's values and are saved; a failed save is
+    /// told to the user. Returns whether the sheet ended with OK; after Cancel the settings are as they were.
+    static bool ShowProperties(QWidget* parent, COcrSettings& settings);
 
     // The link of text and page, in page pixels.
 

@@ -7,6 +7,14 @@ namespace kvx::Str {
 
 inline constexpr StringId CannotLoadIcrServer{35046, "Cannot load ICR server."};
 inline constexpr StringId ErrorsInOcrProcessing{35093, "Errors in OCR processing."};
+inline constexpr StringId InvalidOutputFileName{35087, "Invalid output file name."};
+
+// The OCR Properties sheet. The filters are description and pattern pairs, each part followed by "|".
+inline constexpr StringId OcrPropertiesCaption{35091, "OCR Properties"};
+inline constexpr StringId OcrOutputFileFilter{
+    26, "Text Files (*.txt)|*.txt|Word for Windows (*.doc)|*.doc|RTF File(*.rtf)|*.rtf|All Files (*.*) |*.*||"};
+inline constexpr StringId OcrProgramFilter{27, "App Files (*.exe)|*.exe|All Files (*.*) |*.*||"};
+inline constexpr StringId OcrLanguageEnglish{28, "English"};
 
 // The progress dialog's status line.
 inline constexpr StringId RecognizingPage{35047, "Recognizing page..."};
