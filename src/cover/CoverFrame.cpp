@@ -121,7 +121,7 @@ void CCoverFrame::CreateToolBar()
 void CCoverFrame::CreateAnnotBar()
 {
     AddCommandBar(Str::DrawingToolbar, DrawingBar, true);
-    AddCommandBar(Str::FontToolbar, FontBar, false);
+    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
 }
 
 void CCoverFrame::SetupToolbarTitles()

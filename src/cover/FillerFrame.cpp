@@ -70,7 +70,7 @@ void CFillerFrame::OnUpdateFrameTitle()
 
 void CFillerFrame::CreateAnnotBar()
 {
-    AddCommandBar(Str::FontToolbar, FontBar, false);
+    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
     AddCommandBar(Str::ExitToolbar, SendBar, false);
 }
 

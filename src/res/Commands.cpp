@@ -235,6 +235,7 @@ constexpr CommandInfo Table[] = {
     {Cmd::SetupPreferences, "Pre&ferences...", "Changes the default settings", "Preferences", "configure"},
     {Cmd::SetupToolbars, "&Toolbars...", "Customizes the toolbars", "Toolbars"},
     {Cmd::SetupOcr, "&OCR...", "Changes the OCR settings", "OCR Setup"},
+    {Cmd::SetupOcrToolbars, "&Toolbars...", "Customizes the OCR toolbars", "Toolbars"},
     {Cmd::SetupGrid, "&Grid...", "Changes the grid settings", "Grid Setup"},
     {Cmd::ApplyNow, "&Apply", "Applies the changes and keeps the dialog open", "Apply"},
 

@@ -246,6 +246,8 @@ inline constexpr CommandId TabOrder{51900};
 // Setup.
 inline constexpr CommandId SetupPreferences{42014};
 inline constexpr CommandId SetupToolbars{42012};
+/// Setup > Toolbars in the recognition modes: the recognition bars.
+inline constexpr CommandId SetupOcrToolbars{1328};
 inline constexpr CommandId SetupOcr{52023};
 inline constexpr CommandId SetupGrid{42013};
 inline constexpr CommandId ApplyNow{59904};

@@ -30,6 +30,7 @@ bool COcrFrame::OnCreateClient(std::unique_ptr<CView> view, CDocument& document)
 void COcrFrame::SetMode(FrameMode mode)
 {
     m_mode = mode;
+    ShowOcrToolbars(mode);
     LayOutRows();
 }
 

@@ -98,7 +98,7 @@ void CViewFrame::CreateToolBar()
 void CViewFrame::CreateAnnotBar()
 {
     AddCommandBar(Str::DrawingToolbar, DrawingBar, true);
-    AddCommandBar(Str::FontToolbar, FontBar, false);
+    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
 }
 
 void CViewFrame::SetupToolbarTitles()
