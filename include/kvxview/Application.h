@@ -21,6 +21,9 @@ inline constexpr std::uint32_t About = 57664;
 inline constexpr std::uint32_t HelpTopics = 42004;
 /// The host's own help too, for a host that binds it to a key; no menu of the module shows it.
 inline constexpr std::uint32_t HelpFinder = 40003;
+/// Posted to the viewer's frame after every recognition from the viewer, once its text has gone where the settings
+/// say; the module itself does nothing with it.
+inline constexpr std::uint32_t OcrFinished = 35006;
 } // namespace HostCommand
 
 /// The host's application object. A host makes exactly one, after its QApplication and before `InitJNView`, and

@@ -78,6 +78,9 @@ public:
     virtual void ShowTextPane() = 0;
     /// Undoes that.
     virtual void ShowImagePane() = 0;
+    /// Called before a text page or another document takes the frame: a frame that shows recognised text or regions
+    /// leaves that first, and may ask about changed text. False: the user chose to stay, and the move is abandoned.
+    [[nodiscard]] virtual bool LeaveOcrMode() { return true; }
 
 protected:
     ~ITextPaneFrame() = default;

@@ -199,6 +199,10 @@ constexpr CommandInfo Table[] = {
      "kvx-check-text"},
     {Cmd::OcrSendFax, "Send Fax", "Send Fax", "Send Fax", "kvx-send-page"},
     {Cmd::OcrReturnToViewer, "Return to &Viewer", "Return", "Return to Viewer", "kvx-return"},
+    {Cmd::OcrReturn, "Return to &Viewer", "Returns to the viewer", "Return to Viewer", "kvx-return"},
+    {Cmd::OcrReturnButton, "Return", "Returns to the viewer", "Return to Viewer", "kvx-return"},
+    {Cmd::OcrAbort, "End OCR", "Ends OCR", "End OCR"},
+    {Cmd::OcrToolbars, "&Toolbars...", "Customizes the OCR toolbars", "OCR Toolbars"},
 
     {Cmd::SaveText, "&Save Text", "Saves the text", "Save Text", "document-save"},
     {Cmd::SaveTextAs, "Save Text &As...", "Saves the text under a new name", "Save Text As", "document-save-as"},
@@ -207,6 +211,7 @@ constexpr CommandInfo Table[] = {
     {Cmd::TextViewUnderline, "&Underline", "Underlines the selected text", "Underline", "format-text-underline"},
     {Cmd::TextViewLeft, "&Left Justify", "Aligns the paragraph at the left", "Left Justify", "format-justify-left"},
     {Cmd::TextViewCenter, "&Center Justify", "Centers the paragraph", "Center Justify", "format-justify-center"},
+    {Cmd::TextViewFont, "&Font...", "Changes the font of the selected text", "Font", "preferences-desktop-font"},
     {Cmd::TextViewRight, "&Right Justify", "Aligns the paragraph at the right", "Right Justify",
      "format-justify-right"},
 
@@ -235,7 +240,6 @@ constexpr CommandInfo Table[] = {
     {Cmd::SetupPreferences, "Pre&ferences...", "Changes the default settings", "Preferences", "configure"},
     {Cmd::SetupToolbars, "&Toolbars...", "Customizes the toolbars", "Toolbars"},
     {Cmd::SetupOcr, "&OCR...", "Changes the OCR settings", "OCR Setup"},
-    {Cmd::SetupOcrToolbars, "&Toolbars...", "Customizes the OCR toolbars", "Toolbars"},
     {Cmd::SetupGrid, "&Grid...", "Changes the grid settings", "Grid Setup"},
     {Cmd::ApplyNow, "&Apply", "Applies the changes and keeps the dialog open", "Apply"},
 

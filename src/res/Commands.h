@@ -215,6 +215,18 @@ inline constexpr CommandId OcrRegionType{35016};
 inline constexpr CommandId OcrSpelling{35033};
 inline constexpr CommandId OcrSendFax{1159};
 inline constexpr CommandId OcrReturnToViewer{1160};
+/// Return to Viewer in the File menu of the OCR modes, and as the bar's "Return" button.
+inline constexpr CommandId OcrReturn{1154};
+inline constexpr CommandId OcrReturnButton{51890};
+inline constexpr CommandId OcrAbort{1156};
+inline constexpr CommandId OcrToolbars{1328};
+// What a run posts its frame once the pages are recognised, and the ways back to the page.
+inline constexpr CommandId OcrFinished{35006};
+inline constexpr CommandId OcrShowText{35007};
+inline constexpr CommandId OcrToClipboard{35008};
+inline constexpr CommandId OcrToFile{35009};
+inline constexpr CommandId OcrBackToImage{35015};
+inline constexpr CommandId OcrEndMode{35040};
 
 // The recognised text and the text pages.
 inline constexpr CommandId SaveText{35020};
@@ -225,6 +237,7 @@ inline constexpr CommandId TextViewUnderline{35031};
 inline constexpr CommandId TextViewLeft{35034};
 inline constexpr CommandId TextViewCenter{35035};
 inline constexpr CommandId TextViewRight{35036};
+inline constexpr CommandId TextViewFont{35032};
 
 // Layout.
 inline constexpr CommandId AlignLeft{51902};
@@ -246,8 +259,6 @@ inline constexpr CommandId TabOrder{51900};
 // Setup.
 inline constexpr CommandId SetupPreferences{42014};
 inline constexpr CommandId SetupToolbars{42012};
-/// Setup > Toolbars in the recognition modes: the recognition bars.
-inline constexpr CommandId SetupOcrToolbars{1328};
 inline constexpr CommandId SetupOcr{52023};
 inline constexpr CommandId SetupGrid{42013};
 inline constexpr CommandId ApplyNow{59904};

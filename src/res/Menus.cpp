@@ -141,6 +141,63 @@ std::vector<MenuItem> ViewerAnnotMenu()
     return ViewerMenu(Mode::Annot);
 }
 
+std::vector<MenuItem> OcrRegionMenu()
+{
+    return {
+        {.text = "&File", .items = {{Cmd::FileOpen}, {Cmd::FilePrint}, {Cmd::FilePageSetup}, {}, {Cmd::OcrReturn}}},
+        {.text = "&Edit", .items = {{Cmd::OcrSelectRegion}, {Cmd::EditCut, "&Delete Region\tDel"}}},
+        {.text = "&View",
+         .items =
+             {{Cmd::View100},
+              {Cmd::View50},
+              {Cmd::View25},
+              {Cmd::ViewWholePage},
+              {Cmd::ViewPageWidth},
+              {},
+              {.text = "&Page",
+               .items = {{Cmd::PageNext}, {Cmd::PagePrevious}, {Cmd::PageFirst}, {Cmd::PageLast}, {}, {Cmd::PageGoTo}}},
+              {.text = "&Rotate Current Page", .items = {{Cmd::RotateRight}, {Cmd::Rotate180}, {Cmd::RotateLeft}}},
+              {.text = "R&otate All Pages",
+               .items = {{Cmd::RotateAllRight}, {Cmd::RotateAll180}, {Cmd::RotateAllLeft}}},
+              {},
+              {Cmd::ViewMiniature},
+              {Cmd::ViewEnhance}}},
+        {.text = "&Recognize", .items = {{Cmd::OcrGo}}},
+        {.text = "&Setup", .items = {{Cmd::OcrToolbars}}},
+        {.text = "&Help", .items = HelpMenu()}};
+}
+
+std::vector<MenuItem> OcrTextMenu()
+{
+    return {
+        {.text = "&File", .items = {{Cmd::SaveText}, {Cmd::SaveTextAs}, {}, {Cmd::OcrReturn}}},
+        {.text = "&Edit", .items = {{Cmd::EditUndo}, {}, {Cmd::EditCut}, {Cmd::EditCopy}, {Cmd::EditPaste}}},
+        {.text = "&View",
+         .items =
+             {{Cmd::View100},
+              {Cmd::View50},
+              {Cmd::View25},
+              {Cmd::ViewWholePage},
+              {Cmd::ViewPageWidth},
+              {},
+              {.text = "&Page",
+               .items =
+                   {{Cmd::PageNext}, {Cmd::PagePrevious}, {Cmd::PageFirst}, {Cmd::PageLast}, {}, {Cmd::PageGoTo}}}}},
+        {.text = "&Text",
+         .items = {{Cmd::TextViewLeft},
+                   {Cmd::TextViewCenter},
+                   {Cmd::TextViewRight},
+                   {},
+                   {Cmd::TextViewBold},
+                   {Cmd::TextViewItalic},
+                   {Cmd::TextViewUnderline},
+                   {},
+                   {Cmd::TextViewFont},
+                   {Cmd::OcrSpelling}}},
+        {.text = "&Setup", .items = {{Cmd::OcrToolbars}}},
+        {.text = "&Help", .items = HelpMenu()}};
+}
+
 std::vector<MenuItem> FillerMenu()
 {
     return {

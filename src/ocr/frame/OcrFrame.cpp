@@ -2,6 +2,8 @@
 
 #include "ocr/frame/MySplitterWnd.h"
 #include "ocr/frame/OcrEditView.h"
+#include "ocr/job/OcrJob.h"
+#include "ocr/settings/OcrSettings.h"
 #include "platform/docview/Document.h"
 #include "res/Strings.h"
 #include "view/bars/ViewStatusBar.h"
@@ -13,9 +15,17 @@
 
 namespace kvx {
 
-COcrFrame::COcrFrame() = default;
+COcrFrame::COcrFrame()
+{
+    MapRunCommands();
+    MapModeCommands();
+}
 
-COcrFrame::~COcrFrame() = default;
+COcrFrame::~COcrFrame()
+{
+    if (m_job)
+        (void)m_job->Abort();
+}
 
 bool COcrFrame::OnCreateClient(std::unique_ptr<CView> view, CDocument& document)
 {
@@ -24,6 +34,7 @@ bool COcrFrame::OnCreateClient(std::unique_ptr<CView> view, CDocument& document)
     AddPaneView(*m_splitter, 1, std::make_unique<COcrEditView>(), document);
     AddSplitter(*m_splitter);
     SetMode(FrameMode::Page);
+    m_serverPresent = IsOcrServerPresent();
     return true;
 }
 

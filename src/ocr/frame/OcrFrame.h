@@ -1,7 +1,9 @@
 #pragma once
 
 #include "doc/PageFrame.h"
+#include "ocr/engine/OcrMessages.h"
 #include "ocr/frame/TextNotify.h"
+#include "ocr/regions/RegionFrame.h"
 #include "res/StringId.h"
 #include "view/frames/ViewFrame.h"
 
@@ -14,6 +16,9 @@ namespace kvx {
 class CMySplitterWnd;
 class COcrEditView;
 class CToolBarArray;
+class COcrJob;
+class COcrSettings;
+class COcrView;
 
 /// How the viewer frame shares its client between the page view and the text view.
 enum class FrameMode {
@@ -26,7 +31,11 @@ enum class FrameMode {
 
 /// The viewer's frame: the fax viewer's frame whose client is a splitter of two rows, the page view above and the
 /// text view below, both views of the frame. A text page of the document shows in the text view, alone.
-class COcrFrame : public CViewFrame, public ITextPaneFrame {
+///
+/// It also recognises the document's pages: it owns one recognition job at a time, runs it page by page on its own
+/// thread, and then shows the text under the page, copies it to the clipboard or saves it to a file. While a run is on,
+/// the engine's wait keeps the frame's messages going, so every entry that starts, changes or ends a run refuses.
+class COcrFrame : public CViewFrame, public ITextPaneFrame, public IOcrFrame, public IRegionFrame {
     Q_OBJECT
 
 public:
@@ -61,6 +70,52 @@ public:
     void SetStatusText(const QString& text);
     void SetStatusText(StringId text);
 
+    // Recognition runs, in OcrFrameRun.cpp.
+
+    /// From the start of Go until it returns, and while the job recognises.
+    [[nodiscard]] bool IsJobBusy() const;
+    /// Null between runs.
+    [[nodiscard]] COcrJob* GetJob() const { return m_job.get(); }
+    /// The recognition settings, made and read on first use, then kept.
+    [[nodiscard]] COcrSettings& GetSettings();
+    /// Whether the settings ask for regions drawn by hand; settings that cannot be read are dropped and say no.
+    [[nodiscard]] bool UsesManualRegions();
+    /// Recognises pages `from` to `to`, counted from 1, as Select Pages does once its dialog ended with OK.
+    void RecognizePages(int from, int to);
+    /// Recognise, in order: Go over the range set, then the after-recognition step.
+    void OnRecognizeGo();
+    /// The first and last page of the run, and the page being recognised, from 0.
+    [[nodiscard]] int GetFirstPage() const { return m_firstPage; }
+    [[nodiscard]] int GetLastPage() const { return m_lastPage; }
+
+    // Modes, in OcrFrameModes.cpp.
+
+    /// Regions drawn by hand on the page before Go: menu 107, the viewer's bars and the zoom strip hidden.
+    void EnterRegionMode();
+    /// The recognised text under the page: menu 108, Courier by default, the text of the job loaded. Returns whether
+    /// the text shows.
+    bool OnShowTextView();
+    /// Return to Viewer: asks about changed text, ends the job and goes back to the page. False when the user
+    /// cancelled or the text could not be saved.
+    bool OnReturnToViewer();
+    /// Leaves text or region mode as Return to Viewer does, before a text page or another document takes the frame;
+    /// true at once in the other modes. False: the user chose to stay.
+    [[nodiscard]] bool LeaveOcrMode() override;
+
+    // What the template hands over, in OcrFrameEntries.cpp.
+
+    [[nodiscard]] int LoadOcredFile(const QString& path, bool parse) override;
+    [[nodiscard]] int LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest,
+                                    bool parse) override;
+    [[nodiscard]] int LoadOcrView(std::unique_ptr<IOcrJob>& job) override;
+    /// Whether the recognition engine is installed beside the module.
+    [[nodiscard]] static bool IsOcrServerPresent();
+
+    // What the job's regions ask of the frame.
+
+    [[nodiscard]] CRegionTypeBar* GetRegionTypeBar() const override;
+    [[nodiscard]] int GetCurrentPageNumber() const override;
+
     // The recognition bars, in OcrFrameBars.cpp.
 
     /// Makes the bars of region and text mode when they do not exist: the layout saved under "OCRToolbars", else the
@@ -75,6 +130,8 @@ public:
     /// Setup > Toolbars in region and text mode: the setup of the recognition bars; Cancel rebuilds them as they
     /// were when it opened.
     void OnOcrToolbars();
+    /// Select Pages: asks for the range, then recognises it as Current Page does a page.
+    void OnOcrSelectPages();
 
     // The link of the text and the page, in OcrFrameLink.cpp. Lines and columns from 0, points in the page view's
     // client coordinates.
@@ -89,9 +146,48 @@ public:
 protected:
     /// The splitter takes the first view in row 0 and a text view in row 1; mode Page.
     [[nodiscard]] bool OnCreateClient(std::unique_ptr<CView> view, CDocument& document) override;
+    /// A run asks whether to end; text and region mode return to the viewer; else the viewer frame's closing.
+    void OnClose() override;
 
 private:
     void LayOutRows();
+
+    // Runs.
+    void MapRunCommands();
+    [[nodiscard]] COcrView* GetPageView() const;
+    /// The job, made when missing, with this frame's windows.
+    COcrJob& PrepareJob();
+    /// Deletes the job and sets the page of the run back to its first.
+    void DeleteJob();
+    void OnOcrCurrentPage();
+    void OnOcrAllPages();
+    void OnSetupOcr();
+    /// Region mode or Go, as the settings say, for the range set.
+    void StartRun();
+    void RunPages();
+    void AfterRecognition();
+    void OnCopyToClipboard();
+    void OnSaveToFile();
+    /// Ends a run whose result was lost: the message, and the job goes.
+    void ReportFailedResult();
+    int OnEngineStatus(OcrEngineNotice notice, std::int32_t value);
+    [[nodiscard]] bool CanStartRun(int minimumPages) const;
+
+    // Modes.
+    void MapModeCommands();
+    void OnBackToImage();
+    void OnEndOcrMode();
+    [[nodiscard]] bool ShowsTextPage() const;
+
+    /// Text mode with the job's text. `report`: a failure is told to the user and ends the job.
+    bool ShowTextMode(bool report);
+    /// Asks about changed text and ends the job; mode Page. False: the user chose to stay, or a run is on.
+    [[nodiscard]] bool LeaveText();
+
+    // Entries.
+    /// Makes `job`, which holds a stored result, the frame's and shows its text: 1. Else 0, the frame's own job as it
+    /// was, and `job` in `refused` when given.
+    int TakeLoadedJob(std::unique_ptr<COcrJob> job, std::unique_ptr<COcrJob>* refused = nullptr);
 
     // Bars and link.
     [[nodiscard]] bool MapBarsAndLink();
@@ -104,6 +200,16 @@ private:
 
     CMySplitterWnd* m_splitter = nullptr;
     FrameMode m_mode = FrameMode::None;
+    std::unique_ptr<COcrJob> m_job;
+    std::unique_ptr<COcrSettings> m_settings;
+    int m_firstPage = 0;
+    int m_lastPage = 0;
+    int m_currentPage = 0;
+    bool m_regionRun = false;
+    bool m_serverPresent = true;
+    bool m_closePending = false;
+    /// From the start of Go until it returns.
+    bool m_inGo = false;
 };
 
 } // namespace kvx

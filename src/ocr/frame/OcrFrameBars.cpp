@@ -2,9 +2,12 @@
 // "OCRToolbars" in registry.ini. Region mode shows the exit and manual-select bars, text mode the exit, edit and font
 // bars; the way back to the page saves the layout and destroys them.
 
+#include "doc/BaseDoc.h"
 #include "ocr/frame/OcrFrame.h"
+#include "ocr/frame/OcrSelectPagesDlg.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
+#include "view/toolbars/RegionTypeBar.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/toolbars/ToolBarSetup.h"
@@ -42,8 +45,8 @@ std::vector<StringId> BarsOf(FrameMode mode)
 
 bool COcrFrame::MapBarsAndLink()
 {
-    MapCommand(Cmd::SetupOcrToolbars, &COcrFrame::OnOcrToolbars,
-               [this](CCmdUI& ui) { ui.Enable(m_ocrBars && !IsJobBusy()); });
+    MapCommand(Cmd::OcrToolbars, &COcrFrame::OnOcrToolbars, [this] { return m_ocrBars && !IsJobBusy(); });
+    MapCommand(Cmd::OcrSelectPages, &COcrFrame::OnOcrSelectPages);
     MapMessage(WM_OCRTEXTNOTIFY, &COcrFrame::OnTextViewNotify);
     return true;
 }
@@ -115,6 +118,26 @@ void COcrFrame::ShowOcrToolbars(FrameMode mode)
         if (CStyleBar* bar = m_ocrBars->FindBar(name.number); bar && show)
             m_ocrBars->ShowBar(*bar, true);
     }
+}
+
+void COcrFrame::OnOcrSelectPages()
+{
+    const CBaseDoc* document = GetActivePageDocument();
+    if (!document || IsJobBusy())
+        return;
+    OnFrameAnnotHide();
+    CSelectPagesDlg dialog(this);
+    dialog.m_nTotalPages = document->GetTotalPages();
+    dialog.m_nCurrentPage = document->GetCurrentPageNumber() + 1;
+    dialog.m_nFromPage = dialog.m_nCurrentPage;
+    dialog.m_nToPage = dialog.m_nTotalPages;
+    if (dialog.DoModal())
+        RecognizePages(dialog.m_nFromPage, dialog.m_nToPage);
+}
+
+CRegionTypeBar* COcrFrame::GetRegionTypeBar() const
+{
+    return m_ocrBars ? dynamic_cast<CRegionTypeBar*>(m_ocrBars->FindBar(Str::OcrManualSelectToolbar.number)) : nullptr;
 }
 
 void COcrFrame::OnOcrToolbars()

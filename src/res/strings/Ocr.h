@@ -8,6 +8,11 @@ namespace kvx::Str {
 inline constexpr StringId CannotLoadIcrServer{35046, "Cannot load ICR server."};
 inline constexpr StringId ErrorsInOcrProcessing{35093, "Errors in OCR processing."};
 inline constexpr StringId InvalidOutputFileName{35087, "Invalid output file name."};
+inline constexpr StringId InvalidFormat{35055, "Invalid format."};
+inline constexpr StringId SaveChangesToDocument{35048, "Save changes to document?"};
+inline constexpr StringId OcrInProgress{35088, "OCR in progress. End OCR?"};
+inline constexpr StringId TextCopiedToClipboard{35089, "OCR complete. Text copied to Clipboard."};
+inline constexpr StringId TextSavedTo{35090, "OCR complete. Text saved to"};
 
 // The OCR Properties sheet. The filters are description and pattern pairs, each part followed by "|".
 inline constexpr StringId OcrPropertiesCaption{35091, "OCR Properties"};
