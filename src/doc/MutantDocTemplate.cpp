@@ -85,6 +85,9 @@ CBaseDoc* CMutantDocTemplate::OpenDocumentFile(const std::optional<PathOrList>& 
     CFrameWnd* frame = nullptr;
     const bool created = document == nullptr;
     if (document) {
+        // Recognised text or regions over the pages go before other pages come, or the user keeps them.
+        if (auto* pane = dynamic_cast<ITextPaneFrame*>(GetFrameWnd()); pane && !pane->LeaveOcrMode())
+            return nullptr;
         if (!document->SaveModified())
             return nullptr;
         frame = GetFrameWnd();
@@ -208,7 +211,9 @@ bool CMutantDocTemplate::PrintDocumentFile() const
 
 bool CMutantDocTemplate::OcrDocumentFile() const
 {
-    return SendToFaxFrame(Cmd::OcrAllPages);
+    // A frame that is recognising refuses a second run, and the host is told so.
+    CFrameWnd* frame = GetFrameWnd();
+    return frame && dynamic_cast<IFaxFrame*>(frame) && frame->SendCommand(Cmd::OcrAllPages);
 }
 
 int CMutantDocTemplate::LoadOcredFile(const QString& path, bool parse) const

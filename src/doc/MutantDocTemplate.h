@@ -51,8 +51,9 @@ public:
     /// Gives the kept frame the focus.
     void FocusMe() const;
 
-    /// These two give the command to the kept frame of a fax document, which runs it before they return. They return
-    /// whether there was such a frame to give it to.
+    /// These two give the command to the kept frame of a fax document, which runs it before they return. Print returns
+    /// whether there was such a frame to give it to; OCR whether the frame took it, which it refuses while it is
+    /// recognising.
     bool PrintDocumentFile() const;
     bool OcrDocumentFile() const;
     /// Gives `id` to the kept frame when it is a viewer's. Returns whether it ran.

@@ -134,6 +134,8 @@ private:
     /// Reads the page, or swaps it in. Returns whether both image and layer are there.
     bool BringIn(CPage& page);
     void EnterPage(int index);
+    /// Before a text page takes the frame, the frame leaves recognised text or regions; false when the user stays.
+    [[nodiscard]] bool FrameLetsTextPageIn(int index) const;
     /// Shows the pane that suits the current page, and enables editing if it has an image.
     void ShowCurrentPane();
     void ShowPageCount(int count);

@@ -114,16 +114,24 @@ void CGroup3Doc::ChangeToPage(int index)
     if (GetTotalPages() == 0)
         return;
     index = std::clamp(index, 0, GetTotalPages() - 1);
-    if (!UpdatePageBeforeChange() || index == GetCurrentPageNumber()) {
+    if (!FrameLetsTextPageIn(index) || !UpdatePageBeforeChange() || index == GetCurrentPageNumber()) {
         ShowPageTab();
         return;
     }
     EnterPage(index);
 }
 
+bool CGroup3Doc::FrameLetsTextPageIn(int index) const
+{
+    if (!dynamic_cast<const CTextPage*>(GetPage(index)))
+        return true;
+    auto* frame = FindFrame<ITextPaneFrame>();
+    return !frame || frame->LeaveOcrMode();
+}
+
 void CGroup3Doc::SwitchToPage(int number)
 {
-    if (GetTotalPages() == 0)
+    if (GetTotalPages() == 0 || !FrameLetsTextPageIn(std::clamp(number - 1, 0, GetTotalPages() - 1)))
         return;
     if (CPage* page = GetCurrentPage(); page && page->IsModified()) {
         DropEdits();

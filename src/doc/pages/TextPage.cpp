@@ -19,6 +19,9 @@ CTextPage::CTextPage(CBaseDoc& document, const QString& path, FileSetType type)
 bool CTextPage::LoadPage(CBlockList& /*pool*/, bool report)
 {
     auto* frame = GetDocument().FindFrame<ITextPaneFrame>();
+    // Recognised text in the pane is asked about first; the user may keep it, and the page then stays unloaded.
+    if (frame && !frame->LeaveOcrMode())
+        return false;
     ITextPane* pane = frame ? frame->GetTextPane() : nullptr;
     if (!pane)
         return GetDocument().OnMissingTextPane();

@@ -24,8 +24,8 @@ namespace kvx {
 void COcrFrame::MapModeCommands()
 {
     const auto notBusy = [this] { return !IsJobBusy(); };
-    MapCommand({Cmd::OcrReturn, Cmd::OcrReturnToViewer, Cmd::OcrReturnButton}, [this] { (void)OnReturnToViewer(); },
-               notBusy);
+    MapCommand(
+        {Cmd::OcrReturn, Cmd::OcrReturnToViewer, Cmd::OcrReturnButton}, [this] { (void)OnReturnToViewer(); }, notBusy);
     MapCommand(Cmd::OcrBackToImage, &COcrFrame::OnBackToImage, notBusy);
     MapCommand(Cmd::OcrEndMode, &COcrFrame::OnEndOcrMode, notBusy);
 }
@@ -67,7 +67,19 @@ bool COcrFrame::ShowTextMode(bool report)
             (void)WndMessageBox(this, Str::CannotLoadRichEdit, Str::MessageCaption, {});
         return false;
     }
-    // The text is loaded before the mode changes, so that a text that cannot be read leaves the frame as it was.
+    const CSize screen = richtext::ScreenPixelsPerInch();
+    LogFont courier;
+    courier.face = QStringLiteral("Courier");
+    courier.weight = LogFont::Normal;
+    courier.pitchAndFamily = 0x22;
+    courier.height = -((10 * screen.cy + 36) / 72);
+    (void)text->SetDefaultFont(courier);
+    if (const int width = m_job ? m_job->GetResultWidth() : 0; width > 0) {
+        // A stored width is the file's word: computed wide, and held to what a control can take.
+        const std::int64_t pixels = std::int64_t{width} * 8 / 1000 * screen.cx;
+        (void)text->SetLineWidth(static_cast<int>(std::min<std::int64_t>(pixels, INT_MAX / 2)));
+    }
+    // The text is loaded before the mode changes, so that a text that cannot be read leaves the mode as it was.
     QString textFile;
     if (m_job && m_job->GetResultTextFile(textFile)) {
         const auto format = m_job->GetTextFormat() == 2 ? StreamFormat::Rtf : StreamFormat::Text;
@@ -86,18 +98,6 @@ bool COcrFrame::ShowTextMode(bool report)
     SetMode(FrameMode::Text);
     RecalcLayout();
 
-    const CSize screen = richtext::ScreenPixelsPerInch();
-    LogFont courier;
-    courier.face = QStringLiteral("Courier");
-    courier.weight = LogFont::Normal;
-    courier.pitchAndFamily = 0x22;
-    courier.height = -((10 * screen.cy + 36) / 72);
-    (void)text->SetDefaultFont(courier);
-    if (const int width = m_job ? m_job->GetResultWidth() : 0; width > 0) {
-        // A stored width is the file's word: computed wide, and held to what a control can take.
-        const std::int64_t pixels = std::int64_t{width} * 8 / 1000 * screen.cx;
-        (void)text->SetLineWidth(static_cast<int>(std::min<std::int64_t>(pixels, INT_MAX / 2)));
-    }
     if (COcrView* view = GetPageView())
         view->update();
     SetActiveView(text);

@@ -55,12 +55,12 @@ void COcrFrame::MapRunCommands()
     MapCommand(
         Cmd::OcrAbort, [this] { (void)m_job->Abort(); }, [this] { return m_job && !IsJobBusy(); });
     // The after-recognition steps come posted, once Go has returned; a run started since then owns the job.
-    MapCommand(Cmd::OcrShowText, [this] { (void)OnShowTextView(); }, [this] { return !IsJobBusy(); });
+    MapCommand(
+        Cmd::OcrShowText, [this] { (void)OnShowTextView(); }, [this] { return !IsJobBusy(); });
     MapCommand(Cmd::OcrToClipboard, &COcrFrame::OnCopyToClipboard, [this] { return !IsJobBusy(); });
     MapCommand(Cmd::OcrToFile, &COcrFrame::OnSaveToFile, [this] { return !IsJobBusy(); });
-    MapMessage(WM_OCRENGINESTATUS, [this](OcrEngineNotice notice, std::int32_t value) {
-        return OnEngineStatus(notice, value);
-    });
+    MapMessage(WM_OCRENGINESTATUS,
+               [this](OcrEngineNotice notice, std::int32_t value) { return OnEngineStatus(notice, value); });
 }
 
 bool COcrFrame::IsJobBusy() const
@@ -71,8 +71,7 @@ bool COcrFrame::IsJobBusy() const
 bool COcrFrame::CanStartRun(int minimumPages) const
 {
     const CBaseDoc* document = GetActivePageDocument();
-    return m_serverPresent && !IsJobBusy() && !ShowsTextPage() && document &&
-           document->GetTotalPages() >= minimumPages;
+    return m_serverPresent && !IsJobBusy() && !ShowsTextPage() && document && document->GetTotalPages() >= minimumPages;
 }
 
 COcrSettings& COcrFrame::GetSettings()
@@ -198,8 +197,8 @@ void COcrFrame::RunPages()
     {
         const CWaitCursor wait;
         if (m_settings && m_settings->m_manualSelect != 0)
-            job->SetRegionPage(m_settings->m_applyAreasToAllPages != 0 ? -1
-                                                                       : GetActivePageDocument()->GetCurrentPageNumber());
+            job->SetRegionPage(
+                m_settings->m_applyAreasToAllPages != 0 ? -1 : GetActivePageDocument()->GetCurrentPageNumber());
         job->SetShowProgress(true);
         if (m_settings) {
             const int outputKind = m_settings->m_afterOcrAction == static_cast<std::uint16_t>(AfterOcrAction::EditText)

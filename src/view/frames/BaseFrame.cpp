@@ -474,6 +474,8 @@ void CBaseFrame::OnDropFiles(const QStringList& paths)
     auto* document = GetActivePageDocument();
     if (!document || paths.isEmpty())
         return;
+    if (auto* pane = dynamic_cast<ITextPaneFrame*>(this); pane && !pane->LeaveOcrMode())
+        return;
     // As Open does: the user keeps or saves the changes first, or keeps the page and abandons the drop.
     if (!document->SaveModified())
         return;

@@ -1,0 +1,155 @@
+// Recognition from the viewer's frame with the real engine: the pages of a run, the region and text modes, and the
+// three places the text goes.
+
+#include "tests/ocr/OcrFrameFixture.h"
+#include "tests/support/RunTool.h"
+
+#include "view/frames/ButtonScrollBar.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace kvx::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(OcrFrameTest, RegionsDrawnOnTheCurrentPageGoToTheClipboard)
+{
+    StoreSettings(AfterOcrAction::CopyToClipboard, true);
+    Open();
+    const QStringList viewerMenus = MenuTitles();
+
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Region);
+    EXPECT_THAT(MenuTitles(), testing::ElementsAre("&File", "&Edit", "&View", "&Recognize", "&Setup", "&Help"));
+    EXPECT_FALSE(BarShown(Str::CommandToolbar));
+    EXPECT_FALSE(BarShown(Str::UtilityToolbar));
+    EXPECT_FALSE(frame->GetButtonScrollBar()->isVisibleTo(frame));
+    ASSERT_NE(frame->GetJob(), nullptr);
+
+    // The page view shows the page at its own size, so that its points are the page's.
+    COcrJob& job = *frame->GetJob();
+    auto* view = qobject_cast<COcrView*>(frame->GetImagePane());
+    const CSize page = document->GetPage(0)->GetPageSize();
+    job.SetDisplaySize(page.cx, page.cy);
+    COcrJob::SetRegionTool(true);
+    const auto drag = [&](CRect box) {
+        (void)job.RegionMouseDown(box.left, box.top, view);
+        job.RegionMouseMove(box.right, box.bottom, view);
+        (void)job.RegionMouseUp(box.right, box.bottom, view);
+    };
+    const CRect line = InvoiceTextBox(1);
+    drag(line);
+    EXPECT_EQ(job.GetRegionCount(), 1);
+    drag({line.left + 40, line.top + 10, line.right + 80, line.bottom + 60});
+    EXPECT_EQ(job.GetRegionCount(), 1) << "a region may not overlap another";
+    COcrJob::SetRegionTool(false);
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(Command(Cmd::OcrGo));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), "Please pay by Friday.");
+    EXPECT_EQ(StatusText(), Str::TextCopiedToClipboard.Text());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(frame->GetJob(), nullptr);
+    EXPECT_EQ(frame->GetMode(), FrameMode::Region) << "the text went elsewhere, and the mode stays";
+
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_EQ(MenuTitles(), viewerMenus);
+    EXPECT_TRUE(BarShown(Str::CommandToolbar));
+    EXPECT_TRUE(frame->GetButtonScrollBar()->isVisibleTo(frame));
+    EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+/// A program that writes the number of its arguments and each of them, one a line, into `record`.
+QString RecordingProgram(const QString& record)
+{
+    const QString path = WriteTextFile(
+        ScratchPath("bin/record args"),
+        ("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" + record.toUtf8() + "'\n"));
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    return path;
+}
+
+TEST_F(OcrFrameTest, ChosenPagesGoToAFileOnWhichTheProgramStarts)
+{
+    const QString record = ScratchPath("args.txt");
+    const QString output = ScratchPath("out folder/my out.rtf");
+    QDir().mkpath(ScratchPath("out folder"));
+    StoreSettings(AfterOcrAction::SaveToFile, false, 115, output, RecordingProgram(record));
+    Open();
+
+    frame->RecognizePages(1, 2);
+    DeliverPosted();
+    EXPECT_EQ(StatusText(), Str::TextSavedTo.Text() + " " + output);
+    EXPECT_EQ(finished, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record) && ReadTextFile(record).endsWith('\n'); }));
+    EXPECT_EQ(ReadTextFile(record), "1\n" + QFile::encodeName(output) + "\n");
+    const QString text = QString::fromUtf8(RunTool("unrtf", {"--text", output}).output);
+    EXPECT_THAT(text.toStdString(), HasSubstr("Invoice 4711"));
+    EXPECT_THAT(text.toStdString(), HasSubstr("Second page"));
+    EXPECT_EQ(frame->GetJob(), nullptr);
+    EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+TEST_F(OcrFrameTest, AFileThatCannotBeWrittenOrHasNoNameIsReportedAndStartsNothing)
+{
+    const QString record = ScratchPath("args.txt");
+    struct Case {
+        QString output;
+        StringId message;
+    };
+    for (const Case& c : {Case{ScratchPath("missing/out.txt"), Str::ErrorsInOcrProcessing},
+                          Case{QString(), Str::InvalidOutputFileName}}) {
+        StoreSettings(AfterOcrAction::SaveToFile, false, 103, c.output, RecordingProgram(record));
+        Open();
+        ExpectMessageBox(c.message.Text());
+        ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+        EXPECT_EQ(finished, 1) << c.message.Text().toStdString();
+        EXPECT_EQ(frame->GetJob(), nullptr);
+        EXPECT_NE(StatusText(), Str::TextSavedTo.Text() + " " + c.output);
+        QTest::qWait(200);
+        EXPECT_FALSE(QFile::exists(record)) << c.message.Text().toStdString();
+        EXPECT_FALSE(QFile::exists(ScratchPath("missing")));
+        EXPECT_TRUE(TemporaryFiles().isEmpty());
+        finished = 0;
+        document->SetModifiedFlag(false);
+    }
+}
+
+TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
+{
+    StoreSettings(AfterOcrAction::EditText);
+    Open();
+    ASSERT_TRUE(Command(Cmd::OcrAllPages));
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    EXPECT_THAT(MenuTitles(), testing::ElementsAre("&File", "&Edit", "&View", "&Text", "&Setup", "&Help"));
+    EXPECT_TRUE(frame->GetSplitter()->CanDrag());
+    EXPECT_EQ(frame->GetActiveView(), frame->GetTextView());
+    const CRtfEdit* edit = frame->GetTextView()->GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    const QString text = edit->toPlainText();
+    EXPECT_THAT(text.toStdString(), HasSubstr("Please pay by Friday."));
+    EXPECT_THAT(text.toStdString(), HasSubstr("Second page"));
+    EXPECT_EQ(edit->currentFont().family(), "Courier");
+    EXPECT_EQ(StatusText(), " ");
+
+    // A text that was never saved is asked about; without it the job's files go too.
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_FALSE(frame->GetSplitter()->CanDrag());
+    EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
+    EXPECT_EQ(frame->GetJob(), nullptr);
+    EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+} // namespace
+} // namespace kvx::test
