@@ -24,8 +24,18 @@ const CommandId EditButtons[] = {
     Cmd::FileSave, {}, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::EditUndo, {}, Cmd::OcrSpelling, {},
 };
 const CommandId FontButtons[] = {
-    Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight, {}, Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline,
-    {},            {},             {},             {}, {},
+    Cmd::TextLeft,
+    Cmd::TextCenter,
+    Cmd::TextRight,
+    {},
+    Cmd::TextBold,
+    Cmd::TextItalic,
+    Cmd::TextUnderline,
+    {},
+    {},
+    {},
+    {},
+    {},
 };
 
 /// The bars each mode shows; the rest of the four are hidden by it.
