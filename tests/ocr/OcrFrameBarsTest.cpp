@@ -40,7 +40,9 @@ TEST_F(OcrFrameBarsTest, EachModeShowsItsOwnBarsAndTheWayBackSavesThemAsTheyStan
     };
     const Case cases[] = {
         {AfterOcrAction::CopyToClipboard, true, FrameMode::Region, {Str::ExitToolbar, Str::OcrManualSelectToolbar}},
-        {AfterOcrAction::EditText, false, FrameMode::Text,
+        {AfterOcrAction::EditText,
+         false,
+         FrameMode::Text,
          {Str::ExitToolbar, Str::OcrEditToolbar, Str::OcrFontToolbar}},
     };
     for (const Case& c : cases) {
@@ -143,8 +145,8 @@ TEST(OcrSelectPages, FromIsRaisedToOneAndToLoweredToThePageCount)
         int expectedTo;
     };
     const Case cases[] = {
-        {"0", "2", 1, 2},   {"1", "9", 1, 3},   {"abc", "2", 1, 2},  {"-4", "", 1, 0},
-        {"3", "1", 3, 1}, // From above To stands: the run then recognises nothing.
+        {"0", "2", 1, 2},   {"1", "9", 1, 3}, {"abc", "2", 1, 2},
+        {"-4", "", 1, 0},   {"3", "1", 3, 1}, // From above To stands: the run then recognises nothing.
         {" 2x", "3", 2, 3},
     };
     for (const Case& c : cases) {
