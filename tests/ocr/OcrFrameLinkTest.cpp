@@ -133,10 +133,10 @@ TEST_F(OcrFrameLinkTest, APressOnThePagePutsTheCaretOnTheTextReadThereAtAnyZoom)
 TEST_F(OcrFrameLinkTest, AResultWithAnEmptyPageRectangleLinksNothing)
 {
     // A stored result, as the engine writes it, whose first page's zone is empty.
-    const QString result = WriteFile(
-        "empty zone.ocr", AsBytes(QByteArray("[f;0;\"<DEFAULT>\";0;0;2000][p;1000][g;1000;0;0;0;0]"
-                                             "[s;0;100;40;500]Please pay[y;900;0;0;1]"
-                                             "[s;0;100;90;500]Second line[y;900;0;0;1]")));
+    const QString result =
+        WriteFile("empty zone.ocr", AsBytes(QByteArray("[f;0;\"<DEFAULT>\";0;0;2000][p;1000][g;1000;0;0;0;0]"
+                                                       "[s;0;100;40;500]Please pay[y;900;0;0;1]"
+                                                       "[s;0;100;90;500]Second line[y;900;0;0;1]")));
     StoreSettings(AfterOcrAction::EditText);
     Open();
     ASSERT_EQ(frame->LoadOcredFile(result, true), 1);

@@ -130,6 +130,8 @@ public:
     /// Setup > Toolbars in region and text mode: the setup of the recognition bars; Cancel rebuilds them as they
     /// were when it opened.
     void OnOcrToolbars();
+    /// The manual-select bar's box shows the type of the region just selected.
+    void ShowRegionType();
     /// Select Pages: asks for the range, then recognises it as Current Page does a page.
     void OnOcrSelectPages();
 

@@ -5,12 +5,15 @@
 #include "doc/BaseDoc.h"
 #include "ocr/frame/OcrFrame.h"
 #include "ocr/frame/OcrSelectPagesDlg.h"
+#include "ocr/job/OcrJob.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "view/toolbars/RegionTypeBar.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/toolbars/ToolBarSetup.h"
+
+#include <QComboBox>
 
 namespace kvx {
 namespace {
@@ -57,6 +60,28 @@ bool COcrFrame::MapBarsAndLink()
 {
     MapCommand(Cmd::OcrToolbars, &COcrFrame::OnOcrToolbars, [this] { return m_ocrBars && !IsJobBusy(); });
     MapCommand(Cmd::OcrSelectPages, &COcrFrame::OnOcrSelectPages);
+    // The manual-select bar's buttons, and the menu's Select Region.
+    const auto drawsRegions = [this] { return m_mode == FrameMode::Region && !IsJobBusy(); };
+    MapCommand(
+        Cmd::OcrSelectRegion, [] { COcrJob::SetRegionTool(true); },
+        [drawsRegions](CCmdUI& ui) {
+            ui.Enable(drawsRegions());
+            ui.SetCheck(COcrJob::IsRegionTool());
+        });
+    MapCommand(
+        Cmd::OcrSelectTool, [] { COcrJob::SetRegionTool(false); },
+        [drawsRegions](CCmdUI& ui) {
+            ui.Enable(drawsRegions());
+            ui.SetCheck(!COcrJob::IsRegionTool());
+        });
+    MapCommand(
+        Cmd::OcrDeleteRegion,
+        [this] {
+            m_job->DeleteSelectedRegion();
+            if (CView* page = GetImagePane())
+                page->Invalidate();
+        },
+        [this, drawsRegions] { return drawsRegions() && m_job && m_job->HasSelectedRegion(); });
     MapMessage(WM_OCRTEXTNOTIFY, &COcrFrame::OnTextViewNotify);
     return true;
 }
@@ -119,15 +144,31 @@ void COcrFrame::ShowOcrToolbars(FrameMode mode)
             DestroyOcrToolbars();
         return;
     }
+    const bool existed = m_ocrBars != nullptr;
     (void)CreateOcrToolbars();
     if (!m_ocrBars)
         return;
+    if (CRegionTypeBar* types = GetRegionTypeBar(); types && !existed) {
+        // The user's choice of a type goes to the selected region.
+        connect(&types->RegionCombo(), &QComboBox::activated, this, [this] {
+            if (m_job && !IsJobBusy())
+                (void)m_job->ApplyRegionType();
+        });
+    }
     for (StringId name : {Str::ExitToolbar, Str::OcrManualSelectToolbar, Str::OcrEditToolbar, Str::OcrFontToolbar}) {
         const bool show = std::find(shown.begin(), shown.end(), name) != shown.end();
         m_ocrBars->SetHiddenByMode(name.number, !show);
         if (CStyleBar* bar = m_ocrBars->FindBar(name.number); bar && show)
             m_ocrBars->ShowBar(*bar, true);
     }
+}
+
+void COcrFrame::ShowRegionType()
+{
+    CRegionTypeBar* types = GetRegionTypeBar();
+    const QString name = m_job ? m_job->GetRegionTypeName() : QString();
+    if (types && !name.isEmpty())
+        types->RegionCombo().setCurrentText(name);
 }
 
 void COcrFrame::OnOcrSelectPages()

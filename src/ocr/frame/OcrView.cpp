@@ -16,7 +16,7 @@ COcrView::COcrView()
 {
     // Delete in region mode removes the selected region, which the frame does.
     MapCommandWhile(
-        Cmd::EditCut, [this] { return InMode(static_cast<int>(FrameMode::Region)); },
+        {Cmd::EditCut, Cmd::EditClear}, [this] { return InMode(static_cast<int>(FrameMode::Region)); },
         [this] {
             if (COcrFrame* frame = GetOcrFrame())
                 (void)kvx::SendCommand(frame, Cmd::OcrDeleteRegion);
@@ -82,8 +82,10 @@ void COcrView::OnLButtonDown(MouseKeys keys, CPoint point)
         // No press reaches the regions while a run is on: it would change what the run reads.
         if (frame->IsJobBusy())
             return;
-        if (COcrJob* job = RegionJob())
+        if (COcrJob* job = RegionJob()) {
             (void)job->RegionMouseDown(point.x, point.y, this);
+            frame->ShowRegionType();
+        }
         UpdateCursor(point);
         return;
     case FrameMode::Text:
@@ -174,9 +176,9 @@ void COcrView::ShowZoomMenu(CPoint point)
         // A zoom rectangle matches none of them, so nothing is checked then.
         action->setChecked(GetResolution() == item.zoom);
     }
-    const QAction* chosen = menu.exec(ClientToScreen(point));
-    if (chosen)
-        (void)kvx::SendCommand(this, CommandId(chosen->data().toUInt()));
+    connect(&menu, &QMenu::triggered, this,
+            [this](const QAction* chosen) { (void)kvx::SendCommand(this, CommandId(chosen->data().toUInt())); });
+    menu.exec(ClientToScreen(point));
 }
 
 void COcrView::OnSize(CSize size)
