@@ -102,10 +102,9 @@ bool COcrFrame::CreateOcrToolbars()
     m_ocrBars->AddDefaultBar(
         {Str::OcrFontToolbar, {std::begin(FontButtons), std::end(FontButtons)}, false, BarType::Font});
     const bool restored = m_ocrBars->Restore();
-    if (!restored && !CreateDefaultOcrToolbars()) {
-        m_ocrBars.reset();
-        return false;
-    }
+    // A bar that cannot be made is missing; the frame's showing and hiding of it then does nothing.
+    if (!restored)
+        (void)CreateDefaultOcrToolbars();
     // Captions are not part of the stored layout; the exit bar gets them whichever way it was made.
     (void)m_ocrBars->MakeCaptionBar(Str::ExitToolbar, ExitButtons);
     return restored;
@@ -113,10 +112,6 @@ bool COcrFrame::CreateOcrToolbars()
 
 bool COcrFrame::CreateDefaultOcrToolbars()
 {
-    // Without the manual-select bar the frame has nothing to offer in region mode, and the text mode's bars are not
-    // worth a half set.
-    if (!m_ocrBars->FindBar(Str::ExitToolbar.number) || !m_ocrBars->FindBar(Str::OcrManualSelectToolbar.number))
-        return false;
     for (int index = 0; index < m_ocrBars->GetCount(); ++index) {
         CStyleBar* bar = m_ocrBars->GetToolBar(index);
         // Each mode shows its own; the user may not change the buttons of any but the font bar.
@@ -124,7 +119,7 @@ bool COcrFrame::CreateDefaultOcrToolbars()
         bar->m_bReadOnly = bar->GetID() != Str::OcrFontToolbar.number;
         m_ocrBars->ShowBar(*bar, false);
     }
-    return true;
+    return m_ocrBars->FindBar(Str::OcrManualSelectToolbar.number) != nullptr;
 }
 
 void COcrFrame::DestroyOcrToolbars()
