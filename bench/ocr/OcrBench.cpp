@@ -1,19 +1,34 @@
 #include "bench/Bench.h"
+#include "bench/view/Application.h"
+#include "doc/MutantDocTemplate.h"
+#include "doc/fax/Group3Doc.h"
 #include "ocr/engine/IcrBinding.h"
 #include "ocr/engine/OcrEngine.h"
+#include "ocr/frame/OcrFrame.h"
+#include "ocr/frame/OcrView.h"
 #include "ocr/settings/OcrFormats.h"
+#include "ocr/settings/OcrSettings.h"
 #include "pagefile/graphic/Dib.h"
 #include "platform/gdi/Bitmap.h"
+#include "res/Commands.h"
+#include "res/Strings.h"
 #include "tests/support/FaxFiles.h"
+#include "tests/support/Input.h"
 #include "tests/support/PagePixels.h"
+#include "view/bars/ViewStatusBar.h"
 
 #include <kvxview/Ocr.h>
 #include <kvxview/Print.h>
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <tesseract/baseapi.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -72,6 +87,29 @@ std::unique_ptr<COcrEngine> Recognise(const Bytes& page, std::int32_t kind)
     if (!engine->StartMemoryDocument() || !engine->RecognizeDib(page) || !engine->Finish())
         std::abort();
     return engine;
+}
+
+/// The same page handed to Tesseract itself, as the engine hands it: rows from the top, a set bit white.
+void RecogniseWithTesseract(const Bytes& page)
+{
+    constexpr int width = 1728;
+    constexpr int height = 2200;
+    constexpr int stride = (width + 31) / 32 * 4;
+    const std::uint8_t* bits = page.data() + 40 + 8;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bits + static_cast<std::size_t>(height - 1 - y) * stride, stride,
+                    rows.begin() + static_cast<std::ptrdiff_t>(y) * stride);
+    tesseract::TessBaseAPI api;
+    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
+        std::abort();
+    api.SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
+    api.SetImage(rows.data(), width, height, 0, stride);
+    api.SetSourceResolution(200);
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    if (text == nullptr || std::string_view(text.get()).find("long page") == std::string_view::npos)
+        std::abort();
+    api.End();
 }
 
 /// The engine's entries, looked up in the plug-in that the connection loads.
@@ -177,6 +215,43 @@ KVX_BENCHMARK(RecognisingAHostsFaxIntoText)
     (void)PEHandle_Delete(records);
     bench::Report("recognising the 45-line page through KVXVIEW_OcrFaxEvent into format 103 / Tesseract alone", ratio,
                   bench::AtMost(1.15));
+}
+
+KVX_BENCHMARK(RecognisingTheCurrentPageOntoTheClipboard)
+{
+    const std::unique_ptr<CWinApp> app = bench::ApplicationIfNone();
+    const QTemporaryDir folder;
+    const QString fax = LongFax(folder);
+    const Bytes page = LongPage(folder);
+    InstallCommandTable();
+    auto owned =
+        std::make_unique<CMutantDocTemplate>(Str::ViewerTemplate, DocClasses::Of<CGroup3Doc, COcrFrame, COcrView>());
+    CMutantDocTemplate& viewer = *owned;
+    AddDocTemplate(std::move(owned));
+    CDocument* document = viewer.OpenDocumentFile(fax, true);
+    auto* frame = document ? dynamic_cast<COcrFrame*>(viewer.GetFrameWnd()) : nullptr;
+    bench::Require(frame != nullptr);
+    // The user's settings stay as they are: the frame's copy of them asks for the clipboard.
+    COcrSettings& settings = frame->GetSettings();
+    settings.m_manualSelect = 0;
+    settings.m_afterOcrAction = static_cast<std::uint16_t>(AfterOcrAction::CopyToClipboard);
+    settings.m_outputFormat = static_cast<std::uint16_t>(OcrFormat::AsciiStandard);
+    test::ProcessEvents();
+
+    // From the command to the status text, the progress dialog and the posted steps included.
+    const auto currentPage = [&] {
+        frame->GetStatusBar()->clearMessage();
+        bench::Require(frame->SendCommand(Cmd::OcrCurrentPage));
+        while (frame->GetStatusBar()->currentMessage() != Str::TextCopiedToClipboard.Text())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        bench::Require(QGuiApplication::clipboard()->text().contains("long page"));
+    };
+    const double ratio = bench::TimeRatio(
+        currentPage, [&] { RecogniseWithTesseract(page); }, 3);
+    frame->close();
+    test::ProcessEvents();
+    bench::Report("Current Page of the 45-line page onto the clipboard, command to status text / Tesseract alone",
+                  ratio, bench::AtMost(1.15));
 }
 
 KVX_BENCHMARK(ConvertingARecognisedPageIntoEveryFormat)

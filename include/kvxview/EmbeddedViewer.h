@@ -34,7 +34,7 @@ KVX_BEGIN_C
 /** A viewer without a window yet, which the host frees with CViewFxs_Destroy. `doubleClickId` is what a double click
  *  reports; `unused` is kept and has no effect. With `coverMode` nonzero it shows cover pages, with the zoom codes of
  *  fax pages; the invert, enhance and annotation switches then do nothing and both status getters give 0. Null when
- *  memory runs out. */
+ *  memory runs out, and when the process has no QApplication, without which the viewer has no window. */
 KVX_API KvxViewFxs* CViewFxs_Create(DWORD doubleClickId, DWORD unused, BOOL coverMode);
 /** Deletes the viewer with its window and document; call it before the host widget goes, which would take the
  *  viewer with it. Null is ignored. */

@@ -48,8 +48,10 @@ constexpr CommandId CommandBar[] = {Cmd::FileNew,
                                     {},
                                     Cmd::EditUndo,
                                     {},
-                                    Cmd::ContextHelp};
-constexpr CommandId AlignmentBar[] = {Cmd::AlignLeft,
+                                    Cmd::ContextHelp,
+                                    {}};
+constexpr CommandId AlignmentBar[] = {{},
+                                      Cmd::AlignLeft,
                                       Cmd::AlignRight,
                                       Cmd::AlignTop,
                                       Cmd::AlignBottom,
@@ -62,7 +64,8 @@ constexpr CommandId AlignmentBar[] = {Cmd::AlignLeft,
                                       Cmd::SpaceAcross,
                                       Cmd::SpaceDown,
                                       {},
-                                      Cmd::ViewGrid};
+                                      Cmd::ViewGrid,
+                                      {}};
 constexpr CommandId DrawingBar[] = {Cmd::ToolSelect,   Cmd::ToolFlexiText, Cmd::ToolTextBox, Cmd::ToolFillBox,
                                     Cmd::ToolFreehand, Cmd::ToolBox,       Cmd::ToolEllipse, Cmd::ToolLine,
                                     Cmd::ToolPolygon,  Cmd::ToolGraphic,   Cmd::ToolStamp};

@@ -126,7 +126,8 @@ CWizPageSize::CWizPageSize()
 bool CWizPageSize::Validate()
 {
     if (Options().checkedId() == CustomOption) {
-        const std::optional<int> length = ReadInteger(*m_length, 0, std::numeric_limits<int>::max());
+        const std::optional<int> length =
+            ReadInteger(*m_length, 0, std::numeric_limits<int>::max(), Str::MessageCaption);
         if (!length)
             return false;
         m_nLength = *length;

@@ -137,7 +137,8 @@ bool CNewCoverPageDlg::OnOK()
     if (size == CoverPageSize::Custom) {
         const QString height = m_height->text();
         if (height.isEmpty() || !IsDigitsAndDots(height)) {
-            MessageBox(tr("Invalid cover page length"), {.icon = BoxIcon::Error, .owner = this});
+            MessageBox(tr("Invalid cover page length"),
+                       {.icon = BoxIcon::Error, .title = Str::MessageCaption, .owner = this});
             m_height->setFocus();
             m_height->selectAll();
             return false;
@@ -145,7 +146,7 @@ bool CNewCoverPageDlg::OnOK()
         hundredths = ParseHundredths(height);
         if (const CustomUnit* custom = FindUnit(unit);
             custom && (hundredths < custom->lowest || hundredths > custom->highest)) {
-            RefuseField(*m_height, Str::CoverLengthRanges[static_cast<std::size_t>(unit)]);
+            RefuseField(*m_height, Str::CoverLengthRanges[static_cast<std::size_t>(unit)], Str::MessageCaption);
             return false;
         }
     }

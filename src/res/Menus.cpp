@@ -261,7 +261,7 @@ MenuItem CoverInsertMenu()
                                  {Cmd::FieldRecipientCity},
                                  {Cmd::FieldRecipientState},
                                  {Cmd::FieldRecipientZip}}},
-                      {.text = "&Sender",
+                      {.text = "S&ender",
                        .items = {{Cmd::FieldSenderName},
                                  {Cmd::FieldSenderCompany},
                                  {Cmd::FieldSenderFax},

@@ -1,9 +1,9 @@
+#include "annot/shapes/Box.h"
 #include "cover/CoverFrame.h"
 #include "cover/CoverView.h"
 #include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
 #include "platform/docview/Application.h"
-#include "platform/gdi/DC.h"
 #include "platform/print/PrinterDC.h"
 #include "print/PrintPreview.h"
 #include "print/PrinterDefaults.h"
@@ -22,11 +22,10 @@
 #include "tests/support/TestFiles.h"
 
 #include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -91,12 +90,17 @@ protected:
         ResetPrinterDefaults();
     }
 
-    /// A cover of `height` lines with a word near its top and one near its bottom, open in the designer.
-    void OpenCover(int height = CoverPage.cy)
+    /// A cover of `height` lines with a word near its top and one near its bottom, open in the designer. With
+    /// `edges`, black bars along its top and its bottom edge, from side to side, show where the cover lies.
+    void OpenCover(int height = CoverPage.cy, bool edges = false)
     {
         CoverBuilder cover;
         cover.AddText({200, 20, 1500, 140}, "Northward");
         cover.AddText({200, height - 160, 1500, height - 40}, "Southward");
+        if (edges) {
+            for (const CRect& bar : {CRect{0, 0, 1728, 10}, CRect{0, height - 10, 1728, height}})
+                cover.layer.Emplace<CBox>(bar, &cover.document, LineCode::Single, Border::Square, Shade::Black);
+        }
         auto* document =
             dynamic_cast<CBaseDoc*>(designer->OpenDocumentFile(cover.Save("cover.cvp", {1728, height}), true));
         ASSERT_NE(document, nullptr);
@@ -158,25 +162,52 @@ protected:
         return titles;
     }
 
-    /// The preview's sheet, drawn as the preview draws it, into a PDF of Letter paper.
-    [[nodiscard]] Words PreviewSheet() const
+    /// Print Preview's sheet, as its preview draws it, recorded in a PDF of Letter paper; the preview ends after.
+    [[nodiscard]] Words PreviewSheet()
     {
         const QString pdf = ScratchPath("preview.pdf");
+        EXPECT_TRUE(view->SendCommand(Cmd::FilePrintPreview));
+        ProcessEvents();
+        if (!Preview())
+            return Words(pdf);
+        EXPECT_EQ(Preview()->GetSheetCount(), 1);
         {
-            QPdfWriter writer(pdf);
-            writer.setPageSize(QPageSize(QPageSize::Letter));
-            writer.setResolution(PrinterPixelsPerInch);
-            QPainter painter(&writer);
-            CPrintInfo info;
-            info.preview = true;
-            EXPECT_TRUE(view->OnPreparePrinting(info));
-            EXPECT_EQ(info.GetMaxPage(), 1U);
-            CDC dc(painter);
-            view->OnPrepareDC(dc, info);
-            info.drawRect = dc.DPtoLP(CRect::FromSize({0, 0}, dc.DeviceSize()));
-            view->OnPrint(dc, info);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setResolution(PrinterPixelsPerInch);
+            // What the widget shows is drawn by the preview on whatever printer it is handed.
+            emit Preview()->GetPreviewWidget()->paintRequested(&printer);
         }
+        ClickButton(*frame, "Close");
+        EXPECT_EQ(frame->GetActiveView(), view.data());
         return Words(pdf);
+    }
+
+    /// Where the queue's sheet can print, in pixels at `pixelsPerInch`, as the queue's printer gives it.
+    [[nodiscard]] static QRect PrintableArea(int pixelsPerInch)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName("designer");
+        printer.setFullPage(false);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        const QRectF points = printer.pageRect(QPrinter::Point);
+        const double scale = pixelsPerInch / 72.0;
+        return QRectF(points.topLeft() * scale, points.size() * scale).toRect();
+    }
+
+    /// The smallest rectangle around all ink of a rendered sheet.
+    [[nodiscard]] static QRect InkBox(const QImage& sheet)
+    {
+        QRect box;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x) {
+                if (IsInk(sheet, x, y))
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
     }
 
     [[nodiscard]] CPrintPreviewView* Preview() const
@@ -194,21 +225,35 @@ protected:
 
 TEST_F(CoverPrint, WithoutHeaderOrFooterTheCoverAloneFillsTheSheetAndAShortOneKeepsItsSize)
 {
+    constexpr int PixelsPerInch = 50;
+    const QRect area = PrintableArea(PixelsPerInch);
+    ASSERT_FALSE(area.isEmpty());
     const struct {
         const char* name;
         int height;
         double southTop;
+        double inkHeight; ///< As a share of the printable area's.
     } cases[] = {
-        // Scaled to the sheet's 2175 lines, the bottom word stays at the bottom.
-        {"Letter", CoverPage.cy, (CoverPage.cy - 160.0) / 2175},
+        // Scaled to the sheet's 2175 lines, the cover spans the printable area from top to bottom.
+        {"Letter", CoverPage.cy, (CoverPage.cy - 160.0) / 2175, 1},
         // At its own size in the upper part of the sheet, the bottom word stands above the middle.
-        {"Half Page", HalfPage, (HalfPage - 160.0) / 2175},
+        {"Half Page", HalfPage, (HalfPage - 160.0) / 2175, HalfPage / 2175.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenCover(c.height);
+        OpenCover(c.height, true);
+        const Words printed = Print();
+        // On paper the cover's bars are all the ink there is: at the printable area's top, sides and, scaled, bottom.
+        const QImage sheet = RenderPdfPage(server.OutputPdf("designer"), 1, PixelsPerInch);
+        ASSERT_FALSE(sheet.isNull());
+        const QRect ink = InkBox(sheet);
+        EXPECT_NEAR(ink.left(), area.left(), 1);
+        EXPECT_NEAR(ink.right(), area.right(), 1);
+        EXPECT_NEAR(ink.top(), area.top(), 1);
+        EXPECT_NEAR(ink.height(), area.height() * c.inkHeight, 2);
+
         // The preview shows the sheet as it prints.
-        const Words sheets[] = {Print(), PreviewSheet()};
+        const Words sheets[] = {printed, PreviewSheet()};
         for (const Words& words : sheets) {
             EXPECT_EQ(words.Texts(), (QStringList{"Northward", "Southward"}));
             EXPECT_LT(words.Top("Northward"), 0.06);
@@ -287,17 +332,17 @@ TEST_F(CoverPrint, ThePreviewShowsOneSheetWithItsPageNumberPrintsFromItsButtonAn
     EXPECT_LT(sheet.Top("To:"), 0.06);
     EXPECT_GT(sheet.Box("Ann").top(), sheet.Box("To:").bottom() - 1);
     EXPECT_GT(sheet.Box("Northward").top(), sheet.Box("Subject:").bottom());
-    EXPECT_GT(sheet.Box("Page").top(), sheet.Box("Southward").bottom());
+    const QRectF page = sheet.Box("Page");
+    EXPECT_GT(page.top(), sheet.Box("Southward").bottom());
     EXPECT_GT(sheet.Top("Page"), 0.9);
-    EXPECT_TRUE(sheet.Texts().contains("1"));
+    EXPECT_GT(sheet.Box("1").left(), page.right());
+    EXPECT_NEAR(sheet.Box("1").center().y(), page.center().y(), 2);
     EXPECT_FALSE(sheet.Texts().contains("@P"));
 
+    // The close box ends the preview, and the designer stays with its view.
     ASSERT_TRUE(view->SendCommand(Cmd::FilePrintPreview));
     ProcessEvents();
     ASSERT_NE(Preview(), nullptr);
-    EXPECT_EQ(Preview()->GetSheetCount(), 1);
-
-    // The close box ends the preview, and the designer stays with its view.
     EXPECT_FALSE(frame->close());
     ProcessEvents();
     ASSERT_TRUE(frame);
@@ -305,20 +350,24 @@ TEST_F(CoverPrint, ThePreviewShowsOneSheetWithItsPageNumberPrintsFromItsButtonAn
     EXPECT_EQ(frame->GetActiveView(), view.data());
     EXPECT_FALSE(frame->IsInPreviewMode());
 
-    // The preview's Print closes it and prints the sheet as File Print does.
+    // The preview's Print button closes it and prints the sheet as File Print does.
     ASSERT_TRUE(view->SendCommand(Cmd::FilePrintPreview));
     ProcessEvents();
     ASSERT_NE(Preview(), nullptr);
-    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+    bool previewWasClosed = false;
+    ExpectDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        previewWasClosed = !frame->IsInPreviewMode() && frame->GetActiveView() == view.data();
         SelectPrinter(dialog, "designer");
         PrintFrom(dialog);
     });
-    Preview()->OnPreviewPrint();
+    ClickButton(*frame, "Print");
     ProcessEvents();
+    EXPECT_TRUE(previewWasClosed);
     const Words printed = PrintedSheet();
     EXPECT_EQ(frame->GetActiveView(), view.data());
     EXPECT_NEAR(printed.Box("Ann").center().y(), printed.Box("To:").center().y(), 2);
-    EXPECT_TRUE(printed.Texts().contains("1"));
+    EXPECT_GT(printed.Top("Page"), 0.9);
+    EXPECT_GT(printed.Box("1").left(), printed.Box("Page").right());
 }
 
 } // namespace

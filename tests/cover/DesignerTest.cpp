@@ -18,6 +18,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/Repaint.h"
 #include "tests/support/TestFiles.h"
+#include "tests/view/MenuMnemonics.h"
 #include "view/bars/StatusPane.h"
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/HelpWindow.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -121,6 +123,8 @@ TEST_F(Designer, TheMenuHoldsTheFieldInsertsAndPageSetupAndAddressOneMakesItsBox
     EXPECT_EQ(MenuCommands("Layout").back(), Cmd::TabOrder);
     EXPECT_EQ(MenuCommands("View").back(), Cmd::ViewMargin);
 
+    ExpectMnemonicsAndPrompts(*frame->menuBar(), "designer");
+
     ChooseMenuItem(*frame, "Insert/Recipient/Address 1");
     const std::vector<CTextBox*> boxes = Layer().FindAllKindOf<CTextBox>();
     ASSERT_EQ(boxes.size(), 1u);
@@ -138,6 +142,48 @@ TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
         EXPECT_EQ(bar->windowTitle(), name.Text());
     }
     EXPECT_EQ(Str::AlignmentToolbar.Text(), "Kelvox Alignment Toolbar");
+    // The bars' entries in order, separators as no command.
+    const auto entries = [this](StringId name) {
+        std::vector<CommandId> ids;
+        for (QAction* action : frame->FindToolBar(name)->actions()) {
+            if (action->isSeparator())
+                ids.emplace_back();
+            else if (const auto* command = dynamic_cast<CCommandAction*>(action))
+                ids.push_back(command->Id());
+        }
+        return ids;
+    };
+    EXPECT_EQ(entries(Str::CommandToolbar), (std::vector<CommandId>{Cmd::FileNew,
+                                                                    Cmd::FileOpen,
+                                                                    Cmd::FileSave,
+                                                                    {},
+                                                                    Cmd::FilePrint,
+                                                                    Cmd::Spelling,
+                                                                    {},
+                                                                    Cmd::EditCut,
+                                                                    Cmd::EditCopy,
+                                                                    Cmd::EditPaste,
+                                                                    {},
+                                                                    Cmd::EditUndo,
+                                                                    {},
+                                                                    Cmd::ContextHelp,
+                                                                    {}}));
+    EXPECT_EQ(entries(Str::AlignmentToolbar), (std::vector<CommandId>{{},
+                                                                      Cmd::AlignLeft,
+                                                                      Cmd::AlignRight,
+                                                                      Cmd::AlignTop,
+                                                                      Cmd::AlignBottom,
+                                                                      Cmd::AlignCenter,
+                                                                      {},
+                                                                      Cmd::SameWidth,
+                                                                      Cmd::SameHeight,
+                                                                      Cmd::SameSize,
+                                                                      {},
+                                                                      Cmd::SpaceAcross,
+                                                                      Cmd::SpaceDown,
+                                                                      {},
+                                                                      Cmd::ViewGrid,
+                                                                      {}}));
     EXPECT_EQ(FindAccelerator(*frame, Cmd::FileNew), QKeySequence(Qt::CTRL | Qt::Key_N));
     const auto drawing = frame->FindToolBar(Str::DrawingToolbar)->actions();
     EXPECT_TRUE(std::ranges::any_of(drawing, [](QAction* action) {
@@ -161,13 +207,17 @@ TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
     EXPECT_TRUE(panes.contains("Select")) << panes.join(u'|').toStdString();
 }
 
-TEST_F(Designer, FileNewAsksForTheLengthAndCancelKeepsTheCover)
+TEST_F(Designer, FileNewAsksForTheLengthInTheDesignersUnitsAndCancelKeepsTheCover)
 {
+    ASSERT_TRUE(g_IniFile.PutInt(IniSection::DefaultCover, IniKey::PageUnits, static_cast<int>(Units::Millimetres)));
     CBaseDoc& document = Open();
     document.AddObject(std::make_shared<CTextBox>(CRect{100, 100, 400, 200}, &document));
     document.GetCurrentPage()->SetAnnotModified(false);
     document.SetModifiedFlag(false);
-    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) { ClickButton(dialog, "Cancel"); });
+    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox*>("unit")->currentText(), "mm");
+        ClickButton(dialog, "Cancel");
+    });
     ASSERT_TRUE(frame->SendCommand(Cmd::FileNew));
     EXPECT_EQ(Layer().GetCount(), 1);
 
@@ -219,17 +269,25 @@ TEST_F(Designer, ViewMarginShowsTheGuidesWithoutChangingTheCoverOrTheSettings)
     CBaseDoc& document = Open();
     ASSERT_TRUE(view->SendCommand(Cmd::View25));
     EXPECT_FALSE(view->QueryCommand(Cmd::ViewMargin).IsChecked());
-    // A guide is dotted, one dot each grid step down the page, here a quarter of the page's size.
-    const auto guide = [this](int x) {
+    // A guide is dotted, one dot each grid step down the page; the row of the first dots shows where they stand.
+    const auto guides = [this] {
         const QImage shown = Snapshot(*view);
-        return shown.pixel(x / 4, 20 / 4) == Color::Green || shown.pixel(x / 4, 40 / 4) == Color::Green;
+        std::set<int> columns;
+        for (const int y : {20, 40}) {
+            const int row = view->DocToClient(CPoint{0, y}).y;
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, row) == Color::Green)
+                    columns.insert(x);
+            }
+        }
+        return columns;
     };
-    EXPECT_FALSE(guide(77));
+    EXPECT_TRUE(guides().empty());
 
     ASSERT_TRUE(view->SendCommand(Cmd::ViewMargin));
     EXPECT_TRUE(view->QueryCommand(Cmd::ViewMargin).IsChecked());
-    EXPECT_TRUE(guide(77));
-    EXPECT_TRUE(guide(1651) || guide(1655));
+    // The reproducible width of 1574 pixels, centred on the page's 1728.
+    EXPECT_EQ(guides(), (std::set<int>{view->DocToClient(CPoint{77, 0}).x, view->DocToClient(CPoint{1651, 0}).x}));
     EXPECT_FALSE(document.IsModified());
 
     frame->DestroyWindow();
@@ -257,9 +315,11 @@ TEST_F(Designer, HelpOpensTheGuideAtTheDesignersChapter)
     auto* help = frame->findChild<CHelpWindow*>();
     ASSERT_NE(help, nullptr);
     QTextBrowser& browser = help->Browser();
+    ProcessEvents();
+    // The chapter's heading is the first line shown.
     const QTextCursor top = browser.cursorForPosition({5, 5});
     EXPECT_GT(top.position(), 0) << "the guide is scrolled to the chapter";
-    EXPECT_TRUE(browser.toPlainText().contains("Designing a cover page"));
+    EXPECT_EQ(top.block().text(), "Designing a cover page");
     help->close();
 }
 

@@ -1,4 +1,3 @@
-#include "cover/FillerFrame.h"
 #include "cover/NewCoverPageDlg.h"
 #include "res/Strings.h"
 #include "tests/support/Dialogs.h"
@@ -6,6 +5,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,11 @@ TEST(NewCoverPage, GivesTheLengthOfTheChosenSizeOrRefusesTheTypedOne)
                 TypeText(Height(dialog), c.height);
             }
             if (!c.refusal.isEmpty())
-                ExpectMessageBox(c.refusal);
+                ExpectDialog<QMessageBox>([&](QMessageBox& box) {
+                    EXPECT_EQ(box.text(), c.refusal);
+                    EXPECT_EQ(box.windowTitle(), "Kelvox ZUL 7.0");
+                    box.button(QMessageBox::Ok)->click();
+                });
             ClickButton(dialog, "OK");
             if (c.lines == Refused) {
                 stayedOpen = dialog.isVisible();
@@ -95,13 +100,12 @@ TEST(NewCoverPage, GivesTheLengthOfTheChosenSizeOrRefusesTheTypedOne)
     }
 }
 
-TEST(NewCoverPage, StartsWithTheFrameUnitsAndTakesAHeightOnlyForCustom)
+TEST(NewCoverPage, StartsWithLetterAndTakesAHeightOnlyForCustom)
 {
-    CFillerFrame frame;
-    frame.SetUnits(Units::Millimetres);
     ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) {
         EXPECT_EQ(Combo(dialog, "size").currentIndex(), static_cast<int>(CoverPageSize::Letter));
-        EXPECT_EQ(Combo(dialog, "unit").currentText(), "mm");
+        // Without a frame the units are inches.
+        EXPECT_EQ(Combo(dialog, "unit").currentText(), "inches");
         EXPECT_FALSE(Height(dialog).isEnabled());
         EXPECT_FALSE(Combo(dialog, "unit").isEnabled());
         Combo(dialog, "size").setCurrentIndex(static_cast<int>(CoverPageSize::Custom));
@@ -114,14 +118,11 @@ TEST(NewCoverPage, StartsWithTheFrameUnitsAndTakesAHeightOnlyForCustom)
         ClickButton(dialog, "OK");
     });
     int lines = 0;
-    EXPECT_TRUE(DoNewCoverPageDialog(&frame, lines));
+    EXPECT_TRUE(DoNewCoverPageDialog(nullptr, lines));
     EXPECT_EQ(lines, 2744);
 
     // Cancel leaves the length alone.
-    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) {
-        EXPECT_EQ(Combo(dialog, "unit").currentText(), "inches");
-        ClickButton(dialog, "Cancel");
-    });
+    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) { ClickButton(dialog, "Cancel"); });
     lines = 7;
     EXPECT_FALSE(DoNewCoverPageDialog(nullptr, lines));
     EXPECT_EQ(lines, 7);

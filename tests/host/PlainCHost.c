@@ -1,7 +1,8 @@
 /* A host written in C, with no display and no application object, builds a file-set list, a record list and a print
- * header through the shared library. */
+ * header through the shared library, and is refused the embedded viewer, whose windows need the application. */
 
 #include <kvxview/CommandLine.h>
+#include <kvxview/EmbeddedViewer.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Print.h>
@@ -36,6 +37,22 @@ static BOOL BuildsARecordListAndAHeader(void)
     return same;
 }
 
+/* Without an application there is no viewer, in either mode, and a null one is ignored. */
+static BOOL IsRefusedTheViewer(void)
+{
+    KvxViewFxs* const cover = CViewFxs_Create(0, 0, TRUE);
+    KvxViewFxs* const fax = CViewFxs_Create(0, 0, FALSE);
+    const BOOL refused = !cover && !fax;
+
+    CViewFxs_Destroy(cover);
+    CViewFxs_Destroy(fax);
+    CViewFxs_Destroy(NULL);
+    CViewFxs_SetCurrentDisplayResolution(NULL, KVX_ZOOM_WHOLE_PAGE, FALSE);
+    CViewFxs_InvertDisplay(NULL);
+    return refused && CViewFxs_GetCurrentPage(NULL) == -1 && CViewFxs_GetInvertedStatus(NULL) == 0 &&
+           CViewFxs_GetEnhancedStatus(NULL) == 0 && CViewFxs_ShowWindow(NULL, 0) && !CViewFxs_GetSafeHwnd(NULL);
+}
+
 int main(void)
 {
     int code = KVX_SWITCH_NONE;
@@ -51,6 +68,10 @@ int main(void)
     }
     if (!BuildsARecordListAndAHeader()) {
         fputs("PrintHeader_SetItem made the wrong record list\n", stderr);
+        return 1;
+    }
+    if (!IsRefusedTheViewer()) {
+        fputs("CViewFxs_Create made a viewer with no application\n", stderr);
         return 1;
     }
     return 0;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -147,7 +148,11 @@ TEST_F(CoverDialogs, ADesignOfOnesOwnWalksTwoPagesAndOpensAnUntitledCover)
         length.clear();
         TypeText(length, "x");
         EXPECT_EQ(length.text(), "");
-        ExpectMessageBox("integer");
+        ExpectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains("integer"));
+            EXPECT_EQ(box.windowTitle(), "Kelvox ZUL 7.0");
+            box.button(QMessageBox::Ok)->click();
+        });
         ClickButton(wizard, "Next");
         EXPECT_EQ(wizard.GetCurrentIndex(), 0);
         TypeText(length, "2000");

@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <cstring>
 
@@ -374,6 +376,44 @@ TEST_F(DesignerHost, TheRasteriseMessageWritesTheFaxFreesTheListAndClosesTheDesi
     ProcessEvents();
     EXPECT_EQ(FSHandleGetCount(dropped), 3);
     FSHandleDelete(dropped);
+}
+
+TEST_F(DesignerHost, OnAChangedCoverTheRasteriseMessageWritesTheFaxAndThenTheCloseAsks)
+{
+    const RasterizeFiles files(SavedCover("filled.cvp", "A"));
+    const QString open = SavedCover("open.cvp");
+    const Bytes stored = ReadFile(open);
+    DesignCover(QFile::encodeName(open).constData());
+    const QPointer<CCoverFrame> frame = Frame();
+    ASSERT_TRUE(frame);
+    CBaseDoc& document = Document(*frame);
+    document.AddObject(std::make_shared<CBox>(CRect{500, 500, 600, 600}, &document));
+
+    // Cancel at the prompt keeps the designer with its drawing, and its file as it was; the fax is written already.
+    bool faxBeforePrompt = false;
+    ExpectDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), ChangedPrompt);
+        faxBeforePrompt = QFile::exists(files.fax);
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(KvxSendMessage(frame, KVX_WM_RASTERIZECOVER, 0, files.List(3)), 0);
+    ProcessEvents();
+    EXPECT_TRUE(faxBeforePrompt);
+    EXPECT_EQ(ReadFile(files.fax), ReadFile(files.expected));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 2);
+    EXPECT_EQ(ReadFile(open), stored);
+
+    // Yes saves the drawing, and then the designer closes.
+    ExpectMessageBox(ChangedPrompt, BoxAnswer::Yes);
+    EXPECT_EQ(KvxSendMessage(frame, KVX_WM_RASTERIZECOVER, 0, files.List(3)), 0);
+    ProcessEvents();
+    EXPECT_EQ(Frame(), nullptr);
+    CBaseDoc reader;
+    ASSERT_TRUE(reader.OnOpenDocument(PathOrList(open)));
+    EXPECT_EQ(reader.GetCurrentPage()->GetAnnotList().GetCount(), 2);
 }
 
 } // namespace

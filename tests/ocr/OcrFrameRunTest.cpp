@@ -1,6 +1,8 @@
 // Recognition from the viewer's frame with the real engine: the pages of a run, the region and text modes, and the
 // three places the text goes.
 
+#include "ocr/dialogs/OcrSetupSheet.h"
+#include "support/FileSet.h"
 #include "tests/ocr/OcrFrameFixture.h"
 #include "tests/support/RunTool.h"
 
@@ -9,7 +11,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -127,7 +131,11 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
 {
     StoreSettings(AfterOcrAction::EditText);
     Open();
+    // The plain menu of the end of a run must not stand over annotations still shown.
+    ASSERT_TRUE(Command(Cmd::ViewAnnotation));
+    ASSERT_TRUE(frame->IsAnnotMode());
     ASSERT_TRUE(Command(Cmd::OcrAllPages));
+    EXPECT_FALSE(frame->IsAnnotMode());
     EXPECT_EQ(finished, 1);
     ASSERT_EQ(frame->GetMode(), FrameMode::Text);
     EXPECT_THAT(MenuTitles(), testing::ElementsAre("&File", "&Edit", "&View", "&Text", "&Setup", "&Help"));
@@ -141,7 +149,15 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_EQ(edit->currentFont().family(), "Courier");
     EXPECT_EQ(StatusText(), " ");
 
-    // A text that was never saved is asked about; without it the job's files go too.
+    // A text that was never saved is asked about. Yes with its Save As cancelled keeps it, and the mode.
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Yes);
+    ExpectDialog<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(Command(Cmd::OcrReturn));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Text);
+    EXPECT_EQ(edit->toPlainText(), text);
+    ASSERT_NE(frame->GetJob(), nullptr);
+
+    // No: the text goes, and the job's files with it.
     ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
     ASSERT_TRUE(Command(Cmd::OcrReturn));
     EXPECT_EQ(frame->GetMode(), FrameMode::Page);
@@ -149,6 +165,46 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
     EXPECT_EQ(frame->GetJob(), nullptr);
     EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+TEST_F(OcrFrameTest, TheSettingsChangedInThePropertiesSheetHoldForTheNextRun)
+{
+    StoreSettings(AfterOcrAction::EditText);
+    Open();
+    ExpectDialog<COcrSetupSheet>([](COcrSetupSheet& sheet) {
+        EXPECT_EQ(sheet.AfterOcrPage().EditButton().isChecked(), true);
+        ClickTab(sheet, "After Recognition");
+        sheet.AfterOcrPage().ClipboardButton().click();
+        ClickButton(sheet, "OK");
+    });
+    ASSERT_TRUE(Command(Cmd::SetupOcr));
+    EXPECT_EQ(frame->GetSettings().m_afterOcrAction, static_cast<std::uint16_t>(AfterOcrAction::CopyToClipboard));
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_THAT(QGuiApplication::clipboard()->text().toStdString(), HasSubstr("Please pay by Friday."));
+}
+
+TEST_F(OcrFrameTest, EachPageComesFromItsOwnFile)
+{
+    // Two files of two pages: the third page of the set is the first of the second file.
+    QDir().mkpath(ScratchPath("second"));
+    const QString second = ScratchPath("second/FX000124.FXS");
+    ASSERT_TRUE(QFile::copy(InvoiceFax(), second));
+    StoreSettings(AfterOcrAction::CopyToClipboard);
+    document = dynamic_cast<CGroup3Doc*>(
+        viewer->OpenDocumentFile(FileSet{{FileSetType::Fax, InvoiceFax()}, {FileSetType::LaterFax, second}}, true));
+    ASSERT_NE(document, nullptr);
+    frame = dynamic_cast<COcrFrame*>(document->GetMyDangFrame());
+    ASSERT_EQ(document->GetTotalPages(), 4);
+
+    QGuiApplication::clipboard()->clear();
+    frame->RecognizePages(3, 3);
+    DeliverPosted();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_THAT(text.toStdString(), HasSubstr("Invoice 4711"));
+    EXPECT_THAT(text.toStdString(), testing::Not(HasSubstr("Second page")));
 }
 
 } // namespace

@@ -166,6 +166,19 @@ TEST_F(OcrRegionsTest, RegionsMoveResizeAndGo)
     EXPECT_EQ(regions.GetRegion(-1), nullptr);
 }
 
+TEST_F(OcrRegionsTest, APressThatDoesNotMoveLeavesTheRegionWhateverTheRounding)
+{
+    // At 0.3 the maps round, so that the region's rectangle shown and mapped back is another one.
+    regions.SetDisplaySize(300, 420);
+    Drag(view, {{10, 10}, {60, 50}});
+    const CRect made = RegionRect(0);
+    ASSERT_NE(regions.ViewToPage(regions.PageToView(made)), made);
+    COcrRegions::SetRegionTool(false);
+    Click(view, {30, 30});
+    EXPECT_TRUE(view.lastUp);
+    EXPECT_EQ(RegionRect(0), made);
+}
+
 TEST_F(OcrRegionsTest, ALostCaptureEndsTheDragAsAReleaseAtTheLastPoint)
 {
     MouseDown(view, {10, 10});

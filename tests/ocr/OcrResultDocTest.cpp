@@ -1,4 +1,5 @@
 #include "ocr/result/OcrResultDoc.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,18 @@ TEST(OcrResultDoc, RefusesWhatItCannotRead)
     EXPECT_FALSE(doc.Load(WriteFile("empty.xdc", {}), ScratchPath("b.@tx")));
     EXPECT_FALSE(doc.Load(WriteTextFile("ok.xdc", "text"), ScratchPath("no/such/folder/c.@tx")));
     EXPECT_EQ(ListFolder(), QStringList({"empty.xdc", "ok.xdc"}));
+
+    // A text that could not be written is no success.
+    const FileFault fault(FileOperation::Write);
+    EXPECT_FALSE(doc.Load(ScratchPath("ok.xdc"), ScratchPath("d.@tx")));
+    EXPECT_TRUE(fault.Triggered());
+}
+
+TEST(OcrResultDoc, ATagLeftOpenByOneFileIsNotPartOfTheNext)
+{
+    COcrResultDoc doc;
+    EXPECT_TRUE(LoadResult(doc, "cut [p;10").loaded);
+    EXPECT_EQ(LoadResult(doc, "whole]").text, "whole]");
 }
 
 // A page of two lines and a region with one, as the engine writes them, with the empty lines that close each zone.

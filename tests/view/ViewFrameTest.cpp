@@ -3,6 +3,7 @@
 #include "support/IniFile.h"
 #include "tests/support/Dialogs.h"
 #include "tests/view/FrameFixture.h"
+#include "tests/view/MenuMnemonics.h"
 #include "view/bars/StatusPane.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/bars/ViewStatusBar.h"
@@ -102,26 +103,6 @@ TEST_F(ViewFrameTest, TheToggleSwitchesMenusBarsAndPanesWithTheViewAndLeavesNoPi
 
     ProcessEvents();
     EXPECT_EQ(frame->findChildren<CPickerMenu*>().size(), 2);
-}
-
-/// Every item of a menu and of its submenus, pickers aside, has a prompt and a mnemonic of its own in its menu.
-void ExpectMnemonicsAndPrompts(const QWidget& menu, const QString& path)
-{
-    QMap<QChar, QString> taken;
-    for (const QAction* item : menu.actions()) {
-        if (item->isSeparator())
-            continue;
-        const QString text = item->text().section(u'\t', 0, 0);
-        const qsizetype amp = text.indexOf(u'&');
-        ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << qPrintable(path + "/" + text) << " has no mnemonic";
-        const QChar key = text[amp + 1].toLower();
-        EXPECT_FALSE(taken.contains(key)) << qPrintable(path + ": " + text + " and " + taken.value(key));
-        taken[key] = text;
-        if (!item->menu())
-            EXPECT_FALSE(item->statusTip().isEmpty()) << qPrintable(path + "/" + text) << " has no prompt";
-        else if (!qobject_cast<CPickerMenu*>(item->menu()))
-            ExpectMnemonicsAndPrompts(*item->menu(), path + "/" + text);
-    }
 }
 
 TEST_F(ViewFrameTest, BothMenusHaveAMnemonicAndAPromptForEveryItem)

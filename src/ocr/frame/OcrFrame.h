@@ -173,6 +173,7 @@ private:
     /// Ends a run whose result was lost: the message, and the job goes.
     void ReportFailedResult();
     int OnEngineStatus(OcrEngineNotice notice, std::int32_t value);
+    void PostPendingClose();
     [[nodiscard]] bool CanStartRun(int minimumPages) const;
 
     // Modes.

@@ -28,6 +28,35 @@ void COcrFrame::MapModeCommands()
         {Cmd::OcrReturn, Cmd::OcrReturnToViewer, Cmd::OcrReturnButton}, [this] { (void)OnReturnToViewer(); }, notBusy);
     MapCommand(Cmd::OcrBackToImage, &COcrFrame::OnBackToImage, notBusy);
     MapCommand(Cmd::OcrEndMode, &COcrFrame::OnEndOcrMode, notBusy);
+
+    // Annotations drawn over regions, or shown while a run reads the page, would stand over what is recognised.
+    MapUpdate(Cmd::ViewAnnotation, [this](CCmdUI& ui) {
+        OnUpdateAnnotSwitch(ui);
+        if (m_mode == FrameMode::Region || IsJobBusy())
+            ui.Enable(false);
+    });
+
+    // The regions' tools. The tool is the module's, so a check shows in every frame alike.
+    MapCommand(
+        Cmd::OcrSelectRegion, [] { COcrJob::SetRegionTool(true); },
+        [this](CCmdUI& ui) {
+            ui.Enable(!IsJobBusy());
+            ui.SetCheck(COcrJob::IsRegionTool());
+        });
+    MapCommand(
+        Cmd::OcrSelectTool, [] { COcrJob::SetRegionTool(false); },
+        [this](CCmdUI& ui) {
+            ui.Enable(!IsJobBusy());
+            ui.SetCheck(!COcrJob::IsRegionTool());
+        });
+    MapCommand(
+        Cmd::OcrDeleteRegion,
+        [this] {
+            m_job->DeleteSelectedRegion();
+            if (COcrView* view = GetPageView())
+                view->update();
+        },
+        [this] { return m_job && !IsJobBusy() && m_job->HasSelectedRegion(); });
 }
 
 bool COcrFrame::ShowsTextPage() const
@@ -192,8 +221,14 @@ void COcrFrame::OnClose()
         return;
     }
     if (m_mode == FrameMode::Text || m_mode == FrameMode::Region) {
-        (void)OnReturnToViewer();
-        return;
+        // A close that the user asked for during a run closes; else the Close box only returns to the viewer.
+        if (!m_closePending) {
+            (void)OnReturnToViewer();
+            return;
+        }
+        if (!LeaveText())
+            return;
+        OnBackToImage();
     }
     m_closePending = false;
     CViewFrame::OnClose();

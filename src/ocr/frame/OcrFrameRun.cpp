@@ -184,7 +184,7 @@ void COcrFrame::OnRecognizeGo()
     m_inGo = false;
     // A Close box answered during the run waited for Go to let the job go.
     if (m_closePending)
-        PostCall(this, [this] { close(); });
+        PostPendingClose();
 }
 
 void COcrFrame::RunPages()
@@ -317,8 +317,17 @@ int COcrFrame::OnEngineStatus(OcrEngineNotice notice, std::int32_t /*value*/)
     if (!m_inGo)
         DeleteJob();
     if (m_closePending && !m_inGo)
-        PostCall(this, [this] { close(); });
+        PostPendingClose();
     return 0;
+}
+
+void COcrFrame::PostPendingClose()
+{
+    // Go and the cancellation may both ask; the first close clears the flag.
+    PostCall(this, [this] {
+        if (m_closePending)
+            close();
+    });
 }
 
 } // namespace kvx

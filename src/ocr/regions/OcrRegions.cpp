@@ -140,7 +140,7 @@ bool COcrRegions::RegionMouseDown(int x, int y, CScrollView* view)
         return StartBand(ViewToPagePoint(ClampToDisplay({x, y})));
     if (const int hit = HitTestRegion(point); hit >= 0) {
         SelectRegionObject(hit);
-        return TrackRegion(point);
+        return TrackRegion({x, y});
     }
     if (m_selected >= 0) {
         SelectRegionObject(-1);
@@ -294,11 +294,11 @@ CRectTracker COcrRegions::SetupTracker(const CRect& viewRect, bool selected) con
     return tracker;
 }
 
-bool COcrRegions::TrackRegion(CPoint pagePoint)
+bool COcrRegions::TrackRegion(CPoint point)
 {
     if (m_selected < 0 || !m_view)
         return false;
-    const CPoint point = PageToViewPoint(pagePoint);
+    // The press's own point, not its page point mapped back, which the rounding of the maps would move.
     const CRect viewRect = PageToView(m_regions[static_cast<std::size_t>(m_selected)].m_rect);
     m_tracker = SetupTracker(viewRect, true);
     m_view->UpdateWindow();

@@ -107,7 +107,7 @@ private:
     /// Whether `rect` may be the rectangle of region `self` (-1 for a new one).
     [[nodiscard]] bool IsRegionValid(const CRect& rect, int self) const;
     bool StartBand(CPoint pagePoint);
-    bool TrackRegion(CPoint pagePoint);
+    bool TrackRegion(CPoint viewPoint);
     void SelectRegionObject(int index);
     void InvalidateRegion(int index) const;
     void RepaintViewRect(const CRect& viewRect) const;

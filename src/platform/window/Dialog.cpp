@@ -36,21 +36,21 @@ void CDialog::accept()
         QDialog::accept();
 }
 
-void RefuseField(QWidget& field, const QString& message)
+void RefuseField(QWidget& field, const QString& message, const QString& title)
 {
-    MessageBox(message, {.owner = field.window()});
+    MessageBox(message, {.title = title, .owner = field.window()});
     field.setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(&field))
         edit->selectAll();
 }
 
-std::optional<int> ReadInteger(QLineEdit& field, int min, int max)
+std::optional<int> ReadInteger(QLineEdit& field, int min, int max, const QString& title)
 {
     bool isNumber = false;
     const int value = field.text().toInt(&isNumber);
     if (isNumber && value >= min && value <= max)
         return value;
-    RefuseField(field, QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max));
+    RefuseField(field, QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max), title);
     return std::nullopt;
 }
 

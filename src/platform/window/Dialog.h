@@ -38,10 +38,12 @@ private:
     QDialogButtonBox* m_buttons;
 };
 
-/// Tells the user what is wrong with a field, then gives it the focus with its text selected.
-void RefuseField(QWidget& field, const QString& message);
+/// Tells the user what is wrong with a field, then gives it the focus with its text selected. The box bears `title`,
+/// or the application's name when it is empty.
+void RefuseField(QWidget& field, const QString& message, const QString& title = {});
 
-/// The whole number in a field. One that is missing or out of range is refused with the standard message.
-[[nodiscard]] std::optional<int> ReadInteger(QLineEdit& field, int min, int max);
+/// The whole number in a field. One that is missing or out of range is refused with the standard message, in a box
+/// that bears `title` as RefuseField's does.
+[[nodiscard]] std::optional<int> ReadInteger(QLineEdit& field, int min, int max, const QString& title = {});
 
 } // namespace kvx
