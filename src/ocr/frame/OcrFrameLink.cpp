@@ -38,7 +38,8 @@ int Scale(std::int64_t value, std::int64_t to, std::int64_t from)
 void COcrFrame::OnTextViewNotify(TextNotice notice, int line, int column)
 {
     COcrEditView* text = GetTextView();
-    if (!text)
+    // The notices are posted: one that arrives after the text pane has gone takes nothing from the page.
+    if (!text || (m_mode != FrameMode::Text && m_mode != FrameMode::TextOnly))
         return;
     switch (notice) {
     case TextNotice::PaneActive:

@@ -178,8 +178,8 @@ bool CToolBarArray::Apply(const BarLayout& layout)
         if (record.fixedSize && record.type == BarType::Plain) {
             for (std::size_t k = 0; k < record.records.size() / ButtonRecordSize; ++k) {
                 const CommandInfo* info = FindCommand(CommandId(ButtonRecordText(record.records, k)));
-                // The captions that MakeCaptionBar gives: a restored bar reads as the bar that was made.
-                bar->AddButtonText(info ? QString::fromUtf8(info->prompt) + '\n' : QString());
+                bar->AddButtonText(info ? QString::fromUtf8(info->text).remove('&').section('\t', 0, 0) + '\n'
+                                        : QString());
             }
             bar->m_bReadOnly = true;
         }
