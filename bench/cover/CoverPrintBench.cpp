@@ -1,18 +1,17 @@
 #include "annot/AnnotList.h"
-#include "annot/text/TextBox.h"
 #include "bench/Bench.h"
+#include "bench/cover/LetterCover.h"
+#include "bench/print/PdfSheets.h"
 #include "bench/view/Application.h"
 #include "cover/CoverFrame.h"
 #include "cover/CoverView.h"
 #include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/pages/CoverObjects.h"
-#include "pagefile/cover/CVPFile.h"
 #include "platform/gdi/DC.h"
 #include "platform/print/PrinterDC.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
-#include "tests/support/CoverDocument.h"
 #include "tests/support/Input.h"
 #include "tests/support/PrintJobs.h"
 #include "tests/support/PrintServer.h"
@@ -30,36 +29,12 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace kvx::bench {
 namespace {
 
-void Require(bool holds)
-{
-    if (!holds)
-        throw std::runtime_error("a step of the benchmark failed");
-}
-
-constexpr CSize Letter{1728, 2156};
 /// The height of the designer's sheet, which a Letter cover is scaled to.
 constexpr int SheetHeight = 2175;
-
-/// A Letter cover of 40 text boxes in two columns, each of two lines.
-QString SaveLetterCover(const QString& path)
-{
-    test::CoverDocument document;
-    CAnnotList layer(&document);
-    for (int box = 0; box < 40; ++box) {
-        const int left = 60 + box % 2 * 840, top = 60 + box / 2 * 104;
-        layer.Emplace<CTextBox>(CRect{left, top, left + 800, top + 96}, &document)
-            .SetText(QString("Line %1 of the cover's text\r\nand its second line").arg(box));
-    }
-    CCVPFile cover(path);
-    Require(layer.SaveCover(cover, Letter) == PageResult::Ok);
-    layer.RemoveAll();
-    return path;
-}
 
 /// Answers each print dialog that opens, while it lives, as a user does who prints into the PDF file `pdf`.
 class PrintDialogAnswer {
@@ -94,14 +69,10 @@ void AskForTheFile()
 /// The layer drawn onto one Letter sheet of a PDF, mapped as the designer maps its sheet, with nothing between.
 void DrawStraight(const CAnnotList& layer, const QString& pdf)
 {
-    QPdfWriter writer(pdf);
-    writer.setResolution(PrinterPixelsPerInch);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    const QRect area = writer.pageLayout().paintRectPixels(PrinterPixelsPerInch);
-    QPainter painter(&writer);
-    CDC dc(painter);
+    PdfSheets sheets(pdf, QPageSize::Letter);
+    CDC& dc = sheets.Dc();
     dc.SetWindowExt({Letter.cx, SheetHeight});
-    dc.SetViewportExt({area.width(), area.height()});
+    dc.SetViewportExt(sheets.Area().Size());
     layer.DrawScaled(dc, {0, 0, Letter.cx, SheetHeight}, CRect::FromSize({0, 0}, Letter));
 }
 

@@ -28,14 +28,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <tesseract/baseapi.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 
 #include <dlfcn.h>
+
+#include <tesseract/baseapi.h>
 
 namespace kvx {
 namespace {
@@ -87,29 +87,6 @@ std::unique_ptr<COcrEngine> Recognise(const Bytes& page, std::int32_t kind)
     if (!engine->StartMemoryDocument() || !engine->RecognizeDib(page) || !engine->Finish())
         std::abort();
     return engine;
-}
-
-/// The same page handed to Tesseract itself, as the engine hands it: rows from the top, a set bit white.
-void RecogniseWithTesseract(const Bytes& page)
-{
-    constexpr int width = 1728;
-    constexpr int height = 2200;
-    constexpr int stride = (width + 31) / 32 * 4;
-    const std::uint8_t* bits = page.data() + 40 + 8;
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * height);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bits + static_cast<std::size_t>(height - 1 - y) * stride, stride,
-                    rows.begin() + static_cast<std::ptrdiff_t>(y) * stride);
-    tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
-        std::abort();
-    api.SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
-    api.SetImage(rows.data(), width, height, 0, stride);
-    api.SetSourceResolution(200);
-    const std::unique_ptr<char[]> text(api.GetUTF8Text());
-    if (text == nullptr || std::string_view(text.get()).find("long page") == std::string_view::npos)
-        std::abort();
-    api.End();
 }
 
 /// The engine's entries, looked up in the plug-in that the connection loads.
@@ -193,6 +170,29 @@ KVX_BENCHMARK(RecognisingAPageThroughTheConnection)
         [&] { RecogniseThroughTheEntries(entries, page, folder.filePath("direct.txt")); }, 3);
     bench::Report("recognising the 45-line page through the connection, Open to Close / the engine's entries alone",
                   ratio, bench::AtMost(1.15));
+}
+
+/// The same page handed to Tesseract itself, as the engine hands it: rows from the top, a set bit white.
+void RecogniseWithTesseract(const Bytes& page)
+{
+    constexpr int width = 1728;
+    constexpr int height = 2200;
+    constexpr int stride = (width + 31) / 32 * 4;
+    const std::uint8_t* bits = page.data() + 40 + 8;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bits + static_cast<std::size_t>(height - 1 - y) * stride, stride,
+                    rows.begin() + static_cast<std::ptrdiff_t>(y) * stride);
+    tesseract::TessBaseAPI api;
+    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
+        std::abort();
+    api.SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
+    api.SetImage(rows.data(), width, height, 0, stride);
+    api.SetSourceResolution(200);
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    if (text == nullptr || std::string_view(text.get()).find("long page") == std::string_view::npos)
+        std::abort();
+    api.End();
 }
 
 KVX_BENCHMARK(RecognisingAHostsFaxIntoText)

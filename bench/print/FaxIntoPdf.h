@@ -1,12 +1,9 @@
 #pragma once
 
 #include "bench/FaxFiles.h"
+#include "bench/print/PdfSheets.h"
 #include "pagefile/render/PageImage.h"
-#include "platform/gdi/DC.h"
 #include "print/PrintJob.h"
-
-#include <QPageLayout>
-#include <QPdfWriter>
 
 #include <vector>
 
@@ -14,7 +11,6 @@
 namespace kvx::bench {
 
 inline constexpr int FaxPageCount = 200;
-inline constexpr int PrinterResolution = 600;
 
 /// A native file of FaxPageCount sample pages, each unlike the others.
 inline QString WriteDistinctPagesFax()
@@ -30,17 +26,13 @@ inline QString WriteDistinctPagesFax()
 /// otherwise into the largest rectangle of its own proportions, at the top.
 inline void DrawFaxStraightIntoPdf(const QString& fax, const QString& pdf, PageScale scale)
 {
-    QPdfWriter writer(pdf);
-    writer.setResolution(PrinterResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    const QRect area = writer.pageLayout().paintRectPixels(PrinterResolution);
-    const CRect sheet{0, 0, area.width(), area.height()};
-    QPainter painter(&writer);
-    CDC dc(painter);
+    PdfSheets sheets(pdf, QPageSize::A4);
+    const CRect sheet = sheets.Area();
+    CDC& dc = sheets.Dc();
     CPageImage image;
     for (int page = 0; page < FaxPageCount; ++page) {
         if (page > 0)
-            Require(writer.newPage());
+            sheets.NextSheet();
         image.SetFile(fax, page);
         image.SetTarget(sheet);
         image.SetScaleRotation(scale, 0);

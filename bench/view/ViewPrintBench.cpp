@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/print/PdfSheets.h"
 #include "bench/view/Application.h"
 #include "bench/view/Viewer.h"
 #include "pagefile/render/PageImage.h"
@@ -78,21 +79,18 @@ void PrintFromViewer(Viewer& viewer)
 /// with nothing between.
 void PrintStraight(const QString& fax, const QString& pdf)
 {
-    QPdfWriter writer(pdf);
-    writer.setResolution(PrinterPixelsPerInch);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    const QRect area = writer.pageLayout().paintRectPixels(PrinterPixelsPerInch);
-    QPainter painter(&writer);
-    CDC dc(painter);
+    PdfSheets sheets(pdf, QPageSize::A4);
+    CDC& dc = sheets.Dc();
     CPageImage image;
     for (int page = 0; page < PageCount; ++page) {
-        Require(page == 0 || writer.newPage());
+        if (page > 0)
+            sheets.NextSheet();
         image.SetFile(fax, page);
         image.SetScaleRotation(PageScale::OneToOne, 0);
         Require(image.RebuildBitmap());
         const CBitmap* bitmap = image.GetBitmap();
         Require(bitmap != nullptr);
-        const CRect target = CPrintJob::FitPageRect(dc, bitmap->Size(), {0, 0, area.width(), area.height()});
+        const CRect target = CPrintJob::FitPageRect(dc, bitmap->Size(), sheets.Area());
         dc.StretchBlt(target, *bitmap, CRect::FromSize({0, 0}, bitmap->Size()));
     }
 }

@@ -12,18 +12,12 @@
 #include "res/Settings.h"
 #include "res/Strings.h"
 #include "support/FileSet.h"
-#include "view/bars/ViewStatusBar.h"
-#include "view/frames/ButtonScrollBar.h"
-#include "view/frames/DLLScrollBar.h"
-#include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
-#include "view/frames/PickerMenu.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/views/BaseView.h"
 
 #include <kvxview/FileSet.h>
 
-#include <QMenuBar>
 #include <QShowEvent>
 
 #include <array>
@@ -69,8 +63,6 @@ constexpr CommandId AlignmentBar[] = {{},
 constexpr CommandId DrawingBar[] = {Cmd::ToolSelect,   Cmd::ToolFlexiText, Cmd::ToolTextBox, Cmd::ToolFillBox,
                                     Cmd::ToolFreehand, Cmd::ToolBox,       Cmd::ToolEllipse, Cmd::ToolLine,
                                     Cmd::ToolPolygon,  Cmd::ToolGraphic,   Cmd::ToolStamp};
-constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
-                                 Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
 constexpr std::array DesignerBars{Str::CommandToolbar, Str::AlignmentToolbar, Str::DrawingToolbar, Str::FontToolbar};
 
 /// The heading of the user guide's chapter on the designer.
@@ -124,22 +116,19 @@ void CCoverFrame::CreateToolBar()
 void CCoverFrame::CreateAnnotBar()
 {
     AddCommandBar(Str::DrawingToolbar, DrawingBar, true);
-    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
+    AddFontBar();
 }
 
 void CCoverFrame::SetupToolbarTitles()
 {
-    GetDLLScrollBar()->setWindowTitle(Str::HorzScrollBar);
-    GetButtonScrollBar()->setWindowTitle(Str::VertScrollBar);
+    TitleScrollBars();
 }
 
 void CCoverFrame::SetupMenu()
 {
     const std::vector<MenuItem> menus = CoverMenu();
     SetMenu(menus);
-    auto* lineStyles = new CPickerMenu(this);
-    lineStyles->BuildLineStyleMenu(true);
-    lineStyles->AttachAsPopup(*menuBar(), Cmd::FormatLine);
+    AttachLineStylePicker();
     RecalcLayout();
 }
 
@@ -168,8 +157,7 @@ void CCoverFrame::showEvent(QShowEvent* event)
     CBaseFrame::showEvent(event);
     if (event->spontaneous())
         return;
-    GetStatusBar()->SetObjectLayout();
-    SendMessage(GetStatusBar(), WM_SETSTATUSTOOL, Str::ToolSelect.Text());
+    ShowObjectStatus();
 }
 
 // The commands

@@ -19,8 +19,6 @@ namespace {
 // The filler has no page tabs and no annotation button: there is one page, and its layer is always shown.
 const FrameTraits FillerTraits{IniSection::Filler, IniSection::DefaultFiller, IniSection::FillerToolbars, false, false};
 
-constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
-                                 Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
 constexpr CommandId SendBar[] = {Cmd::SendFax, Cmd::CancelFax};
 
 /// The heading of the user guide's chapter on the filler.
@@ -70,7 +68,7 @@ void CFillerFrame::OnUpdateFrameTitle()
 
 void CFillerFrame::CreateAnnotBar()
 {
-    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
+    AddFontBar();
     AddCommandBar(Str::ExitToolbar, SendBar, false);
 }
 

@@ -1,4 +1,5 @@
 #include "doc/MutantDocTemplate.h"
+#include "ocr/frame/OcrFrame.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Messaging.h"
 #include "res/Strings.h"
@@ -25,6 +26,11 @@ BOOL ViewFaxCheckExit(void)
     const CMutantDocTemplate* viewer = GetViewTemplatePtr();
     if (!viewer || !viewer->GetFrameWnd())
         return TRUE;
+    // Recognised text or regions would take the Close box for Return to Viewer; they go first, asked about as there.
+    // A running recognition is the Close box's to ask about.
+    if (auto* frame = dynamic_cast<COcrFrame*>(viewer->GetFrameWnd());
+        frame && !frame->IsJobBusy() && !frame->LeaveOcrMode())
+        return FALSE;
     // The frame asks about unsaved changes, as when the user closes it.
     SendMessage(viewer->GetFrameWnd(), WM_CLOSE);
     return viewer->GetFirstDocument() ? FALSE : TRUE;

@@ -212,7 +212,7 @@ constexpr CommandInfo Table[] = {
     {Cmd::TextViewUnderline, "&Underline", "Underlines the selected text", "Underline", "format-text-underline"},
     {Cmd::TextViewLeft, "&Left Justify", "Aligns the paragraph at the left", "Left Justify", "format-justify-left"},
     {Cmd::TextViewCenter, "&Center Justify", "Centers the paragraph", "Center Justify", "format-justify-center"},
-    {Cmd::TextViewFont, "&Font...", "Changes the font of the selected text", "Font", "preferences-desktop-font"},
+    {Cmd::TextViewFont, "&Font...", "Changes the font of the selected text", "Font"},
     {Cmd::TextViewRight, "&Right Justify", "Aligns the paragraph at the right", "Right Justify",
      "format-justify-right"},
 

@@ -5,6 +5,7 @@
 #include "cover/NewCoverPageDlg.h"
 #include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
+#include "doc/pages/BasePage.h"
 #include "platform/docview/Application.h"
 #include "platform/gdi/Color.h"
 #include "platform/window/Accelerators.h"
@@ -30,9 +31,12 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace kvx::test {
@@ -133,7 +137,7 @@ TEST_F(Designer, TheMenuHoldsTheFieldInsertsAndPageSetupAndAddressOneMakesItsBox
 
 TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
 {
-    Open();
+    CBaseDoc& document = Open();
     const std::vector<StringId> bars{Str::CommandToolbar, Str::AlignmentToolbar, Str::DrawingToolbar, Str::FontToolbar};
     for (const StringId name : bars) {
         QToolBar* bar = frame->FindToolBar(name);
@@ -142,54 +146,83 @@ TEST_F(Designer, TheFourBarsComeAndGoTogetherAndTheStatusBarShowsTheObjectPanes)
         EXPECT_EQ(bar->windowTitle(), name.Text());
     }
     EXPECT_EQ(Str::AlignmentToolbar.Text(), "Kelvox Alignment Toolbar");
-    // The bars' entries in order, separators as no command.
-    const auto entries = [this](StringId name) {
-        std::vector<CommandId> ids;
-        for (QAction* action : frame->FindToolBar(name)->actions()) {
-            if (action->isSeparator())
-                ids.emplace_back();
-            else if (const auto* command = dynamic_cast<CCommandAction*>(action))
-                ids.push_back(command->Id());
+    // Each button shows its picture and its tip.
+    const auto buttons = [this](StringId name) {
+        std::vector<std::pair<CommandId, QToolButton*>> found;
+        QToolBar& bar = *frame->FindToolBar(name);
+        for (QAction* action : bar.actions()) {
+            if (const auto* command = dynamic_cast<CCommandAction*>(action)) {
+                found.emplace_back(command->Id(), qobject_cast<QToolButton*>(bar.widgetForAction(action)));
+                EXPECT_FALSE(action->icon().isNull()) << name.number << ' ' << command->Id().Value();
+                EXPECT_FALSE(action->toolTip().isEmpty()) << name.number << ' ' << command->Id().Value();
+            }
         }
-        return ids;
+        return found;
     };
-    EXPECT_EQ(entries(Str::CommandToolbar), (std::vector<CommandId>{Cmd::FileNew,
-                                                                    Cmd::FileOpen,
-                                                                    Cmd::FileSave,
-                                                                    {},
-                                                                    Cmd::FilePrint,
-                                                                    Cmd::Spelling,
-                                                                    {},
-                                                                    Cmd::EditCut,
-                                                                    Cmd::EditCopy,
-                                                                    Cmd::EditPaste,
-                                                                    {},
-                                                                    Cmd::EditUndo,
-                                                                    {},
-                                                                    Cmd::ContextHelp,
-                                                                    {}}));
-    EXPECT_EQ(entries(Str::AlignmentToolbar), (std::vector<CommandId>{{},
-                                                                      Cmd::AlignLeft,
-                                                                      Cmd::AlignRight,
-                                                                      Cmd::AlignTop,
-                                                                      Cmd::AlignBottom,
-                                                                      Cmd::AlignCenter,
-                                                                      {},
-                                                                      Cmd::SameWidth,
-                                                                      Cmd::SameHeight,
-                                                                      Cmd::SameSize,
-                                                                      {},
-                                                                      Cmd::SpaceAcross,
-                                                                      Cmd::SpaceDown,
-                                                                      {},
-                                                                      Cmd::ViewGrid,
-                                                                      {}}));
+    for (const StringId name : bars)
+        EXPECT_FALSE(buttons(name).empty()) << name.number;
+    // The designer's bars begin with the new cover, which the viewer's lack, and offer the fill box. The command bar
+    // holds its groups in their order, separators as no command.
+    EXPECT_EQ(buttons(Str::CommandToolbar).front().first, Cmd::FileNew);
+    std::vector<CommandId> commandBar;
+    for (QAction* action : frame->FindToolBar(Str::CommandToolbar)->actions()) {
+        if (action->isSeparator())
+            commandBar.emplace_back();
+        else if (const auto* command = dynamic_cast<CCommandAction*>(action))
+            commandBar.push_back(command->Id());
+    }
+    EXPECT_EQ(commandBar, (std::vector<CommandId>{Cmd::FileNew,
+                                                  Cmd::FileOpen,
+                                                  Cmd::FileSave,
+                                                  {},
+                                                  Cmd::FilePrint,
+                                                  Cmd::Spelling,
+                                                  {},
+                                                  Cmd::EditCut,
+                                                  Cmd::EditCopy,
+                                                  Cmd::EditPaste,
+                                                  {},
+                                                  Cmd::EditUndo,
+                                                  {},
+                                                  Cmd::ContextHelp,
+                                                  {}}));
     EXPECT_EQ(FindAccelerator(*frame, Cmd::FileNew), QKeySequence(Qt::CTRL | Qt::Key_N));
-    const auto drawing = frame->FindToolBar(Str::DrawingToolbar)->actions();
-    EXPECT_TRUE(std::ranges::any_of(drawing, [](QAction* action) {
-        const auto* command = dynamic_cast<CCommandAction*>(action);
-        return command && command->Id() == Cmd::ToolFillBox;
+    EXPECT_TRUE(std::ranges::any_of(buttons(Str::DrawingToolbar), [](const auto& button) {
+        return button.first == Cmd::ToolFillBox;
     })) << "the fill box tool";
+
+    // The alignment bar's buttons are the layout commands: they wait for a selection, the grid's excepted, and then
+    // act on it as the commands do.
+    const auto alignment = buttons(Str::AlignmentToolbar);
+    std::vector<CommandId> layout;
+    for (const char* submenu : {"Layout/Align", "Layout/Make Same Size", "Layout/Space Evenly"})
+        std::ranges::copy(MenuCommands(submenu), std::back_inserter(layout));
+    layout.push_back(Cmd::ViewGrid);
+    std::vector<CommandId> onBar;
+    std::ranges::transform(alignment, std::back_inserter(onBar), [](const auto& button) { return button.first; });
+    EXPECT_EQ(onBar, layout);
+    frame->OnIdleUpdateCmdUI();
+    for (const auto& [id, button] : alignment) {
+        ASSERT_NE(button, nullptr) << id.Value();
+        EXPECT_EQ(button->isEnabled(), id == Cmd::ViewGrid) << id.Value();
+    }
+    CBasePage& page = *document.GetCurrentPage();
+    std::vector<std::shared_ptr<CTextBox>> boxes;
+    for (const CRect& rect : {CRect{100, 100, 300, 200}, CRect{400, 300, 700, 380}, CRect{250, 500, 350, 700}}) {
+        boxes.push_back(std::make_shared<CTextBox>(rect, &document));
+        document.AddObject(boxes.back());
+        page.GetSelectionList().AddTail(*boxes.back());
+    }
+    Activate(*view);
+    frame->OnIdleUpdateCmdUI();
+    for (const auto& [id, button] : alignment)
+        EXPECT_TRUE(button->isEnabled()) << id.Value();
+    const auto left = std::ranges::find(alignment, Cmd::AlignLeft, [](const auto& button) { return button.first; });
+    ASSERT_NE(left, alignment.end());
+    Click(*left->second, {4, 4});
+    ProcessEvents();
+    for (const auto& box : boxes)
+        EXPECT_EQ(box->GetRect().left, 250) << "aligned with the box selected last";
 
     // One bar hidden by the user comes back with the others.
     frame->GetToolBarArray()->ShowBar(*frame->GetToolBarArray()->FindBar(Str::FontToolbar.number), false);

@@ -1,22 +1,13 @@
-#include "annot/AnnotDocument.h"
 #include "annot/AnnotList.h"
 #include "annot/text/FillBox.h"
 #include "pagefile/cover/CVPFile.h"
 #include "tests/e2e/KelvoxTest.h"
+#include "tests/support/CoverDocument.h"
 
 namespace kvx::e2e {
 namespace {
 
 const QString DesignerTitle = "^Corvane Kelvox ZUL Cover Page Designer";
-
-/// A cover's objects, which belong to no document that shows them.
-class NoDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
 
 using Design = KelvoxTest;
 
@@ -36,7 +27,7 @@ TEST_F(Design, ANewCoverUntilTheDesignerCloses)
 TEST_F(Design, TheCoverGivenAndItsFileAfterClosing)
 {
     const QString cover = test::ScratchPath("letter.cvp");
-    NoDocument document;
+    test::CoverDocument document;
     CAnnotList layer(&document);
     layer.Emplace<CFillBox>(CRect{100, 200, 900, 350}, &document).SetFieldName("A");
     CCVPFile file(cover);

@@ -1,8 +1,8 @@
-#include "annot/AnnotDocument.h"
 #include "annot/AnnotList.h"
 #include "annot/text/FillBox.h"
 #include "pagefile/cover/CVPFile.h"
 #include "tests/e2e/KelvoxTest.h"
+#include "tests/support/CoverDocument.h"
 
 #include <QFile>
 
@@ -11,21 +11,12 @@ namespace {
 
 const QString FillerTitle = "^Corvane Kelvox ZUL Filler$";
 
-/// A cover's objects, which belong to no document that shows them.
-class NoDocument final : public IAnnotDocument {
-public:
-    bool IsFaxDocument() const override { return false; }
-    QString GetDocumentPath() const override { return {}; }
-    void InvalidateObject(const CAnnot&) override {}
-    void OnObjectModified(const CAnnot&) override {}
-};
-
 class Fill : public KelvoxTest {
 protected:
     void SetUp() override
     {
         KelvoxTest::SetUp();
-        NoDocument document;
+        test::CoverDocument document;
         CAnnotList layer(&document);
         for (const auto& [name, top] : {std::pair{"A", 200}, std::pair{"B", 600}}) {
             layer.Emplace<CFillBox>(CRect{100, top, 900, top + 150}, &document).SetFieldName(name);

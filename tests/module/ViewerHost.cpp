@@ -4,27 +4,14 @@
 #include "platform/docview/Application.h"
 #include "tests/doc/PlainWindows.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/ModuleHost.h"
 
 namespace kvx::test {
 namespace {
 
-/// The host's application object lives as long as the test program, since the module starts only once.
-class HostEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        SetViewerWindows({[] { return std::make_unique<CFrameWnd>(); }, [] { return std::make_unique<PlainView>(); }});
-        m_app = std::make_unique<CWinApp>();
-        InitJNView();
-    }
-
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<CWinApp> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new HostEnvironment);
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new ModuleHost([] {
+    SetViewerWindows({[] { return std::make_unique<CFrameWnd>(); }, [] { return std::make_unique<PlainView>(); }});
+}));
 
 } // namespace
 

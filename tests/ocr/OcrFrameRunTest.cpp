@@ -127,6 +127,20 @@ TEST_F(OcrFrameTest, AFileThatCannotBeWrittenOrHasNoNameIsReportedAndStartsNothi
     }
 }
 
+TEST_F(OcrFrameTest, APageWhoseFileIsGoneStopsTheRunAndSaysWhich)
+{
+    StoreSettings(AfterOcrAction::CopyToClipboard);
+    QDir().mkpath(ScratchPath("gone"));
+    const QString fax = ScratchPath("gone/FX000125.FXS");
+    ASSERT_TRUE(QFile::copy(InvoiceFax(), fax));
+    Open(fax);
+    ASSERT_TRUE(QFile::remove(fax));
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    EXPECT_EQ(StatusText(), fax + ": " + Str::InvalidFormat.Text()) << "the message stays";
+    EXPECT_EQ(frame->GetJob(), nullptr);
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
 {
     StoreSettings(AfterOcrAction::EditText);

@@ -5,6 +5,7 @@
 #include "tests/support/PrintJobs.h"
 #include "tests/support/PrintServer.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 
 namespace kvx::test {
@@ -52,13 +53,33 @@ TEST_F(TextViewPrint, EveryParagraphPrintsOnceInOrderOverSeveralPages)
     EXPECT_EQ(printed, paragraphs);
 }
 
-TEST_F(TextViewPrint, ACancelledPrintDialogPrintsNothing)
+TEST_F(TextViewPrint, ACancelledPrintDialogPrintsNothingAndOffersNoFileWhileAQueueExists)
 {
     Open("Nothing to print\r\n");
-    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        QStringList offered;
+        if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+            for (int index = 0; index < printers->count(); ++index)
+                offered << printers->itemText(index);
+        EXPECT_TRUE(offered.contains("text")) << offered.join(", ").toStdString();
+        EXPECT_FALSE(offered.contains("Print to File (PDF)")) << offered.join(", ").toStdString();
+        dialog.reject();
+    });
     Command(Cmd::FilePrint);
     ProcessEvents();
     EXPECT_EQ(server.JobCount("text"), 0);
+}
+
+TEST_F(TextViewPrint, AJobTheQueueRefusesIsReported)
+{
+    Open("Refused\r\n");
+    ASSERT_TRUE(server.RejectJobs("text"));
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        SelectPrinter(dialog, "text");
+        PrintFrom(dialog);
+    });
+    ExpectMessageBox(Str::FailedToStartPrint.Text());
+    Command(Cmd::FilePrint);
 }
 
 } // namespace

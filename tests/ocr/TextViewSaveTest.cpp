@@ -1,3 +1,4 @@
+#include "doc/FileMessages.h"
 #include "tests/ocr/TextViewFixture.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FileFault.h"
@@ -67,6 +68,40 @@ TEST_F(TextViewSave, SaveAsStoresTheFormatItWroteForTheNextSave)
     EXPECT_EQ(view->GetFormat(), StreamFormat::Rtf);
 }
 
+TEST_F(TextViewSave, SaveAsStartsFromTheStoredFormatAndNameAndAsksBeforeReplacing)
+{
+    Open("x\r\n");
+    const QString existing = WriteTextFile(ScratchPath("old.rtf"), "old");
+    const struct {
+        const char* filter;
+        QString start; // the name the dialog starts with
+        QString chosen;
+    } rounds[] = {
+        {"Text (*.txt)", {}, ScratchPath("x.txt")},
+        {"Text (*.txt)", ScratchPath("x.txt"), existing},
+        {"RTF (*.rtf)", existing, ScratchPath("y.rtf")},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.chosen.toStdString());
+        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.selectedNameFilter(), round.filter);
+            EXPECT_EQ(dialog.defaultSuffix(), round.filter[0] == 'T' ? "txt" : "rtf");
+            if (round.start.isEmpty())
+                EXPECT_TRUE(dialog.selectedFiles().value(0).isEmpty() ||
+                            QFileInfo(dialog.selectedFiles().value(0)).isDir());
+            else
+                EXPECT_EQ(dialog.selectedFiles().value(0), round.start);
+            dialog.findChild<QLineEdit*>()->setText(round.chosen);
+            if (QFile::exists(round.chosen))
+                ExpectMessageBox("already exists", BoxAnswer::Yes);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        Command(Cmd::SaveTextAs);
+        EXPECT_EQ(view->GetFileName(), round.chosen);
+    }
+    EXPECT_TRUE(ReadTextFile(existing).startsWith("{\\rtf1"));
+}
+
 TEST_F(TextViewSave, AFailedSaveSaysWhyAndLosesNeitherTheFileNorTheText)
 {
     Open("x\r\n");
@@ -79,7 +114,7 @@ TEST_F(TextViewSave, AFailedSaveSaysWhyAndLosesNeitherTheFileNorTheText)
         SCOPED_TRACE(static_cast<int>(operation));
         {
             const FileFault fault(operation);
-            ExpectMessageBox(Str::FailedToSaveDocument.Text());
+            ExpectMessageBox(FileErrorMessageText(Str::FailedToSaveDocument, FileError::DiskFull));
             Command(Cmd::SaveText);
             EXPECT_TRUE(fault.Triggered());
         }
@@ -91,7 +126,7 @@ TEST_F(TextViewSave, AFailedSaveSaysWhyAndLosesNeitherTheFileNorTheText)
         const QString other = ScratchPath("other.rtf");
         {
             const FileFault fault(operation);
-            SaveAs(other, "txt", Str::FailedToSaveDocument.Text());
+            SaveAs(other, "txt", FileErrorMessageText(Str::FailedToSaveDocument, FileError::DiskFull));
         }
         EXPECT_FALSE(QFile::exists(other));
         EXPECT_TRUE(edit->GetModify());
@@ -112,6 +147,17 @@ TEST_F(TextViewSave, ATextPagesTextHasNoNameAndSaveTextWritesNothing)
     const QStringList before = ListFolder();
     Command(Cmd::SaveText);
     EXPECT_EQ(ListFolder(), before);
+    EXPECT_TRUE(edit->GetModify());
+
+    // The next text page's text does not take the name that Save Text As gave the last one.
+    const QString named = ScratchPath("named.rtf");
+    SaveAs(named, "txt");
+    const QByteArray saved = ReadTextFile(named);
+    view->SetText("next page");
+    EXPECT_TRUE(view->GetFileName().isEmpty());
+    Type("z");
+    Command(Cmd::SaveText);
+    EXPECT_EQ(ReadTextFile(named), saved);
     EXPECT_TRUE(edit->GetModify());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
+#include "tests/support/ModuleHost.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/TestFiles.h"
 #include "view/frames/ButtonScrollBar.h"
@@ -247,22 +248,7 @@ CPoint Device(const QWidget& widget, QPoint logical)
     return {static_cast<int>(scaled.x()), static_cast<int>(scaled.y())};
 }
 
-/// The host's application object, with the module started once for the program, as a host has it.
-class HostEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_app = std::make_unique<CWinApp>();
-        InitJNView();
-    }
-
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<CWinApp> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new HostEnvironment);
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new ModuleHost);
 
 /// ViewFax with a block that the host frees afterwards.
 void View(const QString& path)

@@ -5,18 +5,23 @@
 #include "ocr/frame/OcrFrame.h"
 #include "ocr/frame/OcrView.h"
 #include "platform/docview/Application.h"
+#include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "support/FileSet.h"
 #include "support/TextUtilities.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
+#include "tests/support/ModuleHost.h"
 #include "tests/support/TestFiles.h"
+#include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <kvxview/FileSet.h>
@@ -31,20 +36,7 @@
 namespace kvx::test {
 namespace {
 
-class HostEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_app = std::make_unique<CWinApp>();
-        InitJNView();
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<CWinApp> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new HostEnvironment);
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new ModuleHost);
 
 class TextPages : public testing::Test {
 protected:
@@ -158,6 +150,53 @@ TEST_F(TextPages, ABarTheUserTurnedOffStaysOffAfterTheTextPage)
     EXPECT_TRUE(Shown(Str::CommandToolbar));
     EXPECT_FALSE(Shown(Str::UtilityToolbar));
     utility->m_bVisible = true;
+}
+
+TEST_F(TextPages, ATextPageChosenInAllPagesShowsInTheTextPane)
+{
+    ViewList({{FileSetType::Fax, WriteSampleFax(ScratchPath("one.fxs"), 1)},
+              {FileSetType::Text5, WriteTextFile(ScratchPath("note.txt"), "Note\r\n")}});
+    COcrFrame& frame = Frame();
+    ASSERT_TRUE(frame.SendCommand(Cmd::ViewAllPages));
+    ProcessEvents();
+    CView* multi = frame.GetActiveView();
+    ASSERT_TRUE(multi && multi != frame.GetImagePane());
+    PressKey(*multi, Qt::Key_Tab);
+    PressKey(*multi, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(frame.GetMode(), FrameMode::TextOnly);
+    EXPECT_EQ(frame.GetActiveView(), frame.GetTextView());
+    EXPECT_EQ(frame.GetTextView()->GetEditControl()->GetText(), "Note");
+    EXPECT_FALSE(ScrollBarsShown());
+    EXPECT_FALSE(Shown(Str::CommandToolbar));
+}
+
+TEST_F(TextPages, TheFramesStatusTextShowsWithAndWithoutAProgressControl)
+{
+    ViewList({{FileSetType::Fax, WriteSampleFax(ScratchPath("one.fxs"), 1)}});
+    COcrFrame& frame = Frame();
+    frame.SetStatusText(QStringLiteral("Alone"));
+    EXPECT_EQ(frame.GetStatusBar()->currentMessage(), "Alone");
+    SendMessage(&frame, WM_SHOWPROGRESSBAR, 100);
+    frame.SetStatusText(QStringLiteral("Under progress"));
+    EXPECT_EQ(frame.GetStatusBar()->currentMessage(), "Under progress");
+    SendMessage(&frame, WM_DESTROYPROGRESSBAR);
+}
+
+TEST_F(TextPages, AFirstTextWrapsAtTheWidthOfTheShownFrame)
+{
+    ViewList({{FileSetType::Text5, WriteTextFile(ScratchPath("note.txt"), "Note\r\n")}});
+    COcrFrame& frame = Frame();
+    ASSERT_TRUE(frame.isVisible());
+    // The width is the room inside the laid-out view, not the one it had before the frame first showed, and it
+    // stays: a short text needs no horizontal scrolling.
+    CRtfEdit& control = *frame.GetTextView()->GetEditControl();
+    const int width = control.GetTargetWidth();
+    EXPECT_GT(width, frame.GetTextView()->width() - 20);
+    EXPECT_EQ(control.horizontalScrollBar()->maximum(), 0);
+    frame.resize(frame.width() + 100, frame.height());
+    ProcessEvents();
+    EXPECT_EQ(control.GetTargetWidth(), width);
 }
 
 } // namespace

@@ -102,6 +102,8 @@ public:
     [[nodiscard]] ITextPane* GetTextView() const;
     void GoToBitView();
     void GoToTextView();
+    /// Shows the pane that suits the current page, and enables editing if it has an image.
+    void ShowCurrentPane();
     /// Shows "selected / total" in the frame's status bar.
     void ShowSelectionToStatBar(int total, int selected) const;
 
@@ -136,8 +138,6 @@ private:
     void EnterPage(int index);
     /// Before a text page takes the frame, the frame leaves recognised text or regions; false when the user stays.
     [[nodiscard]] bool FrameLetsTextPageIn(int index) const;
-    /// Shows the pane that suits the current page, and enables editing if it has an image.
-    void ShowCurrentPane();
     void ShowPageCount(int count);
     void ShowPageFromTop();
     void ShowPageTab();

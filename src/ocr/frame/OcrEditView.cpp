@@ -35,18 +35,6 @@ LogFont DefaultTextFont(const QWidget& screenOf)
 constexpr QLatin1StringView TemporaryTextMark(".@tx");
 constexpr QLatin1StringView TemporaryNamePrefix("~fo");
 
-/// Sets or clears an effect over the whole selection. A toggle would take the state of the selection's first
-/// character, and so take bold off a mixed selection that begins bold.
-std::function<void(CRtfEdit&)> SetEffect(std::uint32_t mask, std::uint32_t effect, bool on)
-{
-    return [mask, effect, on](CRtfEdit& edit) {
-        CharFormat format;
-        format.mask = mask;
-        format.effects = on ? effect : 0;
-        edit.SetSelectionCharFormat(format);
-    };
-}
-
 } // namespace
 
 COcrEditView::COcrEditView()
@@ -76,7 +64,10 @@ bool COcrEditView::CreateEditControl()
     m_control = control;
     control->setGeometry(rect());
     control->SetDefaultFormat(DefaultTextFont(*this), qRgb(0, 0, 0));
-    control->SetTargetWidth(width());
+    // A frame that is not shown yet has not laid its client out: its view's width is no width of the window's. The
+    // control then takes the width that the view has when the frame first shows.
+    m_widthAwaitsShow = !isVisible();
+    control->SetTargetWidth(m_widthAwaitsShow ? 0 : control->contentsRect().width());
     control->installEventFilter(this);
     connect(control, &QTextEdit::cursorPositionChanged, this, &COcrEditView::OnSelChange);
     connect(control, &QTextEdit::selectionChanged, this, &COcrEditView::OnSelChange);
@@ -95,6 +86,9 @@ void COcrEditView::SetText(const QString& text)
         return;
     m_control->SetText(text);
     m_control->SetModify(false);
+    // A text page's text is no file's, whatever the view saved or loaded before.
+    m_fileName.clear();
+    m_format = StreamFormat::Text;
 }
 
 bool COcrEditView::LoadText(const QString& path, StreamFormat format)
@@ -209,8 +203,25 @@ void COcrEditView::OnSize(CSize size)
 {
     CView::OnSize(size);
     // The control covers the view; its wrap width stays what it was made with.
-    if (m_control)
-        m_control->setGeometry(rect());
+    if (!m_control)
+        return;
+    m_control->setGeometry(rect());
+    TakeWidthOnShow();
+}
+
+void COcrEditView::TakeWidthOnShow()
+{
+    if (m_control && m_widthAwaitsShow && isVisible()) {
+        m_widthAwaitsShow = false;
+        // The room inside the control's frame, so that a line as wide as the view needs no horizontal scrolling.
+        m_control->SetTargetWidth(m_control->contentsRect().width());
+    }
+}
+
+void COcrEditView::showEvent(QShowEvent* event)
+{
+    CView::showEvent(event);
+    TakeWidthOnShow();
 }
 
 void COcrEditView::OnActivateView(bool activate)
@@ -337,14 +348,10 @@ void COcrEditView::MapCommands()
                      [](CRtfEdit& edit) { edit.SetAlignment(ParaAlignment::Center); }, {});
     MapFormatCommand({Cmd::TextViewRight, Cmd::TextRight}, 6,
                      [](CRtfEdit& edit) { edit.SetAlignment(ParaAlignment::Right); }, {});
-    MapFormatCommand({Cmd::TextViewBold, Cmd::TextBold}, 1, SetEffect(CharFormat::MaskBold, CharFormat::Bold, true),
-                     SetEffect(CharFormat::MaskBold, CharFormat::Bold, false));
-    MapFormatCommand({Cmd::TextViewItalic, Cmd::TextItalic}, 2,
-                     SetEffect(CharFormat::MaskItalic, CharFormat::Italic, true),
-                     SetEffect(CharFormat::MaskItalic, CharFormat::Italic, false));
-    MapFormatCommand({Cmd::TextViewUnderline, Cmd::TextUnderline}, 3,
-                     SetEffect(CharFormat::MaskUnderline, CharFormat::Underline, true),
-                     SetEffect(CharFormat::MaskUnderline, CharFormat::Underline, false));
+    MapFormatCommand({Cmd::TextViewBold, Cmd::TextBold}, 1, &CRtfEdit::SetBold, &CRtfEdit::ClearBold);
+    MapFormatCommand({Cmd::TextViewItalic, Cmd::TextItalic}, 2, &CRtfEdit::SetItalic, &CRtfEdit::ClearItalic);
+    MapFormatCommand({Cmd::TextViewUnderline, Cmd::TextUnderline}, 3, &CRtfEdit::SetUnderline,
+                     &CRtfEdit::ClearUnderline);
 
     MapCommand(Cmd::OcrSpelling, &COcrEditView::OnCheckSpelling, withControl);
 }

@@ -24,13 +24,14 @@ public:
     COcrEditView();
     ~COcrEditView() override;
 
-    /// Makes the control when there is none, in Courier of 10 points, black, wrapping at the view's present width.
+    /// Makes the control when there is none, in Courier of 10 points, black, wrapping at the view's width: the present
+    /// one, or in a frame not shown yet the one it has when the frame shows.
     [[nodiscard]] bool CreateEditControl();
     [[nodiscard]] bool EnsureEditControl() override { return CreateEditControl(); }
     void DestroyEditControl();
     [[nodiscard]] CRtfEdit* GetEditControl() const { return m_control; }
 
-    /// Replaces the whole text with plain text, which counts as unchanged.
+    /// Replaces the whole text with plain text, which counts as unchanged and has no file name.
     void SetText(const QString& text) override;
     /// Loads a file into the control; on success the text takes the file's name and format (see the .cpp for the
     /// names of recognition's own files) and the title its text form. False, with nothing changed, when it fails.
@@ -69,6 +70,7 @@ protected:
     /// The control takes the focus in the view's place.
     void OnActivateView(bool activate) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MapCommands();
@@ -76,6 +78,8 @@ private:
                           std::function<void(CRtfEdit&)> remove);
     [[nodiscard]] bool HasSelection() const;
     void OnSelChange();
+    /// Gives the control the view's width when it waited for the frame to show.
+    void TakeWidthOnShow();
     void OnFilePrint();
     void OnCheckSpelling();
     /// The message of a failed save, with its cause.
@@ -90,6 +94,7 @@ private:
     long m_lastSelStart = -1;
     long m_lastSelEnd = -1;
     bool m_placedByProgram = false;
+    bool m_widthAwaitsShow = false;
 };
 
 } // namespace kvx

@@ -5,10 +5,12 @@
 #include "ocr/job/OcrJob.h"
 #include "ocr/settings/OcrSettings.h"
 #include "platform/docview/Document.h"
+#include "platform/window/Messaging.h"
 #include "res/Strings.h"
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
+#include "view/frames/FrameMessages.h"
 #include "view/toolbars/ToolBarArray.h"
 
 #include <QWidget>
@@ -137,10 +139,14 @@ void COcrFrame::SetOcrTitle(bool pageForm)
 
 void COcrFrame::SetStatusText(const QString& text)
 {
-    if (CViewStatusBar* bar = GetStatusBar()) {
+    CViewStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    SendMessage(this, WM_SETFIRSTPANETEXT, text);
+    // The bar takes the relayed text only under a running progress control; the frame's texts show without one too.
+    if (bar->currentMessage() != text)
         bar->showMessage(text);
-        bar->repaint();
-    }
+    bar->repaint();
 }
 
 void COcrFrame::SetStatusText(StringId text)

@@ -387,6 +387,16 @@ CharFormat CRtfEdit::GetSelectionCharFormat() const
         if (TwipsOfPoints(font.pointSizeF()) != result.height)
             result.mask &= ~CharFormat::MaskSize;
     }
+    // An effect that is not alike over the selection is not set, so that setting it takes the whole selection.
+    const std::pair<std::uint32_t, std::uint32_t> effects[] = {{CharFormat::MaskBold, CharFormat::Bold},
+                                                               {CharFormat::MaskItalic, CharFormat::Italic},
+                                                               {CharFormat::MaskUnderline, CharFormat::Underline}};
+    for (const auto& [mask, effect] : effects) {
+        if (!(result.mask & mask))
+            result.effects &= ~effect;
+    }
+    result.charSet = LogFont::DefaultCharSet;
+    result.pitchAndFamily = PitchAndFamilyOf(result.face);
     return result;
 }
 

@@ -232,6 +232,12 @@ private:
 
     void ControlSymbol(std::uint8_t symbol)
     {
+        // Every symbol counts as one character of a Unicode character's fallback; a hexadecimal byte takes its
+        // digits with it first.
+        if (m_skipping > 0 && symbol != '\'') {
+            --m_skipping;
+            return;
+        }
         switch (symbol) {
         case '\'': {
             const auto hex = [this](std::size_t at) -> int {
@@ -251,6 +257,8 @@ private:
             if (low < 0) {
                 // A half-written byte is dropped with its digit.
                 m_at += high < 0 ? 0 : 1;
+                if (m_skipping > 0)
+                    --m_skipping;
                 return;
             }
             m_at += 2;
@@ -281,8 +289,6 @@ private:
             Byte(symbol);
             return;
         default:
-            if (m_skipping > 0)
-                --m_skipping;
             return;
         }
     }
@@ -439,6 +445,10 @@ private:
         if (state.destination == Destination::FontTable) {
             if (action.op == Op::Font)
                 FontTableEntry(value);
+            else if (action.op == Op::UnicodeSkip)
+                state.unicodeSkip = std::clamp(value, 0, 16);
+            else if (action.op == Op::Unicode)
+                FontNameUnicode(value);
             return;
         }
         if (state.destination == Destination::ColorTable)
@@ -464,9 +474,8 @@ private:
             state.unicodeSkip = std::clamp(value, 0, 16);
             break;
         case Op::Unicode:
-            // A code unit, written as a signed 16-bit number by most writers.
-            if (value >= -32768 && value <= 65535)
-                Character(QChar(static_cast<char16_t>(value < 0 ? value + 65536 : value)));
+            if (const std::optional<QChar> character = CodeUnit(value))
+                Character(*character);
             m_skipping = state.unicodeSkip;
             break;
         case Op::Par:
@@ -532,6 +541,30 @@ private:
 
     static int ClampTwips(int value) { return std::clamp(value, -31680, 31680); }
 
+    // A code unit, written as a signed 16-bit number by most writers.
+    static std::optional<QChar> CodeUnit(int value)
+    {
+        if (value < -32768 || value > 65535)
+            return std::nullopt;
+        return QChar(static_cast<char16_t>(value < 0 ? value + 65536 : value));
+    }
+
+    // A face name may hold characters outside Windows-1252, as Unicode escapes with their fallbacks.
+    void FontNameUnicode(int value)
+    {
+        FlushFontNameBytes();
+        const std::optional<QChar> character = CodeUnit(value);
+        if (character && m_fontName.size() < 256)
+            m_fontName.append(*character);
+        m_skipping = Current().unicodeSkip;
+    }
+
+    void FlushFontNameBytes()
+    {
+        m_fontName += FromWindows1252(AsBytes(m_fontNameBytes));
+        m_fontNameBytes.clear();
+    }
+
     void FontTableEntry(int number)
     {
         // Families, pitches and character sets are the font's own business; only the numbers and names count.
@@ -542,13 +575,15 @@ private:
 
     void EndFontEntry()
     {
+        FlushFontNameBytes();
         if (m_fontNumber) {
-            QString name = FromWindows1252(AsBytes(m_fontName)).trimmed();
+            QString name = m_fontName.trimmed();
             if (!name.isEmpty() && !m_fonts.contains(*m_fontNumber))
                 m_fonts.emplace(*m_fontNumber, name);
         }
         m_fontNumber.reset();
         m_fontName.clear();
+        m_fontNameBytes.clear();
     }
 
     void ColorTableWord(QByteArrayView name, int value)
@@ -578,8 +613,8 @@ private:
         case Destination::FontTable:
             if (byte == ';')
                 EndFontEntry();
-            else if (m_fontName.size() < 256)
-                m_fontName.append(static_cast<char>(byte));
+            else if (m_fontName.size() + m_fontNameBytes.size() < 256)
+                m_fontNameBytes.append(static_cast<char>(byte));
             return;
         case Destination::ColorTable:
             if (byte == ';' && m_colors.size() < 4096) {
@@ -824,7 +859,8 @@ private:
     std::map<int, QString> m_fonts;
     int m_defaultFont = 0;
     std::optional<int> m_fontNumber;
-    QByteArray m_fontName;
+    QString m_fontName;
+    QByteArray m_fontNameBytes;
     std::vector<std::optional<QRgb>> m_colors;
     PendingColor m_pendingColor;
 

@@ -15,13 +15,11 @@ namespace {
 // The font table's family word and pitch of a face.
 QByteArray FamilyOf(const QString& face)
 {
-    if (QFontDatabase::isFixedPitch(face))
-        return "\\fmodern\\fprq1";
-    if (face.contains(QLatin1String("Times"), Qt::CaseInsensitive) ||
-        (face.contains(QLatin1String("Serif"), Qt::CaseInsensitive) &&
-         !face.contains(QLatin1String("Sans"), Qt::CaseInsensitive)))
-        return "\\froman\\fprq2";
-    return "\\fswiss\\fprq2";
+    const std::uint8_t pitchAndFamily = PitchAndFamilyOf(face);
+    const QByteArray family = (pitchAndFamily & 0xF0) == 0x30   ? "\\fmodern"
+                              : (pitchAndFamily & 0xF0) == 0x10 ? "\\froman"
+                                                                : "\\fswiss";
+    return family + "\\fprq" + QByteArray::number(pitchAndFamily & 0x3);
 }
 
 class Writer {
@@ -156,6 +154,17 @@ private:
 };
 
 } // namespace
+
+std::uint8_t PitchAndFamilyOf(const QString& face)
+{
+    if (QFontDatabase::isFixedPitch(face))
+        return 0x31;
+    if (face.contains(QLatin1String("Times"), Qt::CaseInsensitive) ||
+        (face.contains(QLatin1String("Serif"), Qt::CaseInsensitive) &&
+         !face.contains(QLatin1String("Sans"), Qt::CaseInsensitive)))
+        return 0x12;
+    return 0x22;
+}
 
 QByteArray WriteRtf(const QTextDocument& document)
 {

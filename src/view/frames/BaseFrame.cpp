@@ -18,6 +18,7 @@
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
 #include "view/frames/HelpWindow.h"
+#include "view/frames/PickerMenu.h"
 #include "view/sheets/GridPage.h"
 #include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/ToolBar.h"
@@ -26,6 +27,7 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -276,6 +278,32 @@ QScrollBar* CBaseFrame::GetBtnScroll() const
 void CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore, BarType type)
 {
     m_pToolBarArray->AddDefaultBar({name, {commands.begin(), commands.end()}, breakBefore, type});
+}
+
+void CBaseFrame::AddFontBar()
+{
+    static constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
+                                            Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
+    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
+}
+
+void CBaseFrame::TitleScrollBars()
+{
+    m_pDLLScrollBar->setWindowTitle(Str::HorzScrollBar);
+    m_pBtnScrollBar->setWindowTitle(Str::VertScrollBar);
+}
+
+void CBaseFrame::AttachLineStylePicker()
+{
+    auto* lineStyles = new CPickerMenu(this);
+    lineStyles->BuildLineStyleMenu(true);
+    lineStyles->AttachAsPopup(*menuBar(), Cmd::FormatLine);
+}
+
+void CBaseFrame::ShowObjectStatus()
+{
+    m_pStatusBar->SetObjectLayout();
+    SendMessage(m_pStatusBar, WM_SETSTATUSTOOL, Str::ToolSelect.Text());
 }
 
 void CBaseFrame::MakeCaptionBar(StringId name, std::span<const CommandId> commands)

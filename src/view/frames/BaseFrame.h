@@ -117,6 +117,14 @@ protected:
                        BarType type = BarType::Plain);
     /// Makes the bar `name`, added by AddCommandBar, one of captioned buttons that the user cannot change.
     void MakeCaptionBar(StringId name, std::span<const CommandId> commands);
+    /// The font bar of the frames that edit text: after its face and size combos, the alignment and style buttons.
+    void AddFontBar();
+    /// The zoom strip and the button scroll bar take their names.
+    void TitleScrollBars();
+    /// The line styles of annotations, with their arrows, take the place of Format Line in the menu bar.
+    void AttachLineStylePicker();
+    /// The status bar shows its object panes, with Select as the current tool.
+    void ShowObjectStatus();
 
     /// The active document if it is one of the editors' documents with pages; null for any other.
     [[nodiscard]] CBaseDoc* GetActivePageDocument() const;

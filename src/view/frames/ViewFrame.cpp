@@ -7,15 +7,11 @@
 #include "doc/DrawShape.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/pages/Page.h"
-#include "platform/window/Messaging.h"
 #include "res/Commands.h"
 #include "res/Menus.h"
 #include "res/Strings.h"
 #include "support/IniFile.h"
 #include "view/bars/ViewStatusBar.h"
-#include "view/frames/ButtonScrollBar.h"
-#include "view/frames/DLLScrollBar.h"
-#include "view/frames/FrameMessages.h"
 #include "view/frames/PickerMenu.h"
 #include "view/toolbars/ToolBarArray.h"
 
@@ -45,8 +41,6 @@ constexpr CommandId UtilityBar[] = {
 constexpr CommandId DrawingBar[] = {Cmd::ToolSelect,  Cmd::ToolFlexiText, Cmd::ToolFreehand, Cmd::ToolTextBox,
                                     Cmd::ToolBox,     Cmd::ToolEllipse,   Cmd::ToolLine,     Cmd::ToolPolygon,
                                     Cmd::ToolGraphic, Cmd::ToolStamp};
-constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
-                                 Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
 
 /// Whether the annotations of this page can be shown: the files of paint programs hold none.
 bool CanHoldAnnotations(const CDocument* document, const CBaseDoc* pages)
@@ -98,13 +92,12 @@ void CViewFrame::CreateToolBar()
 void CViewFrame::CreateAnnotBar()
 {
     AddCommandBar(Str::DrawingToolbar, DrawingBar, true);
-    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
+    AddFontBar();
 }
 
 void CViewFrame::SetupToolbarTitles()
 {
-    GetDLLScrollBar()->setWindowTitle(Str::HorzScrollBar);
-    GetButtonScrollBar()->setWindowTitle(Str::VertScrollBar);
+    TitleScrollBars();
 }
 
 void CViewFrame::SetupMenu()
@@ -137,9 +130,7 @@ void CViewFrame::SetAnnotMenu()
 {
     const std::vector<MenuItem> menus = ViewerAnnotMenu();
     SetMenu(menus);
-    auto* lineStyles = new CPickerMenu(this);
-    lineStyles->BuildLineStyleMenu(true);
-    lineStyles->AttachAsPopup(*menuBar(), Cmd::FormatLine);
+    AttachLineStylePicker();
     SetAnnotMode(true);
     ShowAnnotationBars(true);
     RecalcLayout();
@@ -180,8 +171,7 @@ void CViewFrame::OnFrameAnnotShow()
         GetStatusBar()->SetKeyStateLayout();
     } else {
         SetAnnotMenu();
-        GetStatusBar()->SetObjectLayout();
-        SendMessage(GetStatusBar(), WM_SETSTATUSTOOL, Str::ToolSelect.Text());
+        ShowObjectStatus();
     }
     view->OnAnnotationShow();
 }
@@ -216,8 +206,7 @@ void CViewFrame::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     if (IsAnnotMode()) {
-        GetStatusBar()->SetObjectLayout();
-        SendMessage(GetStatusBar(), WM_SETSTATUSTOOL, Str::ToolSelect.Text());
+        ShowObjectStatus();
     } else {
         GetStatusBar()->SetKeyStateLayout();
     }

@@ -328,7 +328,8 @@ void CMultiView::OnMultiviewClose()
     const int selected = m_selected;
     DestroyWindow();
     document->ChangeToPage(selected);
-    document->GoToBitView();
+    // A text page chosen here shows in the text pane, as Next would show it.
+    document->ShowCurrentPane();
     frame->RecalcLayout();
     document->MakeMiniatureVisible();
 }

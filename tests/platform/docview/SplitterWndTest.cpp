@@ -62,9 +62,13 @@ TEST_F(SplitterWnd, BothPanesAreViewsOfTheFrameAndThePressedOneIsActive)
     ProcessEvents();
     EXPECT_EQ(frame->GetActiveView(), top);
     // Tab leads from one pane into the other, which becomes active as the press made it.
-    bottom->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(top, Qt::Key_Tab);
     ProcessEvents();
+    EXPECT_TRUE(bottom->hasFocus());
     EXPECT_EQ(frame->GetActiveView(), bottom);
+    QTest::keyClick(bottom, Qt::Key_Tab);
+    ProcessEvents();
+    EXPECT_EQ(frame->GetActiveView(), top);
 }
 
 TEST_F(SplitterWnd, AnotherViewTakesTheWholeClientAndAPaneBringsTheSplitterBack)

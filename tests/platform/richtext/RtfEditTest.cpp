@@ -116,6 +116,13 @@ TEST(RtfEdit, FormatsTheSelectionAndReportsItsState)
          {"l: 'one two'(b)", "l: 'three'()"},
          1,
          true},
+        {"bold on a mixed selection that begins bold makes it all bold",
+         4,
+         10,
+         &CRtfEdit::SetBold,
+         {"l: 'one '() 'two'(b)", "l: 'th'(b) 'ree'()"},
+         1,
+         true},
         {"bold on an all-bold selection changes nothing",
          4,
          7,
@@ -214,6 +221,10 @@ TEST(RtfEdit, SizesAreInTwipsAndAMixedSelectionReportsItsFirstCharacter)
     EXPECT_EQ(font.weight, LogFont::BoldWeight);
     EXPECT_EQ(font.charSet, LogFont::DefaultCharSet);
     EXPECT_EQ(font.face, "Liberation Serif");
+    // Variable pitch, roman; the fixed-pitch face is modern.
+    EXPECT_EQ(font.pitchAndFamily, 0x12);
+    edit.SetSel(0, 5);
+    EXPECT_EQ(edit.GetSelectionCharFormat().pitchAndFamily, 0x31);
 
     // Inches become twips, truncated; at most 32 tab stops.
     edit.SetSel(0, 0);

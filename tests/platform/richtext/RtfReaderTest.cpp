@@ -32,6 +32,11 @@ TEST(RtfReader, ReadsEachParagraphAndRunOfSmallFiles)
         {R"({\rtf1\ansi caf\'e9 \u8364?})", {"l: 'café €'()"}},
         {R"({\rtf1\uc0\u937 x\uc2\u-28024\'3f\'3fy})", {QString::fromUtf16(u"l: 'Ωx\u9288y'()")}},
         {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1})", {"l: 'Аб'()"}},
+        // A fallback written as a control symbol is one character too, and the text after it stays.
+        {"{\\rtf1 \\u160\\~x\\u8212\\-y\\u8209\\_z\\u8364\\\r\nw\\u937\\'3fv}",
+         {QString::fromUtf16(u"l: '\u00a0x\u2014y\u2011z€wΩv'()")}},
+        // A face name with Unicode escapes.
+        {R"({\rtf1{\fonttbl{\f0 \u20320?A;}{\f1\uc2 B\u937\'3f\'3f;}}\f0 x\f1 y})", {"l: 'x'(你A) 'y'(BΩ)"}},
         // Destinations that hold no text of the document.
         {R"({\rtf1{\*\generator Writer 1.0;}{\stylesheet{\s0 Normal;}}{\info{\title T}}Text})", {"l: 'Text'()"}},
         {R"({\rtf1 A{\pict\pngblip\picw10 89504e470d0a}B})", {"l: 'AB'()"}},
