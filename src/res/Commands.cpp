@@ -198,7 +198,8 @@ constexpr CommandInfo Table[] = {
     {Cmd::OcrSpelling, "S&pelling...", "Checks the spelling of the recognized text", "Check Spelling",
      "kvx-check-text"},
     {Cmd::OcrSendFax, "Send Fax", "Send Fax", "Send Fax", "kvx-send-page"},
-    {Cmd::OcrReturnToViewer, "Return to &Viewer", "Return", "Return to Viewer", "kvx-return"},
+    // On the exit bar alone, whose restored caption is this text.
+    {Cmd::OcrReturnToViewer, "Return", "Return", "Return to Viewer", "kvx-return"},
     {Cmd::OcrReturn, "Return to &Viewer", "Returns to the viewer", "Return to Viewer", "kvx-return"},
     {Cmd::OcrReturnButton, "Return", "Returns to the viewer", "Return to Viewer", "kvx-return"},
     {Cmd::OcrAbort, "End OCR", "Ends OCR", "End OCR"},

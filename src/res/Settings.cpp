@@ -35,6 +35,8 @@ QString SettingName(IniSection section)
         return QStringLiteral("Default Filler");
     case IniSection::DefaultCover:
         return QStringLiteral("Default Cover");
+    case IniSection::OcrToolbars:
+        return QStringLiteral("OCRToolbars");
     case IniSection::Directories:
         return QStringLiteral("Directories");
     }

@@ -23,6 +23,7 @@ enum class IniSection : std::uint16_t {
     DefaultViewer = 14164,
     DefaultFiller = 14165,
     DefaultCover = 14166,
+    OcrToolbars = 14216,
     Directories = 24900,
 };
 

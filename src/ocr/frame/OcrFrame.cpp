@@ -43,6 +43,7 @@ bool COcrFrame::OnCreateClient(std::unique_ptr<CView> view, CDocument& document)
 void COcrFrame::SetMode(FrameMode mode)
 {
     m_mode = mode;
+    ShowOcrToolbars(mode);
     LayOutRows();
 }
 

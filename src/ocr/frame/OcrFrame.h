@@ -2,9 +2,12 @@
 
 #include "doc/PageFrame.h"
 #include "ocr/engine/OcrMessages.h"
+#include "ocr/frame/TextNotify.h"
 #include "ocr/regions/RegionFrame.h"
 #include "res/StringId.h"
 #include "view/frames/ViewFrame.h"
+
+#include <QPoint>
 
 #include <memory>
 
@@ -12,6 +15,7 @@ namespace kvx {
 
 class CMySplitterWnd;
 class COcrEditView;
+class CToolBarArray;
 class COcrJob;
 class COcrSettings;
 class COcrView;
@@ -112,6 +116,35 @@ public:
     [[nodiscard]] CRegionTypeBar* GetRegionTypeBar() const override;
     [[nodiscard]] int GetCurrentPageNumber() const override;
 
+    // The recognition bars, in OcrFrameBars.cpp.
+
+    /// Makes the bars of region and text mode when they do not exist: the layout saved under "OCRToolbars", else the
+    /// default four. Returns whether a saved layout was restored, true too when the bars existed.
+    bool CreateOcrToolbars();
+    /// Saves the bars' layout and destroys them.
+    void DestroyOcrToolbars();
+    [[nodiscard]] CToolBarArray* GetOcrToolBarArray() const { return m_ocrBars.get(); }
+    /// The bars of the mode: in region mode the exit and manual-select bars, in text mode the exit, edit and font
+    /// bars, made when missing; the others are hidden by the mode. In page mode the bars are saved and destroyed.
+    void ShowOcrToolbars(FrameMode mode);
+    /// Setup > Toolbars in region and text mode: the setup of the recognition bars; Cancel rebuilds them as they
+    /// were when it opened.
+    void OnOcrToolbars();
+    /// The manual-select bar's box shows the type of the region just selected.
+    void ShowRegionType();
+    /// Select Pages: asks for the range, then recognises it as Current Page does a page.
+    void OnOcrSelectPages();
+
+    // The link of the text and the page, in OcrFrameLink.cpp. Lines and columns from 0, points in the page view's
+    // client coordinates.
+
+    /// Shows the page from which the line was recognised, scrolled to the line's place unless the whole page shows.
+    void ScrollImageToText(int line, int column);
+    /// Puts the text view's caret on the text recognised at a point of the current page.
+    void SelectTextAtPoint(QPoint point);
+    /// Makes the page, from 0, the document's current page.
+    void GoToPage(int page);
+
 protected:
     /// The splitter takes the first view in row 0 and a text view in row 1; mode Page.
     [[nodiscard]] bool OnCreateClient(std::unique_ptr<CView> view, CDocument& document) override;
@@ -158,6 +191,15 @@ private:
     /// Makes `job`, which holds a stored result, the frame's and shows its text: 1. Else 0, the frame's own job as it
     /// was, and `job` in `refused` when given.
     int TakeLoadedJob(std::unique_ptr<COcrJob> job, std::unique_ptr<COcrJob>* refused = nullptr);
+
+    // Bars and link.
+    [[nodiscard]] bool MapBarsAndLink();
+    [[nodiscard]] bool CreateDefaultOcrToolbars();
+    void OnTextViewNotify(TextNotice notice, int line, int column);
+
+    std::unique_ptr<CToolBarArray> m_ocrBars;
+    /// Maps the bars' command and the link's messages as the frame is made.
+    const bool m_barsMapped = MapBarsAndLink();
 
     CMySplitterWnd* m_splitter = nullptr;
     FrameMode m_mode = FrameMode::None;

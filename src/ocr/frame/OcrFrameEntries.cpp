@@ -68,11 +68,6 @@ int COcrFrame::TakeLoadedJob(std::unique_ptr<COcrJob> job, std::unique_ptr<COcrJ
     return 0;
 }
 
-CRegionTypeBar* COcrFrame::GetRegionTypeBar() const
-{
-    return nullptr;
-}
-
 int COcrFrame::GetCurrentPageNumber() const
 {
     const CBaseDoc* document = GetActivePageDocument();

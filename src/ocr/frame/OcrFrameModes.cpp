@@ -186,6 +186,8 @@ void COcrFrame::OnBackToImage()
     SetPlainMenu();
     if (COcrEditView* text = GetTextView())
         text->DestroyEditControl();
+    if (COcrView* view = GetPageView())
+        view->ResetScrollBars();
     ShowViewerToolbars(true);
     SetMode(FrameMode::Page);
     RecalcLayout();

@@ -21,6 +21,9 @@ inline constexpr StringId OcrOutputFileFilter{
 inline constexpr StringId OcrProgramFilter{27, "App Files (*.exe)|*.exe|All Files (*.*) |*.*||"};
 inline constexpr StringId OcrLanguageEnglish{28, "English"};
 
+// The title of Select Pages, the range of a run.
+inline constexpr StringId SelectPagesTitle{9906, "Select Pages"};
+
 // The progress dialog's status line.
 inline constexpr StringId RecognizingPage{35047, "Recognizing page..."};
 inline constexpr StringId InitializingOcrEngine{35050, "Initializing OCR engine..."};

@@ -50,6 +50,9 @@ inline constexpr StringId AlignmentToolbar{1220, "Kelvox Alignment Toolbar"};
 inline constexpr StringId DrawingToolbar{1225, "Kelvox Drawing Toolbar"};
 inline constexpr StringId FontToolbar{1230, "Kelvox Font Toolbar"};
 inline constexpr StringId ExitToolbar{1300, "OCR Exit Toolbar"};
+inline constexpr StringId OcrManualSelectToolbar{1280, "OCR Manual Select Toolbar"};
+inline constexpr StringId OcrEditToolbar{1265, "OCR Edit Toolbar"};
+inline constexpr StringId OcrFontToolbar{1270, "OCR Font Toolbar"};
 
 // The names under which a toolbar layout is stored.
 inline constexpr StringId LayoutNumToolbars{24593, "NumToolbars"};

@@ -275,16 +275,16 @@ QScrollBar* CBaseFrame::GetBtnScroll() const
     return m_pBtnScrollBar ? m_pBtnScrollBar->GetScrollBar() : nullptr;
 }
 
-void CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore)
+void CBaseFrame::AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore, BarType type)
 {
-    m_pToolBarArray->AddDefaultBar({name, {commands.begin(), commands.end()}, breakBefore});
+    m_pToolBarArray->AddDefaultBar({name, {commands.begin(), commands.end()}, breakBefore, type});
 }
 
 void CBaseFrame::AddFontBar()
 {
     static constexpr CommandId FontBar[] = {Cmd::TextLeft, Cmd::TextCenter, Cmd::TextRight,    {},
                                             Cmd::TextBold, Cmd::TextItalic, Cmd::TextUnderline};
-    AddCommandBar(Str::FontToolbar, FontBar, false);
+    AddCommandBar(Str::FontToolbar, FontBar, false, BarType::Font);
 }
 
 void CBaseFrame::TitleScrollBars()
@@ -308,21 +308,7 @@ void CBaseFrame::ShowObjectStatus()
 
 void CBaseFrame::MakeCaptionBar(StringId name, std::span<const CommandId> commands)
 {
-    CToolBarArray& array = *GetToolBarArray();
-    CStyleBar* bar = array.FindBar(name.number);
-    // A layout saved without the bar gets it back, under an id of its own.
-    if (!bar)
-        bar = array.CreateNewBar(name.Text(), commands);
-    if (!bar || !bar->Captions().isEmpty())
-        return;
-    // The buttons carry captions, the first lines of their commands' texts, and the user cannot change them.
-    for (const CommandId id : commands) {
-        if (const CommandInfo* info = FindCommand(id))
-            bar->AddButtonText(QString::fromUtf8(info->prompt) + '\n' + QString::fromUtf8(info->tip));
-    }
-    bar->m_bReadOnly = true;
-    bar->m_bFixedSize = true;
-    bar->SetBTNData(bar->windowTitle(), commands);
+    (void)GetToolBarArray()->MakeCaptionBar(name, commands);
 }
 
 QToolBar* CBaseFrame::FindToolBar(StringId name) const

@@ -6,6 +6,7 @@
 #include "res/StringId.h"
 #include "support/Units.h"
 #include "view/sheets/PreferencesSheet.h"
+#include "view/toolbars/BarLayout.h"
 
 #include <QSize>
 
@@ -112,7 +113,8 @@ protected:
     void OnDropFiles(const QStringList& paths) override;
 
     /// A default toolbar of buttons for `commands`, where an empty id is a gap. `breakBefore` starts a new row.
-    void AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore);
+    void AddCommandBar(StringId name, std::span<const CommandId> commands, bool breakBefore,
+                       BarType type = BarType::Plain);
     /// Makes the bar `name`, added by AddCommandBar, one of captioned buttons that the user cannot change.
     void MakeCaptionBar(StringId name, std::span<const CommandId> commands);
     /// The font bar of the frames that edit text: after its face and size combos, the alignment and style buttons.

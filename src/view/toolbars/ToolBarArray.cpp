@@ -53,7 +53,7 @@ void CToolBarArray::MakeDefaultBars()
 {
     DestroyBars();
     for (const BarDefinition& definition : m_defaultBars) {
-        const BarType type = definition.name == Str::FontToolbar ? BarType::Font : BarType::Plain;
+        const BarType type = definition.type;
         CStyleBar* bar = CreateBar(type, definition.name.number, definition.name.Text(), definition.ids);
         if (!bar)
             continue;
@@ -145,6 +145,23 @@ CStyleBar* CToolBarArray::CreateNewBar(const QString& name, std::span<const Comm
         return nullptr;
     m_frame.addToolBar(Qt::TopToolBarArea, bar);
     UpdateVisibility(*bar);
+    return bar;
+}
+
+CStyleBar* CToolBarArray::MakeCaptionBar(StringId name, std::span<const CommandId> commands)
+{
+    CStyleBar* bar = FindBar(name.number);
+    if (!bar)
+        bar = CreateNewBar(name.Text(), commands);
+    if (!bar || !bar->Captions().isEmpty())
+        return bar;
+    for (const CommandId id : commands) {
+        if (const CommandInfo* info = FindCommand(id))
+            bar->AddButtonText(QString::fromUtf8(info->prompt) + '\n' + QString::fromUtf8(info->tip));
+    }
+    bar->m_bReadOnly = true;
+    bar->m_bFixedSize = true;
+    bar->SetBTNData(bar->windowTitle(), commands);
     return bar;
 }
 

@@ -23,6 +23,7 @@ struct BarDefinition {
     StringId name; ///< Its number is the bar's id.
     std::vector<CommandId> ids;
     bool newRow = false; ///< Starts a row of its own.
+    BarType type = BarType::Plain;
 };
 
 /// The toolbars of one frame: it makes them, docks and floats them, keeps each one's settings, and saves and
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] CStyleBar* FindBar(int id) const;
     [[nodiscard]] int IndexOf(const CStyleBar& bar) const;
 
+    /// Makes the bar `name` one of captioned buttons, the first lines of their commands' prompts, that the user cannot
+    /// change. A layout saved without the bar gets it back, under an id of its own. Null when it cannot be made.
+    CStyleBar* MakeCaptionBar(StringId name, std::span<const CommandId> commands);
     /// A bar of the user's, with the next free id, docked at the top. Null when it has no buttons.
     CStyleBar* CreateNewBar(const QString& name, std::span<const CommandId> ids);
     /// Only a bar that may be removed is.
