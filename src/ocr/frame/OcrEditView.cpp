@@ -76,6 +76,12 @@ bool COcrEditView::CreateEditControl()
 
 void COcrEditView::DestroyEditControl()
 {
+    // The control's own destruction sends it events and signals that must not reach the view about a control that
+    // is no longer whole.
+    if (m_control) {
+        m_control->removeEventFilter(this);
+        disconnect(m_control, nullptr, this, nullptr);
+    }
     delete m_control.data();
     m_lastSelStart = m_lastSelEnd = -1;
 }
@@ -194,7 +200,7 @@ void COcrEditView::Notify(int notice, int line, int column) const
 
 bool COcrEditView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_control && event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn && watched == m_control)
         Notify(static_cast<int>(TextNotice::PaneActive), 0, 0);
     return CView::eventFilter(watched, event);
 }
