@@ -130,6 +130,47 @@ TEST_F(OcrFrameLinkTest, APressOnThePagePutsTheCaretOnTheTextReadThereAtAnyZoom)
     }
 }
 
+TEST_F(OcrFrameLinkTest, APressWhereNothingWasReadGivesTheTitleItsPageForm)
+{
+    Recognise();
+    Activate(*frame);
+    CaretDown(LineOf("Please pay"));
+    const QString textForm = frame->windowTitle();
+    ASSERT_TRUE(textForm.endsWith(" - " + frame->GetTextView()->GetFileName())) << textForm.toStdString();
+    const auto caret = Caret();
+
+    const CSize page = document->GetCurrentPage()->GetPageSize();
+    view->setFocus(Qt::MouseFocusReason);
+    Click(*view, Shown({page.cx / 2, page.cy - page.cy / 10}));
+    DeliverPosted();
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_NE(frame->windowTitle(), textForm);
+    EXPECT_TRUE(frame->windowTitle().endsWith(document->GetTitle())) << frame->windowTitle().toStdString();
+    EXPECT_EQ(Caret(), caret);
+}
+
+TEST_F(OcrFrameLinkTest, APageChangeThatTheUserCancelsScrollsNothing)
+{
+    Recognise();
+    ASSERT_TRUE(view->SendCommand(Cmd::View100));
+    ProcessEvents();
+    CaretDown(LineOf("Second page") - 1);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 0);
+    view->ScrollToPosition({0, 900});
+    const CPoint before = view->GetScrollPosition();
+    ASSERT_GT(before.y, 0);
+
+    // The page has changes; the user keeps it.
+    document->GetCurrentPage()->SetImageModified(true);
+    ExpectMessageBox(Str::AskSaveImage.Text(), BoxAnswer::Cancel);
+    PressKey(*edit, Qt::Key_Down);
+    DeliverPosted();
+    ASSERT_EQ(Caret().first, LineOf("Second page"));
+    EXPECT_EQ(document->GetCurrentPageNumber(), 0);
+    EXPECT_EQ(view->GetScrollPosition(), before);
+    document->GetCurrentPage()->SetImageModified(false);
+}
+
 TEST_F(OcrFrameLinkTest, AResultWithAnEmptyPageRectangleLinksNothing)
 {
     // A stored result, as the engine writes it, whose first page's zone is empty.
