@@ -92,6 +92,60 @@ TEST_F(OcrFrameLinkTest, ACaretMovedToAnotherPagesLineShowsThatPage)
     EXPECT_EQ(document->GetCurrentPageNumber(), 0);
 }
 
+TEST_F(OcrFrameLinkTest, ACaretMovedToAnotherPageScrollsToItsLineAtEachZoom)
+{
+    Recognise();
+    // A low pane, so that at 100% the line's place is below half of it.
+    frame->resize(1000, 420);
+    ProcessEvents();
+    const int line = LineOf("Second page");
+    struct Case {
+        CommandId zoom;
+        bool xAtZero;
+        bool scrolls;
+    };
+    for (const Case c : {Case{Cmd::View100, false, true}, Case{Cmd::View50, true, true},
+                         Case{Cmd::ViewPageWidth, true, true}, Case{Cmd::ViewWholePage, true, false}}) {
+        SCOPED_TRACE(c.zoom.Value());
+        ASSERT_TRUE(view->SendCommand(c.zoom));
+        document->ChangeToPage(0);
+        ProcessEvents();
+        CaretDown(0);
+        ASSERT_EQ(document->GetCurrentPageNumber(), 0);
+        CaretDown(line);
+        ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+        // To the line's end, which lies right of the page's left edge.
+        PressKey(*edit, Qt::Key_End);
+        DeliverPosted();
+        const int column = Caret().second;
+        const CPoint position = view->GetScrollPosition();
+        if (!c.scrolls) {
+            EXPECT_EQ(position, CPoint(0, 0));
+            continue;
+        }
+        // The line's point at the zoom, half the pane above it, within what the view can scroll to.
+        const CRect page = frame->GetJob()->GetPageRect(1);
+        const CPoint at = frame->GetJob()->GetLinePoint(line, column);
+        const CSize shown = view->GetImageDisplaySize();
+        const CRect client = view->GetClientRect();
+        const CSize total = view->GetTotalSize();
+        const int y = std::clamp(static_cast<int>(std::int64_t{at.y} * shown.cy / page.Height()) - client.Height() / 2,
+                                 0, std::max(total.cy - client.Height(), 0));
+        if (!c.xAtZero) {
+            EXPECT_GT(y, 0) << "the line is centred, not merely at the top";
+        }
+        EXPECT_NEAR(position.y, y, 1);
+        if (c.xAtZero) {
+            EXPECT_EQ(position.x, 0);
+        } else {
+            ASSERT_LT(client.Width(), shown.cx);
+            EXPECT_NEAR(position.x,
+                        std::min<int>(std::int64_t{at.x} * shown.cx / page.Width(), total.cx - client.Width()), 1);
+            EXPECT_GT(position.x, 0);
+        }
+    }
+}
+
 TEST_F(OcrFrameLinkTest, APressOnThePagePutsTheCaretOnTheTextReadThereAtAnyZoom)
 {
     Recognise();
