@@ -93,7 +93,9 @@ protected:
     [[nodiscard]] QByteArray FirstPageRecords() const
     {
         const std::vector<test::FaxPage> pages = test::ReadFax(fax);
-        return pages.empty() ? QByteArray() : QByteArray(reinterpret_cast<const char*>(pages[0].records.data()), std::ssize(pages[0].records));
+        return pages.empty()
+                   ? QByteArray()
+                   : QByteArray(reinterpret_cast<const char*>(pages[0].records.data()), std::ssize(pages[0].records));
     }
 };
 
