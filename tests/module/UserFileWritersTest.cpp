@@ -4,11 +4,11 @@
 #include "doc/BaseDoc.h"
 #include "doc/fax/ExportRequest.h"
 #include "doc/fax/Group3Doc.h"
+#include "ocr/settings/OcrSettings.h"
 #include "pagefile/bmp/BMPFile.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/graphic/Dib.h"
 #include "pagefile/pcx/PCXFile.h"
-#include "ocr/settings/OcrSettings.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/files/IniStore.h"
 #include "platform/print/PrinterDC.h"
@@ -17,6 +17,7 @@
 #include "res/Settings.h"
 #include "res/Strings.h"
 #include "spell/SpellContext.h"
+#include "spell/SpellOptions.h"
 #include "support/IniFile.h"
 #include "tests/module/ViewerHost.h"
 #include "tests/pagefile/BoxLayer.h"
@@ -25,6 +26,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileFault.h"
+#include "tests/support/Input.h"
 #include "tests/support/KilledWrites.h"
 #include "tests/support/OcrConversions.h"
 #include "tests/support/PagePixels.h"
@@ -39,6 +41,7 @@
 #include <kvxview/PageFiles.h>
 #include <kvxview/engines/OcrConverter.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -424,9 +427,8 @@ void FilledCover(const QString& folder)
     to->SetText("To: @R");
     cover.AddObject(to);
     EXPECT_TRUE(cover.DoSave(In(folder, "a.cvp")));
-    EXPECT_EQ(CoverFillInvisible(Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr,
-                                 nullptr),
-              0);
+    EXPECT_EQ(
+        CoverFillInvisible(Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr, nullptr), 0);
     EXPECT_TRUE(rasterize_cover(nullptr, Native(In(folder, "a.cvr")), Native(In(folder, "fax.fxs")), 0, nullptr));
 }
 
@@ -443,16 +445,19 @@ std::vector<Writer> CoversAndFills()
          },
          WriteError, Str::ErrorOpeningFile.Text()},
         // The host has its answer, 0, either way; the user is told.
-        {"FillData", FilledCover,
+        {"FillData",
+         FilledCover,
          Call([](const QString& folder) {
              return CoverFillInvisible(Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr,
                                        "typed") == 0;
          }),
-         CreateError, CreateError, {}, false},
+         CreateError,
+         CreateError,
+         {},
+         false},
         {"RasterizedFax", FilledCover, Call([](const QString& folder) {
              KvxTokenEntry table[2] = {{0, "@R", "Recipient"}, {}};
-             return rasterize_cover(nullptr, Native(In(folder, "a.cvr")), Native(In(folder, "fax.fxs")), 0, table) !=
-                    0;
+             return rasterize_cover(nullptr, Native(In(folder, "a.cvr")), Native(In(folder, "fax.fxs")), 0, table) != 0;
          })},
     };
 }
@@ -538,12 +543,23 @@ std::vector<Writer> SpellingAndPrinting()
              settings.SetRunProgram("/usr/bin/true");
              return settings.Save();
          }))},
-        {"SettingsOfSpelling", OldSettings, WithSettingsIn(Call([open](const QString&) {
+        {"SettingsOfSpelling",
+         OldSettings,
+         WithSettingsIn([open](const QString&, const Arm& arm) {
              CSpellContext& context = *open->emplace_back(std::make_unique<CSpellContext>());
-             context.SetCorrectionMethods(5);
-             context.SetAlwaysSuggest(true);
-             return context.SaveSettings();
-         }))},
+             ExpectDialog<CSpellOptionPropSheet>([&arm](CSpellOptionPropSheet& sheet) {
+                 ClickTab(sheet, "Correction Options");
+                 sheet.Methods().Box("A&nagrams")->click();
+                 arm();
+                 ClickButton(sheet, "OK");
+             });
+             RunSpellingOptions(nullptr, context, {});
+             return context.GetCorrectionMethods() == 1;
+         }),
+         WriteError,
+         WriteError,
+         {},
+         false},
     };
 }
 
@@ -657,10 +673,13 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
             const std::map<QString, Bytes> old = FilesIn(folder);
             const FolderState oldState = Snapshot(folder, writer.parts);
 
-            if (const QString& text = fault.readOnly ? writer.readOnly : writer.diskFull; !text.isEmpty())
-                ExpectMessageBox(text);
+            // Announced at the arming, so that a writer may arm inside a dialog that comes before the message.
             std::shared_ptr<void> armed;
-            const bool written = writer.operation(folder, [&] { armed = fault.arm(folder); });
+            const bool written = writer.operation(folder, [&] {
+                if (const QString& text = fault.readOnly ? writer.readOnly : writer.diskFull; !text.isEmpty())
+                    ExpectMessageBox(text);
+                armed = fault.arm(folder);
+            });
             armed.reset();
             EXPECT_NE(written, writer.returnsFailure);
             if (!writer.pageByPage) {
