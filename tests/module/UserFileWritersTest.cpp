@@ -502,7 +502,7 @@ std::vector<Writer> OcrWriters()
     return writers;
 }
 
-/// A language dictionary of the system's and a user's word list in the folder, and settings that choose them.
+/// A language dictionary of the system's and a user's word list in the folder.
 void WordLists(const QString& folder)
 {
     WriteTextFile(In(folder, "USENG.SPL"), "KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n");
