@@ -1,9 +1,11 @@
 #include "annot/shapes/Box.h"
 #include "annot/text/FillBox.h"
 #include "annot/text/TextBox.h"
+#include "cover/FillerDoc.h"
 #include "doc/BaseDoc.h"
 #include "doc/fax/ExportRequest.h"
 #include "doc/fax/Group3Doc.h"
+#include "doc/pages/FillerPage.h"
 #include "ocr/settings/OcrSettings.h"
 #include "pagefile/bmp/BMPFile.h"
 #include "pagefile/cover/CVPFile.h"
@@ -455,6 +457,28 @@ std::vector<Writer> CoversAndFills()
          CreateError,
          {},
          false},
+        // A send that fails keeps the filler open with the texts, and the user cancels. The filler has been open once
+        // before, so that its closing finds its own settings as it leaves them and writes nothing more.
+        {"FillerSend", FilledCover,
+         [](const QString& folder, const Arm& arm) {
+             ExpectModalFrame([](CFrameWnd& frame) { ASSERT_TRUE(frame.SendCommand(Cmd::SendFax)); });
+             EXPECT_TRUE(cover_fill(nullptr, Native(In(folder, "a.cvp")), "", Native(ScratchPath("filled before.cvr")),
+                                    nullptr, nullptr, nullptr));
+             ExpectModalFrame([&arm](CFrameWnd& frame) {
+                 CFillerPage& page = *dynamic_cast<CFillerDoc&>(*frame.GetActiveDocument()).GetFillerPage();
+                 for (CFillBox* field : page.GetAnnotList().FindAllKindOf<CFillBox>())
+                     field->SetText("typed");
+                 arm();
+                 ASSERT_TRUE(frame.SendCommand(Cmd::SendFax));
+                 if (!page.IsSent()) {
+                     ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
+                     ASSERT_TRUE(frame.SendCommand(Cmd::CancelFax));
+                 }
+             });
+             return cover_fill(nullptr, Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr,
+                               nullptr) != 0;
+         },
+         CreateError, CreateError},
         {"RasterizedFax", FilledCover, Call([](const QString& folder) {
              KvxTokenEntry table[2] = {{0, "@R", "Recipient"}, {}};
              return rasterize_cover(nullptr, Native(In(folder, "a.cvr")), Native(In(folder, "fax.fxs")), 0, table) != 0;
