@@ -62,6 +62,8 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
         EXPECT_TRUE(frame->QueryCommand(Cmd::OcrCancel).IsEnabled());
         EXPECT_FALSE(viewer->OcrDocumentFile());
         EXPECT_EQ(viewer->LoadOcredFile(ScratchPath("text.txt"), QString(), true, false, 1), 0);
+        // Refused before the file is looked at: a missing result would otherwise be reported.
+        EXPECT_EQ(viewer->LoadOcredFile(ScratchPath("result.ocr"), true), 0);
         std::unique_ptr<IOcrJob> offered = std::make_unique<COcrJob>();
         EXPECT_EQ(viewer->LoadOcrView(offered), 0);
         EXPECT_NE(offered, nullptr) << "a refused job stays with the caller";

@@ -2,6 +2,7 @@
 // three places the text goes.
 
 #include "ocr/dialogs/OcrSetupSheet.h"
+#include "platform/richtext/Units.h"
 #include "support/FileSet.h"
 #include "tests/ocr/OcrFrameFixture.h"
 #include "tests/support/RunTool.h"
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gmock/gmock.h>
 
@@ -161,7 +164,24 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_THAT(text.toStdString(), HasSubstr("Please pay by Friday."));
     EXPECT_THAT(text.toStdString(), HasSubstr("Second page"));
     EXPECT_EQ(edit->currentFont().family(), "Courier");
+    EXPECT_EQ(edit->document()->defaultFont().pointSize(), 10);
     EXPECT_EQ(StatusText(), " ");
+    EXPECT_EQ(frame->GetStatusBar()->GetLayout(), CViewStatusBar::Layout::KeyState);
+    EXPECT_EQ(frame->windowTitle(), frame->GetTitle() + " - " + Str::UntitledDocument.Text()) << "title in text form";
+    // The line width is the result's, and no line read as one from the page breaks in the text's wider characters.
+    const int resultWidth = frame->GetJob()->GetResultWidth();
+    ASSERT_GT(resultWidth, 0);
+    EXPECT_GE(edit->GetTargetWidth(), resultWidth * 8 / 1000 * richtext::ScreenPixelsPerInch().cx);
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+
+    // Every change of size gives the page a third of the height again, even after the user dragged the bar.
+    CMySplitterWnd& rows = *frame->GetSplitter();
+    rows.setSizes({10, rows.height() - 10});
+    frame->resize(1000, 1100);
+    ProcessEvents();
+    EXPECT_EQ(rows.sizes().at(0), rows.height() / 3);
+    EXPECT_GT(rows.sizes().at(0), 300);
 
     // A text that was never saved is asked about. Yes with its Save As cancelled keeps it, and the mode.
     ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Yes);
@@ -179,6 +199,59 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
     EXPECT_EQ(frame->GetJob(), nullptr);
     EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+TEST_F(OcrFrameTest, ALineOfTheResultStaysOneLineInTheText)
+{
+    Open();
+    // The page's characters are narrow, the text's Courier is not; a stored width may be anything.
+    const QByteArray line(100, 'n');
+    const struct {
+        const char* name;
+        const char* right;
+    } results[] = {{"narrow page font", "600"}, {"largest width", "2147483647"}};
+    for (const auto& result : results) {
+        const QString path =
+            WriteFile("narrow.ocr", AsBytes("[f;0;\"<DEFAULT>\";0;0;500][p;1000][g;1000;0;0;1728;2200][s;0;0;40;500]" +
+                                            line + "[y;" + result.right + ";0;0;1]"));
+        ASSERT_EQ(frame->LoadOcredFile(path, true), 1) << result.name;
+        const CRtfEdit* edit = frame->GetTextView()->GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GT(edit->GetTargetWidth(), 0) << result.name;
+        EXPECT_THAT(edit->toPlainText().toStdString(), HasSubstr(line.toStdString()));
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+            EXPECT_EQ(block.layout()->lineCount(), 1) << result.name;
+        ASSERT_TRUE(Command(Cmd::OcrReturn));
+    }
+}
+
+TEST_F(OcrFrameTest, ATextThatCannotBeLoadedAfterARunIsReportedAndEndsTheJob)
+{
+    StoreSettings(AfterOcrAction::EditText);
+    Open();
+    const QStringList viewerMenus = MenuTitles();
+    const std::function<void(const QString&)> spoilers[] = {
+        [](const QString& text) { ASSERT_TRUE(QFile::remove(text)); },
+        [](const QString& text) { ASSERT_TRUE(QFile::remove(text) && QDir().mkpath(text)); },
+    };
+    for (const auto& spoil : spoilers) {
+        finished = 0;
+        // The run has finished; the text is yet to be shown, which the frame has posted.
+        ASSERT_TRUE(frame->SendCommand(Cmd::OcrCurrentPage));
+        ASSERT_NE(frame->GetJob(), nullptr);
+        const QString text = frame->GetJob()->GetResultName();
+        ASSERT_TRUE(QFileInfo::exists(text)) << text.toStdString();
+        spoil(text);
+        ExpectMessageBox(Str::ErrorsInOcrProcessing.Text());
+        DeliverPosted();
+        EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+        EXPECT_EQ(MenuTitles(), viewerMenus);
+        EXPECT_EQ(frame->GetJob(), nullptr);
+        EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
+        EXPECT_EQ(finished, 1);
+        (void)QDir(text).removeRecursively();
+        EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(' ').toStdString();
+    }
 }
 
 TEST_F(OcrFrameTest, TheSettingsChangedInThePropertiesSheetHoldForTheNextRun)
