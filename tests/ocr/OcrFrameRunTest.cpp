@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 namespace kvx::test {
@@ -199,6 +201,52 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
     EXPECT_EQ(frame->GetJob(), nullptr);
     EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+/// The room in the rows of bars docked at the top that show: before the first bar of a row, and after each bar
+/// beyond what it needs, which is where a bar dragged along its row leaves its room.
+std::vector<int> TopRowGaps(COcrFrame& frame)
+{
+    std::map<int, std::vector<const QToolBar*>> rows;
+    for (const QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        if (bar->isVisibleTo(&frame) && !bar->isFloating() && frame.toolBarArea(bar) == Qt::TopToolBarArea)
+            rows[bar->y()].push_back(bar);
+    }
+    std::vector<int> gaps;
+    for (auto& [top, bars] : rows) {
+        std::sort(bars.begin(), bars.end(), [](const QToolBar* a, const QToolBar* b) { return a->x() < b->x(); });
+        int edge = 0;
+        for (const QToolBar* bar : bars) {
+            gaps.push_back(bar->x() - edge);
+            edge = bar->x() + bar->sizeHint().width();
+        }
+    }
+    return gaps;
+}
+
+TEST_F(OcrFrameTest, TheBarsOfEachModeStandFromTheLeft)
+{
+    const auto packed = [this](const char* step) {
+        const std::vector<int> gaps = TopRowGaps(*frame);
+        EXPECT_FALSE(gaps.empty()) << step;
+        EXPECT_THAT(gaps, testing::Each(0)) << step;
+    };
+    StoreSettings(AfterOcrAction::EditText, true);
+    Open();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Region);
+    packed("region mode, the viewer's bars hidden");
+    // Go takes the page whole; the manual-select bar, between the exit bar and the text's bars, hides.
+    ASSERT_TRUE(Command(Cmd::OcrGo));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    packed("text mode after region mode");
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
+    StoreSettings(AfterOcrAction::EditText);
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    packed("text mode, the bars restored as saved");
+    frame->GetTextView()->GetEditControl()->SetModify(false);
 }
 
 TEST_F(OcrFrameTest, ALineOfTheResultStaysOneLineInTheText)
