@@ -3,6 +3,7 @@
 
 #include "ocr/dialogs/OcrSetupSheet.h"
 #include "platform/richtext/Units.h"
+#include "platform/window/Messaging.h"
 #include "support/FileSet.h"
 #include "tests/ocr/OcrFrameFixture.h"
 #include "tests/support/RunTool.h"
@@ -247,6 +248,125 @@ TEST_F(OcrFrameTest, TheBarsOfEachModeStandFromTheLeft)
     ASSERT_EQ(frame->GetMode(), FrameMode::Text);
     packed("text mode, the bars restored as saved");
     frame->GetTextView()->GetEditControl()->SetModify(false);
+}
+
+TEST_F(OcrFrameTest, TheCloseBoxAndTheEngineNoticesEndTheModesButNotTheFrame)
+{
+    StoreSettings(AfterOcrAction::EditText, true);
+    Open();
+    const QStringList viewerMenus = MenuTitles();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Region);
+    const COcrJob* job = frame->GetJob();
+    ASSERT_NE(job, nullptr);
+    // Only a cancellation ends the job, and outside Go at once.
+    for (const OcrEngineNotice notice :
+         {OcrEngineNotice::RecognitionStarted, OcrEngineNotice::ImageAccepted, OcrEngineNotice::ImageRead,
+          OcrEngineNotice::Progress, OcrEngineNotice::PageRecognised, OcrEngineNotice::Failed})
+        (void)SendMessage(frame, WM_OCRENGINESTATUS, notice, 0);
+    EXPECT_EQ(frame->GetJob(), job);
+    (void)SendMessage(frame, WM_OCRENGINESTATUS, OcrEngineNotice::Cancelled, 0);
+    DeliverPosted();
+    EXPECT_EQ(frame->GetJob(), nullptr);
+    EXPECT_EQ(frame->GetMode(), FrameMode::Region);
+    EXPECT_TRUE(frame->isVisible());
+
+    // In region mode the Close box is Return to Viewer.
+    frame->close();
+    DeliverPosted();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_EQ(MenuTitles(), viewerMenus);
+
+    // In text mode it asks about the changed text first; Cancel keeps both.
+    StoreSettings(AfterOcrAction::EditText);
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    const QStringList textMenus = MenuTitles();
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Cancel);
+    frame->close();
+    DeliverPosted();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->GetMode(), FrameMode::Text);
+
+    // End OCR Mode: the bars saved and gone, the job aborted, the page alone; the menus stay as they are.
+    ASSERT_TRUE(Command(Cmd::OcrEndMode));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_EQ(frame->GetOcrToolBarArray(), nullptr);
+    EXPECT_EQ(frame->FindToolBar(Str::ExitToolbar), nullptr);
+    ASSERT_NE(frame->GetJob(), nullptr);
+    EXPECT_FALSE(frame->GetJob()->IsRecognizing());
+    EXPECT_EQ(MenuTitles(), textMenus);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetImagePane());
+    frame->GetTextView()->GetEditControl()->SetModify(false);
+}
+
+TEST_F(OcrFrameTest, TheHostsRequestRecognisesEveryPage)
+{
+    StoreSettings(AfterOcrAction::CopyToClipboard);
+    Open();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(viewer->OcrDocumentFile());
+    DeliverPosted();
+    EXPECT_EQ(finished, 1);
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_THAT(text, HasSubstr("Please pay by Friday."));
+    EXPECT_THAT(text, HasSubstr("Second page"));
+    EXPECT_EQ(frame->GetJob(), nullptr);
+}
+
+TEST_F(OcrFrameTest, AnotherDocumentLeavesRegionAndChangedTextModesOnlyWhenTheUserLetsIt)
+{
+    const QString other = LongFax();
+    struct Case {
+        const char* name;
+        bool manualRegions;
+        bool drop;
+        BoxAnswer answer; // Ok: nothing is asked
+    };
+    const Case cases[] = {
+        {"region mode, opened", true, false, BoxAnswer::Ok},
+        {"region mode, dropped", true, true, BoxAnswer::Ok},
+        {"text mode, opened, Cancel", false, false, BoxAnswer::Cancel},
+        {"text mode, dropped, Cancel", false, true, BoxAnswer::Cancel},
+        {"text mode, opened, No", false, false, BoxAnswer::No},
+        {"text mode, dropped, No", false, true, BoxAnswer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreSettings(AfterOcrAction::EditText, c.manualRegions);
+        Open();
+        const QStringList viewerMenus = frame->GetMode() == FrameMode::Page ? MenuTitles() : QStringList();
+        ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+        const FrameMode mode = frame->GetMode();
+        ASSERT_EQ(mode, c.manualRegions ? FrameMode::Region : FrameMode::Text);
+        const CRtfEdit* edit = frame->GetTextView()->GetEditControl();
+        const QString text = edit ? edit->toPlainText() : QString();
+        const QString shown = document->GetPathName();
+
+        if (c.answer != BoxAnswer::Ok)
+            ExpectMessageBox(Str::SaveChangesToDocument.Text(), c.answer);
+        if (c.drop)
+            EXPECT_TRUE(DropFiles(*frame->GetImagePane(), {other}));
+        else
+            (void)viewer->OpenDocumentFile(other, true);
+        DeliverPosted();
+
+        if (c.answer == BoxAnswer::Cancel) {
+            EXPECT_EQ(document->GetPathName(), shown);
+            EXPECT_EQ(frame->GetMode(), mode);
+            EXPECT_EQ(frame->GetTextView()->GetEditControl()->toPlainText(), text);
+            ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
+            ASSERT_TRUE(Command(Cmd::OcrReturn));
+            continue;
+        }
+        EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+        EXPECT_EQ(MenuTitles(), viewerMenus);
+        EXPECT_EQ(frame->GetJob(), nullptr);
+        const auto* open = dynamic_cast<const CBaseDoc*>(frame->GetActiveDocument());
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(QFileInfo(open->GetPathName()).fileName(), QFileInfo(other).fileName());
+    }
 }
 
 TEST_F(OcrFrameTest, ALineOfTheResultStaysOneLineInTheText)
