@@ -7,7 +7,9 @@
 
 #include <kvxview/engines/OcrEngine.h>
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -69,6 +71,15 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
         EXPECT_NE(offered, nullptr) << "a refused job stays with the caller";
         EXPECT_EQ(viewer->OpenDocumentFile(InvoiceFax(), true), nullptr);
         EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
+        // A drag on the page draws no region under the run, and the page shows that it waits.
+        QWidget& page = *frame->GetImagePane();
+        const int regions = frame->GetJob()->GetRegionCount();
+        Drag(page, {{40, 40}, {120, 90}, {200, 140}});
+        EXPECT_EQ(frame->GetJob()->GetRegionCount(), regions);
+        MouseMove(page, {150, 100});
+        EXPECT_EQ(page.cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+                  Qt::WaitCursor);
 
         // The Close box only ends the run; the frame closes once Go has let the job go.
         ExpectMessageBox(Str::OcrInProgress.Text(), BoxAnswer::Yes);
