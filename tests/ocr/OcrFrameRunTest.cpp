@@ -2,6 +2,7 @@
 // three places the text goes.
 
 #include "ocr/dialogs/OcrSetupSheet.h"
+#include "ocr/frame/OcrSelectPagesDlg.h"
 #include "platform/richtext/Units.h"
 #include "platform/window/Messaging.h"
 #include "support/FileSet.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -95,8 +97,12 @@ TEST_F(OcrFrameTest, ChosenPagesGoToAFileOnWhichTheProgramStarts)
     StoreSettings(AfterOcrAction::SaveToFile, false, 115, output, RecordingProgram(record));
     Open();
 
-    frame->RecognizePages(1, 2);
-    DeliverPosted();
+    ExpectDialog<CSelectPagesDlg>([](CSelectPagesDlg& dialog) {
+        dialog.FromBox().setText("1");
+        dialog.ToBox().setText("2");
+        ClickButton(dialog, "OK");
+    });
+    ASSERT_TRUE(Command(Cmd::OcrSelectPages));
     EXPECT_EQ(StatusText(), Str::TextSavedTo.Text() + " " + output);
     EXPECT_EQ(finished, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record) && ReadTextFile(record).endsWith('\n'); }));
