@@ -7,7 +7,9 @@
 
 #include <kvxview/engines/OcrEngine.h>
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -62,11 +64,22 @@ TEST_F(OcrFrameTest, DuringARunEveryEntryRefusesAndTheCloseBoxWaitsForIt)
         EXPECT_TRUE(frame->QueryCommand(Cmd::OcrCancel).IsEnabled());
         EXPECT_FALSE(viewer->OcrDocumentFile());
         EXPECT_EQ(viewer->LoadOcredFile(ScratchPath("text.txt"), QString(), true, false, 1), 0);
+        // Refused before the file is looked at: a missing result would otherwise be reported.
+        EXPECT_EQ(viewer->LoadOcredFile(ScratchPath("result.ocr"), true), 0);
         std::unique_ptr<IOcrJob> offered = std::make_unique<COcrJob>();
         EXPECT_EQ(viewer->LoadOcrView(offered), 0);
         EXPECT_NE(offered, nullptr) << "a refused job stays with the caller";
         EXPECT_EQ(viewer->OpenDocumentFile(InvoiceFax(), true), nullptr);
         EXPECT_FALSE(frame->QueryCommand(Cmd::ViewAnnotation).IsEnabled());
+        // A drag on the page draws no region under the run, and the page shows that it waits.
+        QWidget& page = *frame->GetImagePane();
+        const int regions = frame->GetJob()->GetRegionCount();
+        Drag(page, {{40, 40}, {120, 90}, {200, 140}});
+        EXPECT_EQ(frame->GetJob()->GetRegionCount(), regions);
+        MouseMove(page, {150, 100});
+        EXPECT_EQ(page.cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+                  Qt::WaitCursor);
 
         // The Close box only ends the run; the frame closes once Go has let the job go.
         ExpectMessageBox(Str::OcrInProgress.Text(), BoxAnswer::Yes);

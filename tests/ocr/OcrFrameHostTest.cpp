@@ -103,6 +103,77 @@ TEST_F(OcrFrameHostTest, AStoredResultShowsAsTextAndIsAskedAboutOnceEdited)
     EXPECT_FALSE(frame->QueryCommand(Cmd::OcrCurrentPage).IsEnabled()) << "no run over a page that is hidden";
 }
 
+/// A job that is not the module's own.
+class ForeignJob : public IOcrJob {};
+
+TEST_F(OcrFrameHostTest, AResultThatCannotBeShownIsReportedAndChangesNothing)
+{
+    ASSERT_TRUE(Request(0, false));
+    const QString stored = ScratchPath("fax/FX000120.ocr");
+    ASSERT_TRUE(Request(115, true, true));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    const COcrJob* job = frame->GetJob();
+    QString text = Text();
+    const int width = frame->GetTextView()->GetEditControl()->GetTargetWidth();
+
+    // A stored result whose text has gone since it was read.
+    const auto withoutText = [&] {
+        auto made = std::make_unique<COcrJob>();
+        EXPECT_TRUE(made->LoadResultFile(stored, true));
+        EXPECT_TRUE(QFile::remove(made->GetResultName()));
+        return made;
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<IOcrJob>()> offered; // null: a stored result that is missing
+    } takes[] = {
+        {"missing result", {}},
+        {"foreign job", [] { return std::make_unique<ForeignJob>(); }},
+        {"job without its text", withoutText},
+    };
+    for (const FrameMode from : {FrameMode::Text, FrameMode::Page}) {
+        for (const auto& take : takes) {
+            ExpectMessageBox(Str::ErrorsInOcrProcessing.Text());
+            if (!take.offered) {
+                EXPECT_EQ(frame->LoadOcredFile(ScratchPath("fax/missing.ocr"), true), 0);
+            } else {
+                std::unique_ptr<IOcrJob> offered = take.offered();
+                const IOcrJob* given = offered.get();
+                EXPECT_EQ(frame->LoadOcrView(offered), 0) << take.name;
+                EXPECT_EQ(offered.get(), given) << take.name << ": a refused job stays with the caller";
+            }
+            EXPECT_EQ(frame->GetMode(), from) << take.name;
+            EXPECT_EQ(frame->GetJob(), job) << take.name;
+            EXPECT_EQ(Text(), text) << take.name;
+            const CRtfEdit* control = frame->GetTextView()->GetEditControl();
+            if (from == FrameMode::Text)
+                EXPECT_EQ(control ? control->GetTargetWidth() : 0, width) << take.name;
+            else
+                EXPECT_EQ(control, nullptr) << take.name << ": a control made for the take goes with it";
+        }
+        ASSERT_TRUE(Command(Cmd::OcrReturn));
+        ASSERT_EQ(frame->GetMode(), FrameMode::Page);
+        job = nullptr;
+        text.clear();
+    }
+
+    // Over a text page of the document, nothing takes its pane, and the host's run over every page is refused.
+    document->ChangeToPage(1);
+    ASSERT_TRUE(Command(Cmd::PageNext));
+    ASSERT_EQ(frame->GetMode(), FrameMode::TextOnly);
+    EXPECT_EQ(frame->LoadOcredFile(stored, true), 0);
+    std::unique_ptr<IOcrJob> finishedRun = std::make_unique<COcrJob>();
+    EXPECT_TRUE(static_cast<COcrJob&>(*finishedRun).LoadResultFile(stored, true));
+    EXPECT_EQ(frame->LoadOcrView(finishedRun), 0);
+    EXPECT_NE(finishedRun, nullptr);
+    EXPECT_FALSE(frame->QueryCommand(Cmd::OcrAllPages).IsEnabled());
+    EXPECT_FALSE(viewer->OcrDocumentFile());
+    EXPECT_EQ(frame->GetMode(), FrameMode::TextOnly);
+    EXPECT_EQ(Text(), "A note");
+    EXPECT_EQ(frame->GetJob(), nullptr);
+}
+
 TEST_F(OcrFrameHostTest, ARunHandedOverIsTheFramesAndLeavesNothingBehind)
 {
     ASSERT_TRUE(Request(115, true));

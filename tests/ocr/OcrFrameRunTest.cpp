@@ -2,6 +2,9 @@
 // three places the text goes.
 
 #include "ocr/dialogs/OcrSetupSheet.h"
+#include "ocr/frame/OcrSelectPagesDlg.h"
+#include "platform/richtext/Units.h"
+#include "platform/window/Messaging.h"
 #include "support/FileSet.h"
 #include "tests/ocr/OcrFrameFixture.h"
 #include "tests/support/RunTool.h"
@@ -13,8 +16,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -89,8 +97,12 @@ TEST_F(OcrFrameTest, ChosenPagesGoToAFileOnWhichTheProgramStarts)
     StoreSettings(AfterOcrAction::SaveToFile, false, 115, output, RecordingProgram(record));
     Open();
 
-    frame->RecognizePages(1, 2);
-    DeliverPosted();
+    ExpectDialog<CSelectPagesDlg>([](CSelectPagesDlg& dialog) {
+        dialog.FromBox().setText("1");
+        dialog.ToBox().setText("2");
+        ClickButton(dialog, "OK");
+    });
+    ASSERT_TRUE(Command(Cmd::OcrSelectPages));
     EXPECT_EQ(StatusText(), Str::TextSavedTo.Text() + " " + output);
     EXPECT_EQ(finished, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record) && ReadTextFile(record).endsWith('\n'); }));
@@ -161,7 +173,24 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_THAT(text.toStdString(), HasSubstr("Please pay by Friday."));
     EXPECT_THAT(text.toStdString(), HasSubstr("Second page"));
     EXPECT_EQ(edit->currentFont().family(), "Courier");
+    EXPECT_EQ(edit->document()->defaultFont().pointSize(), 10);
     EXPECT_EQ(StatusText(), " ");
+    EXPECT_EQ(frame->GetStatusBar()->GetLayout(), CViewStatusBar::Layout::KeyState);
+    EXPECT_EQ(frame->windowTitle(), frame->GetTitle() + " - " + Str::UntitledDocument.Text()) << "title in text form";
+    // The line width is the result's, and no line read as one from the page breaks in the text's wider characters.
+    const int resultWidth = frame->GetJob()->GetResultWidth();
+    ASSERT_GT(resultWidth, 0);
+    EXPECT_GE(edit->GetTargetWidth(), resultWidth * 8 / 1000 * richtext::ScreenPixelsPerInch().cx);
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+
+    // Every change of size gives the page a third of the height again, even after the user dragged the bar.
+    CMySplitterWnd& rows = *frame->GetSplitter();
+    rows.setSizes({10, rows.height() - 10});
+    frame->resize(1000, 1100);
+    ProcessEvents();
+    EXPECT_EQ(rows.sizes().at(0), rows.height() / 3);
+    EXPECT_GT(rows.sizes().at(0), 300);
 
     // A text that was never saved is asked about. Yes with its Save As cancelled keeps it, and the mode.
     ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Yes);
@@ -179,6 +208,224 @@ TEST_F(OcrFrameTest, TextModeShowsTheRecognisedTextUnderThePage)
     EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
     EXPECT_EQ(frame->GetJob(), nullptr);
     EXPECT_TRUE(TemporaryFiles().isEmpty());
+}
+
+/// The room in the rows of bars docked at the top that show: before the first bar of a row, and after each bar
+/// beyond what it needs, which is where a bar dragged along its row leaves its room.
+std::vector<int> TopRowGaps(COcrFrame& frame)
+{
+    std::map<int, std::vector<const QToolBar*>> rows;
+    for (const QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        if (bar->isVisibleTo(&frame) && !bar->isFloating() && frame.toolBarArea(bar) == Qt::TopToolBarArea)
+            rows[bar->y()].push_back(bar);
+    }
+    std::vector<int> gaps;
+    for (auto& [top, bars] : rows) {
+        std::sort(bars.begin(), bars.end(), [](const QToolBar* a, const QToolBar* b) { return a->x() < b->x(); });
+        int edge = 0;
+        for (const QToolBar* bar : bars) {
+            gaps.push_back(bar->x() - edge);
+            edge = bar->x() + bar->sizeHint().width();
+        }
+    }
+    return gaps;
+}
+
+TEST_F(OcrFrameTest, TheBarsOfEachModeStandFromTheLeft)
+{
+    const auto packed = [this](const char* step) {
+        const std::vector<int> gaps = TopRowGaps(*frame);
+        EXPECT_FALSE(gaps.empty()) << step;
+        EXPECT_THAT(gaps, testing::Each(0)) << step;
+    };
+    StoreSettings(AfterOcrAction::EditText, true);
+    Open();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Region);
+    packed("region mode, the viewer's bars hidden");
+    // Go takes the page whole; the manual-select bar, between the exit bar and the text's bars, hides.
+    ASSERT_TRUE(Command(Cmd::OcrGo));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    packed("text mode after region mode");
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
+    StoreSettings(AfterOcrAction::EditText);
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    packed("text mode, the bars restored as saved");
+    frame->GetTextView()->GetEditControl()->SetModify(false);
+}
+
+TEST_F(OcrFrameTest, TheCloseBoxAndTheEngineNoticesEndTheModesButNotTheFrame)
+{
+    StoreSettings(AfterOcrAction::EditText, true);
+    Open();
+    const QStringList viewerMenus = MenuTitles();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Region);
+    const COcrJob* job = frame->GetJob();
+    ASSERT_NE(job, nullptr);
+    // Only a cancellation ends the job, and outside Go at once.
+    for (const OcrEngineNotice notice :
+         {OcrEngineNotice::RecognitionStarted, OcrEngineNotice::ImageAccepted, OcrEngineNotice::ImageRead,
+          OcrEngineNotice::Progress, OcrEngineNotice::PageRecognised, OcrEngineNotice::Failed})
+        (void)SendMessage(frame, WM_OCRENGINESTATUS, notice, 0);
+    EXPECT_EQ(frame->GetJob(), job);
+    (void)SendMessage(frame, WM_OCRENGINESTATUS, OcrEngineNotice::Cancelled, 0);
+    DeliverPosted();
+    EXPECT_EQ(frame->GetJob(), nullptr);
+    EXPECT_EQ(frame->GetMode(), FrameMode::Region);
+    EXPECT_TRUE(frame->isVisible());
+
+    // In region mode the Close box is Return to Viewer.
+    frame->close();
+    DeliverPosted();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_EQ(MenuTitles(), viewerMenus);
+
+    // In text mode it asks about the changed text first; Cancel keeps both.
+    StoreSettings(AfterOcrAction::EditText);
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    const QStringList textMenus = MenuTitles();
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Cancel);
+    frame->close();
+    DeliverPosted();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->GetMode(), FrameMode::Text);
+
+    // End OCR Mode: the bars saved and gone, the job aborted, the page alone; the menus stay as they are.
+    ASSERT_TRUE(Command(Cmd::OcrEndMode));
+    EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+    EXPECT_EQ(frame->GetOcrToolBarArray(), nullptr);
+    EXPECT_EQ(frame->FindToolBar(Str::ExitToolbar), nullptr);
+    ASSERT_NE(frame->GetJob(), nullptr);
+    EXPECT_FALSE(frame->GetJob()->IsRecognizing());
+    EXPECT_EQ(MenuTitles(), textMenus);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetImagePane());
+    frame->GetTextView()->GetEditControl()->SetModify(false);
+}
+
+TEST_F(OcrFrameTest, TheHostsRequestRecognisesEveryPage)
+{
+    StoreSettings(AfterOcrAction::CopyToClipboard);
+    Open();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(viewer->OcrDocumentFile());
+    DeliverPosted();
+    EXPECT_EQ(finished, 1);
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_THAT(text, HasSubstr("Please pay by Friday."));
+    EXPECT_THAT(text, HasSubstr("Second page"));
+    EXPECT_EQ(frame->GetJob(), nullptr);
+}
+
+TEST_F(OcrFrameTest, AnotherDocumentLeavesRegionAndChangedTextModesOnlyWhenTheUserLetsIt)
+{
+    const QString other = LongFax();
+    struct Case {
+        const char* name;
+        bool manualRegions;
+        bool drop;
+        BoxAnswer answer; // Ok: nothing is asked
+    };
+    const Case cases[] = {
+        {"region mode, opened", true, false, BoxAnswer::Ok},
+        {"region mode, dropped", true, true, BoxAnswer::Ok},
+        {"text mode, opened, Cancel", false, false, BoxAnswer::Cancel},
+        {"text mode, dropped, Cancel", false, true, BoxAnswer::Cancel},
+        {"text mode, opened, No", false, false, BoxAnswer::No},
+        {"text mode, dropped, No", false, true, BoxAnswer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreSettings(AfterOcrAction::EditText, c.manualRegions);
+        Open();
+        const QStringList viewerMenus = frame->GetMode() == FrameMode::Page ? MenuTitles() : QStringList();
+        ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+        const FrameMode mode = frame->GetMode();
+        ASSERT_EQ(mode, c.manualRegions ? FrameMode::Region : FrameMode::Text);
+        const CRtfEdit* edit = frame->GetTextView()->GetEditControl();
+        const QString text = edit ? edit->toPlainText() : QString();
+        const QString shown = document->GetPathName();
+
+        if (c.answer != BoxAnswer::Ok)
+            ExpectMessageBox(Str::SaveChangesToDocument.Text(), c.answer);
+        if (c.drop)
+            EXPECT_TRUE(DropFiles(*frame->GetImagePane(), {other}));
+        else
+            (void)viewer->OpenDocumentFile(other, true);
+        DeliverPosted();
+
+        if (c.answer == BoxAnswer::Cancel) {
+            EXPECT_EQ(document->GetPathName(), shown);
+            EXPECT_EQ(frame->GetMode(), mode);
+            EXPECT_EQ(frame->GetTextView()->GetEditControl()->toPlainText(), text);
+            ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
+            ASSERT_TRUE(Command(Cmd::OcrReturn));
+            continue;
+        }
+        EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+        EXPECT_EQ(MenuTitles(), viewerMenus);
+        EXPECT_EQ(frame->GetJob(), nullptr);
+        const auto* open = dynamic_cast<const CBaseDoc*>(frame->GetActiveDocument());
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(QFileInfo(open->GetPathName()).fileName(), QFileInfo(other).fileName());
+    }
+}
+
+TEST_F(OcrFrameTest, ALineOfTheResultStaysOneLineInTheText)
+{
+    Open();
+    // The page's characters are narrow, the text's Courier is not; a stored width may be anything.
+    const QByteArray line(100, 'n');
+    const struct {
+        const char* name;
+        const char* right;
+    } results[] = {{"narrow page font", "600"}, {"largest width", "2147483647"}};
+    for (const auto& result : results) {
+        const QString path =
+            WriteFile("narrow.ocr", AsBytes("[f;0;\"<DEFAULT>\";0;0;500][p;1000][g;1000;0;0;1728;2200][s;0;0;40;500]" +
+                                            line + "[y;" + result.right + ";0;0;1]"));
+        ASSERT_EQ(frame->LoadOcredFile(path, true), 1) << result.name;
+        const CRtfEdit* edit = frame->GetTextView()->GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GT(edit->GetTargetWidth(), 0) << result.name;
+        EXPECT_THAT(edit->toPlainText().toStdString(), HasSubstr(line.toStdString()));
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+            EXPECT_EQ(block.layout()->lineCount(), 1) << result.name;
+        ASSERT_TRUE(Command(Cmd::OcrReturn));
+    }
+}
+
+TEST_F(OcrFrameTest, ATextThatCannotBeLoadedAfterARunIsReportedAndEndsTheJob)
+{
+    StoreSettings(AfterOcrAction::EditText);
+    Open();
+    const QStringList viewerMenus = MenuTitles();
+    const std::function<void(const QString&)> spoilers[] = {
+        [](const QString& text) { ASSERT_TRUE(QFile::remove(text)); },
+        [](const QString& text) { ASSERT_TRUE(QFile::remove(text) && QDir().mkpath(text)); },
+    };
+    for (const auto& spoil : spoilers) {
+        finished = 0;
+        // The run has finished; the text is yet to be shown, which the frame has posted.
+        ASSERT_TRUE(frame->SendCommand(Cmd::OcrCurrentPage));
+        ASSERT_NE(frame->GetJob(), nullptr);
+        const QString text = frame->GetJob()->GetResultName();
+        ASSERT_TRUE(QFileInfo::exists(text)) << text.toStdString();
+        spoil(text);
+        ExpectMessageBox(Str::ErrorsInOcrProcessing.Text());
+        DeliverPosted();
+        EXPECT_EQ(frame->GetMode(), FrameMode::Page);
+        EXPECT_EQ(MenuTitles(), viewerMenus);
+        EXPECT_EQ(frame->GetJob(), nullptr);
+        EXPECT_EQ(frame->GetTextView()->GetEditControl(), nullptr);
+        EXPECT_EQ(finished, 1);
+        (void)QDir(text).removeRecursively();
+        EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(' ').toStdString();
+    }
 }
 
 TEST_F(OcrFrameTest, TheSettingsChangedInThePropertiesSheetHoldForTheNextRun)

@@ -1,6 +1,7 @@
 #include "ocr/frame/MySplitterWnd.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QSplitterHandle>
 
 namespace kvx {
@@ -56,6 +57,13 @@ void CMySplitterWnd::SetSplitterGap(int /*cx*/, int cy)
             each->setCursor(CanDrag() ? Qt::SplitVCursor : Qt::ArrowCursor);
     }
     RecalcLayout();
+}
+
+void CMySplitterWnd::resizeEvent(QResizeEvent* event)
+{
+    if (m_topThird)
+        SetRowInfo(0, event->size().height() / 3, 0);
+    CSplitterWnd::resizeEvent(event);
 }
 
 QSplitterHandle* CMySplitterWnd::createHandle()

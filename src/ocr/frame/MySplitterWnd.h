@@ -18,9 +18,15 @@ public:
     [[nodiscard]] int GetGapDown() const { return handleWidth(); }
     /// Whether the user can drag the bar between the rows.
     [[nodiscard]] bool CanDrag() const { return handleWidth() > 1; }
+    /// Whether every change of size gives the top row a third of the height again, whatever the user dragged.
+    void SetTopThird(bool on) { m_topThird = on; }
 
 protected:
     [[nodiscard]] QSplitterHandle* createHandle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool m_topThird = false;
 };
 
 } // namespace kvx

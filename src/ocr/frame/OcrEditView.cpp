@@ -135,6 +135,8 @@ bool COcrEditView::SetLineWidth(int pixels)
 {
     if (!m_control)
         return false;
+    // A width given stands: the view's own, taken when it first shows, is only the default.
+    m_widthAwaitsShow = false;
     m_control->SetTargetWidth(pixels);
     return true;
 }

@@ -52,6 +52,7 @@ void COcrFrame::LayOutRows()
 {
     if (!m_splitter)
         return;
+    m_splitter->SetTopThird(m_mode == FrameMode::Text);
     switch (m_mode) {
     case FrameMode::Page:
     case FrameMode::Region:

@@ -185,8 +185,11 @@ private:
     void OnEndOcrMode();
     [[nodiscard]] bool ShowsTextPage() const;
 
-    /// Text mode with the job's text. `report`: a failure is told to the user and ends the job.
-    bool ShowTextMode(bool report);
+    /// Text mode with the job's text. A text that cannot be shown is told to the user and changes nothing, but for
+    /// the job, which goes when `endJobOnFailure`.
+    bool ShowTextMode(bool endJobOnFailure);
+    /// The text view's line width: the job's widest line, in the text view's default font.
+    void SetResultLineWidth(COcrEditView& text, int pixelsPerInch) const;
     /// Asks about changed text and ends the job; mode Page. False: the user chose to stay, or a run is on.
     [[nodiscard]] bool LeaveText();
 
@@ -194,6 +197,9 @@ private:
     /// Makes `job`, which holds a stored result, the frame's and shows its text: 1. Else 0, the frame's own job as it
     /// was, and `job` in `refused` when given.
     int TakeLoadedJob(std::unique_ptr<COcrJob> job, std::unique_ptr<COcrJob>* refused = nullptr);
+    [[nodiscard]] bool CanTakeLoadedJob() const;
+    /// "Errors in OCR processing.", for a result that the frame was handed and cannot show.
+    void ReportUnshownResult();
 
     // Bars and link.
     [[nodiscard]] bool MapBarsAndLink();

@@ -91,28 +91,6 @@ bool COcrFrame::MapBarsAndLink()
 {
     MapCommand(Cmd::OcrToolbars, &COcrFrame::OnOcrToolbars, [this] { return m_ocrBars && !IsJobBusy(); });
     MapCommand(Cmd::OcrSelectPages, &COcrFrame::OnOcrSelectPages);
-    // The manual-select bar's buttons, and the menu's Select Region.
-    const auto drawsRegions = [this] { return m_mode == FrameMode::Region && !IsJobBusy(); };
-    MapCommand(
-        Cmd::OcrSelectRegion, [] { COcrJob::SetRegionTool(true); },
-        [drawsRegions](CCmdUI& ui) {
-            ui.Enable(drawsRegions());
-            ui.SetCheck(COcrJob::IsRegionTool());
-        });
-    MapCommand(
-        Cmd::OcrSelectTool, [] { COcrJob::SetRegionTool(false); },
-        [drawsRegions](CCmdUI& ui) {
-            ui.Enable(drawsRegions());
-            ui.SetCheck(!COcrJob::IsRegionTool());
-        });
-    MapCommand(
-        Cmd::OcrDeleteRegion,
-        [this] {
-            m_job->DeleteSelectedRegion();
-            if (CView* page = GetImagePane())
-                page->Invalidate();
-        },
-        [this, drawsRegions] { return drawsRegions() && m_job && m_job->HasSelectedRegion(); });
     MapMessage(WM_OCRTEXTNOTIFY, &COcrFrame::OnTextViewNotify);
     return true;
 }

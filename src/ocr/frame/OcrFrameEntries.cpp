@@ -7,6 +7,8 @@
 #include "ocr/frame/OcrView.h"
 #include "ocr/job/OcrJob.h"
 #include "platform/files/Paths.h"
+#include "res/Strings.h"
+#include "support/MessageBoxes.h"
 
 #include <utility>
 
@@ -17,24 +19,34 @@ bool COcrFrame::IsOcrServerPresent()
     return FileExists(OcrEnginePluginPath());
 }
 
+bool COcrFrame::CanTakeLoadedJob() const
+{
+    // Neither over a run nor over a text page of the document, whose pane the text would take.
+    return !IsJobBusy() && !ShowsTextPage();
+}
+
 int COcrFrame::LoadOcredFile(const QString& path, bool parse)
 {
-    if (IsJobBusy())
+    if (!CanTakeLoadedJob())
         return 0;
     auto job = std::make_unique<COcrJob>();
-    if (!job->LoadResultFile(path, parse))
+    if (!job->LoadResultFile(path, parse)) {
+        ReportUnshownResult();
         return 0;
+    }
     return TakeLoadedJob(std::move(job));
 }
 
 int COcrFrame::LoadOcredFile(const QString& textFile, const QString& resultFile, bool richTextTest, bool parse,
                              int textFormat)
 {
-    if (IsJobBusy())
+    if (!CanTakeLoadedJob())
         return 0;
     auto job = std::make_unique<COcrJob>();
-    if (!job->LoadResultFiles(textFile, resultFile, richTextTest, parse))
+    if (!job->LoadResultFiles(textFile, resultFile, richTextTest, parse)) {
+        ReportUnshownResult();
         return 0;
+    }
     // The caller found the file and knows its format, whatever the case of its extension.
     job->SetResultFile(job->GetResultName(), textFormat);
     return TakeLoadedJob(std::move(job));
@@ -42,8 +54,12 @@ int COcrFrame::LoadOcredFile(const QString& textFile, const QString& resultFile,
 
 int COcrFrame::LoadOcrView(std::unique_ptr<IOcrJob>& job)
 {
-    if (IsJobBusy() || !dynamic_cast<COcrJob*>(job.get()))
+    if (!CanTakeLoadedJob())
         return 0;
+    if (!dynamic_cast<COcrJob*>(job.get())) {
+        ReportUnshownResult();
+        return 0;
+    }
     std::unique_ptr<COcrJob> taken(static_cast<COcrJob*>(job.release()));
     std::unique_ptr<COcrJob> refused;
     const int shown = TakeLoadedJob(std::move(taken), &refused);
@@ -52,9 +68,15 @@ int COcrFrame::LoadOcrView(std::unique_ptr<IOcrJob>& job)
     return shown;
 }
 
+void COcrFrame::ReportUnshownResult()
+{
+    (void)WndMessageBox(this, Str::ErrorsInOcrProcessing, Str::MessageCaption, {.icon = BoxIcon::Error});
+}
+
 int COcrFrame::TakeLoadedJob(std::unique_ptr<COcrJob> job, std::unique_ptr<COcrJob>* refused)
 {
-    // The frame's own job stays until the new text shows, so that a refusal changes nothing.
+    // The frame's own job stays until the new text shows, so that a refusal changes nothing. The text view tells the
+    // user when it cannot show the text.
     std::unique_ptr<COcrJob> previous = std::exchange(m_job, std::move(job));
     m_job->SetWindows(this, GetPageView(), GetTextView());
     if (ShowTextMode(false)) {
@@ -63,6 +85,9 @@ int COcrFrame::TakeLoadedJob(std::unique_ptr<COcrJob> job, std::unique_ptr<COcrJ
         return 1;
     }
     std::unique_ptr<COcrJob> back = std::exchange(m_job, std::move(previous));
+    // The frame's own job points at the frame's windows again.
+    if (m_job)
+        m_job->SetWindows(this, GetPageView(), GetTextView());
     if (refused)
         *refused = std::move(back);
     return 0;

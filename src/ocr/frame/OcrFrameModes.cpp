@@ -16,8 +16,12 @@
 #include "view/bars/ViewStatusBar.h"
 #include "view/frames/ButtonScrollBar.h"
 
+#include <QTextDocument>
+
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <memory>
 
 namespace kvx {
 
@@ -36,7 +40,8 @@ void COcrFrame::MapModeCommands()
             ui.Enable(false);
     });
 
-    // The regions' tools. The tool is the module's, so a check shows in every frame alike.
+    // The regions' tools, on the manual-select bar and in menu 107. The tool is the module's, so a check shows in
+    // every frame alike.
     MapCommand(
         Cmd::OcrSelectRegion, [] { COcrJob::SetRegionTool(true); },
         [this](CCmdUI& ui) {
@@ -86,14 +91,15 @@ bool COcrFrame::OnShowTextView()
     return ShowTextMode(true);
 }
 
-bool COcrFrame::ShowTextMode(bool report)
+bool COcrFrame::ShowTextMode(bool endJobOnFailure)
 {
     COcrEditView* text = GetTextView();
     if (!text)
         return false;
+    // A control made here for a text that cannot be shown goes again, so that a refusal leaves the pane as it was.
+    const bool madeControl = text->GetEditControl() == nullptr;
     if (!text->EnsureEditControl()) {
-        if (report)
-            (void)WndMessageBox(this, Str::CannotLoadRichEdit, Str::MessageCaption, {});
+        (void)WndMessageBox(this, Str::CannotLoadRichEdit, Str::MessageCaption, {});
         return false;
     }
     const CSize screen = richtext::ScreenPixelsPerInch();
@@ -103,22 +109,20 @@ bool COcrFrame::ShowTextMode(bool report)
     courier.pitchAndFamily = 0x22;
     courier.height = -((10 * screen.cy + 36) / 72);
     (void)text->SetDefaultFont(courier);
-    if (const int width = m_job ? m_job->GetResultWidth() : 0; width > 0) {
-        // A stored width is the file's word: computed wide, and held to what a control can take.
-        const std::int64_t pixels = std::int64_t{width} * 8 / 1000 * screen.cx;
-        (void)text->SetLineWidth(static_cast<int>(std::min<std::int64_t>(pixels, INT_MAX / 2)));
-    }
-    // The text is loaded before the mode changes, so that a text that cannot be read leaves the mode as it was.
-    QString textFile;
-    if (m_job && m_job->GetResultTextFile(textFile)) {
+    // The text is loaded before the mode changes, so that a text that cannot be read leaves the mode as it was. A job
+    // whose run could not make its text has none to show, which is as much a failure as a text that cannot be read.
+    if (m_job) {
+        QString textFile;
         const auto format = m_job->GetTextFormat() == 2 ? StreamFormat::Rtf : StreamFormat::Text;
-        if (!text->LoadText(textFile, format)) {
-            if (report) {
+        if (!m_job->GetResultTextFile(textFile) || !text->LoadText(textFile, format)) {
+            if (madeControl)
+                text->DestroyEditControl();
+            if (endJobOnFailure)
                 DeleteJob();
-                (void)WndMessageBox(this, Str::ErrorsInOcrProcessing, Str::MessageCaption, {.icon = BoxIcon::Error});
-            }
+            (void)WndMessageBox(this, Str::ErrorsInOcrProcessing, Str::MessageCaption, {.icon = BoxIcon::Error});
             return false;
         }
+        SetResultLineWidth(*text, screen.cx);
     }
 
     SetMenu(OcrTextMenu());
@@ -135,6 +139,21 @@ bool COcrFrame::ShowTextMode(bool report)
     if (CViewStatusBar* bar = GetStatusBar())
         bar->SetKeyStateLayout();
     return true;
+}
+
+void COcrFrame::SetResultLineWidth(COcrEditView& text, int pixelsPerInch) const
+{
+    const std::int64_t width = m_job->GetResultWidth();
+    if (width <= 0)
+        return;
+    // A stored width is the file's word: computed wide, and held to what a control can take.
+    std::int64_t pixels = width * 8 / 1000 * pixelsPerInch;
+    // The widest line is measured on the page, in the page's own font; the text shows in its fixed-pitch default,
+    // whose characters may be wider. A line recognised as one stays one line.
+    const std::unique_ptr<QTextDocument> unwrapped(text.GetEditControl()->document()->clone());
+    unwrapped->setTextWidth(-1);
+    pixels = std::max(pixels, static_cast<std::int64_t>(std::ceil(unwrapped->size().width())) + 1);
+    (void)text.SetLineWidth(static_cast<int>(std::clamp<std::int64_t>(pixels, 1, INT_MAX / 2)));
 }
 
 bool COcrFrame::LeaveText()

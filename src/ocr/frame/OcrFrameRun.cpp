@@ -46,7 +46,8 @@ void COcrFrame::MapRunCommands()
 {
     MapCommand(Cmd::OcrCurrentPage, &COcrFrame::OnOcrCurrentPage, [this] { return CanStartRun(1); });
     MapUpdate(Cmd::OcrSelectPages, [this](CCmdUI& ui) { ui.Enable(CanStartRun(2)); });
-    MapCommand(Cmd::OcrAllPages, &COcrFrame::OnOcrAllPages, [this] { return !IsJobBusy(); });
+    // The host's request for every page needs no engine test of the frame's, but it would run under a text page too.
+    MapCommand(Cmd::OcrAllPages, &COcrFrame::OnOcrAllPages, [this] { return !IsJobBusy() && !ShowsTextPage(); });
     MapCommand(Cmd::SetupOcr, &COcrFrame::OnSetupOcr, [this] { return m_serverPresent && !IsJobBusy(); });
     MapCommand(Cmd::OcrGo, &COcrFrame::OnRecognizeGo, [this] { return !IsJobBusy(); });
     MapCommand(

@@ -469,8 +469,12 @@ void CRtfEdit::SetDefaultFormat(const LogFont& font, QRgb color)
     QFont base = document()->defaultFont();
     if (!font.face.isEmpty())
         base.setFamilies({font.face});
-    if (font.height != 0)
-        base.setPointSizeF(qreal(std::abs(font.height) * TwipsPerPoint) / TwipsPerPoint);
+    // The height is in screen pixels; the size is the nearest whole point, as the height was made from one.
+    if (font.height != 0) {
+        const std::int64_t pixelsPerInch = std::max(1, richtext::ScreenPixelsPerInch().cy);
+        const std::int64_t points = (std::abs(std::int64_t{font.height}) * 72 + pixelsPerInch / 2) / pixelsPerInch;
+        base.setPointSize(static_cast<int>(std::clamp<std::int64_t>(points, 1, 1638)));
+    }
     base.setWeight(font.weight == LogFont::BoldWeight ? QFont::Bold : QFont::Normal);
     base.setItalic(font.italic);
     base.setUnderline(font.underline);

@@ -1,6 +1,7 @@
 #include "platform/richtext/RtfEdit.h"
 #include "platform/files/SafeFile.h"
 #include "platform/print/PrinterDC.h"
+#include "platform/richtext/Units.h"
 #include "tests/platform/richtext/Described.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/FileFault.h"
@@ -195,12 +196,14 @@ TEST(RtfEdit, FormatsTheSelectionAndReportsItsState)
 TEST(RtfEdit, SizesAreInTwipsAndAMixedSelectionReportsItsFirstCharacter)
 {
     CRtfEdit edit;
-    // The text view's default: 10 points at 96 pixels per inch is a height of -13, which makes 260 twips.
-    edit.SetDefaultFormat({-13, LogFont::Normal, false, false, 0, 0, 0x22, "Liberation Mono"}, qRgb(0, 0, 0));
+    // The text view's default: 10 points at the screen's pixels per inch, a height of -13 at 96, which makes 200
+    // twips.
+    const int height = -((10 * richtext::ScreenPixelsPerInch().cy + 36) / 72);
+    edit.SetDefaultFormat({height, LogFont::Normal, false, false, 0, 0, 0x22, "Liberation Mono"}, qRgb(0, 0, 0));
     edit.SetText("small large");
     edit.SetSel(0, 5);
-    EXPECT_EQ(edit.GetSelectionCharFormat().height, 260);
-    EXPECT_EQ(edit.GetFontSize(), 13);
+    EXPECT_EQ(edit.GetSelectionCharFormat().height, 200);
+    EXPECT_EQ(edit.GetFontSize(), 10);
     EXPECT_EQ(edit.GetFaceName(), "Liberation Mono");
 
     edit.SetSel(6, 11);
@@ -210,7 +213,7 @@ TEST(RtfEdit, SizesAreInTwipsAndAMixedSelectionReportsItsFirstCharacter)
     edit.SetSel(0, 11);
     const CharFormat mixed = edit.GetSelectionCharFormat();
     EXPECT_EQ(mixed.mask & (CharFormat::MaskSize | CharFormat::MaskFace | CharFormat::MaskBold), 0U);
-    EXPECT_EQ(edit.GetFontSize(), 13);
+    EXPECT_EQ(edit.GetFontSize(), 10);
     EXPECT_EQ(edit.GetFaceName(), "Liberation Mono");
     EXPECT_FALSE(edit.HasEffect(CharFormat::MaskBold, CharFormat::Bold));
 
@@ -401,7 +404,7 @@ TEST(RtfEdit, CopyOffersPlainAndRichTextAndPasteKeepsTheFormat)
     target.SetSel(1, 1);
     ASSERT_TRUE(target.CanPaste());
     target.Paste();
-    EXPECT_EQ(Described(*target.document()), QStringList{"l: 'x'() 'bold'(Liberation Sans 13 b) 'y'()"});
+    EXPECT_EQ(Described(*target.document()), QStringList{"l: 'x'() 'bold'(Liberation Sans 10 b) 'y'()"});
 
     // Rich text comes before plain text, and HTML comes as its plain text.
     const auto offer = [](std::function<void(QMimeData&)> fill) {
