@@ -15,6 +15,9 @@ namespace {
 
 const QString Queue = QStringLiteral("e2e");
 
+/// Buttons of the print preview's bar, from the left; greyed ones are not found. Close is the last.
+enum PreviewButton { NextPage = 1, ClosePreview = -1 };
+
 /// Blocks across and down of the grid that pages and their printed pictures are compared in.
 constexpr int Grid = 12;
 constexpr int PixelsPerInch = 100;
@@ -33,15 +36,16 @@ std::vector<double> InkShares(const test::PagePixels& page)
     return shares;
 }
 
-/// The same over a picture in an area of a rendered sheet.
-std::vector<double> InkShares(const QImage& sheet, const QRect& area)
+/// The same over a picture in an area of a rendered sheet, in a grid of this many blocks across and down.
+std::vector<double> InkShares(const QImage& sheet, const QRect& area, int grid = Grid)
 {
     std::vector<double> shares;
-    for (int row = 0; row < Grid; ++row) {
-        for (int column = 0; column < Grid; ++column) {
-            const QRect block(QPoint(area.left() + area.width() * column / Grid, area.top() + area.height() * row / Grid),
-                              QPoint(area.left() + area.width() * (column + 1) / Grid - 1,
-                                     area.top() + area.height() * (row + 1) / Grid - 1));
+    for (int row = 0; row < grid; ++row) {
+        for (int column = 0; column < grid; ++column) {
+            const QRect block(
+                QPoint(area.left() + area.width() * column / grid, area.top() + area.height() * row / grid),
+                QPoint(area.left() + area.width() * (column + 1) / grid - 1,
+                       area.top() + area.height() * (row + 1) / grid - 1));
             int ink = 0;
             for (int y = block.top(); y <= block.bottom(); ++y) {
                 for (int x = block.left(); x <= block.right(); ++x)
@@ -72,33 +76,70 @@ double Correlation(const std::vector<double>& a, const std::vector<double>& b)
     return squaresA > 0 && squaresB > 0 ? product / std::sqrt(squaresA * squaresB) : 0;
 }
 
-/// The pages that each sheet of the PDF shows, left to right in frames of their own, as found by matching each
-/// framed picture to the fax page that it is most like; -1 for a picture that is like none.
+/// The pages that a sheet shows, left to right in frames of their own, found by matching each framed picture to the
+/// fax page that it is most like; -1 for a picture that is like none.
+std::vector<int> PagesOnSheet(const QImage& sheet, const std::vector<test::FaxPage>& pages)
+{
+    std::vector<int> shown;
+    for (const QRect& frame : test::FramedPictures(sheet, 0)) {
+        // Inside the frame's lines.
+        const std::vector<double> printed = InkShares(sheet, frame.adjusted(3, 3, -3, -3));
+        int best = -1;
+        double bestLikeness = 0.8;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const double likeness = Correlation(printed, InkShares(pages[page].pixels));
+            if (likeness > bestLikeness) {
+                best = int(page);
+                bestLikeness = likeness;
+            }
+        }
+        shown.push_back(best);
+    }
+    return shown;
+}
+
+/// The sheets of a PDF as pdftoppm renders them.
+std::vector<QImage> Sheets(const QString& pdf)
+{
+    std::vector<QImage> sheets;
+    for (int sheet = 1; sheet <= test::ReadPdfInfo(pdf).pages; ++sheet)
+        sheets.push_back(test::RenderPdfPage(pdf, sheet, PixelsPerInch));
+    return sheets;
+}
+
+/// The pages on each sheet of a PDF.
 std::vector<std::vector<int>> PagesOnSheets(const QString& pdf, const std::vector<test::FaxPage>& pages)
 {
-    std::vector<std::vector<double>> expected;
-    for (const test::FaxPage& page : pages)
-        expected.push_back(InkShares(page.pixels));
-    std::vector<std::vector<int>> sheets;
-    for (int sheet = 1; sheet <= test::ReadPdfInfo(pdf).pages; ++sheet) {
-        const QImage image = test::RenderPdfPage(pdf, sheet, PixelsPerInch);
-        std::vector<int>& shown = sheets.emplace_back();
-        for (const QRect& frame : test::FramedPictures(image, 0)) {
-            // Inside the frame's lines.
-            const std::vector<double> printed = InkShares(image, frame.adjusted(3, 3, -3, -3));
-            int best = -1;
-            double bestLikeness = 0.8;
-            for (std::size_t page = 0; page < expected.size(); ++page) {
-                const double likeness = Correlation(printed, expected[page]);
-                if (likeness > bestLikeness) {
-                    best = int(page);
-                    bestLikeness = likeness;
-                }
-            }
-            shown.push_back(best);
+    std::vector<std::vector<int>> shown;
+    for (const QImage& sheet : Sheets(pdf))
+        shown.push_back(PagesOnSheet(sheet, pages));
+    return shown;
+}
+
+/// How alike a sheet that the preview shows is to each printed one, the ink of both compared in a fine grid.
+std::vector<double> LikenessToSheets(const QImage& shown, const std::vector<QImage>& printed)
+{
+    constexpr int SheetGrid = 16;
+    std::vector<double> likeness;
+    for (const QImage& sheet : printed) {
+        const QImage scaled = shown.scaled(sheet.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        likeness.push_back(
+            Correlation(InkShares(scaled, scaled.rect(), SheetGrid), InkShares(sheet, sheet.rect(), SheetGrid)));
+    }
+    return likeness;
+}
+
+/// The white sheet that a print preview shows amid its grey, cut out of an area of a picture of the window.
+QImage PreviewSheet(const QImage& window, const QRect& view)
+{
+    QRect sheet;
+    for (int y = view.top(); y <= view.bottom(); ++y) {
+        for (int x = view.left(); x <= view.right(); ++x) {
+            if (qGray(window.pixel(x, y)) >= 250)
+                sheet |= QRect(x, y, 1, 1);
         }
     }
-    return sheets;
+    return window.copy(sheet);
 }
 
 class PrintFlow : public KelvoxTest {
@@ -133,6 +174,7 @@ protected:
     /// File > Page Setup: two pages side by side on a sheet, picked in the grid that Modify opens.
     void TwoPagesASheet()
     {
+        ASSERT_TRUE(display.Focus(frame));
         display.Keys({"alt+f", "u"});
         const unsigned long setup = display.WaitForWindow("^Page Setup$");
         ASSERT_NE(setup, 0u);
@@ -174,10 +216,60 @@ protected:
         ASSERT_TRUE(display.WaitForGone(setup));
     }
 
+    /// Setup > Toolbars puts the Print Preview button at the end of the command bar; gives its place on the window.
+    [[nodiscard]] QPoint AddPreviewButton()
+    {
+        const QImage shot = Shot();
+        const std::vector<QPoint> before = FindButtons(shot, FindPageView(shot).bars.at(0));
+        display.Keys({"alt+s", "t"});
+        const unsigned long setup = display.WaitForWindow("^Toolbar Properties$");
+        EXPECT_NE(setup, 0u);
+        if (setup == 0 || !display.Focus(setup) || !display.WaitForStill(setup))
+            return {};
+        display.Keys({"alt+c"});
+        const unsigned long customize = display.WaitForWindow("^Customize Toolbar - Kelvox Command Toolbar$");
+        EXPECT_NE(customize, 0u);
+        if (customize == 0 || !display.Focus(customize) || !display.WaitForStill(customize))
+            return {};
+        // After the bar's last button, the one whose name begins so.
+        display.Keys({"alt+b", "End", "alt+v"});
+        display.Type("PrintP");
+        display.Keys({"alt+a"});
+        EXPECT_TRUE(display.WaitForStill(customize));
+        display.Keep(customize, "customize");
+        display.Keys({"Return"});
+        EXPECT_TRUE(display.WaitForGone(customize));
+        EXPECT_TRUE(display.Focus(setup));
+        display.Keys({"Return"});
+        EXPECT_TRUE(display.WaitForGone(setup));
+        std::vector<QPoint> after;
+        EXPECT_TRUE(WaitFor([&] {
+            const QImage now = Shot();
+            after = FindButtons(now, FindPageView(now).bars.at(0));
+            return after.size() == before.size() + 1;
+        })) << "the bar has no more buttons";
+        // The first button out of its place is the new one.
+        std::size_t index = 0;
+        while (index < before.size() && after[index] == before[index])
+            ++index;
+        return index < after.size() ? display.WindowArea(frame).topLeft() + after[index] : QPoint();
+    }
+
+    /// Clicks a button of the print preview's own bar, across the top of the window in place of the menus.
+    void ClickPreviewButton(int button) const
+    {
+        const QImage shot = Shot();
+        const std::vector<QPoint> buttons = FindButtons(shot, QRect(0, 0, shot.width(), DevicePixels(36)), true);
+        ASSERT_LT(button, std::ssize(buttons));
+        ASSERT_FALSE(buttons.empty());
+        display.Click(display.WindowArea(frame).topLeft() + (button < 0 ? buttons.back() : buttons[button]));
+    }
+
     /// File > Print, on the default queue; gives the PDF that the queue printed.
     [[nodiscard]] QString Print(int jobs)
     {
         const std::vector<unsigned long> before = display.FindWindows(".");
+        EXPECT_TRUE(display.Focus(frame));
         display.Keys({"ctrl+p"});
         const unsigned long dialog = display.WaitForNewWindow(before);
         EXPECT_NE(dialog, 0u);
@@ -209,6 +301,38 @@ TEST_F(PrintFlow, TwoPagesASheetOnThePrivateQueue)
     const QString three = Print(2);
     ASSERT_FALSE(three.isEmpty());
     EXPECT_EQ(PagesOnSheets(three, test::ReadFax(fax)), (std::vector<std::vector<int>>{{0, 1}, {2}}));
+
+    // The print preview shows the same sheets, one after the other.
+    const QPoint preview = AddPreviewButton();
+    ASSERT_FALSE(preview.isNull());
+    const QImage page = PageShot();
+    display.Click(preview);
+    const auto previewSheet = [&] {
+        // Below the preview's bar, and left of the scroll bar and above the status bar, which show white too.
+        const QImage shot = Shot();
+        return PreviewSheet(shot, shot.rect().adjusted(0, DevicePixels(48), -DevicePixels(32), -DevicePixels(48)));
+    };
+    // Each sheet it shows is like the one printed in its place, and less like the other; not the same, as the
+    // preview always shows the pages' annotations, which this print leaves out.
+    const std::vector<QImage> printed = Sheets(three);
+    ASSERT_EQ(printed.size(), 2u);
+    for (const int sheet : {0, 1}) {
+        SCOPED_TRACE(sheet + 1);
+        if (sheet > 0) {
+            const QImage before = previewSheet();
+            ClickPreviewButton(NextPage);
+            ASSERT_TRUE(WaitFor([&] { return previewSheet() != before; })) << "Next Page shows no other sheet";
+        }
+        std::vector<double> likeness;
+        ASSERT_TRUE(WaitFor([&] {
+            likeness = LikenessToSheets(previewSheet(), printed);
+            return likeness[sheet] > 0.6 && likeness[sheet] > likeness[1 - sheet] + 0.2;
+        })) << "the preview's sheet is "
+            << likeness[sheet] << " like the one printed there, " << likeness[1 - sheet] << " like the other";
+        display.Keep(frame, "preview-" + QString::number(sheet + 1));
+    }
+    ClickPreviewButton(ClosePreview);
+    ASSERT_TRUE(WaitFor([&] { return PageShot() == page; })) << "Close does not bring the page back";
     display.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
 }
