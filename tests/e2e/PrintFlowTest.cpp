@@ -129,17 +129,28 @@ std::vector<double> LikenessToSheets(const QImage& shown, const std::vector<QIma
     return likeness;
 }
 
-/// The white sheet that a print preview shows amid its grey, cut out of an area of a picture of the window.
-QImage PreviewSheet(const QImage& window, const QRect& view)
+/// The sheet that a print preview shows amid its background, cut out of a picture of the window: left from the middle
+/// of the window to where the background shows, which is the colour at the window's left edge, then along the white of
+/// the sheet's margins, short of the shadow at its right and bottom.
+QImage PreviewSheet(const QImage& window)
 {
-    QRect sheet;
-    for (int y = view.top(); y <= view.bottom(); ++y) {
-        for (int x = view.left(); x <= view.right(); ++x) {
-            if (qGray(window.pixel(x, y)) >= 250)
-                sheet |= QRect(x, y, 1, 1);
-        }
-    }
-    return window.copy(sheet);
+    const QPoint middle = window.rect().center();
+    const QRgb background = window.pixel(DevicePixels(4), middle.y());
+    const auto white = [&](int x, int y) { return qGray(window.pixel(x, y)) >= 250; };
+    int left = middle.x();
+    while (left > 0 && window.pixel(left - 1, middle.y()) != background)
+        --left;
+    const int margin = left + DevicePixels(4);
+    int top = middle.y();
+    int bottom = middle.y();
+    while (top > 0 && white(margin, top - 1))
+        --top;
+    while (bottom + 1 < window.height() && white(margin, bottom + 1))
+        ++bottom;
+    int right = margin;
+    while (right + 1 < window.width() && white(right + 1, top + DevicePixels(4)))
+        ++right;
+    return window.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 class PrintFlow : public KelvoxTest {
@@ -307,11 +318,7 @@ TEST_F(PrintFlow, TwoPagesASheetOnThePrivateQueue)
     ASSERT_FALSE(preview.isNull());
     const QImage page = PageShot();
     display.Click(preview);
-    const auto previewSheet = [&] {
-        // Below the preview's bar, and left of the scroll bar and above the status bar, which show white too.
-        const QImage shot = Shot();
-        return PreviewSheet(shot, shot.rect().adjusted(0, DevicePixels(48), -DevicePixels(32), -DevicePixels(48)));
-    };
+    const auto previewSheet = [&] { return PreviewSheet(Shot()); };
     // Each sheet it shows is like the one printed in its place, and less like the other; not the same, as the
     // preview always shows the pages' annotations, which this print leaves out.
     const std::vector<QImage> printed = Sheets(three);
@@ -333,6 +340,48 @@ TEST_F(PrintFlow, TwoPagesASheetOnThePrivateQueue)
     }
     ClickPreviewButton(ClosePreview);
     ASSERT_TRUE(WaitFor([&] { return PageShot() == page; })) << "Close does not bring the page back";
+    display.Keys({"alt+f", "x"});
+    EXPECT_EQ(kelvox->WaitForExit(), 0);
+}
+
+TEST_F(PrintFlow, TheDesignerPrintsTheCoverWithItsPageNumber)
+{
+    static_cast<void>(CoverFax());
+    const QString cover = test::ScratchPath("cover.cvp");
+    kelvox = std::make_unique<Program>(display, home, test::ScratchPath(), QStringList{"--design", cover});
+    frame = kelvox->WaitForWindow("^Corvane Kelvox ZUL Cover Page Designer - cover.cvp$");
+    ASSERT_NE(frame, 0u);
+    ASSERT_TRUE(display.Focus(frame));
+    ASSERT_TRUE(display.WaitForStill(frame));
+
+    // Page Setup's Footer page: the page number, in place of no footer.
+    display.Keys({"alt+f", "u"});
+    const unsigned long setup = display.WaitForWindow("^Page Setup$");
+    ASSERT_NE(setup, 0u);
+    ASSERT_TRUE(display.Focus(setup));
+    ASSERT_TRUE(display.WaitForStill(setup));
+    display.Keys({"ctrl+Tab", "Tab", "Tab", "Down"});
+    ASSERT_TRUE(display.WaitForStill(setup));
+    display.Keep(setup, "footer");
+    display.Keys({"Return"});
+    ASSERT_TRUE(display.WaitForGone(setup));
+
+    const QString pdf = Print(1);
+    ASSERT_FALSE(pdf.isEmpty());
+    const test::PdfInfo info = test::ReadPdfInfo(pdf);
+    ASSERT_EQ(info.pages, 1);
+    QStringList words;
+    std::vector<test::PdfWord> numbers;
+    for (const test::PdfWord& word : test::ReadPdfWords(pdf)) {
+        words << word.text;
+        if (word.text == "1")
+            numbers.push_back(word);
+    }
+    EXPECT_TRUE(words.contains("Jane") && words.contains("Kelvin")) << qPrintable(words.join(' '));
+    ASSERT_EQ(numbers.size(), 1u) << qPrintable(words.join(' '));
+    EXPECT_GT(numbers[0].box.top(), info.pageSize.height() * 0.8) << "the page number is not at the foot";
+    EXPECT_NEAR(numbers[0].box.center().x(), info.pageSize.width() / 2, info.pageSize.width() / 20)
+        << "the page number is not centred";
     display.Keys({"alt+f", "x"});
     EXPECT_EQ(kelvox->WaitForExit(), 0);
 }
