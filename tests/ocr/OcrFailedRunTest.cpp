@@ -129,51 +129,50 @@ TEST_P(OcrFailedRuns, TheProgressWindowIsGoneBeforeTheBoxAndAfterTheRun)
     EXPECT_EQ(finished, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OcrFrame, OcrFailedRuns,
-    testing::Values(
-        FailedRun{"APictureWhosePageIsNotDecoded", Engine::Real,
-                  [](OcrFrameTestAccess& test) {
-                      test.Open(BitmapPage());
-                      ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
-                  },
-                  Str::ErrorsInOcrProcessing},
-        FailedRun{"AnEngineThatFailsAtTheImage", Engine::Scripted,
-                  [](OcrFrameTestAccess& test) {
-                      test.Open();
-                      auto* script = reinterpret_cast<void (*)(const char*)>(FindIcrEntry("scripted_engine_script"));
-                      ASSERT_NE(script, nullptr);
-                      // Ready after the language; then, at the image, a failure.
-                      script("icr_get_status 0\nicr_get_status 3 4\n");
-                      ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
-                  },
-                  Str::ErrorsInOcrProcessing},
-        FailedRun{"NoEngineBesideTheModule", Engine::None,
-                  [](OcrFrameTestAccess& test) {
-                      test.Open();
-                      // Only All Pages is left to start a run with.
-                      ASSERT_TRUE(test.Command(Cmd::OcrAllPages));
-                  },
-                  Str::CannotLoadIcrServer},
-        FailedRun{"AFileThatIsGoneIsOfNoValidFormat", Engine::Real,
-                  [](OcrFrameTestAccess& test) {
-                      const QString fax = ScratchPath("FX000125.FXS");
-                      ASSERT_TRUE(QFile::copy(InvoiceFax(), fax));
-                      test.Open(fax);
-                      ASSERT_TRUE(QFile::remove(fax));
-                      ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
-                  },
-                  std::nullopt},
-        FailedRun{"CancelledAtThePage", Engine::Real,
-                  [](OcrFrameTestAccess& test) {
-                      test.Open();
-                      bool pressed = false;
-                      CancelAtThePage(pressed);
-                      ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
-                      EXPECT_TRUE(pressed);
-                  },
-                  std::nullopt}),
-    [](const testing::TestParamInfo<FailedRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(OcrFrame, OcrFailedRuns,
+                         testing::Values(FailedRun{"APictureWhosePageIsNotDecoded", Engine::Real,
+                                                   [](OcrFrameTestAccess& test) {
+                                                       test.Open(BitmapPage());
+                                                       ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
+                                                   },
+                                                   Str::ErrorsInOcrProcessing},
+                                         FailedRun{"AnEngineThatFailsAtTheImage", Engine::Scripted,
+                                                   [](OcrFrameTestAccess& test) {
+                                                       test.Open();
+                                                       auto* script = reinterpret_cast<void (*)(const char*)>(
+                                                           FindIcrEntry("scripted_engine_script"));
+                                                       ASSERT_NE(script, nullptr);
+                                                       // Ready after the language; then, at the image, a failure.
+                                                       script("icr_get_status 0\nicr_get_status 3 4\n");
+                                                       ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
+                                                   },
+                                                   Str::ErrorsInOcrProcessing},
+                                         FailedRun{"NoEngineBesideTheModule", Engine::None,
+                                                   [](OcrFrameTestAccess& test) {
+                                                       test.Open();
+                                                       // Only All Pages is left to start a run with.
+                                                       ASSERT_TRUE(test.Command(Cmd::OcrAllPages));
+                                                   },
+                                                   Str::CannotLoadIcrServer},
+                                         FailedRun{"AFileThatIsGoneIsOfNoValidFormat", Engine::Real,
+                                                   [](OcrFrameTestAccess& test) {
+                                                       const QString fax = ScratchPath("FX000125.FXS");
+                                                       ASSERT_TRUE(QFile::copy(InvoiceFax(), fax));
+                                                       test.Open(fax);
+                                                       ASSERT_TRUE(QFile::remove(fax));
+                                                       ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
+                                                   },
+                                                   std::nullopt},
+                                         FailedRun{"CancelledAtThePage", Engine::Real,
+                                                   [](OcrFrameTestAccess& test) {
+                                                       test.Open();
+                                                       bool pressed = false;
+                                                       CancelAtThePage(pressed);
+                                                       ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
+                                                       EXPECT_TRUE(pressed);
+                                                   },
+                                                   std::nullopt}),
+                         [](const testing::TestParamInfo<FailedRun>& info) { return info.param.name; });
 
 } // namespace
 } // namespace kvx::test
