@@ -76,10 +76,11 @@ QString BitmapPage()
     return path;
 }
 
-/// Presses the progress window's Cancel once the engine is at the page; `pressed` tells when it has.
-void CancelAtThePage(bool& pressed)
+/// Presses the progress window's Cancel once the engine is at the page; `pressed` tells when it has. The watch goes
+/// with `frame`.
+void CancelAtThePage(QWidget* frame, bool& pressed)
 {
-    auto* poll = new QTimer(qApp);
+    auto* poll = new QTimer(frame);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, &pressed] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* progress = qobject_cast<COcrProgressDlg*>(window);
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(OcrFrame, OcrFailedRuns,
                                                    [](OcrFrameTestAccess& test) {
                                                        test.Open();
                                                        bool pressed = false;
-                                                       CancelAtThePage(pressed);
+                                                       CancelAtThePage(test.frame, pressed);
                                                        ASSERT_TRUE(test.Command(Cmd::OcrCurrentPage));
                                                        EXPECT_TRUE(pressed);
                                                    },
