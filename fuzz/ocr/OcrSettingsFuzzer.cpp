@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     COcrSettings again;
     (void)again.Load(file);
-    if (Fields(again) != Fields(saved) ||
-        file.GetString(IniSection::Directories, IniKey::Data) != neighbour)
+    if (Fields(again) != Fields(saved) || file.GetString(IniSection::Directories, IniKey::Data) != neighbour)
         std::abort();
     return 0;
 }
