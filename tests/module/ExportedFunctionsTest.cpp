@@ -353,7 +353,9 @@ TEST_F(ExportedFunctions, HostFunctionsTakeNullArguments)
 
 TEST_F(ExportedFunctions, HostServicesRefuseBlocksTheyNeverGaveOut)
 {
-    DesignCover(nullptr);
+    // A cover that cannot be read is the user's to hear about, and the designer opens all the same.
+    ExpectMessageBox(Str::ErrorOpeningFile.text);
+    DesignCover(m_missingCover.c_str());
     const HWND designer = KvxGetTemplateFrame(GetCoverTemplatePtr());
     ASSERT_NE(designer, nullptr);
     std::vector<Call> calls;
