@@ -25,6 +25,14 @@ void Require(bool condition)
 
 } // namespace
 
+/// What the system's own libraries leak is no finding; LeakSanitizer asks the program for it.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    // Qt's font fallback leaves fontconfig's match patterns unfreed, one for each face that it had to stand in for.
+    // Their stacks end in fontconfig, which keeps no frame pointers, so the library is all that names them.
+    return "leak:libfontconfig.so\n";
+}
+
 // Takes any bytes for a host's print header: two for its point size, one each for the lengths of its face and its
 // title, those texts, written into their fields without a zero when they fill them, and after them the bytes of its
 // record list. Reading keeps each text within its field and gives one group for each record that can be read; every
