@@ -1,9 +1,10 @@
 #include "SafeReplace.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,6 +46,23 @@ bool WriteAll(int descriptor, const std::string& bytes)
     return true;
 }
 
+/// A new draft beside `target`, named as the module names its own: hidden and with no extension, so that nothing
+/// takes a draft left behind by a process that died for a document of any format.
+int CreateDraft(const std::string& target, std::string& draft)
+{
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    static thread_local std::mt19937_64 numbers{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".kvx-%llx", static_cast<unsigned long long>(numbers()));
+        draft = folder + name;
+        const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
@@ -83,10 +101,8 @@ bool ReplaceFile(const std::string& destination, const std::string& bytes)
         target = resolved;
     }
 
-    static std::atomic<unsigned> counter{0};
-    const std::string temporary =
-        target + ".kvx" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    std::string temporary;
+    Descriptor file(CreateDraft(target, temporary));
     if (file.Get() < 0)
         return false;
     const bool written = (!exists || ::fchmod(file.Get(), existing.st_mode & 07777) == 0) &&

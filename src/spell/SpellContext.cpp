@@ -76,7 +76,7 @@ CSpellContext::CSpellContext(QWidget* owner) : m_owner(owner)
 
 CSpellContext::~CSpellContext()
 {
-    SaveSettings();
+    (void)SaveSettings();
     Close();
 }
 
@@ -98,16 +98,19 @@ void CSpellContext::ReadSettings()
     m_alwaysSuggest = g_IniFile.GetInt(IniSection::Speller, IniKey::AlwaysSuggest, 0) != 0;
 }
 
-void CSpellContext::SaveSettings() const
+bool CSpellContext::SaveSettings() const
 {
+    std::vector<std::pair<IniKey, QString>> values{
+        {IniKey::CorrectionMethods, QString::number(m_request.correctionMethods)},
+        {IniKey::AlwaysSuggest, QString::number(m_alwaysSuggest ? 1 : 0)},
+    };
     // Only an open dictionary says which one the user works with: a context that never opened one, as without the
     // plug-in, must not put language 0 over the user's choice.
     if (m_main.IsOpen()) {
-        (void)g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, m_main.GetFolder());
-        (void)g_IniFile.PutInt(IniSection::Speller, IniKey::DictionaryLanguage, m_main.GetLanguage());
+        values.emplace_back(IniKey::DictionaryFolder, m_main.GetFolder());
+        values.emplace_back(IniKey::DictionaryLanguage, QString::number(m_main.GetLanguage()));
     }
-    (void)g_IniFile.PutInt(IniSection::Speller, IniKey::CorrectionMethods, m_request.correctionMethods);
-    (void)g_IniFile.PutInt(IniSection::Speller, IniKey::AlwaysSuggest, m_alwaysSuggest ? 1 : 0);
+    return g_IniFile.PutStrings(IniSection::Speller, values);
 }
 
 std::int32_t CSpellContext::Open()

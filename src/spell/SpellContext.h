@@ -97,10 +97,13 @@ public:
     /// The document's context when it has one.
     [[nodiscard]] static CSpellContext* FindOfDocument(const CBaseDoc& document);
 
+    /// Writes the dictionary chosen, the correction methods and whether to suggest always, in one write; false, with
+    /// the settings as they were, when that fails. Closing the context saves them too.
+    [[nodiscard]] bool SaveSettings() const;
+
 private:
     void Init();
     void ReadSettings();
-    void SaveSettings() const;
 
     QPointer<QWidget> m_owner;
     CSpellMainDictionary m_main;

@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 #include "spell/SpellContext.h"
 #include "support/IniFile.h"
+#include "support/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,8 +59,13 @@ QString CheckStatusText(std::int32_t code)
 void RunSpellingOptions(QWidget* owner, CSpellContext& context, const QString& word)
 {
     CSpellOptionPropSheet sheet(owner, context, word);
-    if (sheet.DoModal())
-        (void)sheet.Methods().Apply();
+    if (!sheet.DoModal())
+        return;
+    (void)sheet.Methods().Apply();
+    // Saved now rather than when the context closes, so that the user learns at once when the choice will not outlast
+    // the session.
+    if (!context.SaveSettings())
+        SettingsNotSavedMessageBox(owner);
 }
 
 // Dictionary Selection

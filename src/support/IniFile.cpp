@@ -84,6 +84,14 @@ bool CIniFile::PutList(IniSection section, IniKey key, const QStringList& values
     });
 }
 
+bool CIniFile::PutStrings(IniSection section, const std::vector<std::pair<IniKey, QString>>& values) const
+{
+    return Store().Update([&](IniText& text) {
+        for (const auto& [key, value] : values)
+            text.Set(SettingName(section), SettingName(key), value);
+    });
+}
+
 IniStore CIniFile::Store() const
 {
     return IniStore(m_path.isEmpty() ? SettingsFolder() + Str::SettingsFileName.Text() : m_path);

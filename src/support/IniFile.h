@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace kvx {
 
 /// The user's settings. A missing file, section or key gives the default; a put says whether it reached the file.
@@ -26,6 +29,8 @@ public:
     bool PutInt(IniSection section, IniKey key, int value) const;
     /// Replaces the whole section with the numbered keys that GetList() reads, in one write.
     bool PutList(IniSection section, IniKey key, const QStringList& values) const;
+    /// Sets each key of the section to its value in one write, so that the file holds all of them or none.
+    bool PutStrings(IniSection section, const std::vector<std::pair<IniKey, QString>>& values) const;
 
 private:
     IniStore Store() const;

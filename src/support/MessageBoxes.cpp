@@ -1,5 +1,7 @@
 #include "support/MessageBoxes.h"
 
+#include "platform/files/IniStore.h"
+
 namespace kvx {
 
 BoxAnswer AppMessageBox(StringId text, const BoxStyle& style)
@@ -32,6 +34,13 @@ BoxAnswer WndMessageBoxText(QWidget* owner, const QString& text, BoxStyle style)
 {
     style.owner = owner;
     return MessageBox(text, style);
+}
+
+void SettingsNotSavedMessageBox(QWidget* owner)
+{
+    MessageBox(Str::ErrorWritingFile.Text() + QStringLiteral("\n[") + SettingsFolder() + Str::SettingsFileName.Text() +
+                   u']',
+               {.icon = BoxIcon::Error, .title = Str::MessageCaption, .owner = owner});
 }
 
 } // namespace kvx

@@ -17,4 +17,7 @@ BoxAnswer HwndMessageBoxFormat(QWidget* owner, StringId format, const TextArgume
 BoxAnswer WndMessageBox(QWidget* owner, StringId text, StringId caption, BoxStyle style = {});
 BoxAnswer WndMessageBoxText(QWidget* owner, const QString& text, BoxStyle style = {});
 
+/// Tells the user that the settings file could not be written, so that what was chosen holds for this session only.
+void SettingsNotSavedMessageBox(QWidget* owner);
+
 } // namespace kvx

@@ -1,15 +1,25 @@
 #include "annot/shapes/Box.h"
+#include "annot/text/FillBox.h"
+#include "annot/text/TextBox.h"
+#include "cover/FillerDoc.h"
+#include "doc/BaseDoc.h"
 #include "doc/fax/ExportRequest.h"
 #include "doc/fax/Group3Doc.h"
+#include "doc/pages/FillerPage.h"
+#include "ocr/settings/OcrSettings.h"
 #include "pagefile/bmp/BMPFile.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/graphic/Dib.h"
 #include "pagefile/pcx/PCXFile.h"
 #include "pagefile/tiff/TIFFile.h"
 #include "platform/files/IniStore.h"
+#include "platform/print/PrinterDC.h"
+#include "platform/richtext/RtfEdit.h"
 #include "res/Commands.h"
 #include "res/Settings.h"
 #include "res/Strings.h"
+#include "spell/SpellContext.h"
+#include "spell/SpellOptions.h"
 #include "support/IniFile.h"
 #include "tests/module/ViewerHost.h"
 #include "tests/pagefile/BoxLayer.h"
@@ -18,20 +28,26 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/FileFault.h"
+#include "tests/support/Input.h"
 #include "tests/support/KilledWrites.h"
+#include "tests/support/OcrConversions.h"
 #include "tests/support/PagePixels.h"
 #include "tests/support/TestFiles.h"
 #include "view/toolbars/BarLayout.h"
 
+#include <kvxview/Cover.h>
 #include <kvxview/DcxConversion.h>
 #include <kvxview/FaxCoding.h>
 #include <kvxview/FileSet.h>
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
+#include <kvxview/engines/OcrConverter.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 
 #include <climits>
 #include <csignal>
@@ -399,6 +415,178 @@ std::vector<Writer> SettingsAndStamps()
     };
 }
 
+/// A cover with a fill box "A" and a text box "To: @R", a data file of it as the filler wrote it before, and a fax of
+/// one page made from it before.
+void FilledCover(const QString& folder)
+{
+    CBaseDoc cover;
+    EXPECT_TRUE(cover.OnNewDocument());
+    auto field = std::make_shared<CFillBox>(CRect{100, 400, 900, 500}, &cover);
+    field->SetFieldName("A");
+    field->SetText("old text");
+    cover.AddObject(field);
+    auto to = std::make_shared<CTextBox>(CRect{100, 700, 900, 800}, &cover);
+    to->SetText("To: @R");
+    cover.AddObject(to);
+    EXPECT_TRUE(cover.DoSave(In(folder, "a.cvp")));
+    EXPECT_EQ(
+        CoverFillInvisible(Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(rasterize_cover(nullptr, Native(In(folder, "a.cvr")), Native(In(folder, "fax.fxs")), 0, nullptr));
+}
+
+std::vector<Writer> CoversAndFills()
+{
+    return {
+        {"CoverDesigned", Cover,
+         [](const QString& folder, const Arm& arm) {
+             CBaseDoc cover;
+             EXPECT_TRUE(cover.OnOpenDocument(PathOrList(In(folder, "a.cvp"))));
+             cover.AddObject(std::make_shared<CBox>(CRect{100, 100, 300, 200}, &cover));
+             arm();
+             return cover.DoSave(In(folder, "a.cvp"));
+         },
+         WriteError, Str::ErrorOpeningFile.Text()},
+        // The host has its answer, 0, either way; the user is told.
+        {"FillData",
+         FilledCover,
+         Call([](const QString& folder) {
+             return CoverFillInvisible(Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr,
+                                       "typed") == 0;
+         }),
+         CreateError,
+         CreateError,
+         {},
+         false},
+        // A send that fails keeps the filler open with the texts, and the user cancels. The filler has been open once
+        // before, so that its closing finds its own settings as it leaves them and writes nothing more.
+        {"FillerSend", FilledCover,
+         [](const QString& folder, const Arm& arm) {
+             ExpectModalFrame([](CFrameWnd& frame) { ASSERT_TRUE(frame.SendCommand(Cmd::SendFax)); });
+             EXPECT_TRUE(cover_fill(nullptr, Native(In(folder, "a.cvp")), "", Native(ScratchPath("filled before.cvr")),
+                                    nullptr, nullptr, nullptr));
+             ExpectModalFrame([&arm](CFrameWnd& frame) {
+                 CFillerPage& page = *dynamic_cast<CFillerDoc&>(*frame.GetActiveDocument()).GetFillerPage();
+                 for (CFillBox* field : page.GetAnnotList().FindAllKindOf<CFillBox>())
+                     field->SetText("typed");
+                 arm();
+                 ASSERT_TRUE(frame.SendCommand(Cmd::SendFax));
+                 if (!page.IsSent()) {
+                     ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
+                     ASSERT_TRUE(frame.SendCommand(Cmd::CancelFax));
+                 }
+             });
+             return cover_fill(nullptr, Native(In(folder, "a.cvp")), "", Native(In(folder, "a.cvr")), nullptr, nullptr,
+                               nullptr) != 0;
+         },
+         CreateError, CreateError},
+        {"RasterizedFax", FilledCover, Call([](const QString& folder) {
+             KvxTokenEntry table[2] = {{0, "@R", "Recipient"}, {}};
+             return rasterize_cover(nullptr, Native(In(folder, "a.cvr")), Native(In(folder, "fax.fxs")), 0, table) != 0;
+         })},
+    };
+}
+
+/// A result of recognition of two lines, and the file that an output of it replaces.
+void RecognisedPage(const QString& folder)
+{
+    WriteTextFile(In(folder, QString("result") + OCR_CONVERTER_INPUT_EXTENSION),
+                  "[a;\"XDOC\"]\n"
+                  "[f;0;\"<DEFAULT>\";0;0;1800][p;1000][g;0;0;0;1728;2200]\n"
+                  "[s;0;-200;200;180]Invoice 4711 due Friday[y;900;0;0;1]\n"
+                  "[s;0;-200;200;400]Paper A4\t10\t4.50[y;1400;0;0;1]\n");
+    WriteTextFile(In(folder, "out"), "the user's old output\r\n");
+}
+
+void OldTexts(const QString& folder)
+{
+    WriteTextFile(In(folder, "text.txt"), "old text\r\n");
+    WriteTextFile(In(folder, "text.rtf"), "{\\rtf1 old text}");
+}
+
+Operation SaveText(const QString& name, StreamFormat format)
+{
+    return Call([=](const QString& folder) {
+        CRtfEdit edit;
+        edit.SetText("Invoice 4711\nPlease pay by Friday.");
+        return edit.SaveFile(In(folder, name), format);
+    });
+}
+
+std::vector<Writer> OcrWriters()
+{
+    std::vector<Writer> writers{
+        {"OcrTextPlain", OldTexts, SaveText("text.txt", StreamFormat::Text)},
+        {"OcrTextRich", OldTexts, SaveText("text.rtf", StreamFormat::Rtf)},
+    };
+    for (const std::int32_t code : OcrFormatCodes) {
+        writers.push_back({QString("OcrOutput%1").arg(code), RecognisedPage, Call([code](const QString& folder) {
+                               return ConvertOcrResult(In(folder, "result"), In(folder, "out"), code) == 1;
+                           })});
+    }
+    return writers;
+}
+
+/// A language dictionary of the system's and a user's word list in the folder.
+void WordLists(const QString& folder)
+{
+    WriteTextFile(In(folder, "USENG.SPL"), "KVXSPELL 1\r\nLanguage=1\r\nDictionary=en_US\r\n");
+    WriteTextFile(In(folder, "USENG.DCT"), "");
+    WriteTextFile(In(folder, "user.DCT"), "Kelvox\r\n");
+}
+
+std::vector<Writer> SpellingAndPrinting()
+{
+    // The contexts stay open, as a document keeps its own, so that what is judged is the save alone and not the one
+    // that closing makes.
+    auto open = std::make_shared<std::vector<std::unique_ptr<CSpellContext>>>();
+    return {
+        {"UserWordList", WordLists,
+         [open](const QString& folder, const Arm& arm) {
+             qputenv("XDG_CONFIG_HOME", ScratchPath("word list settings").toLocal8Bit());
+             EXPECT_TRUE(g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, folder + '/'));
+             EXPECT_TRUE(g_IniFile.PutInt(IniSection::Speller, IniKey::DictionaryLanguage, 1));
+             CSpellContext& context = *open->emplace_back(std::make_unique<CSpellContext>());
+             EXPECT_EQ(context.Open(), 0);
+             arm();
+             return context.AddUserWordAt(CSpellContext::UserListSlot, "kvxmail", 0, 1, nullptr) == 0;
+         }},
+        {"PrintToFile", [](const QString& folder) { WriteTextFile(In(folder, "out.pdf"), "%PDF-1.4 the old one"); },
+         [](const QString& folder, const Arm& arm) {
+             const std::unique_ptr<CPrinterDC> printer = CPrinterDC::ForFile(In(folder, "out.pdf"), DevMode{});
+             EXPECT_TRUE(printer->StartDoc("Fax") && printer->StartPage());
+             printer->Painter().drawText(600, 600, "Page 1");
+             EXPECT_TRUE(printer->EndPage());
+             arm();
+             return printer->EndDoc();
+         }},
+        {"SettingsOfRecognition", OldSettings, WithSettingsIn(Call([](const QString& folder) {
+             COcrSettings settings;
+             settings.m_language = 3;
+             settings.m_afterOcrAction = static_cast<std::uint16_t>(AfterOcrAction::SaveToFile);
+             settings.SetOutputFile(In(folder, "out.txt"));
+             settings.SetRunProgram("/usr/bin/true");
+             return settings.Save();
+         }))},
+        {"SettingsOfSpelling",
+         OldSettings,
+         WithSettingsIn([open](const QString&, const Arm& arm) {
+             CSpellContext& context = *open->emplace_back(std::make_unique<CSpellContext>());
+             ExpectDialog<CSpellOptionPropSheet>([&arm](CSpellOptionPropSheet& sheet) {
+                 ClickTab(sheet, "Correction Options");
+                 sheet.Methods().Box("A&nagrams")->click();
+                 arm();
+                 ClickButton(sheet, "OK");
+             });
+             RunSpellingOptions(nullptr, context, {});
+             return context.GetCorrectionMethods() == 1;
+         }),
+         WriteError,
+         WriteError,
+         {},
+         false},
+    };
+}
+
 void ExpectOldOrNewWhereverKilled(const std::vector<Writer>& writers)
 {
     for (const Writer& writer : writers) {
@@ -509,10 +697,13 @@ void ExpectFailuresToldAndNothingChanged(const std::vector<Writer>& writers)
             const std::map<QString, Bytes> old = FilesIn(folder);
             const FolderState oldState = Snapshot(folder, writer.parts);
 
-            if (const QString& text = fault.readOnly ? writer.readOnly : writer.diskFull; !text.isEmpty())
-                ExpectMessageBox(text);
+            // Announced at the arming, so that a writer may arm inside a dialog that comes before the message.
             std::shared_ptr<void> armed;
-            const bool written = writer.operation(folder, [&] { armed = fault.arm(folder); });
+            const bool written = writer.operation(folder, [&] {
+                if (const QString& text = fault.readOnly ? writer.readOnly : writer.diskFull; !text.isEmpty())
+                    ExpectMessageBox(text);
+                armed = fault.arm(folder);
+            });
             armed.reset();
             EXPECT_NE(written, writer.returnsFailure);
             if (!writer.pageByPage) {
@@ -573,6 +764,36 @@ TEST_F(UserFileWriters, SettingsAndStampsAreOldOrNewWhereverTheyAreKilled)
 TEST_F(UserFileWriters, SettingsAndStampsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
 {
     ExpectFailuresToldAndNothingChanged(SettingsAndStamps());
+}
+
+TEST_F(UserFileWriters, CoversAndFillsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(CoversAndFills());
+}
+
+TEST_F(UserFileWriters, CoversAndFillsTellAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(CoversAndFills());
+}
+
+TEST_F(UserFileWriters, RecognitionOutputsAndTextsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(OcrWriters());
+}
+
+TEST_F(UserFileWriters, RecognitionOutputsAndTextsReturnAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(OcrWriters());
+}
+
+TEST_F(UserFileWriters, SpellingPrintingAndTheirSettingsLeaveEachFileOldOrNewWhereverTheyAreKilled)
+{
+    ExpectOldOrNewWhereverKilled(SpellingAndPrinting());
+}
+
+TEST_F(UserFileWriters, SpellingPrintingAndTheirSettingsReturnAFullDiskOrReadOnlyFolderAndChangeNothing)
+{
+    ExpectFailuresToldAndNothingChanged(SpellingAndPrinting());
 }
 
 TEST_F(UserFileWriters, AnExportThatStopsAtAPageTellsWhichAndKeepsThePagesBeforeIt)

@@ -10,9 +10,9 @@ constexpr QChar DefaultRejectCharacter = u'~';
 constexpr auto DefaultFormat = static_cast<std::uint16_t>(OcrFormat::AsciiStandard);
 
 // Numbers are stored in sixteen bits, as the fields that read them back hold them.
-bool PutNumber(const CIniFile& file, IniKey key, std::int32_t value)
+QString Number(std::int32_t value)
 {
-    return file.PutInt(IniSection::OcrOptions, key, static_cast<int>(static_cast<std::uint32_t>(value) & 0xFFFFU));
+    return QString::number(static_cast<int>(static_cast<std::uint32_t>(value) & 0xFFFFU));
 }
 
 } // namespace
@@ -57,16 +57,17 @@ bool COcrSettings::Save() const
 
 bool COcrSettings::Save(const CIniFile& file) const
 {
-    constexpr IniSection section = IniSection::OcrOptions;
-    bool saved = PutNumber(file, IniKey::ManualSelect, m_manualSelect);
-    saved &= PutNumber(file, IniKey::ApplyAreasToAllPages, m_applyAreasToAllPages);
-    saved &= PutNumber(file, IniKey::Language, m_language);
-    saved &= file.PutString(section, IniKey::RejectCharacter, QString(m_rejectCharacter));
-    saved &= PutNumber(file, IniKey::AfterOcrAction, m_afterOcrAction);
-    saved &= file.PutString(section, IniKey::OutputFile, m_outputFile);
-    saved &= PutNumber(file, IniKey::OutputFormat, m_outputFormat);
-    saved &= file.PutString(section, IniKey::RunProgram, m_runProgram);
-    return saved;
+    // In one write: a failure leaves the settings as they were, not some of them changed.
+    return file.PutStrings(IniSection::OcrOptions, {
+                                                       {IniKey::ManualSelect, Number(m_manualSelect)},
+                                                       {IniKey::ApplyAreasToAllPages, Number(m_applyAreasToAllPages)},
+                                                       {IniKey::Language, Number(m_language)},
+                                                       {IniKey::RejectCharacter, QString(m_rejectCharacter)},
+                                                       {IniKey::AfterOcrAction, Number(m_afterOcrAction)},
+                                                       {IniKey::OutputFile, m_outputFile},
+                                                       {IniKey::OutputFormat, Number(m_outputFormat)},
+                                                       {IniKey::RunProgram, m_runProgram},
+                                                   });
 }
 
 } // namespace kvx
