@@ -15,6 +15,7 @@
 #include "pagefile/image/BlockList.h"
 #include "pagefile/image/DLImageList.h"
 #include "platform/docview/Application.h"
+#include "platform/files/Paths.h"
 #include "platform/files/RuntimeLibrary.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
@@ -543,7 +544,14 @@ private:
             EXPECT_TRUE(*m_fillShown == ReadFile(data)) << "The data file differs from the filled fields";
         }
         ExpectWholeDataFile(data);
-        const QString fax = ScratchPath(QString("rasterized%1.fxs").arg(Pick(2)));
+        m_dataFiles.insert(data);
+        // The host writes the fax under a name that the viewer does not show, which it would not know had changed.
+        const QString fax = ScratchPath(QString("rasterized%1.fxs").arg(Pick(3)));
+        if (CGroup3Doc* shown = Doc()) {
+            for (int each = 0; each < shown->GetTotalPages(); ++each)
+                if (IsSameFile(shown->GetPage(each)->GetFileName(), fax))
+                    return;
+        }
         m_log.Note("rasterize into " + QFileInfo(fax).fileName());
         if (rasterize_cover(nullptr, QFile::encodeName(data).constData(), QFile::encodeName(fax).constData(), 0,
                             nullptr)) {
@@ -1080,7 +1088,10 @@ private:
             } else if (m_covers.contains(path) && !m_replaceable.contains(path)) {
                 ADD_FAILURE() << qPrintable(path) << " is no longer a cover";
             }
-            if (name.endsWith(".cvr"))
+            // A data file that the filler wrote stays whole, unless the user had it replaced.
+            if (m_dataFiles.contains(path) && m_replaceable.contains(path))
+                m_dataFiles.erase(path);
+            else if (m_dataFiles.contains(path))
                 ExpectWholeDataFile(path);
         }
 
@@ -1153,6 +1164,9 @@ private:
         if (!page || !page->GetPageFile() || !page->HasImage() || page->IsSwappedOut() || page->IsLayerUnread())
             return;
         const QString path = page->GetFileName();
+        // Another window may have saved a document of another kind over the file, as the user agreed to.
+        if (GetFileKind(path) != page->GetFileType())
+            return;
         const std::vector<StoredPage> stored = ReadStoredPages(page->GetFileType(), path, document);
         const int index = page->GetFilePageIndex();
         ASSERT_LT(index, static_cast<int>(stored.size())) << "The file " << qPrintable(path) << " lacks the page shown";
@@ -1184,6 +1198,7 @@ private:
     std::map<QString, std::pair<QDateTime, qint64>> m_stamps;
     std::vector<QPoint> m_points;
     std::set<QString> m_covers;
+    std::set<QString> m_dataFiles;
     std::map<QString, std::pair<QDateTime, qint64>> m_otherStamps;
     int m_step = 0;
     int m_steps = 0;
