@@ -103,7 +103,7 @@ std::vector<unsigned> Seeds()
 {
     if (const int seed = EnvironmentNumber("KVX_RANDOM_SEED", -1); seed >= 0)
         return {static_cast<unsigned>(seed)};
-    return {1, 2, 3};
+    return {1, 2, 8};
 }
 
 QString WithoutMnemonic(const QString& text)
@@ -429,6 +429,8 @@ private:
     /// A point of the widget in logical pixels, often near one used before, so that objects drawn get hit again.
     QPoint PointIn(const QWidget& widget)
     {
+        if (widget.width() < 1 || widget.height() < 1)
+            return {};
         if (!m_points.empty() && Chance(40)) {
             const QPoint near = PickFrom(m_points) + QPoint(Pick(21) - 10, Pick(21) - 10);
             return {std::clamp(near.x(), 0, widget.width() - 1), std::clamp(near.y(), 0, widget.height() - 1)};
@@ -523,6 +525,8 @@ private:
             input = data;
         m_log.Note("fill " + QFileInfo(cover).fileName() + " from \"" + QFileInfo(input).fileName() + "\" into " +
                    QFileInfo(data).fileName());
+        // The host names the data file, which may have been a cover the user saved.
+        m_covers.erase(data);
         m_filling = true;
         m_fillSteps = 1 + Pick(40);
         m_fillShown.reset();
@@ -1211,7 +1215,7 @@ private:
 
 TEST_P(RandomUse, KeepsEveryFileWholeAndEveryUnmodifiedPageAsStored)
 {
-    Run(EnvironmentNumber("KVX_RANDOM_STEPS", 150));
+    Run(EnvironmentNumber("KVX_RANDOM_STEPS", 300));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, testing::ValuesIn(Seeds()));
