@@ -492,10 +492,20 @@ private:
             ClickStrip(frame);
         else if (kind < 94)
             PressKeys(frame);
-        else if (kind < 97)
+        else if (kind < 96)
             ResizeFrame(frame);
+        else if (kind < 98)
+            PrintPreview(frame);
         else
             DropFile(frame);
+    }
+
+    /// Print Preview is on no bar until the user puts it there; this is its button.
+    void PrintPreview(CFrameWnd& frame)
+    {
+        m_log.Note("print preview");
+        (void)frame.SendCommand(Cmd::FilePrintPreview);
+        ProcessEvents();
     }
 
     /// A fax in the viewer, a cover in the designer, or a cover in the filler.
@@ -750,8 +760,10 @@ private:
     void ClickStrip(CFrameWnd& window)
     {
         auto* frame = dynamic_cast<CViewFrame*>(&window);
-        if (!frame)
+        if (!frame) {
+            m_log.Note("no strip");
             return;
+        }
         std::vector<QWidget*> strips;
         if (QWidget* strip = frame->GetDLLScrollBar(); strip && strip->isVisible())
             strips.push_back(strip);
