@@ -315,8 +315,13 @@ void RCheckReplace::ShowCompletion()
     if (m_completionShown)
         return;
     m_completionShown = true;
-    SpellMessage(QStringLiteral("The spell check is complete."), this);
-    if (isVisible())
+    // The dialog goes before the message, which stands over the window the check was started from: a message over a
+    // dialog that closes as soon as the message does leaves no window with the keyboard once both are gone.
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    SpellMessage(QStringLiteral("The spell check is complete."), parentWidget());
+    if (shown)
         accept();
 }
 
