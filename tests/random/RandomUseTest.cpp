@@ -19,6 +19,7 @@
 #include "platform/files/RuntimeLibrary.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/Messaging.h"
+#include "print/PrintPreview.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
 #include "tests/cover/CoverFiles.h"
@@ -316,6 +317,10 @@ protected:
     {
         // The viewer goes, and its changes with it, so that the next seed starts afresh.
         m_closing = true;
+        // A close during Print Preview ends the preview alone, as the user's close box does.
+        for (CFrameWnd* frame : {static_cast<CFrameWnd*>(Frame()), Designer()})
+            if (Usable(frame) && qobject_cast<CPrintPreviewView*>(frame->GetActiveView()))
+                (void)SendMessage(frame, WM_CLOSE);
         EXPECT_TRUE(ViewFaxCheckExit());
         EXPECT_TRUE(DesignCoverCheckExit());
         AnswerUnannounced({});
@@ -1101,7 +1106,10 @@ private:
                 m_covers.insert(path);
                 const CCoverObjects cover(path);
                 EXPECT_TRUE(cover.IsLoaded()) << qPrintable(path) << " is not a whole cover";
-            } else if (m_covers.contains(path) && !m_replaceable.contains(path)) {
+            } else if (m_covers.contains(path) && m_replaceable.contains(path)) {
+                // The user had it replaced by a document of another kind.
+                m_covers.erase(path);
+            } else if (m_covers.contains(path)) {
                 ADD_FAILURE() << qPrintable(path) << " is no longer a cover";
             }
             // A data file that the filler wrote stays whole, unless the user had it replaced.
