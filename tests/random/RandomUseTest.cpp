@@ -321,7 +321,7 @@ protected:
         for (CFrameWnd* frame : {static_cast<CFrameWnd*>(Frame()), Designer()})
             if (Usable(frame) && qobject_cast<CPrintPreviewView*>(frame->GetActiveView()))
                 (void)SendMessage(frame, WM_CLOSE);
-        EXPECT_TRUE(ViewFaxCheckExit());
+        EXPECT_TRUE(ViewFaxCheckExit()) << WindowState(Frame());
         EXPECT_TRUE(DesignCoverCheckExit());
         AnswerUnannounced({});
         PrintServer& server = PrintServer::Get();
@@ -329,6 +329,19 @@ protected:
         QDir::setCurrent(m_oldFolder);
         if (HasFailure() || EnvironmentNumber("KVX_RANDOM_VERBOSE", 0) != 0)
             std::cout << m_log.Replay();
+    }
+
+    /// What a frame that would not close was doing.
+    static std::string WindowState(const CFrameWnd* frame)
+    {
+        if (!frame)
+            return "no frame";
+        const CView* view = frame->GetActiveView();
+        return QString("the frame is %1, %2, showing %3")
+            .arg(frame->isVisible() ? "visible" : "hidden")
+            .arg(frame->isEnabled() ? "enabled" : "disabled")
+            .arg(view ? view->metaObject()->className() : "no view")
+            .toStdString();
     }
 
     void Run(int steps)
