@@ -319,7 +319,7 @@ protected:
         m_closing = true;
         // A close during Print Preview ends the preview alone, as the user's close box does.
         for (CFrameWnd* frame : {static_cast<CFrameWnd*>(Frame()), Designer()})
-            if (Usable(frame) && qobject_cast<CPrintPreviewView*>(frame->GetActiveView()))
+            if (Usable(frame) && frame->findChild<CPrintPreviewView*>())
                 (void)SendMessage(frame, WM_CLOSE);
         EXPECT_TRUE(ViewFaxCheckExit()) << WindowState(Frame());
         EXPECT_TRUE(DesignCoverCheckExit());
