@@ -10,6 +10,7 @@
 #include "doc/fax/Group3Doc.h"
 #include "doc/pages/CoverObjects.h"
 #include "doc/pages/FillerPage.h"
+#include "ocr/frame/OcrFrame.h"
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/cover/CVPFile.h"
 #include "pagefile/image/BlockList.h"
@@ -337,10 +338,13 @@ protected:
         if (!frame)
             return "no frame";
         const CView* view = frame->GetActiveView();
-        return QString("the frame is %1, %2, showing %3")
+        const auto* recognising = dynamic_cast<const COcrFrame*>(frame);
+        return QString("the frame is %1, %2, showing %3%4%5")
             .arg(frame->isVisible() ? "visible" : "hidden")
             .arg(frame->isEnabled() ? "enabled" : "disabled")
             .arg(view ? view->metaObject()->className() : "no view")
+            .arg(frame->findChild<CPrintPreviewView*>() ? ", with a print preview" : "")
+            .arg(recognising && recognising->IsJobBusy() ? ", recognising" : "")
             .toStdString();
     }
 
