@@ -3,6 +3,7 @@
 
 #include "tests/ocr/OcrFrameFixture.h"
 
+#include "platform/window/Menu.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
@@ -78,6 +79,17 @@ TEST_F(OcrPageViewTest, RegionModeDrawsSelectsTypesAndDeletesRegionsWithTheMouse
     Enter(AfterOcrAction::CopyToClipboard, true);
     ASSERT_EQ(frame->GetMode(), FrameMode::Region);
     COcrJob& job = *frame->GetJob();
+    // Edit > Delete Region names its own key, Del, not the accelerator of cut whose command it shares; File > Open
+    // shows the frame's accelerator.
+    const auto shown = [this](CommandId id) {
+        CCommandAction* item = FindCommandAction(*frame->menuBar(), id);
+        auto* menu = item ? qobject_cast<CMenu*>(item->parent()) : nullptr;
+        if (menu)
+            menu->Refresh();
+        return menu ? item->text() : QString();
+    };
+    EXPECT_EQ(shown(Cmd::EditCut), "&Delete Region\tDel");
+    EXPECT_EQ(shown(Cmd::FileOpen), "&Open...\tCtrl+O");
     ASSERT_TRUE(Command(Cmd::OcrSelectRegion));
     EXPECT_TRUE(COcrJob::IsRegionTool());
 
