@@ -185,6 +185,16 @@ TEST_F(OcrPageViewTest, TextModeOffersTheZoomKeepsItOnResizeAndHasBarsOfItsOwn)
     Enter(AfterOcrAction::EditText, false);
     ASSERT_EQ(frame->GetMode(), FrameMode::Text);
 
+    // The View menu zooms the page view above while the text view is active, and its check follows the page's zoom.
+    ASSERT_EQ(frame->GetActiveView(), frame->GetTextView());
+    ChooseMenuItem(*frame, "View/50%");
+    EXPECT_EQ(view->GetResolution(), ZoomCode::Half);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetTextView());
+    auto* zoomMenu = qobject_cast<CMenu*>(FindCommandAction(*frame->menuBar(), Cmd::View50)->parent());
+    ASSERT_NE(zoomMenu, nullptr);
+    zoomMenu->Refresh();
+    EXPECT_THAT(Checked(*zoomMenu), testing::ElementsAre("&50%"));
+
     ASSERT_TRUE(view->SendCommand(Cmd::ViewPageWidth));
     QStringList items;
     QStringList checked;
