@@ -2,6 +2,7 @@
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintServer.h"
 #include "tests/support/ProjectPaths.h"
+#include "tests/support/RunTool.h"
 #include "tests/support/Spawn.h"
 #include "tests/support/TestFiles.h"
 
@@ -39,16 +40,20 @@ TEST(InstalledHost, RecognisesAPageAndPrintsItThroughTheInstalledModule)
     const QString prefix = ScratchPath("prefix");
     const QString build = ScratchPath("embed");
     ASSERT_TRUE(Step(CMakeProgram(), {"--install", BuildPath(""), "--prefix", prefix}));
-    ASSERT_TRUE(Step(CMakeProgram(), QStringList{"-S", SourcePath("docs/examples/embed"), "-B", build,
-                                                 "-DCMAKE_PREFIX_PATH=" + prefix}
-                                         << HostConfigureArguments()));
+    ASSERT_TRUE(Step(CMakeProgram(),
+                     QStringList{"-S", SourcePath("docs/examples/embed"), "-B", build, "-DCMAKE_PREFIX_PATH=" + prefix}
+                         << HostConfigureArguments()));
     ASSERT_TRUE(Step(CMakeProgram(), {"--build", build}));
 
     // The example links the installed library alone, and finds the engines beside it.
+    qputenv("LD_LIBRARY_PATH", {});
+    const ToolResult libraries = RunTool("ldd", {build + "/embed-example"});
+    EXPECT_TRUE(libraries.output.contains((prefix + "/lib/libkvxview.so.7 ").toUtf8()) ||
+                libraries.output.contains((prefix + "/lib64/libkvxview.so.7 ").toUtf8()))
+        << libraries.output.constData();
     const QString fax = ScratchPath("fax/FX000123.FXS");
     QDir().mkpath(ScratchPath("fax"));
     ASSERT_TRUE(QFile::rename(InvoiceFax(), fax));
-    qputenv("LD_LIBRARY_PATH", {});
     qputenv("LSAN_OPTIONS", "suppressions=" + SourcePath("tests/e2e/leaks.supp").toLocal8Bit());
     const SpawnResult run = Spawn(build + "/embed-example", {"--recognise", "--print", fax}, ScratchPath(), {}, RunMs);
     ASSERT_TRUE(run.finished) << "it hung";
