@@ -4,13 +4,17 @@
 
 #include "ocr/frame/OcrSelectPagesDlg.h"
 #include "platform/files/IniStore.h"
+#include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/RegionTypeBar.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/toolbars/ToolBarSetup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -111,28 +115,116 @@ TEST_F(OcrFrameBarsTest, ASavedLayoutIsRestoredAsSavedWithNoDefaultBarAdded)
     ASSERT_TRUE(Command(Cmd::OcrReturn));
 }
 
-TEST_F(OcrFrameBarsTest, CancellingTheirSetupRebuildsTheBarsAsTheyWereWhenItOpened)
+TEST_F(OcrFrameBarsTest, CancellingTheirSetupRebuildsTheBarsAsTheyWereWhenItOpenedOnlyAfterAChange)
 {
     StoreSettings(AfterOcrAction::CopyToClipboard, true);
     Open();
     ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
-    for (const bool ok : {false, true}) {
+    // The user hides the exit bar and picks a region type.
+    CToolBarArray* bars = frame->GetOcrToolBarArray();
+    bars->ShowBar(*bars->FindBar(Str::ExitToolbar.number), false);
+    frame->GetRegionTypeBar()->RegionCombo().setCurrentIndex(2);
+    ASSERT_FALSE(BarShown(Str::ExitToolbar));
+
+    struct Case {
+        bool change;
+        bool ok;
+        int count;
+    };
+    for (const Case c : {Case{false, false, 4}, Case{true, false, 4}, Case{true, true, 5}}) {
+        SCOPED_TRACE(testing::Message() << "change " << c.change << " ok " << c.ok);
+        const CStyleBar* manualBefore = frame->GetOcrToolBarArray()->FindBar(Str::OcrManualSelectToolbar.number);
         ExpectDialog<CToolBarSetup>([&](CToolBarSetup& setup) {
-            ClickButton(setup, "New");
-            ASSERT_EQ(frame->GetOcrToolBarArray()->GetCount(), 5);
-            ClickButton(setup, ok ? "OK" : "Cancel");
+            if (c.change) {
+                ClickButton(setup, "New");
+                ASSERT_EQ(frame->GetOcrToolBarArray()->GetCount(), 5);
+            }
+            ClickButton(setup, c.ok ? "OK" : "Cancel");
         });
         ChooseMenuItem(*frame, "Setup/Toolbars...");
         ProcessEvents();
-        CToolBarArray* bars = frame->GetOcrToolBarArray();
+        bars = frame->GetOcrToolBarArray();
         ASSERT_NE(bars, nullptr);
-        EXPECT_EQ(bars->GetCount(), ok ? 5 : 4) << "ok " << ok;
-        // The rebuilt bars are those of the mode.
-        EXPECT_TRUE(BarShown(Str::ExitToolbar)) << "ok " << ok;
-        EXPECT_TRUE(BarShown(Str::OcrManualSelectToolbar)) << "ok " << ok;
-        EXPECT_FALSE(BarShown(Str::OcrEditToolbar)) << "ok " << ok;
+        EXPECT_EQ(bars->GetCount(), c.count);
+        // Without a change the very bars stand, the type box's choice with them.
+        if (!c.change) {
+            EXPECT_EQ(bars->FindBar(Str::OcrManualSelectToolbar.number), manualBefore);
+            EXPECT_EQ(frame->GetRegionTypeBar()->RegionCombo().currentIndex(), 2);
+        }
+        // Rebuilt or not, the user's hidden bar stays hidden and the mode's others are as it shows them.
+        EXPECT_FALSE(BarShown(Str::ExitToolbar));
+        EXPECT_TRUE(BarShown(Str::OcrManualSelectToolbar));
+        EXPECT_FALSE(BarShown(Str::OcrEditToolbar));
+        EXPECT_FALSE(BarShown(Str::OcrFontToolbar));
         EXPECT_NE(frame->GetRegionTypeBar(), nullptr);
     }
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
+}
+
+TEST_F(OcrFrameBarsTest, TheFontBarFormatsTheRecognisedTextAndShowsTheFontAtTheCaret)
+{
+    StoreSettings(AfterOcrAction::EditText);
+    Open();
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    CRtfEdit* edit = frame->GetTextView()->GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    auto* bar = qobject_cast<CFontBar*>(frame->FindToolBar(Str::OcrFontToolbar));
+    ASSERT_NE(bar, nullptr);
+    const TextFormat global = document->GetGlobalAttributes().text;
+    const long invoice = static_cast<long>(edit->toPlainText().indexOf("Invoice"));
+    const long please = static_cast<long>(edit->toPlainText().indexOf("Please"));
+    ASSERT_GE(invoice, 0);
+    ASSERT_GE(please, 0);
+    // The display has no Courier: the box names the face that the text is seen in.
+    const QString courierShown = QFontInfo(QFont("Courier")).family();
+    ASSERT_GE(bar->FaceCombo().findText(courierShown), 0);
+    edit->SetSel(please, please + 1);
+    const QString textSize = QString::number(edit->GetFontSize());
+    ASSERT_NE(textSize, "18");
+
+    // The caret in the text: the boxes show its face and size.
+    Activate(*frame);
+    edit->setFocus();
+    edit->SetSel(please + 2, please + 2);
+    DeliverPosted();
+    EXPECT_EQ(bar->FaceCombo().currentText(), courierShown);
+    EXPECT_EQ(bar->SizeCombo().currentText().trimmed(), textSize);
+
+    // A face and a size chosen in the boxes go to the selected word, and the text has the focus back.
+    const int otherIndex = bar->FaceCombo().findText(courierShown) == 0 ? 1 : 0;
+    const QString face = bar->FaceCombo().itemText(otherIndex);
+    edit->SetSel(invoice, invoice + 7);
+    DeliverPosted();
+    for (const QString& typed : {face, QString("18")}) {
+        CFontCombo& combo = typed == face ? bar->FaceCombo() : bar->SizeCombo();
+        combo.lineEdit()->setFocus(Qt::MouseFocusReason);
+        combo.lineEdit()->selectAll();
+        TypeText(*combo.lineEdit(), typed);
+        PressKey(*combo.lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), edit) << typed.toStdString();
+    }
+    DeliverPosted();
+    EXPECT_EQ(edit->GetFaceName(), face);
+    EXPECT_EQ(edit->GetFontSize(), 18);
+    // Nothing else of the text changes, and the page's annotations keep their default font.
+    edit->SetSel(please, please + 6);
+    EXPECT_EQ(edit->GetFaceName(), "Courier");
+    EXPECT_EQ(QString::number(edit->GetFontSize()), textSize);
+    EXPECT_EQ(document->GetGlobalAttributes().text.faceName, global.faceName);
+    EXPECT_EQ(document->GetGlobalAttributes().text.pointSize, global.pointSize);
+
+    // The caret moved by key into the word, and out of it again.
+    edit->SetSel(invoice + 3, invoice + 3);
+    DeliverPosted();
+    EXPECT_EQ(bar->FaceCombo().currentText(), face);
+    EXPECT_EQ(bar->SizeCombo().currentText().trimmed(), "18");
+    PressKey(*edit, Qt::Key_Down);
+    DeliverPosted();
+    EXPECT_EQ(bar->FaceCombo().currentText(), courierShown);
+    EXPECT_EQ(bar->SizeCombo().currentText().trimmed(), textSize);
+
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
     ASSERT_TRUE(Command(Cmd::OcrReturn));
 }
 

@@ -92,6 +92,60 @@ TEST_F(OcrFrameLinkTest, ACaretMovedToAnotherPagesLineShowsThatPage)
     EXPECT_EQ(document->GetCurrentPageNumber(), 0);
 }
 
+TEST_F(OcrFrameLinkTest, ACaretMovedToAnotherPageScrollsToItsLineAtEachZoom)
+{
+    Recognise();
+    // A low pane, so that at 100% the line's place is below half of it.
+    frame->resize(1000, 420);
+    ProcessEvents();
+    const int line = LineOf("Second page");
+    struct Case {
+        CommandId zoom;
+        bool xAtZero;
+        bool scrolls;
+    };
+    for (const Case c : {Case{Cmd::View100, false, true}, Case{Cmd::View50, true, true},
+                         Case{Cmd::ViewPageWidth, true, true}, Case{Cmd::ViewWholePage, true, false}}) {
+        SCOPED_TRACE(c.zoom.Value());
+        ASSERT_TRUE(view->SendCommand(c.zoom));
+        document->ChangeToPage(0);
+        ProcessEvents();
+        CaretDown(0);
+        ASSERT_EQ(document->GetCurrentPageNumber(), 0);
+        CaretDown(line);
+        ASSERT_EQ(document->GetCurrentPageNumber(), 1);
+        // To the line's end, which lies right of the page's left edge.
+        PressKey(*edit, Qt::Key_End);
+        DeliverPosted();
+        const int column = Caret().second;
+        const CPoint position = view->GetScrollPosition();
+        if (!c.scrolls) {
+            EXPECT_EQ(position, CPoint(0, 0));
+            continue;
+        }
+        // The line's point at the zoom, half the pane above it, within what the view can scroll to.
+        const CRect page = frame->GetJob()->GetPageRect(1);
+        const CPoint at = frame->GetJob()->GetLinePoint(line, column);
+        const CSize shown = view->GetImageDisplaySize();
+        const CRect client = view->GetClientRect();
+        const CSize total = view->GetTotalSize();
+        const int y = std::clamp(static_cast<int>(std::int64_t{at.y} * shown.cy / page.Height()) - client.Height() / 2,
+                                 0, std::max(total.cy - client.Height(), 0));
+        if (!c.xAtZero) {
+            EXPECT_GT(y, 0) << "the line is centred, not merely at the top";
+        }
+        EXPECT_NEAR(position.y, y, 1);
+        if (c.xAtZero) {
+            EXPECT_EQ(position.x, 0);
+        } else {
+            ASSERT_LT(client.Width(), shown.cx);
+            EXPECT_NEAR(position.x,
+                        std::min<int>(std::int64_t{at.x} * shown.cx / page.Width(), total.cx - client.Width()), 1);
+            EXPECT_GT(position.x, 0);
+        }
+    }
+}
+
 TEST_F(OcrFrameLinkTest, APressOnThePagePutsTheCaretOnTheTextReadThereAtAnyZoom)
 {
     Recognise();
@@ -128,6 +182,47 @@ TEST_F(OcrFrameLinkTest, APressOnThePagePutsTheCaretOnTheTextReadThereAtAnyZoom)
         EXPECT_EQ(Caret().first, second);
         EXPECT_EQ(document->GetCurrentPageNumber(), 1) << "the caret the frame placed moves no page";
     }
+}
+
+TEST_F(OcrFrameLinkTest, APressWhereNothingWasReadGivesTheTitleItsPageForm)
+{
+    Recognise();
+    Activate(*frame);
+    CaretDown(LineOf("Please pay"));
+    const QString textForm = frame->windowTitle();
+    ASSERT_TRUE(textForm.endsWith(" - " + frame->GetTextView()->GetFileName())) << textForm.toStdString();
+    const auto caret = Caret();
+
+    const CSize page = document->GetCurrentPage()->GetPageSize();
+    view->setFocus(Qt::MouseFocusReason);
+    Click(*view, Shown({page.cx / 2, page.cy - page.cy / 10}));
+    DeliverPosted();
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_NE(frame->windowTitle(), textForm);
+    EXPECT_TRUE(frame->windowTitle().endsWith(document->GetTitle())) << frame->windowTitle().toStdString();
+    EXPECT_EQ(Caret(), caret);
+}
+
+TEST_F(OcrFrameLinkTest, APageChangeThatTheUserCancelsScrollsNothing)
+{
+    Recognise();
+    ASSERT_TRUE(view->SendCommand(Cmd::View100));
+    ProcessEvents();
+    CaretDown(LineOf("Second page") - 1);
+    ASSERT_EQ(document->GetCurrentPageNumber(), 0);
+    view->ScrollToPosition({0, 900});
+    const CPoint before = view->GetScrollPosition();
+    ASSERT_GT(before.y, 0);
+
+    // The page has changes; the user keeps it.
+    document->GetCurrentPage()->SetImageModified(true);
+    ExpectMessageBox(Str::AskSaveImage.Text(), BoxAnswer::Cancel);
+    PressKey(*edit, Qt::Key_Down);
+    DeliverPosted();
+    ASSERT_EQ(Caret().first, LineOf("Second page"));
+    EXPECT_EQ(document->GetCurrentPageNumber(), 0);
+    EXPECT_EQ(view->GetScrollPosition(), before);
+    document->GetCurrentPage()->SetImageModified(false);
 }
 
 TEST_F(OcrFrameLinkTest, AResultWithAnEmptyPageRectangleLinksNothing)

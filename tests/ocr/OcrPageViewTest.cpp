@@ -3,11 +3,18 @@
 
 #include "tests/ocr/OcrFrameFixture.h"
 
+#include "view/bars/TabScrollBar.h"
 #include "view/frames/ButtonScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
 #include "view/toolbars/RegionTypeBar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <gmock/gmock.h>
 
@@ -33,6 +40,34 @@ protected:
         const CPoint scrolled = view->GetScrollPosition();
         return {static_cast<int>(std::int64_t{onPage.x} * display.cx / page.cx) - scrolled.x,
                 static_cast<int>(std::int64_t{onPage.y} * display.cy / page.cy) - scrolled.y};
+    }
+
+    /// The view's own bar along the axis, while it shows.
+    [[nodiscard]] QScrollBar* OwnBar(Qt::Orientation axis) const
+    {
+        for (QScrollBar* bar : view->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (bar->orientation() == axis && bar->isVisibleTo(frame))
+                return bar;
+        }
+        return nullptr;
+    }
+    /// Drags a vertical bar's thumb, from the top, down by `pixels`.
+    static void DragThumb(QScrollBar& bar, int pixels)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.pageStep = bar.pageStep();
+        option.singleStep = bar.singleStep();
+        const QRect thumb =
+            bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+        const CPoint from{thumb.center().x(), thumb.center().y()};
+        Drag(bar, {from, from + CSize{0, pixels / 2}, from + CSize{0, pixels}});
+        ProcessEvents();
     }
 
     COcrView* view = nullptr;
@@ -65,6 +100,27 @@ TEST_F(OcrPageViewTest, RegionModeDrawsSelectsTypesAndDeletesRegionsWithTheMouse
     MouseMove(*view, At({line.left, line.bottom + 200}));
     EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor) << "the arrow away from the regions";
 
+    // A drag of the selected region's bottom-right handle resizes it; a drag inside it moves it.
+    const CRect drawn = job.GetRegion(0)->m_rect;
+    // The region's rectangle goes through the view's pixels: an edge may land one of them off.
+    const int pixel = document->GetCurrentPage()->GetPageSize().cx / view->GetImageDisplaySize().cx + 1;
+    const auto near = [pixel](int a, int b) { return std::abs(a - b) <= pixel; };
+    const CPoint corner = At(drawn.BottomRight()) - CSize{2, 2};
+    Drag(*view, {corner, corner + CSize{10, 20}, corner + CSize{30, 60}});
+    const CRect resized = job.GetRegion(0)->m_rect;
+    EXPECT_TRUE(near(resized.left, drawn.left) && near(resized.top, drawn.top));
+    EXPECT_GT(resized.right, drawn.right + pixel);
+    EXPECT_GT(resized.bottom, drawn.bottom + pixel);
+    const CPoint centre = At({(resized.left + resized.right) / 2, (resized.top + resized.bottom) / 2});
+    Drag(*view, {centre, centre + CSize{0, 20}, centre + CSize{0, 40}});
+    const CRect moved = job.GetRegion(0)->m_rect;
+    EXPECT_GT(moved.top, resized.top + pixel);
+    EXPECT_TRUE(near(moved.left, resized.left));
+    EXPECT_EQ(moved.Size(), resized.Size());
+    const CPoint middle = At({(moved.left + moved.right) / 2, (moved.top + moved.bottom) / 2});
+    Click(*view, middle);
+    ASSERT_TRUE(job.HasSelectedRegion());
+
     // The type chosen in the bar's box goes to the selected region, and the box shows a selected region's type.
     CRegionTypeBar* types = frame->GetRegionTypeBar();
     ASSERT_NE(types, nullptr);
@@ -75,7 +131,7 @@ TEST_F(OcrPageViewTest, RegionModeDrawsSelectsTypesAndDeletesRegionsWithTheMouse
     EXPECT_EQ(job.GetRegionTypeName(), box.currentText());
     const QString chosen = box.currentText();
     box.setCurrentIndex(0);
-    Click(*view, inside);
+    Click(*view, middle);
     EXPECT_EQ(box.currentText(), chosen);
 
     // Del, as the menu's Delete Region does, takes the selected region away.
@@ -104,8 +160,6 @@ TEST_F(OcrPageViewTest, TextModeOffersTheZoomKeepsItOnResizeAndHasBarsOfItsOwn)
 {
     Enter(AfterOcrAction::EditText, false);
     ASSERT_EQ(frame->GetMode(), FrameMode::Text);
-    EXPECT_EQ(view->GetScrollBarCtrl(Qt::Vertical), nullptr);
-    EXPECT_EQ(view->GetScrollBarCtrl(Qt::Horizontal), nullptr);
 
     ASSERT_TRUE(view->SendCommand(Cmd::ViewPageWidth));
     QStringList items;
@@ -120,6 +174,23 @@ TEST_F(OcrPageViewTest, TextModeOffersTheZoomKeepsItOnResizeAndHasBarsOfItsOwn)
     EXPECT_THAT(items, testing::ElementsAre("&100%", "&50%", "&25%", "&View Whole Page", "V&iew Page Width"));
     EXPECT_THAT(checked, testing::ElementsAre("V&iew Page Width"));
     EXPECT_EQ(view->GetResolution(), ZoomCode::Half);
+
+    // A press off the menu in the square of 40 pixels around the click keeps it open; one farther off closes it.
+    bool openAfterNear = false;
+    bool openAfterFar = true;
+    ExpectMenu([&](QMenu& menu) {
+        const QPoint click = view->mapToGlobal(QPoint(200, 200));
+        for (const QPoint off : {QPoint(-15, -15), QPoint(-30, -30)}) {
+            const QPoint local = menu.mapFromGlobal(click + off);
+            ASSERT_FALSE(menu.rect().contains(local));
+            QMouseEvent press(QEvent::MouseButtonPress, local, click + off, Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(&menu, &press);
+            (off.x() == -15 ? openAfterNear : openAfterFar) = menu.isVisible();
+        }
+    });
+    RightClick(*view, {200, 200});
+    EXPECT_TRUE(openAfterNear);
+    EXPECT_FALSE(openAfterFar);
 
     // A zoom rectangle is none of the five.
     view->SetResolution(ZoomCode::Rectangle);
@@ -138,9 +209,54 @@ TEST_F(OcrPageViewTest, TextModeOffersTheZoomKeepsItOnResizeAndHasBarsOfItsOwn)
 
     ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
     ASSERT_TRUE(Command(Cmd::OcrReturn));
+}
+
+TEST_F(OcrPageViewTest, TextAndRegionModeScrollWithTheViewsOwnBarsAndPageModeWithTheFrames)
+{
+    Enter(AfterOcrAction::EditText, false);
+    ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+    ASSERT_TRUE(view->SendCommand(Cmd::View100));
+    ProcessEvents();
+    QScrollBar* own = OwnBar(Qt::Vertical);
+    ASSERT_NE(own, nullptr) << "the page at 100% is higher than the pane";
+    EXPECT_FALSE(frame->GetBtnScroll()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->GetHorzScroll()->isVisibleTo(frame));
+    DragThumb(*own, 60);
+    EXPECT_GT(view->GetScrollPosition().y, 0);
+    EXPECT_EQ(view->GetScrollPosition().y, own->value());
+
+    ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::No);
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
     ASSERT_EQ(frame->GetMode(), FrameMode::Page);
-    EXPECT_EQ(view->GetScrollBarCtrl(Qt::Vertical), frame->GetBtnScroll());
     EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+    EXPECT_EQ(OwnBar(Qt::Vertical), nullptr);
+    EXPECT_EQ(OwnBar(Qt::Horizontal), nullptr);
+    ASSERT_TRUE(view->SendCommand(Cmd::View100));
+    ProcessEvents();
+    QScrollBar* frames = frame->GetBtnScroll();
+    ASSERT_TRUE(frames->isVisibleTo(frame));
+    frames->setValue(frames->value() + 50);
+    ProcessEvents();
+    EXPECT_EQ(view->GetScrollPosition().y, frames->value());
+    EXPECT_GT(view->GetScrollPosition().y, 0);
+
+    // Region mode: a vertical bar of the view's own, and the page tabs below it.
+    StoreSettings(AfterOcrAction::CopyToClipboard, true);
+    ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
+    ASSERT_EQ(frame->GetMode(), FrameMode::Region);
+    ProcessEvents();
+    own = OwnBar(Qt::Vertical);
+    ASSERT_NE(own, nullptr);
+    DragThumb(*own, 40);
+    EXPECT_EQ(view->GetScrollPosition().y, own->value());
+    EXPECT_GT(own->value(), 0);
+    CTabScrollBar& tabs = *frame->GetDLLScrollBar()->GetTabScrollBar();
+    ASSERT_TRUE(tabs.isVisibleTo(frame));
+    const QPointF second = QRectF(tabs.GetTabRect(1)).center() * tabs.devicePixelRatio();
+    Click(tabs, {static_cast<int>(second.x()), static_cast<int>(second.y())});
+    DeliverPosted();
+    EXPECT_EQ(document->GetCurrentPageNumber(), 1);
+    ASSERT_TRUE(Command(Cmd::OcrReturn));
 }
 
 } // namespace

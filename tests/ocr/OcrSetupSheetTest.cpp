@@ -227,6 +227,34 @@ TEST(OcrSetupSheet, StoresWhatTheUserChoseOnOkAndNothingElse)
              s.m_manualSelect = 1;
              s.m_applyAreasToAllPages = 0;
          }},
+        {"automatic after manual disables the all-pages box and keeps its check",
+         [] {
+             COcrSettings s;
+             s.m_manualSelect = 1;
+             s.m_applyAreasToAllPages = 1;
+             return s;
+         }(),
+         [](COcrSetupSheet& sheet) {
+             COcrSetupOptionPage& page = sheet.OptionPage();
+             EXPECT_TRUE(page.AllPagesBox().isEnabled());
+             ClickButton(sheet, "Automatic recognition");
+             EXPECT_FALSE(page.AllPagesBox().isEnabled());
+             EXPECT_TRUE(page.AllPagesBox().isChecked());
+             ClickButton(sheet, "OK");
+         },
+         [](COcrSettings& s) { s.m_manualSelect = 0; }},
+        {"text edit after saving disables the file and format controls", SavingTo("/out/a.txt", 103),
+         [&](COcrSetupSheet& sheet) {
+             COcrSetupAfterOcrPage& page = *afterTab(sheet);
+             ASSERT_TRUE(page.FileButton().isChecked());
+             ClickButton(sheet, "Interactive text edit");
+             for (const QWidget* control : std::initializer_list<const QWidget*>{
+                      &page.FileField(), &page.FileSelectButton(), &page.ProgramField(), &page.ProgramSelectButton(),
+                      &page.FormatBox()})
+                 EXPECT_FALSE(control->isEnabled()) << qPrintable(control->objectName());
+             ClickButton(sheet, "OK");
+         },
+         [](COcrSettings& s) { s.m_afterOcrAction = 0; }},
         {"Cancel changes nothing", SavingTo("/out/a.txt", 103),
          [&](COcrSetupSheet& sheet) {
              ClickButton(sheet, "Manually select areas");
@@ -308,6 +336,14 @@ TEST(OcrSetupSheet, SelectOffersTheFormatsFilesAndPrograms)
         choose(program, QFileDialog::AcceptOpen, "App Files (*.exe)", "");
         Press(page.ProgramSelectButton());
         EXPECT_EQ(page.ProgramField().text(), program);
+
+        // A format whose extension has no row of its own offers all files.
+        page.FormatBox().setCurrentIndex(page.FormatBox().findText("Excel 3.0 (*.xls)"));
+        choose(folder + "/sheet.xls", QFileDialog::AcceptSave, "All Files", "xls");
+        Press(page.FileSelectButton());
+        EXPECT_EQ(page.FileField().text(), folder + "/sheet.xls");
+        page.FormatBox().setCurrentIndex(page.FormatBox().findText("ASCII Smart (*.txt)"));
+        page.FileField().setText(folder + "/NOTES.TXT");
 
         // Cancel in the file dialog leaves the box.
         ExpectDialog<QFileDialog>([](QFileDialog& picker) { picker.reject(); });

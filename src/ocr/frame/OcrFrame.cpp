@@ -11,6 +11,7 @@
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
 #include "view/frames/FrameMessages.h"
+#include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 
 #include <QWidget>

@@ -16,6 +16,7 @@ namespace kvx {
 class CMySplitterWnd;
 class COcrEditView;
 class CToolBarArray;
+class IFontTarget;
 class COcrJob;
 class COcrSettings;
 class COcrView;
@@ -127,9 +128,11 @@ public:
     /// The bars of the mode: in region mode the exit and manual-select bars, in text mode the exit, edit and font
     /// bars, made when missing; the others are hidden by the mode. In page mode the bars are saved and destroyed.
     void ShowOcrToolbars(FrameMode mode);
-    /// Setup > Toolbars in region and text mode: the setup of the recognition bars; Cancel rebuilds them as they
-    /// were when it opened.
+    /// Setup > Toolbars in region and text mode: the setup of the recognition bars; Cancel after a change rebuilds
+    /// them as they were when it opened, and Cancel without one leaves them as they are.
     void OnOcrToolbars();
+    /// The font bar's boxes show the face and size at the text view's caret.
+    void ShowTextFont();
     /// The manual-select bar's box shows the type of the region just selected.
     void ShowRegionType();
     /// Select Pages: asks for the range, then recognises it as Current Page does a page.
@@ -194,9 +197,15 @@ private:
 
     // Bars and link.
     [[nodiscard]] bool MapBarsAndLink();
+    /// The four bars of a frame with no saved layout, hidden. False when the manual-select bar could not be made; the
+    /// edit and font bars are then not made either.
     [[nodiscard]] bool CreateDefaultOcrToolbars();
+    /// Marks the bars that the mode does not show as hidden by it, and lifts the mark from the others.
+    void MarkOcrToolbars(FrameMode mode);
     void OnTextViewNotify(TextNotice notice, int line, int column);
 
+    /// Where the font bar's face and size go: the recognised text. It outlives the bars.
+    std::unique_ptr<IFontTarget> m_fontTarget;
     std::unique_ptr<CToolBarArray> m_ocrBars;
     /// Maps the bars' command and the link's messages as the frame is made.
     const bool m_barsMapped = MapBarsAndLink();

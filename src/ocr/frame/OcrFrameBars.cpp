@@ -3,17 +3,21 @@
 // bars; the way back to the page saves the layout and destroys them.
 
 #include "doc/BaseDoc.h"
+#include "ocr/frame/OcrEditView.h"
 #include "ocr/frame/OcrFrame.h"
 #include "ocr/frame/OcrSelectPagesDlg.h"
 #include "ocr/job/OcrJob.h"
 #include "res/Commands.h"
 #include "res/Strings.h"
+#include "view/toolbars/FontToolBar.h"
 #include "view/toolbars/RegionTypeBar.h"
 #include "view/toolbars/ToolBar.h"
 #include "view/toolbars/ToolBarArray.h"
 #include "view/toolbars/ToolBarSetup.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
 
 namespace kvx {
 namespace {
@@ -39,6 +43,33 @@ const CommandId FontButtons[] = {
     {},
     {},
     {},
+};
+
+/// The font bar of the recognised text: the face and size go to the text view's selection, and the focus back to its
+/// control.
+class TextFontTarget : public IFontTarget {
+public:
+    explicit TextFontTarget(const COcrFrame& frame) : m_frame(frame) {}
+
+    void ChangeFaceName(const QString& face) override
+    {
+        if (COcrEditView* text = m_frame.GetTextView())
+            (void)text->SetFont(face, 0);
+    }
+    void ChangePtSize(std::uint16_t size) override
+    {
+        if (COcrEditView* text = m_frame.GetTextView())
+            (void)text->SetFont({}, size);
+    }
+    void RestoreTextFocus() override
+    {
+        const COcrEditView* text = m_frame.GetTextView();
+        if (CRtfEdit* control = text ? text->GetEditControl() : nullptr)
+            control->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    const COcrFrame& m_frame;
 };
 
 /// The bars each mode shows; the rest of the four are hidden by it.
@@ -92,34 +123,53 @@ bool COcrFrame::CreateOcrToolbars()
         return true;
     m_ocrBars = std::make_unique<CToolBarArray>(*this, SettingName(IniSection::OcrToolbars), IniSection::DefaultViewer);
     m_ocrBars->SetStyle(GetToolBarArray() ? GetToolBarArray()->GetStyle() : BarStyle::Default);
-    // The bars are docked in one row of their own at the top, in this order, when no layout was saved.
-    m_ocrBars->AddDefaultBar({Str::ExitToolbar, {std::begin(ExitButtons), std::end(ExitButtons)}, true});
-    m_ocrBars->AddDefaultBar({Str::OcrManualSelectToolbar,
-                              {std::begin(ManualSelectButtons), std::end(ManualSelectButtons)},
-                              false,
-                              BarType::RegionType});
-    m_ocrBars->AddDefaultBar({Str::OcrEditToolbar, {std::begin(EditButtons), std::end(EditButtons)}});
-    m_ocrBars->AddDefaultBar(
-        {Str::OcrFontToolbar, {std::begin(FontButtons), std::end(FontButtons)}, false, BarType::Font});
-    const bool restored = m_ocrBars->Restore();
+    const bool restored = m_ocrBars->LoadBarState();
     // A bar that cannot be made is missing; the frame's showing and hiding of it then does nothing.
     if (!restored)
         (void)CreateDefaultOcrToolbars();
     // Captions are not part of the stored layout; the exit bar gets them whichever way it was made.
     (void)m_ocrBars->MakeCaptionBar(Str::ExitToolbar, ExitButtons);
+    // The font bar formats the recognised text, not the page's annotations.
+    if (auto* font = dynamic_cast<CFontBar*>(m_ocrBars->FindBar(Str::OcrFontToolbar.number))) {
+        if (!m_fontTarget)
+            m_fontTarget = std::make_unique<TextFontTarget>(*this);
+        font->SetFontTarget(m_fontTarget.get());
+    }
+    // The user's choice of a type goes to the selected region.
+    if (CRegionTypeBar* types = GetRegionTypeBar()) {
+        connect(&types->RegionCombo(), &QComboBox::activated, this, [this] {
+            if (m_job && !IsJobBusy())
+                (void)m_job->ApplyRegionType();
+        });
+    }
     return restored;
 }
 
 bool COcrFrame::CreateDefaultOcrToolbars()
 {
-    for (int index = 0; index < m_ocrBars->GetCount(); ++index) {
-        CStyleBar* bar = m_ocrBars->GetToolBar(index);
-        // Each mode shows its own; the user may not change the buttons of any but the font bar.
-        bar->m_bVisible = false;
-        bar->m_bReadOnly = bar->GetID() != Str::OcrFontToolbar.number;
-        m_ocrBars->ShowBar(*bar, false);
+    // Docked at the top in this order.
+    const BarDefinition bars[] = {
+        {Str::ExitToolbar, {std::begin(ExitButtons), std::end(ExitButtons)}, true},
+        {Str::OcrManualSelectToolbar,
+         {std::begin(ManualSelectButtons), std::end(ManualSelectButtons)},
+         false,
+         BarType::RegionType},
+        {Str::OcrEditToolbar, {std::begin(EditButtons), std::end(EditButtons)}},
+        {Str::OcrFontToolbar, {std::begin(FontButtons), std::end(FontButtons)}, false, BarType::Font},
+    };
+    for (const BarDefinition& definition : bars) {
+        if (CStyleBar* bar = m_ocrBars->MakeDefaultBar(definition)) {
+            // Each mode shows its own; the user may not change the buttons of any but the font bar.
+            bar->m_bVisible = false;
+            bar->m_bReadOnly = bar->GetID() != Str::OcrFontToolbar.number;
+            m_ocrBars->ShowBar(*bar, false);
+        }
+        // Without the manual-select bar the text's bars are not made either.
+        if (definition.name.number == Str::OcrManualSelectToolbar.number &&
+            !m_ocrBars->FindBar(Str::OcrManualSelectToolbar.number))
+            return false;
     }
-    return m_ocrBars->FindBar(Str::OcrManualSelectToolbar.number) != nullptr;
+    return true;
 }
 
 void COcrFrame::DestroyOcrToolbars()
@@ -139,23 +189,38 @@ void COcrFrame::ShowOcrToolbars(FrameMode mode)
             DestroyOcrToolbars();
         return;
     }
-    const bool existed = m_ocrBars != nullptr;
     (void)CreateOcrToolbars();
     if (!m_ocrBars)
         return;
-    if (CRegionTypeBar* types = GetRegionTypeBar(); types && !existed) {
-        // The user's choice of a type goes to the selected region.
-        connect(&types->RegionCombo(), &QComboBox::activated, this, [this] {
-            if (m_job && !IsJobBusy())
-                (void)m_job->ApplyRegionType();
-        });
-    }
-    for (StringId name : {Str::ExitToolbar, Str::OcrManualSelectToolbar, Str::OcrEditToolbar, Str::OcrFontToolbar}) {
-        const bool show = std::find(shown.begin(), shown.end(), name) != shown.end();
-        m_ocrBars->SetHiddenByMode(name.number, !show);
-        if (CStyleBar* bar = m_ocrBars->FindBar(name.number); bar && show)
+    MarkOcrToolbars(mode);
+    for (StringId name : shown) {
+        if (CStyleBar* bar = m_ocrBars->FindBar(name.number))
             m_ocrBars->ShowBar(*bar, true);
     }
+    if (mode == FrameMode::Text)
+        ShowTextFont();
+}
+
+void COcrFrame::MarkOcrToolbars(FrameMode mode)
+{
+    const std::vector<StringId> shown = BarsOf(mode);
+    for (StringId name : {Str::ExitToolbar, Str::OcrManualSelectToolbar, Str::OcrEditToolbar, Str::OcrFontToolbar})
+        m_ocrBars->SetHiddenByMode(name.number, std::find(shown.begin(), shown.end(), name) == shown.end());
+}
+
+void COcrFrame::ShowTextFont()
+{
+    const COcrEditView* text = GetTextView();
+    const CRtfEdit* control = text ? text->GetEditControl() : nullptr;
+    auto* font = m_ocrBars ? dynamic_cast<CFontBar*>(m_ocrBars->FindBar(Str::OcrFontToolbar.number)) : nullptr;
+    if (!control || !font)
+        return;
+    QString face = control->GetFaceName();
+    // A face that the display lacks shows in another; the box names the one the text is seen in.
+    if (font->FaceCombo().findText(face, Qt::MatchFixedString) < 0)
+        face = QFontInfo(QFont(face)).family();
+    font->SetFontName(face);
+    font->SetPointSize(control->GetFontSize());
 }
 
 void COcrFrame::ShowRegionType()
@@ -190,17 +255,23 @@ void COcrFrame::OnOcrToolbars()
 {
     if (!m_ocrBars)
         return;
-    // The file holds the layout as it was when the setup opened, which Cancel brings back.
+    // The file holds the layout as it was when the setup opened, which Cancel after a change brings back.
     (void)m_ocrBars->SaveBarState();
+    const BarLayout before = m_ocrBars->Capture();
     bool accepted = false;
     {
         CToolBarSetup setup(*m_ocrBars);
         accepted = setup.DoModal();
     }
-    if (accepted)
+    if (accepted || m_ocrBars->Capture() == before)
         return;
+    // The bars come back as saved, each shown or hidden as it was; the mode only puts its others away again.
     m_ocrBars.reset();
-    ShowOcrToolbars(m_mode);
+    (void)CreateOcrToolbars();
+    if (m_ocrBars)
+        MarkOcrToolbars(m_mode);
+    ShowRegionType();
+    ShowTextFont();
 }
 
 } // namespace kvx

@@ -45,6 +45,7 @@ void COcrFrame::OnTextViewNotify(TextNotice notice, int line, int column)
     case TextNotice::PaneActive:
         SetActiveView(text);
         SetOcrTitle(false);
+        ShowTextFont();
         break;
     case TextNotice::CaretMoved:
         if (m_mode != FrameMode::TextOnly)
@@ -64,8 +65,13 @@ void COcrFrame::ScrollImageToText(int line, int column)
     // A result may name pages that the document does not have.
     if (!document || page < 0 || page >= document->GetTotalPages())
         return;
-    if (page != document->GetCurrentPageNumber())
+    if (page != document->GetCurrentPageNumber()) {
         GoToPage(page);
+        // A page with changes may ask first and be kept: the place was measured on the other page.
+        document = GetActivePageDocument();
+        if (!document || document->GetCurrentPageNumber() != page)
+            return;
+    }
     COcrView* view = GetPageView();
     if (!view || view->GetResolution() == ZoomCode::WholePage)
         return;

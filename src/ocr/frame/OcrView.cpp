@@ -9,8 +9,32 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace kvx {
+namespace {
+
+/// Swallows the presses off a popup menu that fall inside a rectangle of the screen, which would close the menu.
+class ZoomMenuSlack : public QObject {
+public:
+    explicit ZoomMenuSlack(QRect screen) : m_screen(screen) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint global = press->globalPosition().toPoint();
+        return menu && !menu->rect().contains(menu->mapFromGlobal(global)) && m_screen.contains(global);
+    }
+
+private:
+    QRect m_screen;
+};
+
+} // namespace
 
 COcrView::COcrView()
 {
@@ -61,6 +85,17 @@ COcrJob* COcrView::RegionJob() const
     const CSize shown = GetImageDisplaySize();
     job->SetDisplaySize(shown.cx, shown.cy);
     return job;
+}
+
+void COcrView::OnActivateView(bool activate)
+{
+    COcrFrame* frame = GetOcrFrame();
+    if (!frame || frame->GetMode() != FrameMode::Text) {
+        CGroup3View::OnActivateView(activate);
+        return;
+    }
+    if (activate && frame->GetActiveView() == this)
+        frame->SetOcrTitle(true);
 }
 
 void COcrView::OnDraw(CDC& dc)
@@ -178,7 +213,11 @@ void COcrView::ShowZoomMenu(CPoint point)
     }
     connect(&menu, &QMenu::triggered, this,
             [this](const QAction* chosen) { (void)kvx::SendCommand(this, CommandId(chosen->data().toUInt())); });
-    menu.exec(ClientToScreen(point));
+    const QPoint at = ClientToScreen(point);
+    // A press in the square of 40 pixels around the click, off the menu, keeps the menu open.
+    ZoomMenuSlack slack(QRect(at - QPoint(20, 20), QSize(40, 40)));
+    menu.installEventFilter(&slack);
+    menu.exec(at);
 }
 
 void COcrView::OnSize(CSize size)

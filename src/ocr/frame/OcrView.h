@@ -29,6 +29,8 @@ public:
     void ResetScrollBars();
 
 protected:
+    /// In text mode the frame's title takes the page form, and the view takes no focus of its own.
+    void OnActivateView(bool activate) override;
     void OnDraw(CDC& dc) override;
     void OnLButtonDown(MouseKeys keys, CPoint point) override;
     void OnLButtonUp(MouseKeys keys, CPoint point) override;

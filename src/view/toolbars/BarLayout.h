@@ -44,6 +44,8 @@ struct BarRecord {
     bool nonRemovable = false;
     /// Floating: the tool window in screen coordinates. Docked: the bar in the coordinates of its side's dock area.
     CRect point;
+
+    friend bool operator==(const BarRecord&, const BarRecord&) = default;
 };
 
 /// The toolbars of one frame, in the order in which they are stored: top, bottom, left and right side from the frame's
@@ -52,6 +54,8 @@ struct BarLayout {
     std::uint32_t style = 0x21;
     bool visible = true;
     std::vector<BarRecord> bars;
+
+    friend bool operator==(const BarLayout&, const BarLayout&) = default;
 };
 
 /// Replaces the layout of `section` in `store`, old entries included, in one safe write.

@@ -303,6 +303,9 @@ void CFontBar::SetFontName(const QString& face)
     {
         const QSignalBlocker block(m_faceCombo);
         m_faceCombo->setCurrentIndex(index);
+        // A name longer than the box shows its start.
+        if (QLineEdit* text = m_faceCombo->lineEdit())
+            text->setCursorPosition(0);
     }
     m_faceCombo->SetEdited(false);
     m_strFaceName = face;

@@ -52,18 +52,23 @@ bool CToolBarArray::SaveBarState()
 void CToolBarArray::MakeDefaultBars()
 {
     DestroyBars();
-    for (const BarDefinition& definition : m_defaultBars) {
-        const BarType type = definition.type;
-        CStyleBar* bar = CreateBar(type, definition.name.number, definition.name.Text(), definition.ids);
-        if (!bar)
-            continue;
-        bar->m_bNonRemovable = true;
-        bar->m_bReadOnly = type != BarType::Plain;
-        if (definition.newRow)
-            m_frame.addToolBarBreak(Qt::TopToolBarArea);
-        m_frame.addToolBar(Qt::TopToolBarArea, bar);
-        UpdateVisibility(*bar);
-    }
+    for (const BarDefinition& definition : m_defaultBars)
+        (void)MakeDefaultBar(definition);
+}
+
+CStyleBar* CToolBarArray::MakeDefaultBar(const BarDefinition& definition)
+{
+    const BarType type = definition.type;
+    CStyleBar* bar = CreateBar(type, definition.name.number, definition.name.Text(), definition.ids);
+    if (!bar)
+        return nullptr;
+    bar->m_bNonRemovable = true;
+    bar->m_bReadOnly = type != BarType::Plain;
+    if (definition.newRow)
+        m_frame.addToolBarBreak(Qt::TopToolBarArea);
+    m_frame.addToolBar(Qt::TopToolBarArea, bar);
+    UpdateVisibility(*bar);
+    return bar;
 }
 
 CStyleBar* CToolBarArray::CreateBar(BarType type, int id, const QString& name, std::span<const CommandId> ids)

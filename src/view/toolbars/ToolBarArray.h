@@ -50,6 +50,8 @@ public:
     /// Replaces every bar by the bars of `layout`. False, with no bars, when one of them cannot be made.
     bool Apply(const BarLayout& layout);
     void MakeDefaultBars();
+    /// Makes one bar as a default bar, docked at the top after the others. Null when it cannot be made.
+    CStyleBar* MakeDefaultBar(const BarDefinition& definition);
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_bars.size()); }
     [[nodiscard]] CStyleBar* GetToolBar(int index) const;
