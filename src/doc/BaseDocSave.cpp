@@ -77,6 +77,9 @@ void CBaseDoc::OnFileNew()
     }
     if (const std::optional<int> length = coverFrame->RunNewCoverDialog())
         (void)OnCustomDocument(DefaultPageSize.cx, *length);
+    else if (answer == BoxAnswer::No)
+        // The cover stays, with the changes that the user would have given up for a new one, and they are unsaved.
+        SetModifiedFlag(true);
 }
 
 void CBaseDoc::OnSetupPreferences()

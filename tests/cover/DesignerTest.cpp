@@ -254,6 +254,16 @@ TEST_F(Designer, FileNewAsksForTheLengthInTheDesignersUnitsAndCancelKeepsTheCove
     ASSERT_TRUE(frame->SendCommand(Cmd::FileNew));
     EXPECT_EQ(Layer().GetCount(), 1);
 
+    // Changes that the user would not keep for a new cover stay, and stay unsaved, when the new cover is cancelled.
+    document.AddObject(std::make_shared<CTextBox>(CRect{100, 300, 400, 400}, &document));
+    ASSERT_TRUE(document.IsModified());
+    ExpectMessageBox(Str::AskSaveCoverPage.Text(), BoxAnswer::No);
+    ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) { ClickButton(dialog, "Cancel"); });
+    ASSERT_TRUE(frame->SendCommand(Cmd::FileNew));
+    EXPECT_EQ(Layer().GetCount(), 2);
+    EXPECT_TRUE(document.IsModified());
+
+    ExpectMessageBox(Str::AskSaveCoverPage.Text(), BoxAnswer::No);
     ExpectDialog<CNewCoverPageDlg>([](CNewCoverPageDlg& dialog) {
         dialog.findChild<QComboBox*>("size")->setCurrentIndex(static_cast<int>(CoverPageSize::Custom));
         dialog.findChild<QComboBox*>("unit")->setCurrentIndex(static_cast<int>(Units::Inches));

@@ -113,24 +113,35 @@ TEST_F(CoverDesigner, ACoverWhoseObjectsWereNotAllReadIsNotSavedOverThem)
     const QString saved = ScratchPath("three.cvp");
     ASSERT_TRUE(fresh.DoSave(saved));
     // The second record's head no longer matches its check value.
-    Bytes bytes = ReadFile(saved);
-    const std::size_t second = 128 + bytes.at(128) + (std::size_t{bytes.at(129)} << 8);
-    bytes.at(second + 2) ^= 0xFF;
-    const QString path = WriteFile("damaged.cvp", bytes);
+    Bytes damaged = ReadFile(saved);
+    const std::size_t second = 128 + damaged.at(128) + (std::size_t{damaged.at(129)} << 8);
+    damaged.at(second + 2) ^= 0xFF;
 
-    ExpectMessageBox(Str::ErrorReadingAnnotation);
-    CBaseDoc& document = Open(PathOrList(path));
-    ASSERT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 1);
-    document.AddObject(std::make_shared<CBox>(CRect{100, 300, 180, 380}, &document));
+    struct Case {
+        QString path;
+        StringId message;
+        int objectsRead;
+    };
+    // A file that is no cover at all, such as a fax dropped on the designer, holds what the user would lose too.
+    const QString fax = WriteFax("dropped.fxs", {FaxPage{.pixels = PagePixels::Sample(1, 1728, 200)}});
+    for (const Case& c : {Case{WriteFile("damaged.cvp", damaged), Str::ErrorReadingAnnotation, 1},
+                          Case{fax, Str::ErrorReadingFileHeader, 0}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Bytes bytes = ReadFile(c.path);
+        ExpectMessageBox(c.message);
+        CBaseDoc& document = Open(PathOrList(c.path));
+        ASSERT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), c.objectsRead);
+        document.AddObject(std::make_shared<CBox>(CRect{100, 300, 180, 380}, &document));
 
-    ExpectMessageBox(Str::LayerNotWhole);
-    EXPECT_FALSE(document.SavePageToDisk());
-    EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(ReadFile(path), bytes);
+        ExpectMessageBox(Str::LayerNotWhole);
+        EXPECT_FALSE(document.SavePageToDisk());
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(ReadFile(c.path), bytes);
 
-    ASSERT_TRUE(document.DoSave(ScratchPath("copy.cvp")));
-    EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_FALSE(document.IsModified());
+        ASSERT_TRUE(document.DoSave(ScratchPath("copy.cvp")));
+        EXPECT_EQ(ReadFile(c.path), bytes);
+        EXPECT_FALSE(document.IsModified());
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <kvxview/CommandLine.h>
 #include <kvxview/Cover.h>
 #include <kvxview/DcxConversion.h>
+#include <kvxview/Designer.h>
 #include <kvxview/EmbeddedViewer.h>
 #include <kvxview/FaxCoding.h>
 #include <kvxview/FaxHeader.h>
@@ -16,11 +17,14 @@
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/HostMessages.h>
 #include <kvxview/LineCoding.h>
+#include <kvxview/Ocr.h>
 #include <kvxview/OlderFaxFile.h>
 #include <kvxview/PageFiles.h>
 #include <kvxview/Preview.h>
 #include <kvxview/Print.h>
+#include <kvxview/PrintController.h>
 #include <kvxview/Settings.h>
+#include <kvxview/Spelling.h>
 #include <kvxview/Viewer.h>
 
 #include <QApplication>
@@ -345,6 +349,133 @@ TEST_F(ExportedFunctions, HostFunctionsTakeNullArguments)
         {"KvxSeedDirectories of nulls", [] { return KvxSeedDirectories(nullptr, nullptr, nullptr); }, TRUE},
     });
     EXPECT_EQ(ReadWholeFile(settings), before);
+}
+
+TEST_F(ExportedFunctions, HostServicesRefuseBlocksTheyNeverGaveOut)
+{
+    // A cover that cannot be read is the user's to hear about, and the designer opens all the same.
+    ExpectMessageBox(Str::ErrorOpeningFile.text);
+    DesignCover(m_missingCover.c_str());
+    const HWND designer = KvxGetTemplateFrame(GetCoverTemplatePtr());
+    ASSERT_NE(designer, nullptr);
+    std::vector<Call> calls;
+    for (HGLOBAL bad : m_badBlocks) {
+        const auto asParameter = static_cast<intptr_t>(bad);
+        calls.insert(calls.end(),
+                     {
+                         {"KVXVIEW_OcrFaxEvent to a file",
+                          [=] { return KVXVIEW_OcrFaxEvent(bad, nullptr, 103, nullptr, FALSE, FALSE); }, 0},
+                         {"KVXVIEW_OcrFaxEvent to the viewer",
+                          [=] { return KVXVIEW_OcrFaxEvent(bad, nullptr, 0, nullptr, FALSE, TRUE); }, 0},
+                         {"KvxSendMessage to rasterise",
+                          [=] { return KvxSendMessage(designer, KVX_WM_RASTERIZECOVER, 0, asParameter); }, 0},
+                         // Posted, since the list is judged when it arrives; the designer drops it then.
+                         {"KvxPostMessage to rasterise",
+                          [=] { return KvxPostMessage(designer, KVX_WM_RASTERIZECOVER, 0, asParameter); }, TRUE},
+                     });
+        if (!bad)
+            continue;
+        // A header whose records are no list takes the title, and counts no record.
+        calls.push_back({"PrintHeader_SetItem",
+                         [=] {
+                             PrintHeader* header = PrintHeader_New();
+                             header->hRecords = bad;
+                             const long long result = PrintHeader_SetItem(header, 1, 2, 1, "To:\nMe", "Title") +
+                                                      static_cast<long long>(header->nRecords) +
+                                                      std::strcmp(header->szTitle, "Title") +
+                                                      (header->hRecords == bad ? 0 : 1);
+                             PrintHeader_Delete(header);
+                             return result;
+                         },
+                         0});
+    }
+    ExpectFailures(calls);
+    QCoreApplication::processEvents();
+    // The designer is still there, for the next request.
+    EXPECT_EQ(KvxGetTemplateFrame(GetCoverTemplatePtr()), designer);
+    EXPECT_TRUE(DesignCoverCheckExit());
+    EXPECT_EQ(ListFolder(), QStringList{});
+}
+
+TEST_F(ExportedFunctions, HostServicesRefuseNullPointersAndMissingFiles)
+{
+    const int windowsBefore = OpenWindows();
+    const std::string missingData = ScratchPath("missing.cvr").toStdString();
+    const std::string output = ScratchPath("out.cvr").toStdString();
+    const HGLOBAL missingItems = PEHandle_New(0, m_missing.c_str(), 1);
+    KvxDocTemplate* viewer = GetViewTemplatePtr();
+    WORD choice = 0;
+    WORD format = 103;
+    char folder[KVX_MAX_PATH] = {};
+    BOOL hasTokens = TRUE;
+    ExpectFailures({
+        {"KVXVIEW_OcrFaxCommand without a template", [&] { return KVXVIEW_OcrFaxCommand(nullptr, m_missing.c_str()); },
+         0},
+        {"KVXVIEW_OcrFaxCommand of null", [&] { return KVXVIEW_OcrFaxCommand(viewer, nullptr); }, 0},
+        {"KVXVIEW_PrintFaxCommand without a template",
+         [&] { return KVXVIEW_PrintFaxCommand(nullptr, m_missing.c_str()); }, 0},
+        {"KVXVIEW_PrintFaxCommand of null", [&] { return KVXVIEW_PrintFaxCommand(viewer, nullptr); }, 0},
+        {"KVXVIEW_OcrSetupDlg without a choice", [&] { return KVXVIEW_OcrSetupDlg(0, nullptr, &format, folder); },
+         KVX_IDCANCEL},
+        {"KVXVIEW_OcrSetupDlg without a format", [&] { return KVXVIEW_OcrSetupDlg(0, &choice, nullptr, folder); },
+         KVX_IDCANCEL},
+        {"KVXVIEW_OcrSetupDlg without a folder", [&] { return KVXVIEW_OcrSetupDlg(0, &choice, &format, nullptr); },
+         KVX_IDCANCEL},
+        {"SpellCheckRtfCtl of null", [] { return SpellCheckRtfCtl(nullptr); }, 0},
+        {"KvxGetTemplateFrame of null", [] { return KvxGetTemplateFrame(nullptr) != nullptr; }, 0},
+        {"KvxSendMessage to null",
+         [&] { return KvxSendMessage(nullptr, KVX_WM_RASTERIZECOVER, 0, static_cast<intptr_t>(missingItems)); }, 0},
+        {"KvxPostMessage to null",
+         [&] { return KvxPostMessage(nullptr, KVX_WM_RASTERIZECOVER, 0, static_cast<intptr_t>(missingItems)); }, 0},
+        // A cover that cannot be read is answered without a window, and its data file names the cover alone.
+        {"cover_fill of a missing cover",
+         [&] {
+             return cover_fill(nullptr, m_missingCover.c_str(), missingData.c_str(), output.c_str(), &hasTokens,
+                               nullptr, nullptr) +
+                    hasTokens;
+         },
+         0},
+        {"CoverFillInvisible of a missing data file",
+         [&] {
+             return CoverFillInvisible(m_missingCover.c_str(), missingData.c_str(), output.c_str(), &hasTokens, nullptr,
+                                       nullptr) +
+                    hasTokens;
+         },
+         0},
+    });
+    // A file that cannot be opened is the user's to hear about.
+    ExpectMessageBox(Str::ErrorsInOcrProcessing.text);
+    EXPECT_FALSE(KVXVIEW_OcrFaxEvent(missingItems, nullptr, 103, nullptr, FALSE, FALSE));
+    ExpectMessageBox(Str::ErrorOpeningFxs.text);
+    EXPECT_EQ(KVXVIEW_OcrFaxCommand(viewer, m_missing.c_str()), 0);
+    ExpectMessageBox(Str::ErrorOpeningFxs.text);
+    EXPECT_EQ(KVXVIEW_PrintFaxCommand(viewer, m_missing.c_str()), FALSE);
+    // The list stays the host's.
+    EXPECT_EQ(PEHandle_GetCount(missingItems), 1);
+    EXPECT_TRUE(PEHandle_Delete(missingItems));
+    // The viewer, which told the user, closes without a question.
+    EXPECT_TRUE(ViewFaxCheckExit());
+    EXPECT_EQ(OpenWindows(), windowsBefore);
+    // Each fill wrote the data file that names the missing cover alone.
+    EXPECT_EQ(ListFolder(), QStringList{"out.cvr"});
+}
+
+TEST_F(ExportedFunctions, PrintControllerRefusesNullImagesAndParents)
+{
+    CFxPrintPageMan manager;
+    CKvxPrint print;
+    QString device;
+    QString driver;
+    QString port;
+    ExpectFailures({
+        {"AddSheetImage of a null image", [&] { return manager.AddSheetImage(0, QImage(), 1); }, 0},
+        {"ShowPageSetupSheet without a parent", [&] { return manager.ShowPageSetupSheet(nullptr, 1); }, 0},
+        {"SetPrintImage of a null image", [&] { return print.SetPrintImage(0, QImage(), 1); }, 0},
+        {"OnPageSetup without a parent", [&] { return print.OnPageSetup(nullptr, 1, 1); }, 0},
+        {"GetPrinterNames of no printer", [&] { return print.GetPrinterNames(-1, device, driver, port); }, 0},
+        {"SetPrinterA of a missing printer", [&] { return print.SetPrinterA("missing printer"); }, 0},
+    });
+    EXPECT_EQ(manager.GetSheetCount(), 0);
 }
 
 } // namespace

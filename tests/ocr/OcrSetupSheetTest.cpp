@@ -76,6 +76,9 @@ TEST(OcrSetupSheet, StoresWhatTheUserChoseOnOkAndNothingElse)
 {
     const QString longName = "/out/" + QString(300 - 9, u'n') + ".rtf";
     ASSERT_EQ(longName.size(), 300);
+    const QString longProgram = "/bin/" + QString(300 - 5, u'p');
+    const QString otherLongProgram = "/bin/" + QString(300 - 11, u'q') + " --new";
+    ASSERT_EQ(otherLongProgram.size(), 300);
 
     struct Case {
         const char* name;
@@ -149,12 +152,24 @@ TEST(OcrSetupSheet, StoresWhatTheUserChoseOnOkAndNothingElse)
              s.m_outputFile = "/out/report.rtf";
              s.m_outputFormat = 115;
          }},
-        {"a 300-character name is stored whole", SavingTo("/out/a.rtf", 115),
+        {"a 300-character name and program are shown and stored whole",
+         [&] {
+             COcrSettings s = SavingTo("/out/a.rtf", 115);
+             s.SetRunProgram(longProgram);
+             EXPECT_EQ(s.m_runProgram, longProgram);
+             return s;
+         }(),
          [&](COcrSetupSheet& sheet) {
-             Retype(afterTab(sheet)->FileField(), longName);
+             COcrSetupAfterOcrPage& page = *afterTab(sheet);
+             EXPECT_EQ(page.ProgramField().text(), longProgram);
+             Retype(page.FileField(), longName);
+             Retype(page.ProgramField(), otherLongProgram);
              ClickButton(sheet, "OK");
          },
-         [&](COcrSettings& s) { s.m_outputFile = longName; }},
+         [&](COcrSettings& s) {
+             s.m_outputFile = longName;
+             s.m_runProgram = otherLongProgram;
+         }},
         {"an empty program box clears the program",
          [] {
              COcrSettings s = SavingTo("/out/a.txt", 103);

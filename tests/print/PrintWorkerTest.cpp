@@ -105,6 +105,57 @@ TEST_F(PrintWorker, StoppingAWorkerThatHasPrintedEverythingReturnsAsSoonAsItGoes
     }
 }
 
+TEST_F(PrintWorker, AStopAtAnyStageEndsTheRunThereWithTheWorkerGone)
+{
+    // A stop, by Cancel or by the tool's end, as the worker starts, as it makes each page, and once its loop is over.
+    constexpr int Pages = 3;
+    constexpr int Starting = -1;
+    const QString fax = WriteSampleFax("three.fxs", Pages);
+    const int jobsBefore = server.JobCount("fax");
+    int completed = 0;
+    for (int stage = Starting; stage <= Pages; ++stage) {
+        for (const bool destroy : {false, true}) {
+            const std::string what = "stage " + std::to_string(stage) + (destroy ? " by the tool's end" : " by Cancel");
+            PausingHandler handler(fax);
+            handler.pauses = stage == Pages ? 1 : 0;
+            std::latch held(1);
+            handler.onPage = [&held, stage](int page) {
+                if (page == stage) {
+                    held.count_down();
+                    WaitForStop();
+                }
+            };
+            auto tool = std::make_unique<CPrintTool>();
+            test::SetUp(*tool, handler, Pages);
+            tool->SetPrinter("fax");
+            window.received.clear();
+            ASSERT_TRUE(tool->Run(&window, "Three", tool.get(), true)) << what;
+            if (stage == Pages) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return handler.paused.try_wait(); }, PatienceMilliseconds)) << what;
+            } else if (stage != Starting) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return held.try_wait(); }, PatienceMilliseconds)) << what;
+            }
+            if (destroy)
+                tool.reset();
+            else
+                tool->Cancel();
+            EXPECT_EQ(CWorker::CountRunning(), 0) << what;
+            ProcessEvents();
+            if (stage == Pages) {
+                EXPECT_EQ(window.received, PagesThen(1, Pages, PrintNotify::Done)) << what;
+                ++completed;
+            } else if (stage != Starting) {
+                EXPECT_EQ(window.received, PagesThen(1, stage, PrintNotify::Failed)) << what;
+            } else {
+                ASSERT_FALSE(window.received.empty()) << what;
+                EXPECT_EQ(window.received.back().first, PrintNotify::Failed) << what;
+            }
+        }
+    }
+    ASSERT_TRUE(server.WaitForJobs("fax", jobsBefore + completed));
+    EXPECT_EQ(server.JobCount("fax"), jobsBefore + completed) << "a stopped run reached the queue";
+}
+
 TEST_F(PrintWorker, ASecondRunWaitsForTheWorkerThatIsEndingAndBothPrint)
 {
     PausingHandler handler(WriteSampleFax("one.fxs"));

@@ -2,19 +2,35 @@
 #include "annot/shapes/Ellipse.h"
 #include "annot/shapes/Line.h"
 #include "annot/text/TextBox.h"
+#include "cover/CoverData.h"
+#include "cover/FillerDoc.h"
+#include "cover/FillerFrame.h"
+#include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
 #include "doc/fax/Group3Doc.h"
+#include "doc/pages/CoverObjects.h"
+#include "doc/pages/FillerPage.h"
+#include "ocr/frame/OcrFrame.h"
 #include "pagefile/PageFileFactory.h"
+#include "pagefile/cover/CVPFile.h"
 #include "pagefile/image/BlockList.h"
 #include "pagefile/image/DLImageList.h"
 #include "platform/docview/Application.h"
+#include "platform/files/Paths.h"
+#include "platform/files/RuntimeLibrary.h"
 #include "platform/window/CommandAction.h"
+#include "platform/window/Messaging.h"
+#include "print/PrintPreview.h"
 #include "res/Commands.h"
+#include "res/Strings.h"
+#include "tests/cover/CoverFiles.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Dictionaries.h"
 #include "tests/support/FaxFiles.h"
 #include "tests/support/Input.h"
 #include "tests/support/ModuleHost.h"
+#include "tests/support/PrintServer.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/TestFiles.h"
 #include "view/frames/ButtonScrollBar.h"
@@ -34,11 +50,15 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <kvxview/Cover.h>
+#include <kvxview/Designer.h>
 #include <kvxview/GlobalMemory.h>
 #include <kvxview/Viewer.h>
+#include <kvxview/engines/OcrEngine.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -55,9 +75,15 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-// Random use of the viewer as a host opens it: commands, mouse gestures, keys and answers to whatever dialog comes up,
-// chosen by a seeded generator. After each step the files on disk must still be whole faxes with all their pages, and
-// a document that says it is unmodified must show what its file holds.
+// Random use of the module as a host opens it: the viewer with its recognition and print preview, the cover designer
+// and the filler; commands, mouse gestures, keys and answers to whatever dialog comes up, Page Setup and Print to a
+// queue of the tests' own server included, chosen by a seeded generator. The recognition engine is whichever the
+// program's folder holds: the real one, or the scripted one in the copy that CMake links for it.
+//
+// After each step the files on disk must still be whole: faxes with all their pages, covers and fill data files that
+// read to their end, and no draft of a save left beside them. A document that says it is unmodified must show what its
+// file holds, a data file that the filler wrote must hold what its fields held, and the fax rasterised from it must
+// read. At the end every job handed to the queue must have printed.
 //
 // KVX_RANDOM_SEED replays one seed instead of the fixed set, KVX_RANDOM_STEPS sets the steps of each, and
 // KVX_RANDOM_HANG_SECONDS how long one step may take before the run is called hung. KVX_RANDOM_VERBOSE=1 lists the
@@ -72,11 +98,14 @@ int EnvironmentNumber(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
+/// The queue that Print and Page Setup find as the default.
+constexpr const char* Queue = "random";
+
 std::vector<unsigned> Seeds()
 {
     if (const int seed = EnvironmentNumber("KVX_RANDOM_SEED", -1); seed >= 0)
         return {static_cast<unsigned>(seed)};
-    return {1, 2, 3};
+    return {1, 2, 8};
 }
 
 QString WithoutMnemonic(const QString& text)
@@ -182,7 +211,10 @@ std::vector<StoredPage> ReadStoredPages(FileKind kind, const QString& path, IAnn
     std::vector<StoredPage> pages;
     const std::unique_ptr<FXFile> file = MakePageFile(kind, path);
     if (!file) {
-        ADD_FAILURE() << qPrintable(path) << " cannot be read";
+        QFile bytes(path);
+        const QByteArray start = bytes.open(QIODevice::ReadOnly) ? bytes.read(16) : QByteArray();
+        ADD_FAILURE() << qPrintable(path) << " cannot be read: " << bytes.size() << " bytes, starting "
+                      << start.toHex(' ').toStdString();
         return pages;
     }
     const int count = file->GetPageCount();
@@ -275,6 +307,9 @@ protected:
         // Whatever a dialog is given as a relative name lands in the scratch folder.
         m_oldFolder = QDir::currentPath();
         QDir::setCurrent(ScratchPath());
+        (void)UseProgramDirectoryWithDictionaries();
+        ASSERT_TRUE(PrintServer::Get().AddQueue(Queue));
+        ASSERT_TRUE(PrintServer::Get().SetDefault(Queue));
         MakeFiles();
         AnswerUnannounced([this](QWidget& window) { AnswerWindow(window); });
     }
@@ -283,24 +318,48 @@ protected:
     {
         // The viewer goes, and its changes with it, so that the next seed starts afresh.
         m_closing = true;
-        EXPECT_TRUE(ViewFaxCheckExit());
+        // A close during Print Preview ends the preview alone, as the user's close box does.
+        for (CFrameWnd* frame : {static_cast<CFrameWnd*>(Frame()), Designer()})
+            if (Usable(frame) && frame->findChild<CPrintPreviewView*>())
+                (void)SendMessage(frame, WM_CLOSE);
+        EXPECT_TRUE(ViewFaxCheckExit()) << WindowState(Frame());
+        EXPECT_TRUE(DesignCoverCheckExit());
         AnswerUnannounced({});
+        PrintServer& server = PrintServer::Get();
+        EXPECT_TRUE(server.WaitForJobs(Queue, server.JobCount(Queue))) << "A print job has not printed";
         QDir::setCurrent(m_oldFolder);
         if (HasFailure() || EnvironmentNumber("KVX_RANDOM_VERBOSE", 0) != 0)
             std::cout << m_log.Replay();
     }
 
+    /// What a frame that would not close was doing.
+    static std::string WindowState(const CFrameWnd* frame)
+    {
+        if (!frame)
+            return "no frame";
+        const CView* view = frame->GetActiveView();
+        const auto* recognising = dynamic_cast<const COcrFrame*>(frame);
+        return QString("the frame is %1, %2, showing %3%4%5")
+            .arg(frame->isVisible() ? "visible" : "hidden")
+            .arg(frame->isEnabled() ? "enabled" : "disabled")
+            .arg(view ? view->metaObject()->className() : "no view")
+            .arg(frame->findChild<CPrintPreviewView*>() ? ", with a print preview" : "")
+            .arg(recognising && recognising->IsJobBusy() ? ", recognising" : "")
+            .toStdString();
+    }
+
     void Run(int steps)
     {
         const auto start = std::chrono::steady_clock::now();
-        int step = 0;
-        for (; step < steps && !HasFailure(); ++step) {
-            m_log.Begin(step);
+        m_steps = steps;
+        for (; m_step < m_steps && !HasFailure(); ++m_step) {
+            m_log.Begin(m_step);
             DoStep();
             Check();
         }
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        std::cout << "Seed " << GetParam() << ": " << step << " steps in " << taken.count() << " s\n";
+        std::cout << "Seed " << GetParam() << ": " << m_step << " steps in " << taken.count() << " s, with the engine "
+                  << qPrintable(QFileInfo(ModuleFolder() + OCR_ENGINE_LIBRARY_NAME).canonicalFilePath()) << '\n';
     }
 
 private:
@@ -328,6 +387,21 @@ private:
         Track(WriteFile("sample.fxs", ReadFile(SourcePath("samples/sample.fxs"))));
         WriteTextFile("note.txt", "Dear Sir,\r\nthe fax is attached.\r\n");
         PagePixels::Sample(5, 300, 200).ToImage().save(ScratchPath("picture.png"));
+
+        {
+            CoverBuilder cover;
+            cover.AddText({100, 100, 900, 200}, "To: @R");
+            cover.AddField("Name", {100, 300, 900, 400}, "Dear Sir");
+            cover.AddField("Note", {100, 500, 1500, 1200}, "Teh fax is is attached");
+            cover.Save("letter.cvp");
+        }
+        {
+            CoverBuilder cover;
+            cover.AddField("Subject", {200, 200, 1200, 300});
+            cover.layer.Emplace<CBox>(CRect{100, 100, 1600, 2000}, &cover.document, LineCode::Single, Border::Square,
+                                      Shade::Transparent);
+            cover.Save("memo.cvp");
+        }
     }
 
     /// Every fax file the run has made or saved keeps at least the pages it had.
@@ -338,6 +412,22 @@ private:
         if (m_pages.contains(absolute) || (kind != FileKind::NativeMultiPage && kind != FileKind::Native))
             return;
         m_pages[absolute] = static_cast<int>(ReadStoredPages(kind, absolute, nullptr).size());
+    }
+
+    /// Whether the file begins as a cover page does.
+    [[nodiscard]] static bool IsCover(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && FileKindOf(AsBytes(file.read(128))) == FileKind::Cover;
+    }
+
+    [[nodiscard]] static std::vector<QString> Covers()
+    {
+        std::vector<QString> paths;
+        for (const QString& name : QDir(ScratchPath()).entryList(QDir::Files))
+            if (IsCover(ScratchPath(name)))
+                paths.push_back(ScratchPath(name));
+        return paths;
     }
 
     [[nodiscard]] std::vector<QString> FaxFiles() const
@@ -361,6 +451,8 @@ private:
     /// A point of the widget in logical pixels, often near one used before, so that objects drawn get hit again.
     QPoint PointIn(const QWidget& widget)
     {
+        if (widget.width() < 1 || widget.height() < 1)
+            return {};
         if (!m_points.empty() && Chance(40)) {
             const QPoint near = PickFrom(m_points) + QPoint(Pick(21) - 10, Pick(21) - 10);
             return {std::clamp(near.x(), 0, widget.width() - 1), std::clamp(near.y(), 0, widget.height() - 1)};
@@ -381,38 +473,162 @@ private:
 
     // The steps
 
-    [[nodiscard]] CViewFrame* Frame() const { return dynamic_cast<CViewFrame*>(Viewer().GetFrameWnd()); }
-    [[nodiscard]] CGroup3Doc* Doc() const { return dynamic_cast<CGroup3Doc*>(Viewer().GetFirstDocument()); }
+    [[nodiscard]] static CViewFrame* Frame() { return dynamic_cast<CViewFrame*>(Viewer().GetFrameWnd()); }
+    [[nodiscard]] static CGroup3Doc* Doc() { return dynamic_cast<CGroup3Doc*>(Viewer().GetFirstDocument()); }
+    [[nodiscard]] static CFrameWnd* Designer() { return GetCoverTemplatePtr()->GetFrameWnd(); }
+    [[nodiscard]] static CFillerFrame* Filler()
+    {
+        return dynamic_cast<CFillerFrame*>(GetFillerTemplatePtr()->GetFrameWnd());
+    }
+    [[nodiscard]] static bool Usable(const CFrameWnd* frame)
+    {
+        return frame && !frame->IsDestroyed() && frame->isVisible();
+    }
 
+    /// While the filler runs, it alone takes input, as it does for a user.
     void DoStep()
     {
-        CViewFrame* frame = Frame();
-        if (!frame || frame->IsDestroyed() || !frame->isVisible()) {
+        std::vector<CFrameWnd*> frames;
+        if (m_filling) {
+            if (CFillerFrame* filler = Filler(); Usable(filler))
+                frames.push_back(filler);
+        } else {
+            for (CFrameWnd* frame : {static_cast<CFrameWnd*>(Frame()), Designer()})
+                if (Usable(frame))
+                    frames.push_back(frame);
+        }
+        if (frames.empty() || (!m_filling && Chance(5))) {
+            if (!m_filling)
+                OpenWindow();
+            return;
+        }
+        CFrameWnd& frame = *PickFrom(frames);
+        const int kind = Pick(100);
+        if (kind < 28)
+            ChooseMenuCommand(frame);
+        else if (kind < 42)
+            PressToolbarButton(frame);
+        else if (kind < 70)
+            GestureOnView(frame);
+        else if (kind < 78)
+            ClickStrip(frame);
+        else if (kind < 94)
+            PressKeys(frame);
+        else if (kind < 96)
+            ResizeFrame(frame);
+        else if (kind < 98)
+            PrintPreview(frame);
+        else
+            DropFile(frame);
+    }
+
+    /// Print Preview is on no bar until the user puts it there; this is its button.
+    void PrintPreview(CFrameWnd& frame)
+    {
+        m_log.Note("print preview");
+        (void)frame.SendCommand(Cmd::FilePrintPreview);
+        ProcessEvents();
+    }
+
+    /// A fax in the viewer, a cover in the designer, or a cover in the filler.
+    void OpenWindow()
+    {
+        const std::vector<QString> covers = Covers();
+        const int choice = Pick(5);
+        if (choice < 3 || covers.empty()) {
             const QString path = PickFrom(FaxFiles());
             m_log.Note("open " + QFileInfo(path).fileName());
             View(path);
-            return;
+        } else if (choice == 3) {
+            const QString path = Chance(20) ? QString() : PickFrom(covers);
+            m_log.Note("design " + (path.isEmpty() ? QString("a new cover") : QFileInfo(path).fileName()));
+            DesignCover(path.isEmpty() ? nullptr : QFile::encodeName(path).constData());
+        } else {
+            Fill(PickFrom(covers));
         }
-        const int kind = Pick(100);
-        if (kind < 28)
-            ChooseMenuCommand(*frame);
-        else if (kind < 42)
-            PressToolbarButton();
-        else if (kind < 70)
-            GestureOnView(*frame);
-        else if (kind < 78)
-            ClickStrip(*frame);
-        else if (kind < 94)
-            PressKeys(*frame);
-        else if (kind < 97)
-            ResizeFrame(*frame);
-        else
-            DropFile(*frame);
+    }
+
+    /// Runs the filler over `cover`; its steps run inside its wait, as a user's input does.
+    void Fill(const QString& cover)
+    {
+        const QString data = ScratchPath(QString("filled%1.cvr").arg(Pick(3)));
+        QString input;
+        if (QFile::exists(data) && Chance(50))
+            input = data;
+        m_log.Note("fill " + QFileInfo(cover).fileName() + " from \"" + QFileInfo(input).fileName() + "\" into " +
+                   QFileInfo(data).fileName());
+        // The host names the data file, which may have been a cover the user saved.
+        m_covers.erase(data);
+        m_filling = true;
+        m_fillSteps = 1 + Pick(40);
+        m_fillShown.reset();
+        m_fillData = data;
+        const int round = ++m_fillRound;
+        QTimer::singleShot(0, [this, round] { FillSteps(round); });
+        BOOL hasFieldTokens = FALSE;
+        const BOOL sent =
+            cover_fill(nullptr, QFile::encodeName(cover).constData(), QFile::encodeName(input).constData(),
+                       QFile::encodeName(data).constData(), &hasFieldTokens, nullptr, nullptr);
+        m_filling = false;
+        m_log.Begin(m_step);
+        m_log.Note(sent ? "filler sent" : "filler closed");
+        if (!sent)
+            return;
+        // What the fields held when the user sent is what the data file holds.
+        EXPECT_TRUE(QFile::exists(data)) << "The filler sent no data file";
+        if (m_fillShown) {
+            EXPECT_TRUE(*m_fillShown == ReadFile(data)) << "The data file differs from the filled fields";
+        }
+        ExpectWholeDataFile(data);
+        m_dataFiles.insert(data);
+        // The host writes the fax under a name that the viewer does not show, which it would not know had changed.
+        const QString fax = ScratchPath(QString("rasterized%1.fxs").arg(Pick(3)));
+        if (CGroup3Doc* shown = Doc()) {
+            for (int each = 0; each < shown->GetTotalPages(); ++each)
+                if (IsSameFile(shown->GetPage(each)->GetFileName(), fax))
+                    return;
+        }
+        m_log.Note("rasterize into " + QFileInfo(fax).fileName());
+        if (rasterize_cover(nullptr, QFile::encodeName(data).constData(), QFile::encodeName(fax).constData(), 0,
+                            nullptr)) {
+            m_replaceable.insert(fax);
+            Track(fax);
+        } else {
+            ADD_FAILURE() << "The data file that the filler wrote does not rasterise";
+        }
+    }
+
+    /// The filler's steps, then Send, Cancel or its close box. A message box that comes before the filler shows may
+    /// run this first; then it waits for the filler.
+    void FillSteps(int round)
+    {
+        while (m_filling && round == m_fillRound && !HasFailure()) {
+            CFillerFrame* filler = Filler();
+            if (!Usable(filler)) {
+                QTimer::singleShot(10, [this, round] { FillSteps(round); });
+                return;
+            }
+            ++m_step;
+            m_log.Begin(m_step);
+            if (m_fillSteps-- > 0 && m_step < m_steps) {
+                DoStep();
+            } else if (m_fillSteps > -3) {
+                const CommandId command = Chance(60) ? Cmd::SendFax : Cmd::CancelFax;
+                m_log.Note(command == Cmd::SendFax ? "send" : "cancel");
+                (void)filler->SendCommand(command);
+                ProcessEvents();
+            } else {
+                m_log.Note("close the filler");
+                (void)SendMessage(filler, WM_CLOSE);
+                ProcessEvents();
+            }
+            Check();
+        }
     }
 
     /// Opens menus as a user does, down to an enabled command, and chooses it. A menu with nothing enabled in it is
     /// left for another.
-    void ChooseMenuCommand(CViewFrame& frame)
+    void ChooseMenuCommand(CFrameWnd& frame)
     {
         for (int attempt = 0; attempt < 4; ++attempt) {
             QWidget* menu = frame.menuBar();
@@ -450,16 +666,15 @@ private:
         return items;
     }
 
-    /// What would leave the test's sandbox: printing reaches a printer.
-    static bool IsLeftOut(CommandId id) { return id == Cmd::FilePrint || id == Cmd::FilePageSetup; }
+    /// Printing reaches the tests' own queue, so nothing is left out.
+    static bool IsLeftOut(CommandId) { return false; }
 
-    void PressToolbarButton()
+    void PressToolbarButton(CFrameWnd& frame)
     {
-        if (CViewFrame* frame = Frame())
-            frame->OnIdleUpdateCmdUI();
+        frame.OnIdleUpdateCmdUI();
         std::vector<std::pair<QToolBar*, QAction*>> buttons;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
+            if (!window->isVisible() || (m_filling && window != &frame))
                 continue;
             for (QToolBar* bar : window->findChildren<QToolBar*>()) {
                 if (!bar->isVisible())
@@ -513,7 +728,7 @@ private:
         ProcessEvents();
     }
 
-    void GestureOnView(CViewFrame& frame)
+    void GestureOnView(CFrameWnd& frame)
     {
         CView* view = frame.GetActiveView();
         if (!view || !view->isVisible()) {
@@ -564,12 +779,17 @@ private:
     }
 
     /// The strip of zoom buttons, tabs and scroll bar below the view, and the scroll bar beside it.
-    void ClickStrip(CViewFrame& frame)
+    void ClickStrip(CFrameWnd& window)
     {
+        auto* frame = dynamic_cast<CViewFrame*>(&window);
+        if (!frame) {
+            m_log.Note("no strip");
+            return;
+        }
         std::vector<QWidget*> strips;
-        if (QWidget* strip = frame.GetDLLScrollBar(); strip && strip->isVisible())
+        if (QWidget* strip = frame->GetDLLScrollBar(); strip && strip->isVisible())
             strips.push_back(strip);
-        if (QWidget* strip = frame.GetButtonScrollBar(); strip && strip->isVisible())
+        if (QWidget* strip = frame->GetButtonScrollBar(); strip && strip->isVisible())
             strips.push_back(strip);
         if (strips.empty())
             return;
@@ -603,7 +823,7 @@ private:
         return word;
     }
 
-    void PressKeys(CViewFrame& frame)
+    void PressKeys(CFrameWnd& frame)
     {
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != &frame) {
@@ -640,7 +860,7 @@ private:
         }
     }
 
-    void ResizeFrame(CViewFrame& frame)
+    void ResizeFrame(CFrameWnd& frame)
     {
         const QSize size(200 + Pick(1200), 150 + Pick(900));
         m_log.Note(QString("resize %1x%2").arg(size.width()).arg(size.height()));
@@ -648,9 +868,11 @@ private:
         ProcessEvents();
     }
 
-    void DropFile(CViewFrame& frame)
+    void DropFile(CFrameWnd& frame)
     {
         std::vector<QString> names = FaxFiles();
+        for (const QString& cover : Covers())
+            names.push_back(cover);
         names.insert(names.end(), {ScratchPath("note.txt"), ScratchPath("picture.png")});
         const QString path = PickFrom(names);
         QWidget* target = frame.GetActiveView() && Chance(50) ? static_cast<QWidget*>(frame.GetActiveView()) : &frame;
@@ -728,7 +950,8 @@ private:
         dialog.setDirectory(ScratchPath());
         QString name;
         if (dialog.acceptMode() == QFileDialog::AcceptSave && Chance(60)) {
-            static const std::vector<QString> endings{".fxs", ".fxs", ".tif", ".pcx", ".dcx", ".bmp", ".txt", ""};
+            static const std::vector<QString> endings{".fxs", ".fxs", ".tif", ".pcx", ".dcx",
+                                                      ".bmp", ".txt", ".cvp", ".rtf", ""};
             name = QString("saved%1%2").arg(Pick(4)).arg(PickFrom(endings));
         } else {
             QStringList names = QDir(ScratchPath()).entryList(QDir::Files);
@@ -859,8 +1082,91 @@ private:
 
     // The checks
 
+    /// Reads every entry of the data file, to its end; the first names the cover.
+    static void ExpectWholeDataFile(const QString& path)
+    {
+        CCVRFile file(path);
+        const ScopedOpen open(file);
+        ASSERT_TRUE(open) << qPrintable(path) << " cannot be opened";
+        const std::optional<CCVRFile::Entry> first = file.ReadEntry();
+        ASSERT_TRUE(first) << qPrintable(path) << " has no entry";
+        EXPECT_EQ(first->name, QByteArray(Str::CoverFileEntry.text)) << qPrintable(path);
+        while (file.ReadEntry()) {
+        }
+        EXPECT_EQ(file.GetPosition(), file.GetLength()) << qPrintable(path) << " does not read to its end";
+    }
+
+    /// The records of a layer as they come out of a cover file of theirs.
+    static Bytes CoverRecords(const CAnnotList& layer, CSize page)
+    {
+        CCVPFile copy(ScratchPath(".objects.cvp"));
+        EXPECT_EQ(layer.SaveCover(copy, page), PageResult::Ok);
+        const CCoverObjects read(copy.GetFileName());
+        QFile::remove(copy.GetFileName());
+        return read.IsLoaded() ? RecordsOf(read.GetAnnotList()) : Bytes();
+    }
+
+    void CheckCoversAndData()
+    {
+        const QStringList names = QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden);
+        // No save leaves its draft behind.
+        for (const QString& name : names)
+            EXPECT_FALSE(name.startsWith(".kvx-")) << "A draft is left: " << qPrintable(name);
+        for (const QString& name : names) {
+            const QString path = ScratchPath(name);
+            const QFileInfo info(path);
+            const auto stamp = std::make_pair(info.lastModified(), info.size());
+            if (name.startsWith('.') || m_otherStamps[path] == stamp)
+                continue;
+            m_otherStamps[path] = stamp;
+            if (IsCover(path)) {
+                m_covers.insert(path);
+                const CCoverObjects cover(path);
+                EXPECT_TRUE(cover.IsLoaded()) << qPrintable(path) << " is not a whole cover";
+            } else if (m_covers.contains(path) && m_replaceable.contains(path)) {
+                // The user had it replaced by a document of another kind.
+                m_covers.erase(path);
+            } else if (m_covers.contains(path)) {
+                ADD_FAILURE() << qPrintable(path) << " is no longer a cover";
+            }
+            // A data file that the filler wrote stays whole, unless the user had it replaced.
+            if (m_dataFiles.contains(path) && m_replaceable.contains(path))
+                m_dataFiles.erase(path);
+            else if (m_dataFiles.contains(path))
+                ExpectWholeDataFile(path);
+        }
+
+        // A filler that has sent has written what its fields hold; before that, what they hold is noted.
+        if (CFillerFrame* filler = Filler(); m_filling && filler && !filler->IsDestroyed()) {
+            if (auto* document = qobject_cast<CFillerDoc*>(filler->GetActiveDocument())) {
+                if (const CFillerPage* page = document->GetFillerPage()) {
+                    const Bytes shown = FormatCoverData(page->GetFileName(), &page->GetAnnotList());
+                    if (page->IsSent()) {
+                        EXPECT_TRUE(shown == ReadFile(m_fillData)) << "The data file differs from the sent fields";
+                    }
+                    m_fillShown = shown;
+                }
+            }
+        }
+
+        // An unmodified cover in the designer holds what its file holds.
+        const CFrameWnd* designer = Designer();
+        auto* cover = designer ? dynamic_cast<CBaseDoc*>(designer->GetActiveDocument()) : nullptr;
+        if (!cover || cover->IsModified() || cover->GetPathName().isEmpty() || !QFile::exists(cover->GetPathName()))
+            return;
+        const CBasePage* page = cover->GetCurrentPage();
+        if (!page || !IsCover(cover->GetPathName()))
+            return;
+        const CCoverObjects stored(cover->GetPathName());
+        ASSERT_TRUE(stored.IsLoaded()) << qPrintable(cover->GetPathName()) << " cannot be read";
+        EXPECT_TRUE(SameRecords(CoverRecords(page->GetAnnotList(), stored.GetPageSize()),
+                                CoverRecords(stored.GetAnnotList(), stored.GetPageSize())))
+            << "The unmodified cover differs from its file";
+    }
+
     void Check()
     {
+        std::vector<QString> replaced;
         for (auto& [path, least] : m_pages) {
             const QFileInfo info(path);
             const auto stamp = std::make_pair(info.lastModified(), info.size());
@@ -873,9 +1179,10 @@ private:
             }
             const FileKind kind = GetFileKind(path);
             const bool isFax = kind == FileKind::Native || kind == FileKind::NativeMultiPage;
-            // The user may have had the file replaced by a document of another kind, such as a text.
+            // The user may have had the file replaced by a document of another kind, such as a text, which is no
+            // longer followed here, unless it becomes a fax again.
             if (m_replaceable.contains(path) && !isFax) {
-                least = 0;
+                replaced.push_back(path);
                 continue;
             }
             const auto pages = static_cast<int>(ReadStoredPages(kind, path, nullptr).size());
@@ -884,6 +1191,9 @@ private:
             EXPECT_GE(pages, least) << qPrintable(path) << " has lost pages";
             least = std::max(least, pages);
         }
+        for (const QString& path : replaced)
+            m_pages.erase(path);
+        CheckCoversAndData();
         m_replaceable.clear();
         for (const QString& name : QDir(ScratchPath()).entryList({"*.fxs", "*.FXS"}, QDir::Files))
             Track(ScratchPath(name));
@@ -895,6 +1205,9 @@ private:
         if (!page || !page->GetPageFile() || !page->HasImage() || page->IsSwappedOut() || page->IsLayerUnread())
             return;
         const QString path = page->GetFileName();
+        // Another window may have saved a document of another kind over the file, as the user agreed to.
+        if (GetFileKind(path) != page->GetFileType())
+            return;
         const std::vector<StoredPage> stored = ReadStoredPages(page->GetFileType(), path, document);
         const int index = page->GetFilePageIndex();
         ASSERT_LT(index, static_cast<int>(stored.size())) << "The file " << qPrintable(path) << " lacks the page shown";
@@ -925,11 +1238,21 @@ private:
     bool m_closing = false;
     std::map<QString, std::pair<QDateTime, qint64>> m_stamps;
     std::vector<QPoint> m_points;
+    std::set<QString> m_covers;
+    std::set<QString> m_dataFiles;
+    std::map<QString, std::pair<QDateTime, qint64>> m_otherStamps;
+    int m_step = 0;
+    int m_steps = 0;
+    bool m_filling = false;
+    int m_fillSteps = 0;
+    int m_fillRound = 0;
+    QString m_fillData;
+    std::optional<Bytes> m_fillShown;
 };
 
 TEST_P(RandomUse, KeepsEveryFileWholeAndEveryUnmodifiedPageAsStored)
 {
-    Run(EnvironmentNumber("KVX_RANDOM_STEPS", 150));
+    Run(EnvironmentNumber("KVX_RANDOM_STEPS", 300));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, testing::ValuesIn(Seeds()));

@@ -79,8 +79,9 @@ bool CBasePage::Load()
 
     const CoverReading reading = ReadCoverFile(cover, m_layer);
     if (!reading.Ok()) {
-        // What could be read of a damaged layer is shown; the user has been told that it is not all.
-        SetLayerUnread(reading.failed == CoverLoadStep::Records);
+        // What could be read of a damaged layer is shown; the user has been told that it is not all. A file that is
+        // no cover at all, such as a fax, is not saved over either: it holds what the user would lose.
+        SetLayerUnread(reading.failed == CoverLoadStep::Records || reading.failed == CoverLoadStep::Header);
         m_document.DocMessageBox(reading.Message());
         return false;
     }

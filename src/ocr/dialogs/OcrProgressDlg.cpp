@@ -4,6 +4,7 @@
 #include "platform/window/Messaging.h"
 #include "res/Strings.h"
 
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -94,6 +95,19 @@ void COcrProgressDlg::reject()
         m_job->Cancel();
     }
     QDialog::reject();
+}
+
+bool COcrProgressDlg::event(QEvent* event)
+{
+    // A window of its own, a message box that tells why the run failed, goes over the window and leaves nothing to
+    // show progress for. This window goes before the box shows: the engine's wait that came before may have let no
+    // paint through, and it would stand blank beside the box for as long as the box is up.
+    if (event->type() == QEvent::ChildPolished) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow())
+            hide();
+    }
+    return QDialog::event(event);
 }
 
 int COcrProgressDlg::OnEngineStatus(OcrEngineNotice notice, std::int32_t value)

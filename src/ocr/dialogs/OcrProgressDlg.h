@@ -54,6 +54,9 @@ public:
     /// Cancel: asks the job to cancel when there is one, then closes the window.
     void reject() override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     int OnEngineStatus(OcrEngineNotice notice, std::int32_t value);
     void KeepAboveParent();

@@ -230,6 +230,9 @@ void COcrFrame::OnEndOcrMode()
 
 void COcrFrame::OnClose()
 {
+    // During print preview the close ends the preview first, in any mode, so that no mode change leaves it behind.
+    if (!PreviewAllowsClose())
+        return;
     if (IsJobBusy()) {
         const BoxAnswer answer = WndMessageBox(this, Str::OcrInProgress, Str::MessageCaption,
                                                {.buttons = BoxButtons::YesNo, .icon = BoxIcon::Question});
