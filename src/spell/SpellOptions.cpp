@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +34,7 @@ QStringList ProgramFiles(const QString& pattern)
 
 QByteArray NativePath(const QString& path)
 {
-    return QFile::encodeName(ResolvePath(path));
+    return PathToNative(ResolvePath(path));
 }
 
 } // namespace

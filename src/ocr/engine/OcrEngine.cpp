@@ -1,6 +1,7 @@
 #include "ocr/engine/OcrEngine.h"
 
 #include "ocr/engine/IcrBinding.h"
+#include "platform/files/Paths.h"
 #include "platform/files/TempFolder.h"
 #include "platform/window/Messaging.h"
 #include "platform/window/Wnd.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -215,8 +215,7 @@ bool COcrEngine::StartMemoryDocument()
     m_outputPath = BuildOutputPath();
     if (m_outputPath.isEmpty())
         return false;
-    m_outputToken =
-        icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, QFile::encodeName(m_outputPath).constData());
+    m_outputToken = icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, PathToNative(m_outputPath).constData());
     if (m_outputToken < 0) {
         m_outputToken = -1;
         FreeTokens();
@@ -472,7 +471,7 @@ void COcrEngine::SaveStyle()
         return;
     const QString stylePath = m_outputPath.left(dot + 1) + QStringLiteral("@fa");
     const std::int32_t token =
-        icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, QFile::encodeName(stylePath).constData());
+        icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, PathToNative(stylePath).constData());
     if (token < 0)
         return;
     (void)icr::icr_save_style(m_handle, token);
@@ -516,9 +515,9 @@ bool COcrEngine::ConvertOcrText(const QString& destination, std::int32_t formatC
     if (dot <= 0 || !LoadConverterLibrary())
         return false;
     // The converter finds the ".@dc" and ".@fa" beside the base itself.
-    QByteArray base = QFile::encodeName(m_outputPath.left(dot));
+    QByteArray base = PathToNative(m_outputPath.left(dot));
     std::int32_t code = formatCode;
-    const std::int32_t converted = cventry(base.data(), QFile::encodeName(destination).constData(), &code);
+    const std::int32_t converted = cventry(base.data(), PathToNative(destination).constData(), &code);
     FreeConverterLibrary();
     return converted == 1;
 }
