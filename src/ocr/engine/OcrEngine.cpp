@@ -3,6 +3,7 @@
 #include "ocr/engine/IcrBinding.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TempFolder.h"
+#include "platform/memory/ByteReader.h"
 #include "platform/window/Messaging.h"
 #include "platform/window/Wnd.h"
 #include "res/Strings.h"
@@ -52,15 +53,21 @@ struct DibHeader {
 
 std::optional<DibHeader> ReadDibHeader(ByteSpan dib)
 {
-    if (dib.size() < DibHeaderSize)
+    ByteReader reader(dib);
+    DibHeader header;
+    header.size = reader.U32();
+    header.width = reader.I32();
+    header.height = reader.I32();
+    header.planes = reader.U16();
+    header.bitsPerPixel = reader.U16();
+    header.compression = reader.U32();
+    reader.Skip(4); // The image size.
+    header.xPixelsPerMetre = reader.I32();
+    header.yPixelsPerMetre = reader.I32();
+    reader.Skip(DibHeaderSize - reader.Position()); // The colour counts, which the engine is not told of.
+    if (!reader.Ok())
         return std::nullopt;
-    const auto u32 = [dib](std::size_t at) {
-        return static_cast<std::uint32_t>(dib[at]) | static_cast<std::uint32_t>(dib[at + 1]) << 8 |
-               static_cast<std::uint32_t>(dib[at + 2]) << 16 | static_cast<std::uint32_t>(dib[at + 3]) << 24;
-    };
-    const auto u16 = [dib](std::size_t at) { return static_cast<std::uint16_t>(dib[at] | dib[at + 1] << 8); };
-    return DibHeader{u32(0),  static_cast<std::int32_t>(u32(4)),  static_cast<std::int32_t>(u32(8)), u16(12), u16(14),
-                     u32(16), static_cast<std::int32_t>(u32(24)), static_cast<std::int32_t>(u32(28))};
+    return header;
 }
 
 /// Dots per inch from a header's pixels per metre; a header without a resolution gives the fax's. A header of under
