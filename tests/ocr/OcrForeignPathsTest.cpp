@@ -23,8 +23,8 @@ namespace {
 
 TEST(OcrForeignPaths, APageInAFolderNamedInAnotherEncodingIsRecognisedAndKeptThere)
 {
-    // Latin-1 "Grüße", a sequence cut short, and a byte that never starts one.
-    for (const QByteArray& name : {QByteArray("Gr\xFC\xDF" "e"), QByteArray("fax\xC3-"), QByteArray("\xFF")}) {
+    // Latin-1 "Grün", a sequence cut short, and a byte that never starts one.
+    for (const QByteArray& name : {QByteArray("Gr\xFCn"), QByteArray("fax\xC3-"), QByteArray("\xFF")}) {
         const NativeFolder folder(name);
         WriteNativeFile(folder.Native("FX000120.fxs"), ReadFile(InvoiceFax()));
 
