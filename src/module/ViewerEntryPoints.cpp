@@ -26,6 +26,10 @@ BOOL ViewFaxCheckExit(void)
     const CMutantDocTemplate* viewer = GetViewTemplatePtr();
     if (!viewer || !viewer->GetFrameWnd())
         return TRUE;
+    // A close during print preview ends the preview alone, as the Close box does. The host is leaving, so the preview
+    // ends first, before any mode changes under it, and the frame then closes.
+    if (viewer->GetFrameWnd()->IsInPreviewMode())
+        SendMessage(viewer->GetFrameWnd(), WM_CLOSE);
     // Recognised text or regions would take the Close box for Return to Viewer; they go first, asked about as there.
     // A running recognition is the Close box's to ask about.
     if (auto* frame = dynamic_cast<COcrFrame*>(viewer->GetFrameWnd());

@@ -318,10 +318,10 @@ protected:
     {
         // The viewer goes, and its changes with it, so that the next seed starts afresh.
         m_closing = true;
-        // A close during Print Preview ends the preview alone, as the user's close box does.
-        for (CFrameWnd* frame : {static_cast<CFrameWnd*>(Frame()), Designer()})
-            if (Usable(frame) && frame->findChild<CPrintPreviewView*>())
-                (void)SendMessage(frame, WM_CLOSE);
+        // A close during the designer's Print Preview ends the preview alone, as the user's close box does. The
+        // viewer's exit check closes the viewer in whatever state it was left.
+        if (CFrameWnd* designer = Designer(); Usable(designer) && designer->findChild<CPrintPreviewView*>())
+            (void)SendMessage(designer, WM_CLOSE);
         EXPECT_TRUE(ViewFaxCheckExit()) << WindowState(Frame());
         EXPECT_TRUE(DesignCoverCheckExit());
         AnswerUnannounced({});
@@ -339,12 +339,13 @@ protected:
             return "no frame";
         const CView* view = frame->GetActiveView();
         const auto* recognising = dynamic_cast<const COcrFrame*>(frame);
-        return QString("the frame is %1, %2, showing %3%4%5")
+        return QString("the frame is %1, %2, showing %3%4%5%6")
             .arg(frame->isVisible() ? "visible" : "hidden")
             .arg(frame->isEnabled() ? "enabled" : "disabled")
             .arg(view ? view->metaObject()->className() : "no view")
-            .arg(frame->findChild<CPrintPreviewView*>() ? ", with a print preview" : "")
+            .arg(frame->IsInPreviewMode() ? ", in print preview" : "")
             .arg(recognising && recognising->IsJobBusy() ? ", recognising" : "")
+            .arg(recognising ? QString(", in mode %1").arg(static_cast<int>(recognising->GetMode())) : QString())
             .toStdString();
     }
 
