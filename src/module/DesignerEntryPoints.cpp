@@ -86,6 +86,10 @@ BOOL DesignCoverCheckExit(void)
     const CMutantDocTemplate* designer = GetCoverTemplatePtr();
     if (!designer || !designer->GetFrameWnd())
         return TRUE;
+    // A close during print preview ends the preview alone, as the Close box does; the host is leaving, so the preview
+    // ends first and the designer then closes.
+    if (designer->GetFrameWnd()->IsInPreviewMode())
+        SendMessage(designer->GetFrameWnd(), WM_CLOSE);
     // The designer asks about unsaved changes, as when the user closes it.
     SendMessage(designer->GetFrameWnd(), WM_CLOSE);
     return designer->GetFirstDocument() ? FALSE : TRUE;

@@ -17,6 +17,7 @@
 #include "tests/support/FileDialogs.h"
 #include "tests/support/FileFault.h"
 #include "tests/support/Input.h"
+#include "tests/support/PrintJobs.h"
 #include "tests/support/Repaint.h"
 #include "tests/support/TestFiles.h"
 
@@ -31,6 +32,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include <cstring>
@@ -207,9 +209,21 @@ TEST_F(DesignerHost, DesignCoverOpensInTheKeptFrameAndCheckExitTellsWhetherItClo
 
     CBaseDoc& document = Document(*frame);
     document.AddObject(std::make_shared<CBox>(CRect{500, 500, 600, 600}, &document));
+    // A print preview takes the frame's close for its own end; the host's check still asks and closes. Without a
+    // printer the preview first asks for one, to a file here.
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_NE(file, nullptr);
+        file->setText(ScratchPath("preview.pdf"));
+        PrintFrom(dialog);
+    });
+    ASSERT_TRUE(frame->SendCommand(Cmd::FilePrintPreview));
+    ProcessEvents();
+    ASSERT_TRUE(frame->IsInPreviewMode());
     ExpectMessageBox(ChangedPrompt, BoxAnswer::Cancel);
     EXPECT_FALSE(DesignCoverCheckExit());
     EXPECT_TRUE(IsWindow(frame));
+    EXPECT_FALSE(frame->IsInPreviewMode());
     ExpectMessageBox(ChangedPrompt, BoxAnswer::No);
     EXPECT_TRUE(DesignCoverCheckExit());
     EXPECT_EQ(Frame(), nullptr);
