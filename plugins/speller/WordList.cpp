@@ -2,8 +2,8 @@
 
 #include <kvxview/engines/SpellerEngine.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include "NativeFile.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -30,9 +30,9 @@ constexpr qsizetype LongestLine = 255;
 constexpr qint64 LargestList = SPELLER_MAX_USER_WORDS * (LongestLine + 2) + 2;
 
 /// The lists that some record holds, by path. A list goes with its last record.
-std::map<QString, std::weak_ptr<SharedWordList>>& OpenLists()
+std::map<QByteArray, std::weak_ptr<SharedWordList>>& OpenLists()
 {
-    static std::map<QString, std::weak_ptr<SharedWordList>> lists;
+    static std::map<QByteArray, std::weak_ptr<SharedWordList>> lists;
     return lists;
 }
 
@@ -50,10 +50,13 @@ mode_t CurrentUmask()
 }
 
 /// One key for one file, however the path was spelt.
-QString ListKey(const QString& path)
+QByteArray ListKey(const QByteArray& path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(path.constData(), error);
+    if (!error)
+        return QByteArray(canonical.c_str());
+    return QByteArray(std::filesystem::absolute(path.constData(), error).lexically_normal().c_str());
 }
 
 } // namespace
@@ -90,19 +93,16 @@ QByteArray WriteWordList(const Words& words)
     return bytes;
 }
 
-std::int32_t ReadWordListFile(const QString& path, Words* words)
+std::int32_t ReadWordListFile(const QByteArray& path, Words* words)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
+    if (!Exists(path))
         return SPELLER_CANNOT_FIND_DICTIONARY;
     // A list that is there but cannot be read is no list to use, and stays as it is: taken for a missing one, it
     // would be made anew, empty, over the user's words.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileStart(path, LargestList + 1);
+    if (!bytes || bytes->size() > LargestList)
         return SPELLER_INVALID_FORMAT;
-    const QByteArray bytes = file.read(LargestList + 1);
-    if (bytes.size() > LargestList)
-        return SPELLER_INVALID_FORMAT;
-    std::optional<Words> read = ParseWordList(bytes);
+    std::optional<Words> read = ParseWordList(*bytes);
     if (!read)
         return SPELLER_INVALID_FORMAT;
     if (words != nullptr)
@@ -110,11 +110,11 @@ std::int32_t ReadWordListFile(const QString& path, Words* words)
     return SPELLER_OK;
 }
 
-std::int32_t SharedWordList::Open(const QString& path, std::shared_ptr<SharedWordList>* list)
+std::int32_t SharedWordList::Open(const QByteArray& path, std::shared_ptr<SharedWordList>* list)
 {
-    const QString key = ListKey(path);
+    const QByteArray key = ListKey(path);
     std::shared_ptr<SharedWordList> held = OpenLists()[key].lock();
-    if (held && QFileInfo(path).isFile()) {
+    if (held && IsFile(path)) {
         const std::int32_t code = held->Reload();
         if (code != SPELLER_OK)
             return code;
@@ -136,11 +136,11 @@ constexpr int MaxLinkDepth = 40;
 
 /// The file at the end of a chain of symbolic links, whether or not it is there: a list kept elsewhere through a
 /// link is written where it lies, and the link stays.
-QByteArray FollowLinks(const QString& path)
+QByteArray FollowLinks(const QByteArray& path)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::path followed = fs::absolute(QFile::encodeName(path).constData(), error);
+    fs::path followed = fs::absolute(path.constData(), error);
     for (int depth = 0; depth < MaxLinkDepth; ++depth) {
         const fs::path next = fs::read_symlink(followed, error);
         if (error)
@@ -170,7 +170,7 @@ enum class Replace { Always, OnlyWhenMissing };
 /// over it, so that a write cut short anywhere leaves the old list or the new one. The draft is named as the module
 /// names its own, hidden and with no extension, so that nothing takes it for a list should it be left behind.
 /// OnlyWhenMissing leaves a file that another process has made meanwhile as it is, and counts that as done.
-bool ReplaceFile(const QString& path, const QByteArray& bytes, Replace replace = Replace::Always)
+bool ReplaceFile(const QByteArray& path, const QByteArray& bytes, Replace replace = Replace::Always)
 {
     const QByteArray target = FollowLinks(path);
     const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
@@ -220,9 +220,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Replace replace =
 /// the one before it wrote. Without a file there is nothing to hold.
 class ListLock {
 public:
-    explicit ListLock(const QString& path)
+    explicit ListLock(const QByteArray& native)
     {
-        const QByteArray native = QFile::encodeName(path);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
             if (descriptor < 0)
@@ -256,7 +255,7 @@ private:
 
 } // namespace
 
-std::int32_t SharedWordList::CreateFile(const QString& path)
+std::int32_t SharedWordList::CreateFile(const QByteArray& path)
 {
     // Two processes may both find the list missing: the second must not empty what the first has begun to fill.
     return ReplaceFile(path, {}, Replace::OnlyWhenMissing) ? SPELLER_OK : SPELLER_CANNOT_WRITE;
@@ -275,7 +274,7 @@ void SharedWordList::Take(Words words)
 
 std::int32_t SharedWordList::Reload()
 {
-    if (!QFileInfo(m_path).exists())
+    if (!Exists(m_path))
         return SPELLER_OK;
     Words words;
     const std::int32_t code = ReadWordListFile(m_path, &words);
