@@ -590,6 +590,15 @@ private:
                     return;
         }
         m_log.Note("rasterize into " + QFileInfo(fax).fileName());
+        // The user may have saved the cover under the fax's name; its fax would take its place, which is refused.
+        if (IsSameFile(cover, fax)) {
+            const Bytes before = ReadFile(cover);
+            EXPECT_FALSE(rasterize_cover(nullptr, QFile::encodeName(data).constData(),
+                                         QFile::encodeName(fax).constData(), 0, nullptr))
+                << "The fax took the place of its cover";
+            EXPECT_TRUE(ReadFile(cover) == before) << "The cover changed when its fax was refused";
+            return;
+        }
         if (rasterize_cover(nullptr, QFile::encodeName(data).constData(), QFile::encodeName(fax).constData(), 0,
                             nullptr)) {
             m_replaceable.insert(fax);
