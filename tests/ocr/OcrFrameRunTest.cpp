@@ -7,6 +7,7 @@
 #include "platform/window/Messaging.h"
 #include "support/FileSet.h"
 #include "tests/ocr/OcrFrameFixture.h"
+#include "tests/support/PrintJobs.h"
 #include "tests/support/RunTool.h"
 
 #include "view/frames/ButtonScrollBar.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -289,6 +291,23 @@ TEST_F(OcrFrameTest, TheCloseBoxAndTheEngineNoticesEndTheModesButNotTheFrame)
     ASSERT_TRUE(Command(Cmd::OcrCurrentPage));
     ASSERT_EQ(frame->GetMode(), FrameMode::Text);
     const QStringList textMenus = MenuTitles();
+    // During a print preview, started from the page above the text, the Close box ends the preview alone, asking
+    // nothing, and the mode stays.
+    frame->SetActiveView(frame->GetImagePane());
+    // Without a printer the preview first asks for one, to a file here.
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_NE(file, nullptr);
+        file->setText(ScratchPath("preview.pdf"));
+        PrintFrom(dialog);
+    });
+    ASSERT_TRUE(Command(Cmd::FilePrintPreview));
+    ASSERT_TRUE(frame->IsInPreviewMode());
+    EXPECT_FALSE(frame->close());
+    DeliverPosted();
+    EXPECT_FALSE(frame->IsInPreviewMode());
+    EXPECT_EQ(frame->GetMode(), FrameMode::Text);
+    EXPECT_EQ(MenuTitles(), textMenus);
     ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Cancel);
     frame->close();
     DeliverPosted();

@@ -3,6 +3,7 @@
 
 #include "tests/ocr/OcrFrameFixture.h"
 
+#include "platform/window/Menu.h"
 #include "view/bars/TabScrollBar.h"
 #include "view/frames/ButtonScrollBar.h"
 #include "view/frames/DLLScrollBar.h"
@@ -78,6 +79,17 @@ TEST_F(OcrPageViewTest, RegionModeDrawsSelectsTypesAndDeletesRegionsWithTheMouse
     Enter(AfterOcrAction::CopyToClipboard, true);
     ASSERT_EQ(frame->GetMode(), FrameMode::Region);
     COcrJob& job = *frame->GetJob();
+    // Edit > Delete Region names its own key, Del, not the accelerator of cut whose command it shares; File > Open
+    // shows the frame's accelerator.
+    const auto shown = [this](CommandId id) {
+        CCommandAction* item = FindCommandAction(*frame->menuBar(), id);
+        auto* menu = item ? qobject_cast<CMenu*>(item->parent()) : nullptr;
+        if (menu)
+            menu->Refresh();
+        return menu ? item->text() : QString();
+    };
+    EXPECT_EQ(shown(Cmd::EditCut), "&Delete Region\tDel");
+    EXPECT_EQ(shown(Cmd::FileOpen), "&Open...\tCtrl+O");
     ASSERT_TRUE(Command(Cmd::OcrSelectRegion));
     EXPECT_TRUE(COcrJob::IsRegionTool());
 
@@ -100,24 +112,36 @@ TEST_F(OcrPageViewTest, RegionModeDrawsSelectsTypesAndDeletesRegionsWithTheMouse
     MouseMove(*view, At({line.left, line.bottom + 200}));
     EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor) << "the arrow away from the regions";
 
-    // A drag of the selected region's bottom-right handle resizes it; a drag inside it moves it.
-    const CRect drawn = job.GetRegion(0)->m_rect;
-    // The region's rectangle goes through the view's pixels: an edge may land one of them off.
-    const int pixel = document->GetCurrentPage()->GetPageSize().cx / view->GetImageDisplaySize().cx + 1;
-    const auto near = [pixel](int a, int b) { return std::abs(a - b) <= pixel; };
-    const CPoint corner = At(drawn.BottomRight()) - CSize{2, 2};
-    Drag(*view, {corner, corner + CSize{10, 20}, corner + CSize{30, 60}});
-    const CRect resized = job.GetRegion(0)->m_rect;
-    EXPECT_TRUE(near(resized.left, drawn.left) && near(resized.top, drawn.top));
-    EXPECT_GT(resized.right, drawn.right + pixel);
-    EXPECT_GT(resized.bottom, drawn.bottom + pixel);
-    const CPoint centre = At({(resized.left + resized.right) / 2, (resized.top + resized.bottom) / 2});
-    Drag(*view, {centre, centre + CSize{0, 20}, centre + CSize{0, 40}});
-    const CRect moved = job.GetRegion(0)->m_rect;
-    EXPECT_GT(moved.top, resized.top + pixel);
-    EXPECT_TRUE(near(moved.left, resized.left));
-    EXPECT_EQ(moved.Size(), resized.Size());
-    const CPoint middle = At({(moved.left + moved.right) / 2, (moved.top + moved.bottom) / 2});
+    // A drag of the selected region's bottom-right handle resizes it and a drag inside it moves it, each by the view
+    // pixels dragged at the page's scale; the other edges stay, and a press that does not move changes nothing.
+    const CSize page = document->GetCurrentPage()->GetPageSize();
+    for (const CommandId zoom : {Cmd::View100, Cmd::View50, Cmd::ViewWholePage}) {
+        SCOPED_TRACE(FindCommand(zoom)->text);
+        ASSERT_TRUE(view->SendCommand(zoom));
+        ProcessEvents();
+        const CSize display = view->GetImageDisplaySize();
+        const auto onPage = [&](CSize by) {
+            return CSize{static_cast<int>(std::int64_t{by.cx} * page.cx / display.cx),
+                         static_cast<int>(std::int64_t{by.cy} * page.cy / display.cy)};
+        };
+        const CRect drawn = job.GetRegion(0)->m_rect;
+        const CPoint corner = At(drawn.BottomRight()) - CSize{2, 2};
+        Drag(*view, {corner, corner + CSize{10, 20}, corner + CSize{30, 60}});
+        const CRect resized = job.GetRegion(0)->m_rect;
+        EXPECT_EQ(resized, CRect::FromCorners(drawn.TopLeft(), drawn.BottomRight() + onPage({30, 60})));
+        const CPoint centre = At(resized.Center());
+        Drag(*view, {centre, centre + CSize{0, 20}, centre + CSize{0, 40}});
+        const CRect moved = job.GetRegion(0)->m_rect;
+        EXPECT_EQ(moved, resized + onPage({0, 40}));
+        const CPoint middle = At(moved.Center());
+        Drag(*view, {middle, middle + CSize{-20, 8}, middle + CSize{-30, 10}});
+        const CRect left = job.GetRegion(0)->m_rect;
+        EXPECT_EQ(left, moved + onPage({-30, 10}));
+        Click(*view, At(left.Center()));
+        Click(*view, At(left.BottomRight()) - CSize{2, 2});
+        EXPECT_EQ(job.GetRegion(0)->m_rect, left);
+    }
+    const CPoint middle = At(job.GetRegion(0)->m_rect.Center());
     Click(*view, middle);
     ASSERT_TRUE(job.HasSelectedRegion());
 
@@ -160,6 +184,16 @@ TEST_F(OcrPageViewTest, TextModeOffersTheZoomKeepsItOnResizeAndHasBarsOfItsOwn)
 {
     Enter(AfterOcrAction::EditText, false);
     ASSERT_EQ(frame->GetMode(), FrameMode::Text);
+
+    // The View menu zooms the page view above while the text view is active, and its check follows the page's zoom.
+    ASSERT_EQ(frame->GetActiveView(), frame->GetTextView());
+    ChooseMenuItem(*frame, "View/50%");
+    EXPECT_EQ(view->GetResolution(), ZoomCode::Half);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetTextView());
+    auto* zoomMenu = qobject_cast<CMenu*>(FindCommandAction(*frame->menuBar(), Cmd::View50)->parent());
+    ASSERT_NE(zoomMenu, nullptr);
+    zoomMenu->Refresh();
+    EXPECT_THAT(Checked(*zoomMenu), testing::ElementsAre("&50%"));
 
     ASSERT_TRUE(view->SendCommand(Cmd::ViewPageWidth));
     QStringList items;

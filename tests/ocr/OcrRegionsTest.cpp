@@ -166,7 +166,7 @@ TEST_F(OcrRegionsTest, RegionsMoveResizeAndGo)
     EXPECT_EQ(regions.GetRegion(-1), nullptr);
 }
 
-TEST_F(OcrRegionsTest, APressThatDoesNotMoveLeavesTheRegionWhateverTheRounding)
+TEST_F(OcrRegionsTest, AtAScaleThatRoundsADragMovesByItsPixelsAndAPressByNothing)
 {
     // At 0.3 the maps round, so that the region's rectangle shown and mapped back is another one.
     regions.SetDisplaySize(300, 420);
@@ -177,6 +177,14 @@ TEST_F(OcrRegionsTest, APressThatDoesNotMoveLeavesTheRegionWhateverTheRounding)
     Click(view, {30, 30});
     EXPECT_TRUE(view.lastUp);
     EXPECT_EQ(RegionRect(0), made);
+
+    // Straight down by 30 view pixels is 100 page pixels, and the left edge stays where it was.
+    Drag(view, {{30, 30}, {30, 45}, {30, 60}});
+    EXPECT_EQ(RegionRect(0), made + CSize(0, 100));
+    // The bottom-right handle dragged by (9, 6) moves only its own edges, by 30 and 20.
+    const CRect shown = regions.PageToView(RegionRect(0));
+    Drag(view, {shown.BottomRight() - CSize{1, 1}, shown.BottomRight() + CSize{8, 5}});
+    EXPECT_EQ(RegionRect(0), CRect::FromCorners(made.TopLeft() + CSize(0, 100), made.BottomRight() + CSize(30, 120)));
 }
 
 TEST_F(OcrRegionsTest, ALostCaptureEndsTheDragAsAReleaseAtTheLastPoint)

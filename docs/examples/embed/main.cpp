@@ -1,19 +1,29 @@
 // A complete host that embeds the fax viewer in a window of its own. It uses only the public headers.
 //
 //     embed-example FILE...
+//     embed-example [--recognise] [--print] FILE...
 //
 // A double click shows the next file; the right button opens a menu of zooms and switches.
+//
+// With --recognise the host has every page of the files read as text, which the module saves beside the first file,
+// and writes that text to standard output. With --print it prints the files on the default printer, one job, with
+// the first file's name and the sheet's number at the foot of each sheet. Either shows no window.
 
 #include <kvxview/Application.h>
 #include <kvxview/EmbeddedViewer.h>
 #include <kvxview/HostMessages.h>
+#include <kvxview/Ocr.h>
+#include <kvxview/Print.h>
 #include <kvxview/Viewer.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QResizeEvent>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -95,14 +105,85 @@ private:
     std::vector<QByteArray> m_names;
 };
 
+/// The record list of the files, of item type `type`; null when a path is too long for a record.
+HGLOBAL RecordsOf(const QStringList& files, DWORD type)
+{
+    HGLOBAL records = PEHandle_New(0, QFile::encodeName(files.front()).constData(), type);
+    for (qsizetype file = 1; records && file < files.size(); ++file) {
+        if (!PEHandle_Add(records, 0, QFile::encodeName(files[file]).constData(), type)) {
+            PEHandle_Delete(records);
+            records = 0;
+        }
+    }
+    return records;
+}
+
+/// Recognises the pages of the files into plain text and writes the text out. The module names the text file after
+/// the first file: its path less the extension, with the last character made "0", and ".txt".
+bool Recognise(const QStringList& files)
+{
+    constexpr WORD PlainText = 103;
+    const HGLOBAL records = RecordsOf(files, 14);
+    if (!records)
+        return false;
+    const BOOL recognised = KVXVIEW_OcrFaxEvent(records, nullptr, PlainText, nullptr, FALSE, FALSE);
+    PEHandle_Delete(records);
+    if (!recognised)
+        return false;
+    const QFileInfo first(files.front());
+    QString base = first.path() + '/' + first.completeBaseName();
+    base.back() = '0';
+    QFile text(base + ".txt");
+    if (!text.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = text.readAll();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    return true;
+}
+
+/// Hears how the print job goes, and ends it when it has.
+class PrintWatch : public QWidget {
+public:
+    bool printed = false;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        const auto* message = kvx::CHostMessageEvent::From(event);
+        if (!message || message->message != kvx::HostMessage::PrintNotify ||
+            message->wParam == kvx::PrintNotify::PagePrinted)
+            return;
+        printed = message->wParam == kvx::PrintNotify::Done;
+        KVXVIEW_PrintFaxEventDone();
+        QApplication::quit();
+    }
+};
+
+/// Prints the files as one job on a worker of the module, and waits until it has ended.
+bool Print(const QStringList& files)
+{
+    const HGLOBAL items = RecordsOf(files, 0);
+    if (!items)
+        return false;
+    const QByteArray footer = QFile::encodeName(QFileInfo(files.front()).fileName()) + " - sheet @P";
+    PrintWatch watch;
+    // The list is the module's from here on, whatever the answer.
+    if (!KVXVIEW_PrintFaxEvent(items, 0, FALSE, nullptr, footer.constData(), &watch))
+        return false;
+    QApplication::exec();
+    return watch.printed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QStringList files = QApplication::arguments().mid(1);
+    QStringList files = QApplication::arguments().mid(1);
+    const bool recognise = files.removeAll("--recognise") > 0;
+    const bool print = files.removeAll("--print") > 0;
     if (files.isEmpty()) {
-        std::fputs("Usage: embed-example FILE...\n", stderr);
+        std::fputs("Usage: embed-example [--recognise] [--print] FILE...\n", stderr);
         return 2;
     }
     int status = 0;
@@ -110,6 +191,17 @@ int main(int argc, char* argv[])
         // The module needs the host's application object, made before it starts.
         kvx::CWinApp host;
         InitJNView();
+        if (recognise || print) {
+            if (recognise && !Recognise(files)) {
+                std::fputs("embed-example: the pages were not recognised\n", stderr);
+                return 1;
+            }
+            if (print && !Print(files)) {
+                std::fputs("embed-example: the files were not printed\n", stderr);
+                return 1;
+            }
+            return 0;
+        }
         ViewerHolder holder(files);
         holder.setWindowTitle("Embedded fax viewer");
         holder.show();

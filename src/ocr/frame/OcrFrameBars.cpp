@@ -91,6 +91,21 @@ bool COcrFrame::MapBarsAndLink()
 {
     MapCommand(Cmd::OcrToolbars, &COcrFrame::OnOcrToolbars, [this] { return m_ocrBars && !IsJobBusy(); });
     MapCommand(Cmd::OcrSelectPages, &COcrFrame::OnOcrSelectPages);
+    // Text mode's View menu zooms the page above the text, also while the text view is active and the commands come
+    // here past it.
+    const auto zoomsPage = [this] {
+        CView* page = GetImagePane();
+        return m_mode == FrameMode::Text && page && GetActiveView() != page;
+    };
+    MapCommandWhile(
+        {Cmd::View100, Cmd::View50, Cmd::View25, Cmd::ViewWholePage, Cmd::ViewPageWidth}, zoomsPage,
+        [this](CommandId id) { (void)GetImagePane()->SendCommand(id); },
+        [this](CCmdUI& ui) {
+            const CCmdUI page = GetImagePane()->QueryCommand(ui.Id());
+            ui.Enable(page.IsEnabled());
+            if (page.IsCheckable())
+                ui.SetCheck(page.IsChecked());
+        });
     MapMessage(WM_OCRTEXTNOTIFY, &COcrFrame::OnTextViewNotify);
     return true;
 }

@@ -113,6 +113,19 @@ CRect COcrRegions::ViewToPage(const CRect& rect) const
     return CRect::FromCorners(ViewToPagePoint(rect.TopLeft()), ViewToPagePoint(rect.BottomRight()));
 }
 
+CRect COcrRegions::DraggedOnPage(const CRect& pageRect, const CRect& from, const CRect& to) const
+{
+    // Each edge moves by the view pixels that it was dragged, at the page's scale. Mapping the dragged rectangle back
+    // as a whole would round every edge down, so that even one that did not move would land up to a view pixel off.
+    const bool maps = CanMap();
+    const CSize display = MapDisplaySize();
+    const auto x = [&](int by) { return maps ? Scale(by, m_pageSize.cx, display.cx) : by; };
+    const auto y = [&](int by) { return maps ? Scale(by, m_pageSize.cy, display.cy) : by; };
+    return CRect{pageRect.left + x(to.left - from.left), pageRect.top + y(to.top - from.top),
+                 pageRect.right + x(to.right - from.right), pageRect.bottom + y(to.bottom - from.bottom)}
+        .Normalized();
+}
+
 CPoint COcrRegions::ClampToDisplay(CPoint point) const
 {
     if (m_displaySize.cx > 0 && m_displaySize.cy > 0) {
@@ -318,6 +331,7 @@ bool COcrRegions::TrackRegion(CPoint point)
     if (!CWnd::GetCapture() && m_tracker.BeginResize(point)) {
         m_view->SetCapture();
         m_drag = Drag::Resize;
+        m_dragStartRect = viewRect;
         m_lastResult = true;
     }
     return true;
@@ -333,7 +347,7 @@ bool COcrRegions::EndMove()
     // A press that did not move leaves the region where it is, whatever the rounding of the maps.
     if (m_dragRect == m_dragStartRect)
         return true;
-    const CRect moved = ViewToPage(m_dragRect);
+    const CRect moved = DraggedOnPage(region.m_rect, m_dragStartRect, m_dragRect);
     if (moved == region.m_rect)
         return true;
     const CRect old = region.m_rect;
@@ -353,6 +367,8 @@ bool COcrRegions::EndResize()
     std::optional<CClientDC> dc;
     if (m_view)
         dc.emplace(*m_view);
+    // Before the end puts the edges in order: a handle dragged past the opposite edge carries its own edge there.
+    const CRect dragged = m_tracker.m_rect;
     const bool changed = m_tracker.EndResize(dc ? &*dc : nullptr);
     dc.reset();
     if (!changed || m_selected < 0)
@@ -360,7 +376,7 @@ bool COcrRegions::EndResize()
     g_regionTool = Tool::Resize;
     COcrZone& region = m_regions[static_cast<std::size_t>(m_selected)];
     const CRect old = region.m_rect;
-    region.m_rect = ViewToPage(m_tracker.m_rect);
+    region.m_rect = DraggedOnPage(old, m_dragStartRect, dragged);
     if (!IsRegionValid(region.m_rect, m_selected))
         region.m_rect = old;
     InvalidateRegion(m_selected);

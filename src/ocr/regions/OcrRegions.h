@@ -102,6 +102,8 @@ private:
     [[nodiscard]] CRegionTypeBar* TypeBar() const;
     [[nodiscard]] CSize MapDisplaySize() const;
     [[nodiscard]] bool CanMap() const;
+    /// Region rectangle `pageRect` after a drag has taken its view rectangle `from` to `to`.
+    [[nodiscard]] CRect DraggedOnPage(const CRect& pageRect, const CRect& from, const CRect& to) const;
     [[nodiscard]] int HitTestRegion(CPoint pagePoint) const;
     [[nodiscard]] static bool RegionsOverlap(const CRect& a, const CRect& b);
     /// Whether `rect` may be the rectangle of region `self` (-1 for a new one).
@@ -134,7 +136,7 @@ private:
     CPoint m_dragStart;     ///< band: page point where it began
     CPoint m_dragLast;      ///< band: last page point; move: last view point
     CRect m_dragRect;       ///< band and move: the outline drawn now, in view coordinates
-    CRect m_dragStartRect;  ///< move: where the outline began
+    CRect m_dragStartRect;  ///< move and resize: the region's view rectangle when the drag began
     CRectTracker m_tracker; ///< resize: the tracker being dragged
     bool m_lastResult = true;
 };

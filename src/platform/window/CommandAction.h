@@ -34,8 +34,14 @@ public:
     /// Takes over the state that the command's update handler gives.
     void Refresh();
 
+    /// Whether the key after the tab in the text is the item's own, which a menu shows in place of the frame's
+    /// accelerator for the command.
+    [[nodiscard]] bool HasOwnKeyText() const { return m_ownKeyText; }
+    void SetOwnKeyText(bool own) { m_ownKeyText = own; }
+
 private:
     CommandId m_id;
+    bool m_ownKeyText = false;
 };
 
 } // namespace kvx

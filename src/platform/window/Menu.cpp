@@ -16,8 +16,12 @@ CMenu::CMenu(QWidget* owner, std::span<const MenuItem> items) : QMenu(owner)
 CCommandAction* CMenu::AppendCommand(CommandId id, const QString& text)
 {
     auto* action = new CCommandAction(id, this);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
+        // A key that the menu names for the item, other than the command's own, is what the item does here.
+        const QString key = text.section(u'\t', 1);
+        action->SetOwnKeyText(!key.isEmpty() && key != action->text().section(u'\t', 1));
         action->setText(text);
+    }
     addAction(action);
     return action;
 }
@@ -55,8 +59,9 @@ void CMenu::Refresh()
         if (!item)
             continue;
         item->Refresh();
-        // Only shown here: the key itself belongs to the frame, whether or not a menu lists it.
-        const QKeySequence key = FindAccelerator(*this, item->Id());
+        // Only shown here: the key itself belongs to the frame, whether or not a menu lists it. A key that the menu
+        // names as the item's own stands.
+        const QKeySequence key = item->HasOwnKeyText() ? QKeySequence() : FindAccelerator(*this, item->Id());
         if (!key.isEmpty())
             item->setText(item->text().section(u'\t', 0, 0) + u'\t' + key.toString(QKeySequence::NativeText));
     }

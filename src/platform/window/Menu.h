@@ -13,7 +13,9 @@ namespace kvx {
 /// or `{.text = title, .items = {...}}` for a submenu.
 struct MenuItem {
     CommandId id = {};
-    QString text = {}; ///< Replaces the command table's text when it is not empty.
+    /// Replaces the command table's text when it is not empty. A key after a tab, other than the table's, stands in
+    /// place of the accelerator.
+    QString text = {};
     std::vector<MenuItem> items = {};
 };
 

@@ -119,15 +119,20 @@ TEST_F(CommandRouting, AContextMenuShowsKeyAndPromptAndItsCommandOutlivesIt)
     view->MapCommand(Cut, Logger("cut"));
     SetAccelerators(*frame, std::array{Accelerator{Qt::CTRL | Qt::Key_X, Cut}});
     const QStatusBar* statusBar = frame->statusBar();
+    QStringList texts;
     ExpectMenu([&](QMenu& menu) {
+        for (const QAction* action : menu.actions())
+            texts << action->text();
         QAction* item = menu.actions().first();
-        EXPECT_EQ(item->text(), "Cu&t\tCtrl+X");
         menu.setActiveAction(item);
         EXPECT_EQ(statusBar->currentMessage(), "Cuts the selection");
         PressKey(menu, Qt::Key_Return);
     });
-    CMenu(view, std::array{MenuItem{Cut}}).TrackPopupMenu(view->ClientToScreen({5, 5}));
+    // A text of the menu's own shows the accelerator too, unless it names a key of its own after a tab.
+    CMenu(view, std::array{MenuItem{Cut}, MenuItem{Cut, "Snip"}, MenuItem{Cut, "&Delete Region\tDel"}})
+        .TrackPopupMenu(view->ClientToScreen({5, 5}));
     ProcessEvents();
+    EXPECT_THAT(texts, ElementsAre("Cu&t\tCtrl+X", "Snip\tCtrl+X", "&Delete Region\tDel"));
     EXPECT_THAT(log, ElementsAre("cut"));
     EXPECT_EQ(statusBar->currentMessage(), "");
 }
