@@ -115,7 +115,7 @@ std::string WritePostScript(const Pages& pages)
                       "%%EndSetup\n";
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const std::string number = std::to_string(s + 1);
-        out += "%%Page: " + number + " " + number + "\n";
+        out.append("%%Page: ").append(number).append(" ").append(number).append("\n");
         out += "%%BeginPageSetup\n/Courier-KvxLatin1 findfont 10 scalefont setfont\n%%EndPageSetup\n";
         int y = Height - Margin - 10;
         for (const std::string& text : sheets[s]) {

@@ -105,6 +105,7 @@ std::optional<RecognisedPage> CRecogniser::Recognise(const OneBitImage& image, c
     };
 
     std::vector<PixelBox> boxes;
+    boxes.reserve(regions.size());
     for (const PixelBox& region : regions)
         boxes.push_back(ClipToImage(region, image.width, image.height));
     monitor.zone = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include <unistd.h>
@@ -147,7 +148,7 @@ int MedianCharacterWidth(const RecognisedPage& page)
             break;
         }
     }
-    return std::max(100, static_cast<int>(median * 100 + 0.5));
+    return std::max(100, static_cast<int>(std::lround(median * 100)));
 }
 
 std::string FileHeader(ResultKind kind)

@@ -2,11 +2,12 @@
 
 #include <kvxview/engines/SpellerEngine.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include "NativeFile.h"
+
 #include <QList>
 
 #include <cctype>
+#include <filesystem>
 
 namespace kvxspell {
 
@@ -62,26 +63,30 @@ std::optional<Descriptor> ParseDescriptor(const QByteArray& bytes)
     return descriptor;
 }
 
-QString FindHunspellFiles(const QString& descriptorPath, const QString& dictionary)
+QByteArray FindHunspellFiles(const QByteArray& descriptorPath, const QString& dictionary)
 {
-    const QString beside = QFileInfo(descriptorPath).absolutePath() + QLatin1Char('/') + dictionary;
-    const QString system = QStringLiteral("/usr/share/hunspell/") + dictionary;
-    for (const QString& base : {beside, system}) {
-        if (QFileInfo(base + QStringLiteral(".aff")).isFile() && QFileInfo(base + QStringLiteral(".dic")).isFile())
+    // The name is plain ASCII.
+    const QByteArray name = dictionary.toLatin1();
+    std::error_code error;
+    const QByteArray beside =
+        QByteArray(std::filesystem::absolute(descriptorPath.constData(), error).parent_path().c_str()) + '/' + name;
+    const QByteArray system = "/usr/share/hunspell/" + name;
+    for (const QByteArray& base : {beside, system}) {
+        if (IsFile(base + ".aff") && IsFile(base + ".dic"))
             return base;
     }
     return {};
 }
 
-std::int32_t VerifyDescriptor(const QString& path, Descriptor* descriptor, QString* hunspellBase)
+std::int32_t VerifyDescriptor(const QByteArray& path, Descriptor* descriptor, QByteArray* hunspellBase)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileStart(path, LongestDescriptor + 1);
+    if (!bytes)
         return SPELLER_CANNOT_FIND_DICTIONARY;
-    const std::optional<Descriptor> read = ParseDescriptor(file.read(LongestDescriptor + 1));
+    const std::optional<Descriptor> read = ParseDescriptor(*bytes);
     if (!read)
         return SPELLER_INVALID_FORMAT;
-    const QString base = FindHunspellFiles(path, read->dictionary);
+    const QByteArray base = FindHunspellFiles(path, read->dictionary);
     if (base.isEmpty())
         return SPELLER_CANNOT_FIND_DICTIONARY;
     if (descriptor != nullptr)

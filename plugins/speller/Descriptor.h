@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -20,9 +21,9 @@ struct Descriptor {
 
 /// Where the .aff and .dic of a descriptor lie: beside it, else in the system's Hunspell folder. Empty when either
 /// is missing; else the common path without the extension.
-[[nodiscard]] QString FindHunspellFiles(const QString& descriptorPath, const QString& dictionary);
+[[nodiscard]] QByteArray FindHunspellFiles(const QByteArray& descriptorPath, const QString& dictionary);
 
 /// 0 for a usable descriptor, 1 when it or a Hunspell file is missing, 12 when the file is no descriptor.
-[[nodiscard]] std::int32_t VerifyDescriptor(const QString& path, Descriptor* descriptor, QString* hunspellBase);
+[[nodiscard]] std::int32_t VerifyDescriptor(const QByteArray& path, Descriptor* descriptor, QByteArray* hunspellBase);
 
 } // namespace kvxspell

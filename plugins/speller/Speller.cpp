@@ -6,7 +6,6 @@
 #include <kvxview/engines/SpellerEngine.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -86,9 +85,9 @@ struct Engine {
     std::unique_ptr<QStringDecoder> decoder;
 };
 
-std::map<QString, std::weak_ptr<Engine>>& Engines()
+std::map<QByteArray, std::weak_ptr<Engine>>& Engines()
 {
-    static std::map<QString, std::weak_ptr<Engine>> engines;
+    static std::map<QByteArray, std::weak_ptr<Engine>> engines;
     return engines;
 }
 
@@ -318,7 +317,7 @@ void Clear(SpellerSlotRecord* record)
     record->list = 0;
 }
 
-std::int32_t OpenRecord(SpellerSlotRecord* record, const QString& path, std::int32_t type, const SpellerCharMap* map,
+std::int32_t OpenRecord(SpellerSlotRecord* record, const QByteArray& path, std::int32_t type, const SpellerCharMap* map,
                         bool create)
 {
     if (record == nullptr)
@@ -346,9 +345,9 @@ std::int32_t OpenRecord(SpellerSlotRecord* record, const QString& path, std::int
     return SPELLER_OK;
 }
 
-QString PathOf(const char* path)
+QByteArray PathOf(const char* path)
 {
-    return path == nullptr ? QString() : QFile::decodeName(path);
+    return path == nullptr ? QByteArray() : QByteArray(path);
 }
 
 } // namespace
@@ -377,15 +376,15 @@ int32_t OpenMainDictionary(SpellerBlock* block, const char* path, int32_t)
         return SPELLER_CANNOT_FIND_DICTIONARY;
     CloseMainDictionary(block);
     Descriptor descriptor;
-    QString base;
+    QByteArray base;
     // Hunspell reports no missing file, and rejects every word then: so everything is checked before it loads.
     if (const std::int32_t code = VerifyDescriptor(PathOf(path), &descriptor, &base); code != SPELLER_OK)
         return code;
     std::shared_ptr<Engine> engine = Engines()[base].lock();
     if (!engine) {
         engine = std::make_shared<Engine>();
-        engine->hunspell = std::make_unique<Hunspell>(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
-                                                      QFile::encodeName(base + QStringLiteral(".dic")).constData());
+        engine->hunspell =
+            std::make_unique<Hunspell>(QByteArray(base + ".aff").constData(), QByteArray(base + ".dic").constData());
         engine->encoding = ConverterName(engine->hunspell->get_dict_encoding());
         engine->utf8 = engine->encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
         engine->encoder = std::make_unique<QStringEncoder>(engine->encoding.constData());

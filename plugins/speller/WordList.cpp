@@ -3,8 +3,7 @@
 #include <SafeReplace.h>
 #include <kvxview/engines/SpellerEngine.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include "NativeFile.h"
 
 #include <algorithm>
 #include <map>
@@ -15,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace kvxspell {
 
@@ -25,17 +25,20 @@ constexpr qsizetype LongestLine = 255;
 constexpr qint64 LargestList = SPELLER_MAX_USER_WORDS * (LongestLine + 2) + 2;
 
 /// The lists that some record holds, by path. A list goes with its last record.
-std::map<QString, std::weak_ptr<SharedWordList>>& OpenLists()
+std::map<QByteArray, std::weak_ptr<SharedWordList>>& OpenLists()
 {
-    static std::map<QString, std::weak_ptr<SharedWordList>> lists;
+    static std::map<QByteArray, std::weak_ptr<SharedWordList>> lists;
     return lists;
 }
 
 /// One key for one file, however the path was spelt.
-QString ListKey(const QString& path)
+QByteArray ListKey(const QByteArray& path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(path.constData(), error);
+    if (!error)
+        return QByteArray(canonical.c_str());
+    return QByteArray(std::filesystem::absolute(path.constData(), error).lexically_normal().c_str());
 }
 
 } // namespace
@@ -72,19 +75,16 @@ QByteArray WriteWordList(const Words& words)
     return bytes;
 }
 
-std::int32_t ReadWordListFile(const QString& path, Words* words)
+std::int32_t ReadWordListFile(const QByteArray& path, Words* words)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
+    if (!Exists(path))
         return SPELLER_CANNOT_FIND_DICTIONARY;
     // A list that is there but cannot be read is no list to use, and stays as it is: taken for a missing one, it
     // would be made anew, empty, over the user's words.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileStart(path, LargestList + 1);
+    if (!bytes || bytes->size() > LargestList)
         return SPELLER_INVALID_FORMAT;
-    const QByteArray bytes = file.read(LargestList + 1);
-    if (bytes.size() > LargestList)
-        return SPELLER_INVALID_FORMAT;
-    std::optional<Words> read = ParseWordList(bytes);
+    std::optional<Words> read = ParseWordList(*bytes);
     if (!read)
         return SPELLER_INVALID_FORMAT;
     if (words != nullptr)
@@ -92,11 +92,11 @@ std::int32_t ReadWordListFile(const QString& path, Words* words)
     return SPELLER_OK;
 }
 
-std::int32_t SharedWordList::Open(const QString& path, std::shared_ptr<SharedWordList>* list)
+std::int32_t SharedWordList::Open(const QByteArray& path, std::shared_ptr<SharedWordList>* list)
 {
-    const QString key = ListKey(path);
+    const QByteArray key = ListKey(path);
     std::shared_ptr<SharedWordList> held = OpenLists()[key].lock();
-    if (held && QFileInfo(path).isFile()) {
+    if (held && IsFile(path)) {
         const std::int32_t code = held->Reload();
         if (code != SPELLER_OK)
             return code;
@@ -118,9 +118,9 @@ using kvxsafe::Replace;
 
 /// Writes `bytes` in place of the list at `path`, through its links, so that a write cut short anywhere leaves the old
 /// list or the new one.
-bool ReplaceFile(const QString& path, const QByteArray& bytes, Replace replace = Replace::Always)
+bool ReplaceFile(const QByteArray& path, const QByteArray& bytes, Replace replace = Replace::Always)
 {
-    return kvxsafe::ReplaceFile(QFile::encodeName(path).toStdString(),
+    return kvxsafe::ReplaceFile(path.toStdString(),
                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), replace);
 }
 
@@ -129,9 +129,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Replace replace =
 /// the one before it wrote. Without a file there is nothing to hold.
 class ListLock {
 public:
-    explicit ListLock(const QString& path)
+    explicit ListLock(const QByteArray& native)
     {
-        const QByteArray native = QFile::encodeName(path);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
             if (descriptor < 0)
@@ -165,7 +164,7 @@ private:
 
 } // namespace
 
-std::int32_t SharedWordList::CreateFile(const QString& path)
+std::int32_t SharedWordList::CreateFile(const QByteArray& path)
 {
     // Two processes may both find the list missing: the second must not empty what the first has begun to fill.
     return ReplaceFile(path, {}, Replace::OnlyWhenMissing) ? SPELLER_OK : SPELLER_CANNOT_WRITE;
@@ -184,7 +183,7 @@ void SharedWordList::Take(Words words)
 
 std::int32_t SharedWordList::Reload()
 {
-    if (!QFileInfo(m_path).exists())
+    if (!Exists(m_path))
         return SPELLER_OK;
     Words words;
     const std::int32_t code = ReadWordListFile(m_path, &words);

@@ -19,18 +19,18 @@ using Words = std::vector<QByteArray>;
 [[nodiscard]] QByteArray WriteWordList(const Words& words);
 
 /// 0 when the file reads as a list, 1 when it is missing, 12 when it is no list.
-[[nodiscard]] std::int32_t ReadWordListFile(const QString& path, Words* words);
+[[nodiscard]] std::int32_t ReadWordListFile(const QByteArray& path, Words* words);
 
 /// One list file as the process holds it, shared by every record open on it. Each change reads the file again,
 /// applies itself and replaces the file whole, so that a change of another process is never lost.
 class SharedWordList {
 public:
-    SharedWordList(QString path, Words words) : m_path(std::move(path)) { Take(std::move(words)); }
+    SharedWordList(QByteArray path, Words words) : m_path(std::move(path)) { Take(std::move(words)); }
 
     /// The list of `path`, opened when no record holds it yet: 0, or the code of ReadWordListFile.
-    [[nodiscard]] static std::int32_t Open(const QString& path, std::shared_ptr<SharedWordList>* list);
+    [[nodiscard]] static std::int32_t Open(const QByteArray& path, std::shared_ptr<SharedWordList>* list);
     /// Writes an empty list where none is: 0, or 4 when it cannot be written.
-    [[nodiscard]] static std::int32_t CreateFile(const QString& path);
+    [[nodiscard]] static std::int32_t CreateFile(const QByteArray& path);
 
     [[nodiscard]] const Words& GetWords() const { return m_words; }
     [[nodiscard]] bool Contains(const QByteArray& word) const;
@@ -47,7 +47,7 @@ private:
     [[nodiscard]] std::int32_t Save(const Words& words);
     void Take(Words words);
 
-    QString m_path;
+    QByteArray m_path;
     Words m_words;
     /// The same words, for the check of each word of a text.
     QSet<QByteArray> m_index;

@@ -8,7 +8,6 @@
 #include "support/IniFile.h"
 #include "support/PathUtilities.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -143,8 +142,8 @@ std::int32_t CSpellContext::Open()
         const QString chosen = dialog.GetPathName();
         // A file that verifies but will not open is no more usable than one that does not verify.
         std::int32_t info = 0;
-        const bool verifies = LoadSpeller() && speller::VerifyMainDictionary(
-                                                   QFile::encodeName(ResolvePath(chosen)).constData(), &info) == 0;
+        const bool verifies =
+            LoadSpeller() && speller::VerifyMainDictionary(PathToNative(ResolvePath(chosen)).constData(), &info) == 0;
         if (!verifies || m_main.Open(chosen) != SPELLER_OK) {
             (void)MessageBox(GetErrorText(SPELLER_INVALID_FORMAT) + "  " + Str::SelectValidDictionary.Text(), style);
             m_main.SetFolder(folder);

@@ -2,18 +2,7 @@
 
 #include "platform/files/Paths.h"
 
-#include <QFile>
-
 namespace kvx {
-namespace {
-
-QByteArray EnginePath(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-} // namespace
-
 std::int32_t CSpellDictionary::Open(const QString&)
 {
     return SPELLER_OK;
@@ -27,7 +16,7 @@ std::int32_t CSpellMainDictionary::Open(const QString& path)
         m_lastCode = SPELLER_INVALID_FORMAT;
         return m_lastCode;
     }
-    const QByteArray resolved = EnginePath(ResolvePath(path));
+    const QByteArray resolved = PathToNative(ResolvePath(path));
     std::int32_t info = 0;
     m_lastCode = speller::VerifyMainDictionary(resolved.constData(), &info);
     if (m_lastCode != SPELLER_OK)
@@ -69,12 +58,13 @@ std::int32_t CSpellUserDictionary::OpenOrCreate(const QString& path, SpellerSlot
         return m_lastCode;
     }
     if (type != SPELLER_WORD_LIST) {
-        m_lastCode = speller::CreateUserDictionary(record, EnginePath(ResolveTargetPath(path)).constData(), type,
+        m_lastCode = speller::CreateUserDictionary(record, PathToNative(ResolveTargetPath(path)).constData(), type,
                                                    &g_SpellerCharMap);
     } else {
-        m_lastCode = speller::OpenUserDictionary(record, EnginePath(ResolvePath(path)).constData(), &g_SpellerCharMap);
+        m_lastCode =
+            speller::OpenUserDictionary(record, PathToNative(ResolvePath(path)).constData(), &g_SpellerCharMap);
         if (m_lastCode != SPELLER_OK)
-            m_lastCode = speller::CreateUserDictionary(record, EnginePath(ResolveTargetPath(path)).constData(),
+            m_lastCode = speller::CreateUserDictionary(record, PathToNative(ResolveTargetPath(path)).constData(),
                                                        SPELLER_WORD_LIST, &g_SpellerCharMap);
     }
     m_open = m_lastCode == SPELLER_OK;

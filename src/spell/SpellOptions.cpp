@@ -8,13 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <filesystem>
 
 namespace kvx {
 namespace {
@@ -26,16 +27,28 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy)
     return label;
 }
 
-/// The files of the program directory that match `pattern`, whatever their case, in the order of a sorted list.
-QStringList ProgramFiles(const QString& pattern)
+/// The files of the program directory that end in `extension`, whatever its case, hidden ones left out, in the order
+/// of a sorted list.
+QStringList ProgramFiles(QStringView extension)
 {
-    QStringList names = QDir(GetProgramDirectory()).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QString folder = GetProgramDirectory();
+    QStringList names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(PathToNative(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                                              error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const QString name = PathFromNative(entry->path().filename().c_str());
+        std::error_code kind;
+        if (!name.startsWith(u'.') && name.endsWith(extension, Qt::CaseInsensitive) && entry->is_regular_file(kind))
+            names += name;
+    }
+    names.sort(Qt::CaseInsensitive);
     return names;
 }
 
 QByteArray NativePath(const QString& path)
 {
-    return QFile::encodeName(ResolvePath(path));
+    return PathToNative(ResolvePath(path));
 }
 
 } // namespace
@@ -102,8 +115,8 @@ void RDictionary::FillLists()
 {
     m_main->clear();
     m_user->clear();
-    m_main->addItems(ProgramFiles(QStringLiteral("*.spl")));
-    QStringList lists = ProgramFiles(QStringLiteral("*.dct"));
+    m_main->addItems(ProgramFiles(u".spl"));
+    QStringList lists = ProgramFiles(u".dct");
     // The skip list is the speller's own, whatever case it was stored in.
     lists.removeIf([](const QString& name) { return name.compare(u"skiplist.dct", Qt::CaseInsensitive) == 0; });
     m_user->addItems(lists);

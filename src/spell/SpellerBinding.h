@@ -22,9 +22,12 @@ namespace kvx {
 template <class Signature>
 using SpellerEntry = PluginEntry<FindSpellerEntry, Signature>;
 
-// The wrappers, one per entry of the speller, all of the same kind.
+// The wrappers, one per entry of the speller, all of the same kind. The argument is the entry's C name, which the
+// wrapper declares as its own: an identifier, no expression that parentheses could guard.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KVX_SPELLER_WRAPPER(name, result, parameters)                                                                  \
     inline constexpr SpellerEntry<std::remove_pointer_t<decltype(&::name)>> name{#name};
+// NOLINTEND(bugprone-macro-parentheses)
 namespace speller {
 SPELLER_CALLED_ENTRIES(KVX_SPELLER_WRAPPER)
 SPELLER_UNCALLED_ENTRIES(KVX_SPELLER_WRAPPER)

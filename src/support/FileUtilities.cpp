@@ -2,6 +2,9 @@
 
 #include "platform/files/SafeFile.h"
 
+#include <cerrno>
+#include <cstdio>
+
 namespace kvx {
 
 std::optional<std::int64_t> CopyFileData(CFile& source, CFile& target)
@@ -20,11 +23,18 @@ bool CopyFileByName(const QString& source, const QString& target)
 bool MoveFileReplace(const QString& source, const QString& target)
 {
     const QString from = ResolvePath(source);
-    if (!CopyFileByName(from, target))
+    // When both names lead to one file, the source is already the only copy.
+    if (IsSameFile(from, target))
+        return true;
+    const QString to = ResolveTargetPath(target);
+    if (::rename(PathToNative(from).constData(), PathToNative(to).constData()) == 0)
+        return true;
+    if (errno != EXDEV)
         return false;
-    // When both names lead to one file, the source is now the only copy.
-    if (!IsSameFile(from, target))
-        RemoveFile(from);
+    // Another disk: a whole copy in place first, then the original goes.
+    if (!CopyFileByName(from, to))
+        return false;
+    RemoveFile(from);
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace kvx {
 /// Makes `target` a copy of `source`. A failure leaves an existing target as it was.
 [[nodiscard]] bool CopyFileByName(const QString& source, const QString& target);
 
-/// CopyFileByName(), then deletes the source. A failure leaves both files as they were.
+/// Renames the source over `target`; across disks, CopyFileByName(), then deletes the source. A failure leaves both
+/// files as they were.
 [[nodiscard]] bool MoveFileReplace(const QString& source, const QString& target);
 
 } // namespace kvx

@@ -1,6 +1,7 @@
 #include "tests/ocr/OcrPages.h"
 
 #include "pagefile/graphic/Dib.h"
+#include "platform/files/Paths.h"
 #include "platform/files/RuntimeLibrary.h"
 #include "platform/gdi/Bitmap.h"
 #include "tests/support/RunTool.h"
@@ -108,7 +109,7 @@ void DeliverPosted()
 void RunInModuleFolder(const QString& folder, const std::vector<std::pair<QString, QString>>& plugins,
                        const QString& filter)
 {
-    const std::filesystem::path place = QFile::encodeName(ScratchPath(folder)).toStdString();
+    const std::filesystem::path place = PathToNative(ScratchPath(folder)).toStdString();
     std::filesystem::create_directories(place);
     const QString program = QCoreApplication::applicationFilePath();
     const std::filesystem::path copy = place / QFile::encodeName(QFileInfo(program).fileName()).toStdString();
@@ -122,7 +123,7 @@ void RunInModuleFolder(const QString& folder, const std::vector<std::pair<QStrin
             place / QFile::encodeName(name).toStdString());
 
     const SpawnResult run =
-        Spawn(QFile::decodeName(copy.c_str()), {"--gtest_filter=" + filter}, ScratchPath(folder), {}, 240'000);
+        Spawn(PathFromNative(copy.c_str()), {"--gtest_filter=" + filter}, ScratchPath(folder), {}, 240'000);
     ASSERT_TRUE(run.finished) << "it hung";
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
     EXPECT_TRUE(run.output.contains("[  PASSED  ]") && !run.output.contains("[  PASSED  ] 0 tests"))

@@ -1,10 +1,12 @@
 #include "ocr/engine/IcrBinding.h"
 #include "ocr/engine/OcrEngine.h"
 #include "pagefile/graphic/Dib.h"
+#include "platform/files/Paths.h"
 #include "platform/files/RuntimeLibrary.h"
 #include "platform/gdi/Bitmap.h"
 #include "tests/ocr/OcrPages.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 // What the real engine never does, asked of the scripted one in its place. Each test runs again in a copy of the test
@@ -371,6 +374,30 @@ TEST(OcrScripted, AnOutputKindWithoutAFileEndsTheDocumentItStarted)
     EXPECT_FALSE(engine.GetOutputPath(path));
     engine.Close();
     EXPECT_NE(Log().find("icr_end_document(1)\n"), std::string::npos) << Log();
+}
+
+TEST(OcrScripted, AnEngineInAFolderNamedInAnotherEncodingOpensAndRecognises)
+{
+    // The module's folder, as the system names it, holds a Latin-1 byte.
+    const QString folder = PathFromNative("engine-in-\xFC");
+    if (!ModuleFolder().contains(u"/engine-in-")) {
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        RunInModuleFolder(folder,
+                          {{QStringLiteral("scripted-engine/") + OCR_ENGINE_LIBRARY_NAME, OCR_ENGINE_LIBRARY_NAME}},
+                          QString(test.test_suite_name()) + "." + test.name());
+        // Out of the reach of the scratch folder's own cleaning, which goes by names.
+        std::filesystem::remove_all(PathToNative(ScratchPath(folder)).toStdString());
+        return;
+    }
+    EXPECT_TRUE(ModuleFolder().endsWith(folder + u'/')) << ModuleFolder().toStdString();
+    COcrEngine engine;
+    ASSERT_TRUE(engine.Open());
+    Script("");
+    engine.SetOptions(OCR_OUTPUT_RESULT, OCR_LANGUAGE_ENGLISH, u'~');
+    ASSERT_TRUE(engine.StartMemoryDocument()) << Log();
+    EXPECT_TRUE(engine.RecognizeDib(Page())) << Log();
+    EXPECT_TRUE(engine.Finish());
+    engine.Close();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/spell/OpenContext.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Dictionaries.h"
+#include "tests/support/NativeFiles.h"
 #include "tests/support/Spawn.h"
 #include "tests/support/TestFiles.h"
 
@@ -96,6 +97,26 @@ TEST(SpellContext, FindsItsFilesWhateverTheCaseOfTheirNames)
     EXPECT_EQ(context.AddUserWordAt(CSpellContext::UserListSlot, "kvxmail", 0, 1, nullptr), 0);
     EXPECT_EQ(ReadTextFile(folder + "USER.dct"), "Kelvox\r\nkvxmail\r\n");
     EXPECT_FALSE(QFileInfo::exists(folder + "user.DCT"));
+}
+
+TEST(SpellContext, UsesTheDictionaryAndTheListsOfAFolderNamedInAnotherEncoding)
+{
+    // Latin-1 "Wörter", a sequence cut short, and a byte that never starts one.
+    for (const QByteArray& name : {QByteArray("W\xF6rter"), QByteArray("words\xC3-"), QByteArray("\xFF")}) {
+        const NativeFolder folder(name);
+        WriteNativeFile(folder.Native("USENG.SPL"), AsBytes(DictionaryDescriptor(1, "en_US")));
+        WriteNativeFile(folder.Native("user.DCT"), AsBytes("Kelvox\r\n"));
+        ASSERT_TRUE(g_IniFile.PutString(IniSection::Speller, IniKey::DictionaryFolder, folder.Path()));
+        SetLanguage(1);
+        {
+            CSpellContext context;
+            ASSERT_EQ(context.Open(), 0) << name.toStdString();
+            std::int32_t offset = 0, length = 0, third = 0;
+            EXPECT_EQ(context.CheckText("Kelvox", &offset, &length, &third), 0) << name.toStdString();
+            EXPECT_EQ(context.AddUserWordAt(CSpellContext::UserListSlot, "kvxmail", 0, 1, nullptr), 0);
+        }
+        EXPECT_EQ(ReadNativeFile(folder.Native("user.DCT")), "Kelvox\r\nkvxmail\r\n") << name.toStdString();
+    }
 }
 
 TEST(SpellContext, AsksForADictionaryWhenTheLanguagesIsMissing)

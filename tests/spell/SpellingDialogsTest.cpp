@@ -6,6 +6,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Dictionaries.h"
 #include "tests/support/Input.h"
+#include "tests/support/NativeFiles.h"
 #include "tests/support/TestFiles.h"
 
 #include <kvxview/Spelling.h>
@@ -267,6 +268,22 @@ TEST_F(SpellingDialogs, DictionarySelectionListsTheProgramDirectory)
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->MainList().count(), 0);
         EXPECT_EQ(page->LanguageLabel().text(), "None");
+        ClickButton(sheet, "Cancel");
+    });
+    RunSpellingOptions(nullptr, context, {});
+
+    // A folder whose name is not UTF-8 is listed as well.
+    const NativeFolder foreign("W\xF6rter");
+    WriteNativeFile(foreign.Native("USENG.SPL"), AsBytes(DictionaryDescriptor(1, "en_US")));
+    WriteNativeFile(foreign.Native("words.DCT"), AsBytes("Kelvox\r\n"));
+    ASSERT_TRUE(g_IniFile.PutString(IniSection::Directories, IniKey::Program, foreign.Path()));
+    ExpectDialog<CSpellOptionPropSheet>([](CSpellOptionPropSheet& sheet) {
+        auto* page = dynamic_cast<RDictionary*>(sheet.GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->MainList().count(), 1);
+        EXPECT_EQ(page->MainList().itemText(0), "USENG.SPL");
+        ASSERT_EQ(page->UserList().count(), 1);
+        EXPECT_EQ(page->UserList().itemText(0), "words.DCT");
         ClickButton(sheet, "Cancel");
     });
     RunSpellingOptions(nullptr, context, {});

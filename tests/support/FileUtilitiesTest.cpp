@@ -4,17 +4,31 @@
 #include "tests/support/TestFiles.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace kvx::test {
 
-TEST(MoveFileReplace, AFailureLeavesBothFiles)
+TEST(MoveFileReplace, OnOneDiskRenamesAndAcrossDisksAFailureLeavesBothFiles)
 {
     const QByteArray contents(150'000, 'n');
-    const QString source = WriteTextFile("source", contents);
     const QString target = WriteTextFile("target", "old");
+    {
+        // No byte is written on the source's own disk.
+        const QString source = WriteTextFile("source", contents);
+        const FileFault fault(FileOperation::Write);
+        EXPECT_TRUE(MoveFileReplace(source, target));
+        EXPECT_FALSE(fault.Triggered());
+    }
+    EXPECT_EQ(ReadTextFile(target), contents);
+    EXPECT_EQ(ListFolder(), QStringList{"target"});
+    WriteTextFile("target", "old");
 
+    // Shared memory is another disk than the scratch folder's.
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/kvx-move-XXXXXX"));
+    ASSERT_TRUE(otherDisk.isValid());
+    const QString source = WriteTextFile(otherDisk.filePath("source"), contents);
     for (int nth = 1;; ++nth) {
         const FileFault fault(FileOperation::Write, nth);
         const bool moved = MoveFileReplace(source, target);
@@ -26,6 +40,7 @@ TEST(MoveFileReplace, AFailureLeavesBothFiles)
     }
     EXPECT_EQ(ReadTextFile(target), contents);
     EXPECT_EQ(ListFolder(), QStringList{"target"});
+    EXPECT_FALSE(QFile::exists(source));
 }
 
 TEST(MoveFileReplace, TheOnlyCopySurvivesAMoveOntoItselfOrFromNowhere)

@@ -1,7 +1,8 @@
 #include "tests/support/Spawn.h"
 
+#include "platform/files/Paths.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 
 #include <array>
 #include <vector>
@@ -62,7 +63,7 @@ SpawnResult Spawn(const QString& program, const QStringList& arguments, const QS
     if (!in.IsOpen() || !out.IsOpen() || !err.IsOpen())
         return {};
 
-    std::vector<QByteArray> words{QFile::encodeName(program)};
+    std::vector<QByteArray> words{PathToNative(program)};
     for (const QString& argument : arguments)
         words.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
@@ -75,7 +76,7 @@ SpawnResult Spawn(const QString& program, const QStringList& arguments, const QS
     posix_spawn_file_actions_adddup2(&actions, in.Read(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out.Write(), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.Write(), STDERR_FILENO);
-    const QByteArray directory = QFile::encodeName(folder);
+    const QByteArray directory = PathToNative(folder);
     if (!folder.isEmpty())
         posix_spawn_file_actions_addchdir_np(&actions, directory.constData());
     pid_t child = -1;

@@ -131,6 +131,7 @@ void COcrSetupAfterOcrPage::FillFormats(bool forFile)
     int selected = 0;
     if (forFile) {
         std::vector<int> codes;
+        codes.reserve(static_cast<std::size_t>(OcrFormatCount()));
         for (int row = 0; row < OcrFormatCount(); ++row)
             codes.push_back(OcrFormatCode(row));
         // The list is in the order of the names, where a user looks for a format.

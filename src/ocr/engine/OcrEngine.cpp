@@ -1,7 +1,9 @@
 #include "ocr/engine/OcrEngine.h"
 
 #include "ocr/engine/IcrBinding.h"
+#include "platform/files/Paths.h"
 #include "platform/files/TempFolder.h"
+#include "platform/memory/ByteReader.h"
 #include "platform/window/Messaging.h"
 #include "platform/window/Wnd.h"
 #include "res/Strings.h"
@@ -9,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -52,15 +53,21 @@ struct DibHeader {
 
 std::optional<DibHeader> ReadDibHeader(ByteSpan dib)
 {
-    if (dib.size() < DibHeaderSize)
+    ByteReader reader(dib);
+    DibHeader header;
+    header.size = reader.U32();
+    header.width = reader.I32();
+    header.height = reader.I32();
+    header.planes = reader.U16();
+    header.bitsPerPixel = reader.U16();
+    header.compression = reader.U32();
+    reader.Skip(4); // The image size.
+    header.xPixelsPerMetre = reader.I32();
+    header.yPixelsPerMetre = reader.I32();
+    reader.Skip(DibHeaderSize - reader.Position()); // The colour counts, which the engine is not told of.
+    if (!reader.Ok())
         return std::nullopt;
-    const auto u32 = [dib](std::size_t at) {
-        return static_cast<std::uint32_t>(dib[at]) | static_cast<std::uint32_t>(dib[at + 1]) << 8 |
-               static_cast<std::uint32_t>(dib[at + 2]) << 16 | static_cast<std::uint32_t>(dib[at + 3]) << 24;
-    };
-    const auto u16 = [dib](std::size_t at) { return static_cast<std::uint16_t>(dib[at] | dib[at + 1] << 8); };
-    return DibHeader{u32(0),  static_cast<std::int32_t>(u32(4)),  static_cast<std::int32_t>(u32(8)), u16(12), u16(14),
-                     u32(16), static_cast<std::int32_t>(u32(24)), static_cast<std::int32_t>(u32(28))};
+    return header;
 }
 
 /// Dots per inch from a header's pixels per metre; a header without a resolution gives the fax's. A header of under
@@ -215,8 +222,7 @@ bool COcrEngine::StartMemoryDocument()
     m_outputPath = BuildOutputPath();
     if (m_outputPath.isEmpty())
         return false;
-    m_outputToken =
-        icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, QFile::encodeName(m_outputPath).constData());
+    m_outputToken = icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, PathToNative(m_outputPath).constData());
     if (m_outputToken < 0) {
         m_outputToken = -1;
         FreeTokens();
@@ -472,7 +478,7 @@ void COcrEngine::SaveStyle()
         return;
     const QString stylePath = m_outputPath.left(dot + 1) + QStringLiteral("@fa");
     const std::int32_t token =
-        icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, QFile::encodeName(stylePath).constData());
+        icr::icr_make_io_token(m_handle, OCR_TOKEN_OUTPUT_FILE, PathToNative(stylePath).constData());
     if (token < 0)
         return;
     (void)icr::icr_save_style(m_handle, token);
@@ -516,9 +522,9 @@ bool COcrEngine::ConvertOcrText(const QString& destination, std::int32_t formatC
     if (dot <= 0 || !LoadConverterLibrary())
         return false;
     // The converter finds the ".@dc" and ".@fa" beside the base itself.
-    QByteArray base = QFile::encodeName(m_outputPath.left(dot));
+    QByteArray base = PathToNative(m_outputPath.left(dot));
     std::int32_t code = formatCode;
-    const std::int32_t converted = cventry(base.data(), QFile::encodeName(destination).constData(), &code);
+    const std::int32_t converted = cventry(base.data(), PathToNative(destination).constData(), &code);
     FreeConverterLibrary();
     return converted == 1;
 }

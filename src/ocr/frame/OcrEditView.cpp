@@ -307,7 +307,8 @@ bool COcrEditView::HasSelection() const
 }
 
 void COcrEditView::MapFormatCommand(std::initializer_list<CommandId> ids, int format,
-                                    std::function<void(CRtfEdit&)> apply, std::function<void(CRtfEdit&)> remove)
+                                    const std::function<void(CRtfEdit&)>& apply,
+                                    const std::function<void(CRtfEdit&)>& remove)
 {
     for (const CommandId id : ids) {
         MapCommand(

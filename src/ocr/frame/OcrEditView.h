@@ -74,8 +74,8 @@ protected:
 
 private:
     void MapCommands();
-    void MapFormatCommand(std::initializer_list<CommandId> ids, int format, std::function<void(CRtfEdit&)> apply,
-                          std::function<void(CRtfEdit&)> remove);
+    void MapFormatCommand(std::initializer_list<CommandId> ids, int format, const std::function<void(CRtfEdit&)>& apply,
+                          const std::function<void(CRtfEdit&)>& remove);
     [[nodiscard]] bool HasSelection() const;
     void OnSelChange();
     /// Gives the control the view's width when it waited for the frame to show.

@@ -226,8 +226,9 @@ void COcrView::OnSize(CSize size)
         CGroup3View::OnSize(size);
         return;
     }
-    // The zoom stays as it is; only the view's own scroll bars follow its size.
-    CScrollView::OnSize(size);
+    // The zoom stays as it is; only the view's own scroll bars follow its size, where the
+    // base view would fit the picture to the window anew.
+    CScrollView::OnSize(size); // NOLINT(bugprone-parent-virtual-call)
     Invalidate();
     UpdateWindow();
 }

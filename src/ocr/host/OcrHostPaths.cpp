@@ -1,16 +1,16 @@
 #include "ocr/host/OcrHostPaths.h"
 
 #include "ocr/settings/OcrFormats.h"
+#include "platform/files/File.h"
 #include "platform/files/Paths.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <array>
 
 namespace kvx {
 namespace {
 
 /// The first bytes of a stored ".ocr" file that tell what it is.
-constexpr qint64 ResultSniffBytes = 128;
+constexpr std::size_t ResultSniffBytes = 128;
 
 bool IsSeparator(QChar c)
 {
@@ -51,10 +51,11 @@ QString Extension(StoredOcrKind kind)
 /// A result file of recognition begins, after any blank lines, with a tag, and names the document kind near the start.
 bool IsRecognitionResult(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    CFile file;
+    if (!file.Open(path))
         return false;
-    const QByteArray head = file.read(ResultSniffBytes);
+    std::array<std::uint8_t, ResultSniffBytes> bytes{};
+    const QByteArrayView head = AsChars(std::span(bytes).first(file.Read(bytes)));
     qsizetype start = 0;
     while (start < head.size() && QByteArrayView(" \t\r\n").contains(head[start]))
         ++start;
@@ -95,7 +96,7 @@ OcrOutputFile MakeOcrOutputFile(const QString& base, int formatCode, bool view)
 StoredOcrResult FindOcrResultFile(const QString& base, StoredOcrKind kind)
 {
     const QString path = ResolvePath(base + Extension(kind));
-    if (!QFileInfo::exists(path))
+    if (!FileExists(path))
         return StoredOcrResult::None;
     switch (kind) {
     case StoredOcrKind::Text:

@@ -7,14 +7,13 @@
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
 #include "platform/memory/Windows1252.h"
+#include "support/FileUtilities.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,14 +85,7 @@ bool COcrJob::Run::LoadRecognizedText(const QString& textName)
 void COcrJob::Run::KeepResult(const QString& outputPath) const
 {
     // The result goes beside the fax, over a result kept before; a failure leaves it where it was, unreported.
-    const QByteArray source = PathToNative(outputPath);
-    const QString target = ResolveTargetPath(keepResultName);
-    if (::rename(source.constData(), PathToNative(target).constData()) == 0 || errno != EXDEV)
-        return;
-    // Another disk: a whole copy in place first, then the original goes.
-    const std::optional<Bytes> bytes = ReadWholeFile(outputPath);
-    if (bytes && WriteWholeFile(target, *bytes))
-        (void)::unlink(source.constData());
+    (void)MoveFileReplace(outputPath, keepResultName);
 }
 
 void COcrJob::Run::DeleteTempFiles() const

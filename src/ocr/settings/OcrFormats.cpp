@@ -38,7 +38,8 @@ constexpr std::array<FormatRow, 20> Formats{{
 // Each text's number follows from its code, which is how the formats were numbered from the start.
 static_assert([] {
     for (const FormatRow& row : Formats)
-        if (row.text.number != 35056 + static_cast<int>(row.code) - 101)
+        if (row.text.number !=
+            Str::OcrFormatAmiPro30.number + static_cast<int>(row.code) - static_cast<int>(OcrFormat::AmiPro30))
             return false;
     return true;
 }());

@@ -1,9 +1,14 @@
 #include "platform/files/RuntimeLibrary.h"
 
-#include <QFile>
+#include "platform/files/Paths.h"
+
 #include <QFileInfo>
 
+#include <array>
+#include <climits>
+
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace kvx {
 
@@ -12,10 +17,13 @@ QString ModuleFolder()
     Dl_info info{};
     QString file;
     if (dladdr(reinterpret_cast<const void*>(&ModuleFolder), &info) != 0 && info.dli_fname != nullptr)
-        file = QFile::decodeName(info.dli_fname);
+        file = PathFromNative(info.dli_fname);
     // The system names a program by the argv[0] it was started with, which may be relative to a folder since left.
-    if (!QFileInfo(file).isAbsolute())
-        file = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!QFileInfo(file).isAbsolute()) {
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = readlink("/proc/self/exe", target.data(), target.size());
+        file = length > 0 ? PathFromNative(QByteArrayView(target.data(), length)) : QString();
+    }
     QString folder = QFileInfo(file).absolutePath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -35,7 +43,7 @@ bool CRuntimeLibrary::OpenPath(const QString& path)
         m_error = QStringLiteral("%1 is not an absolute path").arg(path);
         return false;
     }
-    m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    m_handle = dlopen(PathToNative(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (m_handle == nullptr) {
         const char* error = dlerror();
         m_error = error != nullptr ? QString::fromLocal8Bit(error) : path;

@@ -4,6 +4,8 @@
 
 #include <kvxview/Print.h>
 
+#include <QtGlobal>
+
 namespace kvx {
 
 /// The page size of items that have none of their own, in fax pixels.

@@ -183,8 +183,9 @@ bool CPagesPerSheetPicker::event(QEvent* event)
     // choice that the picker opened with.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Past CWnd on purpose: it hands every press to the picker's handlers, and the closing would never run.
         if (!rect().contains(mouse->position().toPoint()))
-            return QWidget::event(event);
+            return QWidget::event(event); // NOLINT(bugprone-parent-virtual-call)
     }
     return CWnd::event(event);
 }
