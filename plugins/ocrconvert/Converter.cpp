@@ -1,9 +1,9 @@
 // The converter's entry: the result file is read whole, converted in memory and written in one replacement.
 
-#include "SafeReplace.h"
 #include "Writers.h"
 
 #include <ResultReader.h>
+#include <SafeReplace.h>
 #include <kvxview/engines/OcrConverter.h>
 
 namespace kvxocrconvert {
@@ -63,12 +63,12 @@ extern "C" OCR_CONVERTER_API int32_t cventry(char* base, const char* destination
     using namespace kvxocrconvert;
     if (base == nullptr || destination == nullptr || format == nullptr)
         return 0;
-    const std::optional<std::string> input = ReadWholeFile(std::string(base) + OCR_CONVERTER_INPUT_EXTENSION);
+    const std::optional<std::string> input = kvxsafe::ReadWholeFile(std::string(base) + OCR_CONVERTER_INPUT_EXTENSION);
     if (!input)
         return 0;
     const std::optional<kvxocr::ResultDocument> document = kvxocr::ReadResult(*input);
     if (!document)
         return 0;
     const std::optional<std::string> output = Convert(BuildPages(*document), *format);
-    return output && ReplaceFile(destination, *output) ? 1 : 0;
+    return output && kvxsafe::ReplaceFile(destination, *output) ? 1 : 0;
 }

@@ -1,25 +1,20 @@
 #include "WordList.h"
 
+#include <SafeReplace.h>
 #include <kvxview/engines/SpellerEngine.h>
 
 #include "NativeFile.h"
-
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <map>
 
 #include <fcntl.h>
-#include <linux/limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <tuple>
-#include <vector>
 
 namespace kvxspell {
 
@@ -34,19 +29,6 @@ std::map<QByteArray, std::weak_ptr<SharedWordList>>& OpenLists()
 {
     static std::map<QByteArray, std::weak_ptr<SharedWordList>> lists;
     return lists;
-}
-
-/// What a new list gets, less the user's umask.
-mode_t NewListMode()
-{
-    return S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-}
-
-mode_t CurrentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 /// One key for one file, however the path was spelt.
@@ -132,87 +114,14 @@ std::int32_t SharedWordList::Open(const QByteArray& path, std::shared_ptr<Shared
 
 namespace {
 
-constexpr int MaxLinkDepth = 40;
+using kvxsafe::Replace;
 
-/// The file at the end of a chain of symbolic links, whether or not it is there: a list kept elsewhere through a
-/// link is written where it lies, and the link stays.
-QByteArray FollowLinks(const QByteArray& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path followed = fs::absolute(path.constData(), error);
-    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
-        const fs::path next = fs::read_symlink(followed, error);
-        if (error)
-            break;
-        followed = followed.parent_path() / next;
-    }
-    return QByteArray(followed.c_str());
-}
-
-/// Hands on the old file's owner, group, mode and access list, as far as this user and the file system allow.
-void InheritPermissions(int descriptor, const QByteArray& oldPath, const struct stat& old)
-{
-    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
-        std::ignore = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
-    std::ignore = ::fchmod(descriptor, old.st_mode & 07777);
-    constexpr const char* AccessList = "system.posix_acl_access";
-    std::vector<char> list(XATTR_SIZE_MAX);
-    const ssize_t size = ::getxattr(oldPath.constData(), AccessList, list.data(), list.size());
-    if (size > 0)
-        std::ignore = ::fsetxattr(descriptor, AccessList, list.data(), static_cast<std::size_t>(size), 0);
-}
-
-/// How a finished draft takes the file's place.
-enum class Replace { Always, OnlyWhenMissing };
-
-/// Writes `bytes` in place of the file at `path`, through its links: a draft beside the file, flushed, then renamed
-/// over it, so that a write cut short anywhere leaves the old list or the new one. The draft is named as the module
-/// names its own, hidden and with no extension, so that nothing takes it for a list should it be left behind.
-/// OnlyWhenMissing leaves a file that another process has made meanwhile as it is, and counts that as done.
+/// Writes `bytes` in place of the list at `path`, through its links, so that a write cut short anywhere leaves the old
+/// list or the new one.
 bool ReplaceFile(const QByteArray& path, const QByteArray& bytes, Replace replace = Replace::Always)
 {
-    const QByteArray target = FollowLinks(path);
-    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
-    std::vector<char> draft;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        const QByteArray name = folder + ".kvx-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-        draft.assign(name.begin(), name.end());
-        draft.push_back('\0');
-        descriptor = ::open(draft.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (descriptor < 0 && errno != EEXIST)
-            return false;
-    }
-    if (descriptor < 0)
-        return false;
-    struct stat old {};
-    if (::stat(target.constData(), &old) == 0)
-        InheritPermissions(descriptor, target, old);
-    else
-        std::ignore = ::fchmod(descriptor, NewListMode() & ~CurrentUmask());
-    bool written = true;
-    for (qsizetype done = 0; written && done < bytes.size();) {
-        const ssize_t count = ::write(descriptor, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        written = count > 0;
-        done += written ? count : 0;
-    }
-    written = written && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (replace == Replace::Always) {
-        written = written && ::rename(draft.data(), target.constData()) == 0;
-        if (!written)
-            ::unlink(draft.data());
-        return written;
-    }
-    if (written && ::link(draft.data(), target.constData()) != 0) {
-        // A file system without hard links has only the rename, which is as good while the file is still missing.
-        const bool noLinks = errno == EPERM || errno == EOPNOTSUPP;
-        written = errno == EEXIST || (noLinks && ::access(target.constData(), F_OK) != 0 &&
-                                      ::rename(draft.data(), target.constData()) == 0);
-    }
-    ::unlink(draft.data());
-    return written;
+    return kvxsafe::ReplaceFile(path.toStdString(),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), replace);
 }
 
 /// Keeps other processes from changing the list between its reading and its replacing. The lock is the file's own:

@@ -68,11 +68,6 @@ CFillerView::CFillerView() : CBaseView(IniSection::Filler, IniSection::DefaultFi
     MapCommand(Cmd::FileExit, [] {});
 }
 
-CFillerDoc* CFillerView::GetFillerDocument() const
-{
-    return qobject_cast<CFillerDoc*>(GetDocument());
-}
-
 CFillerPage* CFillerView::FillerPage() const
 {
     return dynamic_cast<CFillerPage*>(CurrentPage());

@@ -24,8 +24,6 @@ class CFillerView : public CBaseView {
 public:
     CFillerView();
 
-    [[nodiscard]] CFillerDoc* GetFillerDocument() const;
-
     /// Makes `box` the page's current field, the only object selected, edits it and scrolls it into sight.
     void EditField(CFillBox& box);
     /// Goes from the field being edited, or else from the page's current field, to another.

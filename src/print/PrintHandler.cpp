@@ -48,30 +48,65 @@ bool FillHeaderBand(const QString& text, int columns, int rows, CPrintHeaderBand
     return true;
 }
 
+std::unique_ptr<CPrintHeaderBand> MakeHeaderBand(const QString& text, int columns, int rows, const QString& faceName,
+                                                 int pointSize, const QString& title, CDC* dc)
+{
+    if (text.isEmpty())
+        return nullptr;
+    auto band = std::make_unique<CPrintHeaderBand>();
+    if (!faceName.isEmpty()) {
+        band->SetFont(faceName, pointSize);
+        if (dc)
+            band->CreateFonts(*dc);
+    }
+    band->SetTitle(title);
+    if (!FillHeaderBand(text, columns, rows, *band))
+        return nullptr;
+    return band;
+}
+
+void SetSheetBands(CPrintJob& job, CDC& dc, CPrintHeaderBand* header, const QString& footer)
+{
+    if (header) {
+        CRect band = job.GetRect(JobRect::Page);
+        band.bottom = band.top + header->GetHeight(dc);
+        job.SetBandRect(band, true);
+    }
+    if (!footer.isEmpty())
+        job.SetBandRect(job.CalcTextRect(footer), false);
+}
+
 CPrintHandler::CPrintHandler() = default;
 
 CPrintHandler::~CPrintHandler() = default;
 
 bool CPrintHandler::PrintPages(const QString& documentName)
 {
+    return PrintSheets(documentName, m_nPageCount, [this](CDC& dc, int cell, int page) {
+        const CRect cellRect = GetCellRect(cell, m_job.GetRect(JobRect::Body));
+        DrawPage(dc, cellRect, page);
+        if (IsAborted())
+            return false;
+        if (m_bBorders)
+            m_job.DrawFrame(cellRect.Inflated(1, 1));
+        return true;
+    });
+}
+
+bool CPrintHandler::PrintSheets(const QString& documentName, int pageCount, const CellPrinter& printCell)
+{
     if (!m_job.StartDoc(documentName, m_hWndNotify))
         return false;
 
-    const CRect page = m_job.GetRect(JobRect::Page);
     // A host may give no rows or columns, or more than an int holds when multiplied.
-    const std::int64_t lastCell = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1) - 1;
+    const std::int64_t lastCell = CellsPerSheet() - 1;
     const std::int64_t first = std::int64_t{m_job.m_nFromPage} - 1;
     // The job's to page is the one after the last.
-    const std::int64_t end = std::min(std::int64_t{m_job.m_nToPage} - 1, std::int64_t{m_nPageCount});
+    const std::int64_t end = std::min(std::int64_t{m_job.m_nToPage} - 1, std::int64_t{pageCount});
     CDC& dc = m_job.GetPrinterDC();
 
-    if (!m_strHeader.isEmpty() && BuildHeaderBand(&dc)) {
-        CRect band = page;
-        band.bottom = band.top + m_pHeaderBand->GetHeight(dc);
-        m_job.SetBandRect(band, true);
-    }
-    if (!m_strFooter.isEmpty())
-        m_job.SetBandRect(m_job.CalcTextRect(m_strFooter), false);
+    const bool header = !m_strHeader.isEmpty() && BuildHeaderBand(&dc);
+    SetSheetBands(m_job, dc, header ? m_pHeaderBand.get() : nullptr, m_strFooter);
 
     std::int64_t cell = 0;
     bool sheetDue = true;
@@ -94,14 +129,10 @@ bool CPrintHandler::PrintPages(const QString& documentName)
         if (cell == 0 && !m_strHeader.isEmpty())
             DrawHeader(dc, m_job.GetRect(JobRect::Header));
 
-        const CRect cellRect = GetCellRect(static_cast<int>(cell), m_job.GetRect(JobRect::Body));
-        DrawPage(dc, cellRect, static_cast<int>(index));
-        if (IsAborted()) {
+        if (!printCell(dc, static_cast<int>(cell), static_cast<int>(index))) {
             result = false;
             break;
         }
-        if (m_bBorders)
-            m_job.DrawFrame(cellRect.Inflated(1, 1));
 
         if (!FinishPage(dc, cell, lastCell, index == end - 1, sheetDue, static_cast<int>(index + 1))) {
             result = false;
@@ -168,14 +199,9 @@ bool CPrintHandler::BuildHeaderBand(CDC* dc)
 {
     if (m_strHeader.isEmpty())
         return false;
-    m_pHeaderBand = std::make_unique<CPrintHeaderBand>();
-    if (!m_strFaceName.isEmpty()) {
-        m_pHeaderBand->SetFont(m_strFaceName, m_nPointSize);
-        if (dc)
-            m_pHeaderBand->CreateFonts(*dc);
-    }
-    m_pHeaderBand->SetTitle(m_strTitle);
-    return FillHeaderBand(m_strHeader, m_nHeaderColumns, m_nHeaderRows, *m_pHeaderBand);
+    m_pHeaderBand =
+        MakeHeaderBand(m_strHeader, m_nHeaderColumns, m_nHeaderRows, m_strFaceName, m_nPointSize, m_strTitle, dc);
+    return m_pHeaderBand != nullptr;
 }
 
 void CPrintHandler::NotifyPagePrinted(int page)
@@ -189,9 +215,14 @@ bool CPrintHandler::IsAborted() const
     return m_runStop.stop_requested() || m_job.IsAborted();
 }
 
+std::int64_t CPrintHandler::CellsPerSheet() const
+{
+    return std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1);
+}
+
 void CPrintHandler::ComputeSheetCount()
 {
-    const std::int64_t perSheet = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1);
+    const std::int64_t perSheet = CellsPerSheet();
     if (m_nPageCount == 1) {
         m_nSheetCount = 1;
         return;

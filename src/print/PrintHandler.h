@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -24,6 +25,17 @@ class CPrintHeaderBand;
 /// last line get no item. False, and `band` untouched, for an empty text. The print handler's header and the cover
 /// designer fill their bands so.
 [[nodiscard]] bool FillHeaderBand(const QString& text, int columns, int rows, CPrintHeaderBand& band);
+
+/// A header band made from the header settings: filled from `text` as FillHeaderBand fills it, in `faceName` at
+/// `pointSize` when a face is named, with its fonts made for `dc` when one is given, under `title`. Null for an empty
+/// text. The print handler and the viewer's print preview build their bands so.
+[[nodiscard]] std::unique_ptr<CPrintHeaderBand> MakeHeaderBand(const QString& text, int columns, int rows,
+                                                               const QString& faceName, int pointSize,
+                                                               const QString& title, CDC* dc);
+
+/// Gives `job` its header band, `header`'s height at the page's top, when there is one, and its footer band, the
+/// height of `footer`, when that is not empty; before the first sheet.
+void SetSheetBands(CPrintJob& job, CDC& dc, CPrintHeaderBand* header, const QString& footer);
 
 /// The engine that prints a document page by page: the settings of one run (pages, pages per sheet, frames, header
 /// and footer, printer, the window to notify), a printer job and a header band, and what every page loop needs: the
@@ -69,6 +81,8 @@ public:
     [[nodiscard]] bool IsAborted() const;
     /// m_nSheetCount for m_nPageCount pages.
     void ComputeSheetCount();
+    /// The pages a sheet holds: m_nRows × m_nColumns, each at least one.
+    [[nodiscard]] std::int64_t CellsPerSheet() const;
     /// Gives the job the printer's names and the orientation.
     void CopyPrinterToJob();
     /// Cell `index` of the m_nRows × m_nColumns grid over `rect`, as CPrintJob::GetCellRect.
@@ -121,6 +135,15 @@ public:
     int m_nSheetCount = 0;
     std::unique_ptr<CPageImage> m_pPageImage;
     int m_nSheetNumber = 0;
+
+protected:
+    /// Draws page `page`, from 0, into cell `cell` of the sheet being printed; false stops the run.
+    using CellPrinter = std::function<bool(CDC& dc, int cell, int page)>;
+    /// The sheet loop of the page loops: starts the document, sets the header and footer bands, then prints the
+    /// job's range of pages, no further than `pageCount`, m_nRows × m_nColumns to a sheet, each by `printCell`, the
+    /// header on each sheet before its first page and the footer when it is full or the run ends. Returns as
+    /// PrintPages does.
+    bool PrintSheets(const QString& documentName, int pageCount, const CellPrinter& printCell);
 
 private:
     CPrintNotifier m_ownNotifier;

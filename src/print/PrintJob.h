@@ -89,8 +89,6 @@ public:
     int SetMapping(int mapMode, CSize windowExtent);
     /// The context to draw on; one that draws nowhere while no printer is attached.
     [[nodiscard]] CDC& GetPrinterDC();
-    /// The printer context of the run, or null.
-    [[nodiscard]] CPrinterDC* GetPrinter() const { return m_pPrinter; }
 
     // A run that the program drives
 

@@ -24,7 +24,6 @@ public:
 
     /// Opens the gate again, for `window`.
     void Open(QWidget* window);
-    [[nodiscard]] bool HasWindow() const { return !m_window.isNull(); }
     [[nodiscard]] QWidget* Window() const { return m_window.data(); }
 
     void Post(std::uint32_t code, std::uint32_t value = 0) const;

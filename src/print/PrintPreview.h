@@ -52,15 +52,12 @@ public:
 
     // What the user sees.
 
-    [[nodiscard]] CView* GetPrintView() const { return m_printView; }
     [[nodiscard]] QPrintPreviewWidget* GetPreviewWidget() const { return m_widget; }
     [[nodiscard]] QToolBar* GetToolBar() const { return m_bar; }
     /// The number of the sheet in sight, from 1.
     [[nodiscard]] int GetCurrentSheet() const;
     [[nodiscard]] int GetSheetCount() const;
     [[nodiscard]] bool IsTwoPage() const { return m_twoPage; }
-    /// 0 shows whole sheets.
-    [[nodiscard]] int GetZoomStep() const { return m_zoomStep; }
 
 protected:
     /// The preview widget covers the view.

@@ -3,10 +3,18 @@
 #include "platform/window/CommandAction.h"
 #include "res/Icons.h"
 
+#include <kvxview/Application.h>
+
 #include <algorithm>
 
 namespace kvx {
 namespace {
+
+// The commands that hosts answer by the numbers of the public header.
+static_assert(Cmd::About.Value() == HostCommand::About);
+static_assert(Cmd::HelpHost.Value() == HostCommand::HelpTopics);
+static_assert(Cmd::HelpHostFinder.Value() == HostCommand::HelpFinder);
+static_assert(Cmd::OcrFinished.Value() == HostCommand::OcrFinished);
 
 constexpr CommandInfo Table[] = {
     {Cmd::FileNew, "&New\tCtrl+N", "Creates a new page", "New Page", "document-new"},

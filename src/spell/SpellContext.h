@@ -81,7 +81,6 @@ public:
     [[nodiscard]] CSpellMainDictionary& GetMainDictionary() { return m_main; }
     /// Slot 0 to 10.
     [[nodiscard]] CSpellUserDictionary& GetUserDictionary(int slot) { return m_dictionaries.at(slot); }
-    [[nodiscard]] SpellerSlotRecord* GetSlotRecords() { return m_records.data(); }
     [[nodiscard]] AlternateRequest* GetAlternateRequest() { return &m_request; }
 
     /// The correction method bits of Spelling Options: kept, passed and saved, with no effect on the suggestions.

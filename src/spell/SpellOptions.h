@@ -36,7 +36,6 @@ public:
     [[nodiscard]] QComboBox& MainList() const { return *m_main; }
     [[nodiscard]] QComboBox& UserList() const { return *m_user; }
     [[nodiscard]] QLabel& LanguageLabel() const { return *m_language; }
-    [[nodiscard]] QLabel& FolderLabel() const { return *m_folder; }
 
 protected:
     void OnInitDialog() override;

@@ -31,11 +31,6 @@ void RSpellSelection::EnableChoice(SpellChoice choice, bool enabled)
     m_enabled[IndexOf(choice)] = enabled;
 }
 
-bool RSpellSelection::IsChoiceEnabled(SpellChoice choice) const
-{
-    return m_enabled[IndexOf(choice)];
-}
-
 QRadioButton& RSpellSelection::ChoiceButton(SpellChoice choice) const
 {
     return *m_buttons[IndexOf(choice)];

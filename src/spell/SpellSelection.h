@@ -20,7 +20,6 @@ public:
     explicit RSpellSelection(QWidget* owner);
 
     void EnableChoice(SpellChoice choice, bool enabled = true);
-    [[nodiscard]] bool IsChoiceEnabled(SpellChoice choice) const;
     void SetChoice(SpellChoice choice) { m_choice = choice; }
     [[nodiscard]] SpellChoice GetChoice() const { return m_choice; }
 

@@ -16,13 +16,12 @@ CRuntimeLibrary& Speller()
 
 bool LoadSpeller()
 {
-    CRuntimeLibrary& library = Speller();
-    return library.IsOpen() || library.Open(QStringLiteral(SPELLER_LIBRARY_NAME));
+    return OpenOnFirstUse(Speller(), QStringLiteral(SPELLER_LIBRARY_NAME));
 }
 
 void* FindSpellerEntry(const char* name)
 {
-    return LoadSpeller() ? Speller().Find(name) : nullptr;
+    return FindOnFirstUse(Speller(), QStringLiteral(SPELLER_LIBRARY_NAME), name);
 }
 
 } // namespace kvx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/PluginEntry.h"
+
 #include <kvxview/engines/SpellerEngine.h>
 
 #include <array>
@@ -18,30 +20,7 @@ namespace kvx {
 /// Calls one entry of the speller by name. Without the plug-in, or without that entry, nothing is called and the
 /// result is 0, which callers cannot tell from success: the context checks LoadSpeller() where that matters.
 template <class Signature>
-class SpellerEntry;
-
-template <class Result, class... Parameters>
-class SpellerEntry<Result(Parameters...)> {
-public:
-    constexpr explicit SpellerEntry(const char* name) : m_name(name) {}
-
-    [[nodiscard]] constexpr const char* Name() const { return m_name; }
-
-    Result operator()(Parameters... arguments) const
-    {
-        using Function = Result (*)(Parameters...);
-        const auto function = reinterpret_cast<Function>(FindSpellerEntry(m_name));
-        if constexpr (std::is_void_v<Result>) {
-            if (function != nullptr)
-                function(arguments...);
-        } else {
-            return function != nullptr ? function(arguments...) : Result{};
-        }
-    }
-
-private:
-    const char* m_name;
-};
+using SpellerEntry = PluginEntry<FindSpellerEntry, Signature>;
 
 // The wrappers, one per entry of the speller, all of the same kind. The argument is the entry's C name, which the
 // wrapper declares as its own: an identifier, no expression that parentheses could guard.

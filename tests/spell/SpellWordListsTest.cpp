@@ -2,6 +2,7 @@
 #include "support/IniFile.h"
 #include "tests/spell/OpenContext.h"
 #include "tests/support/Dictionaries.h"
+#include "tests/support/FileFault.h"
 #include "tests/support/KilledWrites.h"
 #include "tests/support/TestFiles.h"
 
@@ -140,6 +141,20 @@ TEST(SpellWordLists, AListKeptThroughALinkIsWrittenWhereItLiesWithItsOwnerAndMod
     }
     // No draft is left beside either.
     EXPECT_THAT(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("words.DCT"));
+}
+
+TEST(SpellWordLists, AWriteOrFlushThatASignalInterruptsIsTriedAgain)
+{
+    OpenContext open;
+    const std::pair<FileOperation, QByteArray> cases[] = {{FileOperation::Write, "kvxone"},
+                                                          {FileOperation::Flush, "kvxtwo"}};
+    for (const auto& [operation, word] : cases) {
+        const FileFault interrupted(operation, 1, EINTR);
+        EXPECT_EQ(Add(open.context, word), 0) << word.constData();
+        EXPECT_TRUE(interrupted.Triggered()) << word.constData();
+    }
+    EXPECT_EQ(ReadTextFile(open.folder + "user.DCT"), "kvxone\r\nkvxtwo\r\n");
+    EXPECT_THAT(QDir(open.folder).entryList({".kvx-*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
 TEST(SpellWordLists, AWordInSmallLettersPassesCapitalisedAndInCapitalsToo)

@@ -24,6 +24,7 @@ std::atomic<bool> armed = false;
 std::atomic<bool> triggered = false;
 std::atomic<FileOperation> failingOperation;
 std::atomic<int> failingCall = 0;
+std::atomic<int> failingError = ENOSPC;
 std::atomic<int> calls = 0;
 
 std::atomic<int> deathCall = 0;
@@ -37,7 +38,7 @@ bool Refuses(FileOperation operation)
     if (!armed || operation != failingOperation || (++calls != failingCall && failingCall != FileFault::Every))
         return false;
     triggered = true;
-    errno = ENOSPC;
+    errno = failingError;
     return true;
 }
 
@@ -115,10 +116,11 @@ int OpenAt(int base, const char* path, int flags, va_list rest)
 
 } // namespace
 
-FileFault::FileFault(FileOperation operation, int nth)
+FileFault::FileFault(FileOperation operation, int nth, int error)
 {
     failingOperation = operation;
     failingCall = nth;
+    failingError = error;
     calls = 0;
     triggered = false;
     armed = true;

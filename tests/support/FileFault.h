@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cerrno>
+
 namespace kvx::test {
 
 /// A refused close has closed the file all the same, as the system does.
@@ -14,8 +16,9 @@ class FileFault {
 public:
     static constexpr int Every = 0;
 
-    /// Fails the `nth` such operation from now, counted from 1, or every one.
-    explicit FileFault(FileOperation operation, int nth = Every);
+    /// Fails the `nth` such operation from now, counted from 1, or every one, with `error` (EINTR: as a signal that
+    /// came in does, so that the next try goes through).
+    explicit FileFault(FileOperation operation, int nth = Every, int error = ENOSPC);
     ~FileFault();
     FileFault(const FileFault&) = delete;
     FileFault& operator=(const FileFault&) = delete;

@@ -38,10 +38,6 @@ public:
     [[nodiscard]] COcrJob* GetJob() const { return m_job; }
     /// The number of the page before the next, from 0: the next "Recognizing page..." shows it + 1.
     void SetPageCounter(std::int32_t counter) { m_pageCounter = counter; }
-    [[nodiscard]] std::int32_t GetPageCounter() const { return m_pageCounter; }
-
-    /// The window that the notices go on to; null when there was none or it is gone.
-    [[nodiscard]] QWidget* GetParentWindow() const { return m_parent; }
     [[nodiscard]] int GetProgressPosition() const;
     [[nodiscard]] int GetProgressMaximum() const;
 

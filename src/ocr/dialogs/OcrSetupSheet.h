@@ -33,7 +33,6 @@ public:
     std::int32_t m_language = 0;
 
     [[nodiscard]] QRadioButton& AutomaticButton() const { return *m_automatic; }
-    [[nodiscard]] QRadioButton& ManualButton() const { return *m_manual; }
     [[nodiscard]] QCheckBox& AllPagesBox() const { return *m_allPages; }
     [[nodiscard]] QComboBox& LanguageBox() const { return *m_languages; }
     [[nodiscard]] QLineEdit& RejectField() const { return *m_reject; }

@@ -23,7 +23,7 @@ CRuntimeLibrary& Converter()
 
 bool LoadIcrLibrary()
 {
-    return Engine().IsOpen() || Engine().Open(QStringLiteral(OCR_ENGINE_LIBRARY_NAME));
+    return OpenOnFirstUse(Engine(), QStringLiteral(OCR_ENGINE_LIBRARY_NAME));
 }
 
 void FreeIcrLibrary()
@@ -38,7 +38,7 @@ bool IsIcrLibraryLoaded()
 
 bool LoadConverterLibrary()
 {
-    return Converter().IsOpen() || Converter().Open(QStringLiteral(OCR_CONVERTER_LIBRARY_NAME));
+    return OpenOnFirstUse(Converter(), QStringLiteral(OCR_CONVERTER_LIBRARY_NAME));
 }
 
 void FreeConverterLibrary()
@@ -53,12 +53,12 @@ QString OcrEnginePluginPath()
 
 void* FindIcrEntry(const char* name)
 {
-    return LoadIcrLibrary() ? Engine().Find(name) : nullptr;
+    return FindOnFirstUse(Engine(), QStringLiteral(OCR_ENGINE_LIBRARY_NAME), name);
 }
 
 void* FindConverterEntry(const char* name)
 {
-    return LoadConverterLibrary() ? Converter().Find(name) : nullptr;
+    return FindOnFirstUse(Converter(), QStringLiteral(OCR_CONVERTER_LIBRARY_NAME), name);
 }
 
 const std::array<IcrWrapperRow, 60>& IcrWrapperRows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/PluginEntry.h"
+
 #include <kvxview/engines/OcrConverter.h>
 #include <kvxview/engines/OcrEngine.h>
 
@@ -29,69 +31,6 @@ void FreeConverterLibrary();
 /// The entry of that name of the engine, loading it first; null when it cannot be loaded or lacks the entry.
 [[nodiscard]] void* FindIcrEntry(const char* name);
 [[nodiscard]] void* FindConverterEntry(const char* name);
-
-/// One entry of a plug-in, looked up by name at each call. Without the plug-in, or without that entry, nothing is
-/// called and the result is the entry's failure value.
-template <void* (*Find)(const char*), class Signature>
-class PluginEntry;
-
-template <void* (*Find)(const char*), class Result, class... Parameters>
-class PluginEntry<Find, Result(Parameters...)> {
-public:
-    static constexpr int Arguments = sizeof...(Parameters);
-
-    constexpr PluginEntry(const char* name, Result failure) : m_name(name), m_failure(failure) {}
-
-    [[nodiscard]] constexpr const char* Name() const { return m_name; }
-    [[nodiscard]] constexpr Result Failure() const { return m_failure; }
-
-    Result operator()(Parameters... arguments) const
-    {
-        const auto function = reinterpret_cast<Result (*)(Parameters...)>(Find(m_name));
-        return function != nullptr ? function(arguments...) : m_failure;
-    }
-
-    /// A call with every argument zero or null, its result as a word.
-    [[nodiscard]] std::intptr_t CallWithZeros() const { return ToWord((*this)(Parameters{}...)); }
-
-    [[nodiscard]] static std::intptr_t ToWord(Result value)
-    {
-        if constexpr (std::is_pointer_v<Result>)
-            return reinterpret_cast<std::intptr_t>(value);
-        else
-            return static_cast<std::intptr_t>(value);
-    }
-
-private:
-    const char* m_name;
-    Result m_failure;
-};
-
-/// An entry without a result.
-template <void* (*Find)(const char*), class... Parameters>
-class PluginEntry<Find, void(Parameters...)> {
-public:
-    static constexpr int Arguments = sizeof...(Parameters);
-
-    constexpr explicit PluginEntry(const char* name) : m_name(name) {}
-
-    [[nodiscard]] constexpr const char* Name() const { return m_name; }
-
-    void operator()(Parameters... arguments) const
-    {
-        if (const auto function = reinterpret_cast<void (*)(Parameters...)>(Find(m_name)))
-            function(arguments...);
-    }
-
-    std::intptr_t CallWithZeros() const
-    {
-        (*this)(Parameters{}...);
-        return 0;
-    }
-
-private:
-    const char* m_name;
-};
 
 namespace detail {
 // The entries that nothing calls take and give machine words, as many as the engine's own declared.

@@ -71,9 +71,7 @@ public:
     [[nodiscard]] bool ConvertOcrText(const QString& destination, std::int32_t formatCode);
     void Close();
 
-    [[nodiscard]] std::int32_t GetOutputKind() const { return m_outputKind; }
     [[nodiscard]] std::int32_t GetLanguage() const { return m_language; }
-    [[nodiscard]] QChar GetRejectCharacter() const { return m_rejectCharacter; }
 
 private:
     [[nodiscard]] bool CheckVersion() const;

@@ -15,7 +15,6 @@ public:
     /// The gap between panes, across and down, in Qt's pixels. The rows lie one above the other, so `cy` is the one
     /// that shows.
     void SetSplitterGap(int cx, int cy);
-    [[nodiscard]] int GetGapDown() const { return handleWidth(); }
     /// Whether the user can drag the bar between the rows.
     [[nodiscard]] bool CanDrag() const { return handleWidth() > 1; }
     /// Whether every change of size gives the top row a third of the height again, whatever the user dragged.

@@ -85,9 +85,6 @@ public:
     void RecognizePages(int from, int to);
     /// Recognise, in order: Go over the range set, then the after-recognition step.
     void OnRecognizeGo();
-    /// The first and last page of the run, and the page being recognised, from 0.
-    [[nodiscard]] int GetFirstPage() const { return m_firstPage; }
-    [[nodiscard]] int GetLastPage() const { return m_lastPage; }
 
     // Modes, in OcrFrameModes.cpp.
 

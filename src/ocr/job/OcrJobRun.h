@@ -32,7 +32,6 @@ struct COcrJob::Run {
     bool RecognizeInput();
     bool RecognizeFilePage();
     bool RecognizeDib(const CDib& dib);
-    void ShowProgress();
     bool Cancel();
     void Finish();
     void Abort();

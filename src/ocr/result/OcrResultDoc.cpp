@@ -287,11 +287,6 @@ void COcrResultDoc::AddZone(const CRect& rect, std::int32_t id)
         m_zones.push_back({.m_id = id, .m_rect = rect});
 }
 
-const COcrTextZone* COcrResultDoc::GetZone(std::int32_t index) const
-{
-    return index >= 0 && index < GetZoneCount() ? &m_zones[static_cast<std::size_t>(index)] : nullptr;
-}
-
 std::int32_t COcrResultDoc::GetLineZone(std::int32_t line) const
 {
     const COcrTextLine* found = m_lines.GetAt(line);

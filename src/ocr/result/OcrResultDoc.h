@@ -42,7 +42,6 @@ public:
     /// Null outside 0 to count - 1.
     [[nodiscard]] COcrTextLine* GetAt(std::int32_t index);
     [[nodiscard]] const COcrTextLine* GetAt(std::int32_t index) const;
-    [[nodiscard]] std::int32_t GetLastAdded() const { return m_lastAdded; }
 
 private:
     std::vector<COcrTextLine> m_lines;
@@ -73,8 +72,6 @@ public:
     /// Null outside 0 to count - 1.
     [[nodiscard]] const COcrTextLine* GetLine(std::int32_t line) const { return m_lines.GetAt(line); }
     [[nodiscard]] std::int32_t GetZoneCount() const { return static_cast<std::int32_t>(m_zones.size()); }
-    /// Null outside 0 to count - 1.
-    [[nodiscard]] const COcrTextZone* GetZone(std::int32_t index) const;
 
     /// The line's zone id; 0 without such a line.
     [[nodiscard]] std::int32_t GetLineZone(std::int32_t line) const;

@@ -65,4 +65,14 @@ void CRuntimeLibrary::Release()
     m_handle = nullptr;
 }
 
+bool OpenOnFirstUse(CRuntimeLibrary& library, const QString& fileName)
+{
+    return library.IsOpen() || library.Open(fileName);
+}
+
+void* FindOnFirstUse(CRuntimeLibrary& library, const QString& fileName, const char* name)
+{
+    return OpenOnFirstUse(library, fileName) ? library.Find(name) : nullptr;
+}
+
 } // namespace kvx

@@ -33,4 +33,11 @@ private:
     QString m_error;
 };
 
+/// Opens `fileName` of ModuleFolder() into `library` unless it is open already; true when it is open. A failure is
+/// tried again at the next call.
+[[nodiscard]] bool OpenOnFirstUse(CRuntimeLibrary& library, const QString& fileName);
+/// The entry `name` of `library`, opening `fileName` first as OpenOnFirstUse() does; null when the plug-in cannot be
+/// opened or lacks the entry.
+[[nodiscard]] void* FindOnFirstUse(CRuntimeLibrary& library, const QString& fileName, const char* name);
+
 } // namespace kvx

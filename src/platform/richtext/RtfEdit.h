@@ -218,7 +218,7 @@ public:
     /// The text's bytes in a stream format.
     [[nodiscard]] QByteArray ToBytes(StreamFormat format) const;
 
-    // Printing
+    // Printing, in RtfEditPrint.cpp.
 
     /// Prints the whole text on the printer's pages, named `docName`, with a page break wherever a page is full. The
     /// page is the printer's printable area. False when the printer fails or refuses the job.

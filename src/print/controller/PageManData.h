@@ -47,8 +47,6 @@ struct CPageCallbacks {
 /// What a page manager holds. The user-interface thread changes it while a print on the worker reads it, so every
 /// member takes the lock; a print copies a sheet and the callbacks before it prints the sheet.
 struct CPageManData {
-    /// The master layout as the sheets copy it; a default one when there is none yet.
-    [[nodiscard]] CPrintPageLayout Master() const;
     /// The master's page count is the document's, so that the page setup sheet shows it.
     [[nodiscard]] CPrintPageLayout MasterForSetup() const;
     void SetMaster(const CPrintPageLayout& master);

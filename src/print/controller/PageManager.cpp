@@ -29,12 +29,6 @@ QImage PrintableImage(const QImage& image)
     return blackAndWhite || image.isNull() ? image : CBitmap::FromImage(image).ToImage();
 }
 
-CPrintPageLayout CPageManData::Master() const
-{
-    const std::scoped_lock lock(m_mutex);
-    return m_master ? *m_master : CPrintPageLayout();
-}
-
 CPrintPageLayout CPageManData::MasterForSetup() const
 {
     const std::scoped_lock lock(m_mutex);

@@ -2,6 +2,7 @@
 #include "platform/gdi/DC.h"
 #include "print/HeaderBand.h"
 #include "print/PageLayout.h"
+#include "print/PrintHandler.h"
 #include "print/PrintJob.h"
 #include "print/PrintPreview.h"
 #include "print/PrintTool.h"
@@ -93,23 +94,12 @@ void CGroup3View::DoPreview(CDC& dc, CPrintInfo& info)
     const CPrintTool* tool = m_pPrintLayout.get();
     const int columns = tool ? std::max(tool->m_nColumns, 1) : 1;
     const int rows = tool ? std::max(tool->m_nRows, 1) : 1;
-    CPrintHeaderBand band;
-    bool header = false;
-    if (tool && !tool->m_strHeader.isEmpty()) {
-        if (!tool->m_strFaceName.isEmpty()) {
-            band.SetFont(tool->m_strFaceName, tool->m_nPointSize);
-            band.CreateFonts(dc);
-        }
-        header = FillHeaderBand(tool->m_strHeader, tool->m_nHeaderColumns, tool->m_nHeaderRows, band);
-        if (header) {
-            CRect top = job.GetRect(JobRect::Page);
-            top.bottom = top.top + band.GetHeight(dc);
-            job.SetBandRect(top, true);
-        }
-    }
+    const std::unique_ptr<CPrintHeaderBand> band =
+        tool ? MakeHeaderBand(tool->m_strHeader, tool->m_nHeaderColumns, tool->m_nHeaderRows, tool->m_strFaceName,
+                              tool->m_nPointSize, {}, &dc)
+             : nullptr;
     const bool footer = tool && !tool->m_strFooter.isEmpty();
-    if (footer)
-        job.SetBandRect(job.CalcTextRect(tool->m_strFooter), false);
+    SetSheetBands(job, dc, band.get(), footer ? tool->m_strFooter : QString());
 
     // The end is left out, as in printing.
     const std::int64_t cells = CellsPerSheet(tool);
@@ -118,8 +108,8 @@ void CGroup3View::DoPreview(CDC& dc, CPrintInfo& info)
     const PageCellOptions options{.annotations = true, .borders = tool && tool->m_bBorders, .atTop = cells == 1};
     for (std::int64_t index = first; index < end; ++index) {
         const auto cell = static_cast<int>(index - first);
-        if (cell == 0 && header)
-            band.Draw(dc, job.GetRect(JobRect::Header));
+        if (cell == 0 && band)
+            band->Draw(dc, job.GetRect(JobRect::Header));
         CRect body = job.GetRect(JobRect::Body);
         body.top += 2;
         PageCellOptions pageOptions = options;

@@ -78,68 +78,19 @@ bool CViewPrintHandler::PrintPages(const QString& documentName)
     const FirstPageSize firstPage = MeasureFirstPage(*document);
     m_job.SetMapping(MappingToPrintableArea, firstPage.size);
     m_job.m_bShowPrintingDialog = m_bShowPrintingDialog;
-    if (!m_job.StartDoc(documentName, m_hWndNotify))
-        return false;
-
-    const CRect page = m_job.GetRect(JobRect::Page);
-    // A host may give no rows or columns, or more than an int holds when multiplied.
-    const std::int64_t lastCell = std::int64_t{std::max(m_nRows, 1)} * std::max(m_nColumns, 1) - 1;
-    const std::int64_t first = std::int64_t{m_job.m_nFromPage} - 1;
-    // The job's to page is the one after the last.
-    const std::int64_t end = std::min(
-        {std::int64_t{m_job.m_nToPage} - 1, std::int64_t{m_nPageCount}, std::int64_t{document->GetTotalPages()}});
-    CDC& dc = m_job.GetPrinterDC();
-
-    if (!m_strHeader.isEmpty() && BuildHeaderBand(&dc)) {
-        CRect band = page;
-        band.bottom = band.top + m_pHeaderBand->GetHeight(dc);
-        m_job.SetBandRect(band, true);
-    }
-    if (!m_strFooter.isEmpty())
-        m_job.SetBandRect(m_job.CalcTextRect(m_strFooter), false);
-
-    const PageCellOptions options{.annotations = m_bAnnotations, .borders = m_bBorders, .atTop = lastCell == 0};
-    std::int64_t cell = 0;
-    bool sheetDue = true;
-    bool result = true;
-    // The first sheet is numbered after the first page of the range.
-    m_nSheetNumber = static_cast<int>(first);
-    for (std::int64_t index = first; index < end; ++index) {
-        if (IsAborted()) {
-            result = false;
-            break;
-        }
-        if (sheetDue) {
-            if (!m_job.StartPage()) {
-                result = false;
-                break;
-            }
-            ++m_nSheetNumber;
-            sheetDue = false;
-            if (m_job.m_bShowPrintingDialog)
-                m_job.SetStatusText(Str::PrintingPage.Format(m_nSheetNumber));
-        }
-        if (cell == 0 && !m_strHeader.isEmpty())
-            DrawHeader(dc, m_job.GetRect(JobRect::Header));
-
+    const PageCellOptions options{.annotations = m_bAnnotations, .borders = m_bBorders, .atTop = CellsPerSheet() == 1};
+    const int pages = std::min(m_nPageCount, document->GetTotalPages());
+    return PrintSheets(documentName, pages, [&](CDC&, int cell, int page) {
+        if (cell == 0 && m_job.m_bShowPrintingDialog)
+            m_job.SetStatusText(Str::PrintingPage.Format(m_nSheetNumber));
         CRect body = m_job.GetRect(JobRect::Body);
         body.top += 2;
         PageCellOptions pageOptions = options;
-        pageOptions.unreadable = index == 0 && !firstPage.readable;
-        DrawDocumentPage(m_job, *document, static_cast<int>(index), GetCellRect(static_cast<int>(cell), body),
-                         pageOptions);
+        pageOptions.unreadable = page == 0 && !firstPage.readable;
+        DrawDocumentPage(m_job, *document, page, GetCellRect(cell, body), pageOptions);
         // Between pages the printing dialog's Cancel gets its turn.
-        if (!m_job.PrintAbortProc() || IsAborted()) {
-            result = false;
-            break;
-        }
-
-        if (!FinishPage(dc, cell, lastCell, index == end - 1, sheetDue, static_cast<int>(index + 1))) {
-            result = false;
-            break;
-        }
-    }
-    return EndPrinting(result);
+        return m_job.PrintAbortProc() && !IsAborted();
+    });
 }
 
 } // namespace kvx
