@@ -212,9 +212,7 @@ TEST_F(DesignerHost, DesignCoverOpensInTheKeptFrameAndCheckExitTellsWhetherItClo
     // A print preview takes the frame's close for its own end; the host's check still asks and closes. Without a
     // printer the preview first asks for one, to a file here.
     ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(ScratchPath("preview.pdf"));
+        SelectPrintToFile(dialog, ScratchPath("preview.pdf"));
         PrintFrom(dialog);
     });
     ASSERT_TRUE(frame->SendCommand(Cmd::FilePrintPreview));

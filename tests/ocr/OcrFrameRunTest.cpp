@@ -296,9 +296,7 @@ TEST_F(OcrFrameTest, TheCloseBoxAndTheEngineNoticesEndTheModesButNotTheFrame)
     frame->SetActiveView(frame->GetImagePane());
     // Without a printer the preview first asks for one, to a file here.
     ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(ScratchPath("preview.pdf"));
+        SelectPrintToFile(dialog, ScratchPath("preview.pdf"));
         PrintFrom(dialog);
     });
     ASSERT_TRUE(Command(Cmd::FilePrintPreview));

@@ -26,7 +26,6 @@
 #include "view/views/Group3View.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -251,9 +250,7 @@ TEST_F(ViewPreview, WithNoQueueAtAllThePrinterIsAskedForOnceThroughThePrintDialo
     server.RemoveQueues();
     ResetPrinterDefaults();
     ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(ScratchPath("preview.pdf"));
+        SelectPrintToFile(dialog, ScratchPath("preview.pdf"));
         PrintFrom(dialog);
     });
     Command(Cmd::FilePrintPreview);

@@ -12,7 +12,6 @@
 #include "tests/support/PrintJobs.h"
 #include "tests/support/TestFiles.h"
 
-#include <QLineEdit>
 #include <QPrintDialog>
 
 #include <kvxview/GlobalMemory.h>
@@ -58,9 +57,7 @@ TEST(ViewerExitCheck, ClosesTheViewerDuringAPrintPreviewUnlessTheUserCancels)
 
     // Without a printer the preview first asks for one, to a file here.
     ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr);
-        file->setText(ScratchPath("preview.pdf"));
+        SelectPrintToFile(dialog, ScratchPath("preview.pdf"));
         PrintFrom(dialog);
     });
     ASSERT_TRUE(frame->SendCommand(Cmd::FilePrintPreview));
