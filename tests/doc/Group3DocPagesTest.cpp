@@ -201,6 +201,37 @@ TEST_F(FaxDocTest, ASaveCannotGoOverAnotherFileOfTheDocument)
     EXPECT_EQ(ReadFile(second), secondBytes);
 }
 
+TEST_F(FaxDocTest, AFileReplacedSinceItWasOpenedIsWrittenWholeOrNotAtAll)
+{
+    // Another window, or another program, has put a file of another kind in the fax's place. A fax of one page is
+    // written anew, as the user asked; a page of several cannot be put back among pages that are no longer there.
+    const QByteArray text("Not a fax any more, but another document of the user's.\n");
+    const Bytes other(AsBytes(text).begin(), AsBytes(text).end());
+    for (const int pageCount : {1, 3}) {
+        SCOPED_TRACE(pageCount);
+        const QString path = WriteSampleFax(QString("replaced%1.fxs").arg(pageCount), pageCount);
+        CGroup3Doc& document = Open(path);
+        Draw(document);
+        WriteFile(path, other);
+
+        if (pageCount == 1) {
+            EXPECT_TRUE(document.SavePageToDisk());
+            const std::vector<FaxPage> pages = ReadFax(path);
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_EQ(pages[0].recordCount, 1);
+            EXPECT_EQ(pages[0].pixels, PagePixels::Sample(0));
+            EXPECT_FALSE(document.IsModified());
+        } else {
+            ExpectMessageBox(Str::ErrorReadingImage.Text() + "\n[" + path + ']');
+            EXPECT_FALSE(document.SavePageToDisk());
+            EXPECT_EQ(ReadFile(path), other);
+            EXPECT_TRUE(document.IsModified());
+            EXPECT_EQ(document.GetCurrentPage()->GetAnnotList().GetCount(), 1);
+        }
+        document.SetModifiedFlag(false);
+    }
+}
+
 TEST_F(FaxDocTest, MergingBurnsTheObjectsIntoTheFileOrChangesNothing)
 {
     const QString path = WriteSampleFax("two.fxs", 2);

@@ -102,7 +102,7 @@ TEST_F(NativeSave, SplicesAnyPageInAnyCoding)
         pages[index].coding = CodingMode::Group4;
         EXPECT_EQ(ReadFax(path), pages);
     }
-    EXPECT_EQ(Page(3)->ReplacePageViaTemp(content), PageResult::WriteFailed);
+    EXPECT_EQ(Page(3)->ReplacePageViaTemp(content), PageResult::ReadFailed);
 
     EXPECT_EQ(decodeg4(hostPath), 1);
     pages[0].coding = pages[2].coding = CodingMode::Group3;
@@ -267,7 +267,7 @@ TEST_F(NativeSave, DamageElsewhereInTheFileIsCarriedOverButNotConverted)
     Bytes greedy = BuildFax(pages);
     greedy[107] = 0x7F;
     WriteFile(path, greedy);
-    EXPECT_EQ(Page(0)->ReplacePageViaTemp(content), PageResult::WriteFailed);
+    EXPECT_EQ(Page(0)->ReplacePageViaTemp(content), PageResult::InvalidData);
     EXPECT_EQ(ReadFile(path), greedy);
 
     Bytes torn = BuildFax({{.coding = CodingMode::Group4}});

@@ -476,6 +476,14 @@ private:
 
     [[nodiscard]] static CViewFrame* Frame() { return dynamic_cast<CViewFrame*>(Viewer().GetFrameWnd()); }
     [[nodiscard]] static CGroup3Doc* Doc() { return dynamic_cast<CGroup3Doc*>(Viewer().GetFirstDocument()); }
+    /// Whether a page that the viewer shows comes from the file.
+    [[nodiscard]] static bool ViewerShows(const QString& path)
+    {
+        const CGroup3Doc* document = Doc();
+        return document && std::ranges::any_of(document->GetPageList(), [&](const auto& page) {
+                   return !page->GetFileName().isEmpty() && IsSameFile(page->GetFileName(), path);
+               });
+    }
     [[nodiscard]] static CFrameWnd* Designer() { return GetCoverTemplatePtr()->GetFrameWnd(); }
     [[nodiscard]] static CFillerFrame* Filler()
     {
@@ -1135,6 +1143,14 @@ private:
                 EXPECT_TRUE(cover.IsLoaded()) << qPrintable(path) << " is not a whole cover";
             } else if (m_covers.contains(path) && m_replaceable.contains(path)) {
                 // The user had it replaced by a document of another kind.
+                m_covers.erase(path);
+            } else if (m_covers.contains(path) && ViewerShows(path)) {
+                // The user saved the fax that the viewer still shows over the cover that took its place: the last
+                // save holds, and it must be the whole fax.
+                const FileKind kind = GetFileKind(path);
+                EXPECT_TRUE(kind == FileKind::Native || kind == FileKind::NativeMultiPage)
+                    << qPrintable(path) << " is neither the cover nor the fax saved over it";
+                EXPECT_FALSE(ReadStoredPages(kind, path, nullptr).empty()) << qPrintable(path) << " has no page";
                 m_covers.erase(path);
             } else if (m_covers.contains(path)) {
                 ADD_FAILURE() << qPrintable(path) << " is no longer a cover";

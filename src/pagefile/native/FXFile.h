@@ -75,8 +75,9 @@ public:
     PageResult SavePageViaTemp(const PageContent& page, const QString& target = {});
     /// Puts the page in the current page's place among the others.
     PageResult ReplacePageViaTemp(const PageContent& page, const QString& target = {});
-    /// Puts the page of the one-page file at `pagePath`, as SavePage() writes it, in the place of page `index`.
-    [[nodiscard]] virtual bool ReplacePage(const QString& pagePath, int index, const QString& target = {});
+    /// Puts the page of the one-page file at `pagePath`, as SavePage() writes it, in the place of page `index`. A file
+    /// that no longer has that page, as one that something else has replaced, gives ReadFailed and is left as it is.
+    [[nodiscard]] virtual PageResult ReplacePage(const QString& pagePath, int index, const QString& target = {});
 
     /// Replaces the page's records with those of `layer`, and keeps its coded data and its icon.
     PageResult SaveAnnotations(const IAnnotLayer& layer, const QString& target = {});

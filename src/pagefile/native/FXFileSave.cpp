@@ -76,19 +76,20 @@ PageResult FXFile::ReplacePageViaTemp(const PageContent& page, const QString& ta
     const CWaitCursor wait;
     const TempFile single = TempFile::Create();
     PageResult result = SavePage(page, single.Path());
-    if (result == PageResult::Ok && !ReplacePage(single.Path(), GetCurrentPage(), target))
-        result = PageResult::WriteFailed;
+    if (result == PageResult::Ok)
+        result = ReplacePage(single.Path(), GetCurrentPage(), target);
     return EndChange(result);
 }
 
-bool FXFile::ReplacePage(const QString& pagePath, int index, const QString& target)
+PageResult FXFile::ReplacePage(const QString& pagePath, int index, const QString& target)
 {
+    // The page was just written to a file of our own, so a fault in it is one of writing.
     CFile single;
     if (!single.Open(pagePath))
-        return false;
+        return PageResult::WriteFailed;
     const std::vector<ChainedPage> pages = ListPages(single);
     if (pages.empty() || pages.front().IsCutShort())
-        return false;
+        return PageResult::WriteFailed;
 
     const auto splice = [&](const ChainedPage& old, CFile& out) {
         ChainedPage page = pages.front();
@@ -96,7 +97,7 @@ bool FXFile::ReplacePage(const QString& pagePath, int index, const QString& targ
         page.header.UpdateCRC();
         return CopyPage(single, page, out);
     };
-    return RewritePage(index, target, splice) == PageResult::Ok;
+    return RewritePage(index, target, splice);
 }
 
 PageResult FXFile::SaveAnnotations(const IAnnotLayer& layer, const QString& target)

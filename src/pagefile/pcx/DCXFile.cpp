@@ -97,15 +97,17 @@ bool DCXFile::CopyPageTo(int page, CFile& out)
     return Seek(offset) && out.CopyFrom(*this, m_table.GetPageEnd(page, GetLength()) - offset);
 }
 
-bool DCXFile::ReplacePage(const QString& pagePath, int index, const QString& target)
+PageResult DCXFile::ReplacePage(const QString& pagePath, int index, const QString& target)
 {
     DCXFile single(pagePath);
     const ScopedOpen openSingle(single);
     if (!openSingle || !single.ReadFileHeader() || single.m_table.GetPageCount() != 1)
-        return false;
-    if (!Open() || !ReadFileHeader() || !IsTableComplete() || index < 0 || index >= m_table.GetPageCount()) {
+        return PageResult::WriteFailed;
+    if (!Open())
+        return PageResult::OpenFailed;
+    if (!ReadFileHeader() || !IsTableComplete() || index < 0 || index >= m_table.GetPageCount()) {
         Close();
-        return false;
+        return PageResult::ReadFailed;
     }
 
     const auto write = [&](CFile& out) {
@@ -121,7 +123,7 @@ bool DCXFile::ReplacePage(const QString& pagePath, int index, const QString& tar
     };
     const PageResult result = WriteReplacement(target.isEmpty() ? GetFileName() : target, write);
     Close();
-    return result == PageResult::Ok;
+    return result;
 }
 
 PageResult DCXFile::WriteOnlyPage(const PageContent& page, CFile& out)

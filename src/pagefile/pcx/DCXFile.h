@@ -27,7 +27,7 @@ public:
     [[nodiscard]] std::int64_t GetPageDataSize() override;
 
     /// Builds the file anew around the page. Fails when one of its other pages could not be carried over.
-    [[nodiscard]] bool ReplacePage(const QString& pagePath, int index, const QString& target = {}) override;
+    [[nodiscard]] PageResult ReplacePage(const QString& pagePath, int index, const QString& target = {}) override;
 
 protected:
     PageResult WriteOnlyPage(const PageContent& page, CFile& out) override;
