@@ -71,6 +71,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -182,7 +184,12 @@ private:
             if (!m_done && m_step >= 0 && Clock::now() - m_started > std::chrono::seconds(m_hangSeconds)) {
                 std::fprintf(stderr, "Hung: a step has taken longer than %d s. %s", m_hangSeconds,
                              ReplayLocked().c_str());
+                // Where each thread stands tells why, where a debugger is at hand; the abort's report shows only this
+                // thread.
+                const std::string stacks =
+                    "gdb -batch -nx -p " + std::to_string(::getpid()) + " -ex 'thread apply all bt 40' >&2 2>/dev/null";
                 std::fflush(stderr);
+                [[maybe_unused]] const int shown = std::system(stacks.c_str());
                 std::abort();
             }
         }
