@@ -98,6 +98,34 @@ TEST_F(PageImageTest, InvertAndACutOfDraggedBitsChangeThePlaceThatTheUserSees)
     EXPECT_TRUE(EqualsFullRepaint(*view));
 }
 
+TEST_F(PageImageTest, ARightClickInTheAreaOffersItsEditsAndOutsideItTheZoomMenu)
+{
+    Open(PagePixels(1728, 2175).Fill({100, 100, 150, 150}));
+    Command(Cmd::View100);
+    SelectArea({100, 100}, {149, 149});
+    const auto texts = [](const QMenu& menu) {
+        QStringList shown;
+        for (const QAction* action : menu.actions())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text().section(u'\t', 0, 0));
+        return shown;
+    };
+
+    QStringList shown;
+    ExpectMenu([&](QMenu& menu) {
+        shown = texts(menu);
+        ChooseMenuItem(menu, "Invert");
+    });
+    RightClick(*view, Client({120, 120}));
+    EXPECT_EQ(shown, (QStringList{"Cu&t", "&Copy", "&Paste", "&Delete", "-", "Du&plicate", "&Invert", "C&leanup..."}));
+    EXPECT_EQ(Pixels().CountBlack({100, 100, 149, 149}), 0) << "the menu's Invert inverted the area";
+    EXPECT_TRUE(document->GetCurrentPage()->IsImageModified());
+
+    SelectArea({100, 100}, {149, 149});
+    ExpectMenu([&](QMenu& menu) { shown = texts(menu); });
+    RightClick(*view, Client({400, 400}));
+    EXPECT_EQ(shown.value(0), "&100%") << "outside the area the view's own menu opens";
+}
+
 TEST_F(PageImageTest, AMovedBlockLeavesNothingOfItsOldPlaceInTheSavedPage)
 {
     // The block is black to its edges, so that a row or a column left behind shows.

@@ -237,6 +237,8 @@ protected:
     void OnKillFocus() override;
     /// The menu of zoom and display choices.
     void OnRButtonDefault(MouseKeys keys, CPoint point, CBaseDoc* document);
+    /// The menu of what can be done with the selected area of the image.
+    void OnRButtonBitBox(MouseKeys keys, CPoint point);
 
     // Pictures dragged from other programs; files that are not a single picture go on to the frame to be opened.
     void dragEnterEvent(QDragEnterEvent* event) override;

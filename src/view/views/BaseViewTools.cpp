@@ -100,7 +100,14 @@ void CBaseView::OnRButtonDown(MouseKeys keys, CPoint point)
     if (!HasPage() || !page)
         return;
     if (!m_bAnnot) {
-        OnRButtonDefault(keys, point, GetDocument());
+        // Inside the selected area of the image: what can be done with the area.
+        const auto* faxView = dynamic_cast<const IFaxView*>(this);
+        const std::optional<CRect> area = faxView ? faxView->GetSelectedArea() : std::nullopt;
+        const CPoint at = GetLogicalMouseCoords(point);
+        if (area && at.x >= area->left && at.x <= area->right && at.y >= area->top && at.y <= area->bottom)
+            OnRButtonBitBox(keys, point);
+        else
+            OnRButtonDefault(keys, point, GetDocument());
         return;
     }
     // The clicks of a polygon that is being drawn belong to it.
@@ -145,6 +152,21 @@ void CBaseView::OnRButtonDefault(MouseKeys /*keys*/, CPoint point, CBaseDoc* doc
     }
     items.push_back({});
     items.push_back({Cmd::FileAttributes, Str::MenuFileAttributes});
+    CMenu menu(this, items);
+    menu.TrackPopupMenu(ClientToScreen(point));
+}
+
+void CBaseView::OnRButtonBitBox(MouseKeys /*keys*/, CPoint point)
+{
+    // The fax page view decides what each command does with the area.
+    const std::vector<MenuItem> items{{Cmd::EditCut, Str::MenuCut},
+                                      {Cmd::EditCopy, Str::MenuCopy},
+                                      {Cmd::EditPaste, Str::MenuPaste},
+                                      {Cmd::EditClear, Str::MenuDelete},
+                                      {},
+                                      {Cmd::EditDuplicate, Str::MenuDuplicate},
+                                      {Cmd::EditInvert, Str::MenuInvert},
+                                      {Cmd::EditBitsCleanup, Str::MenuCleanup}};
     CMenu menu(this, items);
     menu.TrackPopupMenu(ClientToScreen(point));
 }
