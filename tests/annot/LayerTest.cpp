@@ -237,6 +237,31 @@ TEST_F(Layer, ObjectsAlignToTheLastUnlessTheyWouldLeaveThePage)
     }
 }
 
+TEST_F(Layer, ALineAlignsByItsEndsWhicheverWayItWasDrawn)
+{
+    // A line keeps its start and end as its rectangle, so the rectangle of one drawn up or to the left is inverted.
+    const CRect model{100, 100, 200, 160};
+    const struct {
+        AlignMode mode;
+        CRect from;
+        CRect to;
+    } cases[] = {
+        {AlignMode::Top, {10, 40, 50, 20}, {10, 120, 50, 100}},
+        {AlignMode::Bottom, {10, 40, 50, 20}, {10, 160, 50, 140}},
+        {AlignMode::Left, {50, 20, 10, 40}, {140, 20, 100, 40}},
+        {AlignMode::Right, {50, 20, 10, 40}, {200, 20, 160, 40}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.mode));
+        layer.RemoveAll();
+        const CLine& line = AddShape<CLine>(layer, each.from);
+        AddShape(layer, model);
+        SelectAll();
+        selection.Align(each.mode, view, Page);
+        EXPECT_EQ(line.GetRect(), each.to);
+    }
+}
+
 TEST_F(Layer, APolygonsRectangleStaysWithItsPoints)
 {
     const CPolygon& polygon = AddPointShape(selection, {{10, 10}, {60, 10}, {30, 50}});

@@ -8,9 +8,12 @@ namespace kvx {
 
 namespace {
 
-/// How far an edge or the centre of `rect` is from that of `model`.
-CSize OffsetToModel(AlignMode mode, const CRect& rect, const CRect& model)
+/// How far an edge or the centre of `object` is from that of `reference`. A line's rectangle runs from its start to
+/// its end, so the edges are those of the rectangles put in order.
+CSize OffsetToModel(AlignMode mode, const CRect& object, const CRect& reference)
 {
+    const CRect rect = object.Normalized();
+    const CRect model = reference.Normalized();
     switch (mode) {
     case AlignMode::Left:
         return {model.left - rect.left, 0};
