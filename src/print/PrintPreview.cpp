@@ -224,8 +224,6 @@ void CPrintPreviewView::OnNumPageChange()
     const int sheet = GetCurrentSheet();
     m_widget->setViewMode(m_twoPage ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
     m_widget->fitInView();
-    m_zoomStep = 0;
-    SetScrollBarsForZoom();
     m_widget->setCurrentPage(sheet);
     UpdateToolBar();
 }
