@@ -10,6 +10,7 @@
 #include "doc/fax/Group3Doc.h"
 #include "doc/pages/CoverObjects.h"
 #include "doc/pages/FillerPage.h"
+#include "ocr/frame/OcrEditView.h"
 #include "ocr/frame/OcrFrame.h"
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/cover/CVPFile.h"
@@ -483,29 +484,38 @@ private:
 
     [[nodiscard]] static CViewFrame* Frame() { return dynamic_cast<CViewFrame*>(Viewer().GetFrameWnd()); }
     [[nodiscard]] static CGroup3Doc* Doc() { return dynamic_cast<CGroup3Doc*>(Viewer().GetFirstDocument()); }
-    /// The files that the viewer's pages and the designer's cover come from, which their Save writes again.
-    [[nodiscard]] static std::pair<std::set<QString>, std::set<QString>> HeldFiles()
+    /// The files that the windows' documents come from, which their Save writes again.
+    struct Held {
+        std::set<QString> pages; ///< the viewer's pages
+        std::set<QString> texts; ///< the recognised texts
+        std::set<QString> cover; ///< the designer's cover
+        void Merge(Held&& other)
+        {
+            pages.merge(other.pages);
+            texts.merge(other.texts);
+            cover.merge(other.cover);
+        }
+    };
+
+    [[nodiscard]] static Held HeldFiles()
     {
-        std::set<QString> shown;
+        Held held;
+        const auto add = [](std::set<QString>& files, const QString& path) {
+            if (!path.isEmpty())
+                files.insert(QFileInfo(path).absoluteFilePath());
+        };
         if (const CGroup3Doc* document = Doc()) {
             for (const auto& page : document->GetPageList())
-                if (!page->GetFileName().isEmpty())
-                    shown.insert(QFileInfo(page->GetFileName()).absoluteFilePath());
+                add(held.pages, page->GetFileName());
         }
-        std::set<QString> designed;
+        if (CFrameWnd* frame = Frame()) {
+            for (const COcrEditView* text : frame->findChildren<COcrEditView*>())
+                add(held.texts, text->GetFileName());
+        }
         const CFrameWnd* designer = Designer();
-        if (const auto* cover = designer ? dynamic_cast<CBaseDoc*>(designer->GetActiveDocument()) : nullptr;
-            cover && !cover->GetPathName().isEmpty())
-            designed.insert(QFileInfo(cover->GetPathName()).absoluteFilePath());
-        return {shown, designed};
-    }
-
-    /// Notes the files that the windows hold now, beside those that they held before the step.
-    void NoteHeldFiles()
-    {
-        auto [shown, designed] = HeldFiles();
-        m_shownByViewer.merge(shown);
-        m_heldByDesigner.merge(designed);
+        if (const auto* cover = designer ? dynamic_cast<CBaseDoc*>(designer->GetActiveDocument()) : nullptr)
+            add(held.cover, cover->GetPathName());
+        return held;
     }
 
     [[nodiscard]] static CFrameWnd* Designer() { return GetCoverTemplatePtr()->GetFrameWnd(); }
@@ -1168,7 +1178,7 @@ private:
             } else if (m_covers.contains(path) && m_replaceable.contains(path)) {
                 // The user had it replaced by a document of another kind.
                 m_covers.erase(path);
-            } else if (m_covers.contains(path) && m_shownByViewer.contains(path)) {
+            } else if (m_covers.contains(path) && m_held.pages.contains(path)) {
                 // Another window put a cover where the viewer's fax came from, and the user then saved that fax in
                 // the viewer: the last save holds, and it must be the whole fax.
                 const FileKind kind = GetFileKind(path);
@@ -1176,13 +1186,17 @@ private:
                     << qPrintable(path) << " is neither the cover nor the fax saved over it";
                 EXPECT_FALSE(ReadStoredPages(kind, path, nullptr).empty()) << qPrintable(path) << " has no page";
                 m_covers.erase(path);
+            } else if (m_covers.contains(path) && m_held.texts.contains(path)) {
+                // So with a recognised text saved again where the cover went.
+                EXPECT_GT(info.size(), 0) << qPrintable(path) << " is neither the cover nor the text saved over it";
+                m_covers.erase(path);
             } else if (m_covers.contains(path)) {
                 ADD_FAILURE() << qPrintable(path) << " is no longer a cover";
             }
             // A data file that the filler wrote stays whole, unless the user had it replaced, or saved in the
             // designer the cover that had come from it before, which was checked as a cover above.
             if (m_dataFiles.contains(path) &&
-                (m_replaceable.contains(path) || (m_heldByDesigner.contains(path) && IsCover(path))))
+                (m_replaceable.contains(path) || (m_held.cover.contains(path) && IsCover(path))))
                 m_dataFiles.erase(path);
             else if (m_dataFiles.contains(path))
                 ExpectWholeDataFile(path);
@@ -1218,7 +1232,7 @@ private:
 
     void Check()
     {
-        NoteHeldFiles();
+        m_held.Merge(HeldFiles());
         std::vector<QString> replaced;
         for (auto& [path, least] : m_pages) {
             const QFileInfo info(path);
@@ -1235,7 +1249,7 @@ private:
             // The user may have had the file replaced by a document of another kind, such as a text, or saved in
             // the designer the cover that had come from it; it is no longer followed here, unless it becomes a fax
             // again.
-            if ((m_replaceable.contains(path) || (m_heldByDesigner.contains(path) && IsCover(path))) && !isFax) {
+            if ((m_replaceable.contains(path) || (m_held.cover.contains(path) && IsCover(path))) && !isFax) {
                 replaced.push_back(path);
                 continue;
             }
@@ -1249,7 +1263,7 @@ private:
             m_pages.erase(path);
         CheckCoversAndData();
         m_replaceable.clear();
-        std::tie(m_shownByViewer, m_heldByDesigner) = HeldFiles();
+        m_held = HeldFiles();
         for (const QString& name : QDir(ScratchPath()).entryList({"*.fxs", "*.FXS"}, QDir::Files))
             Track(ScratchPath(name));
 
@@ -1290,9 +1304,8 @@ private:
     QString m_oldFolder;
     std::map<QString, int> m_pages;
     std::set<QString> m_replaceable;
-    /// The files of the viewer's pages and of the designer's cover, before the step and after it.
-    std::set<QString> m_shownByViewer;
-    std::set<QString> m_heldByDesigner;
+    /// The files of the windows' documents, before the step and after it.
+    Held m_held;
     bool m_closing = false;
     std::map<QString, std::pair<QDateTime, qint64>> m_stamps;
     std::vector<QPoint> m_points;
