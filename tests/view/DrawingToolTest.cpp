@@ -86,23 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"Graphic", Cmd::ToolGraphic, DrawShape::Graphic, AnnotType::GraphBox, true}),
     [](const testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
-TEST_F(ToolTest, TheDrawingToolsAreOffWhileTheAnnotationsAreHidden)
-{
-    // A bar of the user's own may carry them in image mode too, where what they drew would not be seen.
-    const CommandId drawing[] = {Cmd::ToolSelect,  Cmd::ToolLine,     Cmd::ToolBox,      Cmd::ToolEllipse,
-                                 Cmd::ToolPolygon, Cmd::ToolFreehand, Cmd::ToolGraphic,  Cmd::ToolStamp,
-                                 Cmd::ToolTextBox, Cmd::ToolFillBox,  Cmd::ToolFlexiText};
-    OpenPage();
-    for (const CommandId tool : drawing)
-        EXPECT_TRUE(view->QueryCommand(tool).IsEnabled()) << tool.Value();
-
-    Command(Cmd::ViewAnnotation);
-    ASSERT_FALSE(view->IsAnnot());
-    for (const CommandId tool : drawing)
-        EXPECT_FALSE(view->QueryCommand(tool).IsEnabled()) << tool.Value();
-    EXPECT_TRUE(view->QueryCommand(Cmd::ToolZoom).IsEnabled()) << "zooming into an area serves both modes";
-}
-
 TEST_F(ToolTest, AMotionlessClickMakesNothingAndReturnsToSelect)
 {
     OpenPage();

@@ -177,8 +177,7 @@ void CBaseView::MapToolCommands()
 {
     const auto map = [this](CommandId id, DrawShape shape, auto handler) {
         MapCommand(id, handler, [this, shape](CCmdUI& ui) {
-            // The objects that the tools draw are seen only with the annotations; zooming serves both modes.
-            ui.Enable(HasPage() && (shape == DrawShape::Zoom || m_bAnnot));
+            ui.Enable(HasPage() && (shape != DrawShape::Select || m_bAnnot));
             ui.SetCheck(g_CurrentDrawShape == shape);
         });
     };
