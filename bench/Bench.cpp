@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 namespace kvx::bench {
 namespace {
@@ -43,6 +46,23 @@ double TimeRatio(const Work& numerator, const Work& denominator, int rounds)
         bestDenominator = std::min(bestDenominator, Seconds(denominator));
     }
     return bestNumerator / bestDenominator;
+}
+
+long long PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        long long kilobytes = 0;
+        if (key == "VmHWM:" && status >> kilobytes)
+            return kilobytes * 1024;
+    }
+    throw std::runtime_error("no peak memory in /proc/self/status");
+}
+
+void ResetPeakMemory()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void Require(bool holds)

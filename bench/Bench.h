@@ -32,6 +32,13 @@ constexpr Goal AtMost(double ratio)
 /// Ends the benchmark's program with an error unless `holds`: a step that failed would make its figure meaningless.
 void Require(bool holds);
 
+/// The peak of this process's resident memory since it began, or since ResetPeakMemory(), in bytes.
+[[nodiscard]] long long PeakMemory();
+
+/// Lets the peak start again from what the process holds now. The heap's free memory goes back to the system first,
+/// so that neither what came before nor what the allocator kept of it hides what follows.
+void ResetPeakMemory();
+
 /// Prints one line of results.
 void Report(std::string_view label, double ratio, Goal goal);
 

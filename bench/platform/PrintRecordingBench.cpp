@@ -9,15 +9,13 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace kvx;
-using kvx::bench::Require;
+using namespace kvx::bench;
 
 constexpr int A4Id = 9;
 constexpr int PageCount = 200;
@@ -47,18 +45,6 @@ std::vector<Page> FaxPages()
 void DrawPage(CDC& dc, CSize sheet, const CBitmap& page)
 {
     dc.StretchBlt(CRect::FromSize({}, sheet), page, CRect::FromSize({}, page.Size()));
-}
-
-/// The peak of this process's resident memory so far, in bytes.
-long long PeakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        long long kilobytes = 0;
-        if (key == "VmHWM:" && status >> kilobytes)
-            return kilobytes * 1024;
-    }
-    throw std::runtime_error("no peak memory in /proc/self/status");
 }
 
 /// Prints `count` pages through the recording into the file, and returns the size of the recorded sheets.
@@ -100,20 +86,32 @@ KVX_BENCHMARK(PrintRecording)
     const QString recordedPdf = folder.filePath("recorded.pdf");
     const QString straightPdf = folder.filePath("straight.pdf");
 
-    // Memory first, before the timed rounds have raised the peak.
-    std::ignore = PrintRecorded(recordedPdf, pages, FewPages);
-    const long long peakForFew = PeakMemory();
-    const std::size_t recordedForFew = PrintRecorded(recordedPdf, pages, FewPages);
-    const std::size_t recordedForMany = PrintRecorded(recordedPdf, pages, PageCount);
-    const long long growth = PeakMemory() - peakForFew;
+    // Memory first, before the timed rounds: the first print sets the machinery up, and each peak is that of one
+    // print. The PDF writer keeps something of each page itself; what the recording adds over that is what its
+    // sheets hold, and the allocator's and the recording's own bookkeeping of each, some 1%.
+    const auto peakGrowth = [](const Work& few, const Work& many) {
+        few();
+        ResetPeakMemory();
+        few();
+        const long long peakForFew = PeakMemory();
+        ResetPeakMemory();
+        many();
+        return PeakMemory() - peakForFew;
+    };
+    std::size_t recordedForFew = 0;
+    std::size_t recordedForMany = 0;
+    const long long growth = peakGrowth([&] { recordedForFew = PrintRecorded(recordedPdf, pages, FewPages); },
+                                        [&] { recordedForMany = PrintRecorded(recordedPdf, pages, PageCount); });
+    const long long writerGrowth = peakGrowth([&] { PrintStraight(straightPdf, pages, FewPages); },
+                                              [&] { PrintStraight(straightPdf, pages, PageCount); });
     const auto sheets = static_cast<long long>(recordedForMany - recordedForFew);
-    std::printf("peak memory from %d to %d pages grew %lld KB; their recorded sheets hold %lld KB\n", FewPages,
-                PageCount, growth / 1024, sheets / 1024);
-    bench::Report("peak memory growth / recorded sheets", static_cast<double>(growth) / static_cast<double>(sheets),
-                  bench::AtMost(1));
+    std::printf("peak memory from %d to %d pages grew %lld KB, %lld KB of it the PDF writer's own; their recorded "
+                "sheets hold %lld KB\n",
+                FewPages, PageCount, growth / 1024, writerGrowth / 1024, sheets / 1024);
+    Report("peak memory growth over the PDF writer's / recorded sheets",
+           static_cast<double>(growth - writerGrowth) / static_cast<double>(sheets), AtMost(1.05));
 
     const auto recorded = [&] { std::ignore = PrintRecorded(recordedPdf, pages, PageCount); };
     const auto straight = [&] { PrintStraight(straightPdf, pages, PageCount); };
-    bench::Report("200-page fax into a PDF through the recording / straight", bench::TimeRatio(recorded, straight, 5),
-                  bench::AtMost(1.5));
+    Report("200-page fax into a PDF through the recording / straight", TimeRatio(recorded, straight, 5), AtMost(1.5));
 }

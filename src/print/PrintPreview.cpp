@@ -12,6 +12,7 @@
 #include "res/Commands.h"
 #include "res/Strings.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -166,6 +167,7 @@ bool CPrintPreviewView::SetPrintView(CView& view)
     setFocusProxy(m_widget);
     m_widget->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_widget->setZoomMode(QPrintPreviewWidget::FitInView);
+    SetScrollBarsForZoom();
     connect(m_widget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintSheets(*printer); });
     connect(m_widget, &QPrintPreviewWidget::previewChanged, this, &CPrintPreviewView::UpdateToolBar);
     // Drawn now, once: showing, resizing and zooming the widget reuse these sheets.
@@ -233,6 +235,7 @@ void CPrintPreviewView::OnZoomIn()
     const int sheet = GetCurrentSheet();
     ++m_zoomStep;
     m_widget->zoomIn(ZoomFactor);
+    SetScrollBarsForZoom();
     m_widget->setCurrentPage(sheet);
     UpdateToolBar();
 }
@@ -247,8 +250,22 @@ void CPrintPreviewView::OnZoomOut()
         m_widget->fitInView();
     else
         m_widget->zoomOut(ZoomFactor);
+    SetScrollBarsForZoom();
     m_widget->setCurrentPage(sheet);
     UpdateToolBar();
+}
+
+void CPrintPreviewView::SetScrollBarsForZoom()
+{
+    // Fitted, the sheets' size follows the room they have, and a scroll bar that came and went with it would give
+    // them more room, then less, for ever, at some sizes of the window: the whole program hangs. So while they fit,
+    // the vertical bar that goes from row to row stays, and the horizontal one is never needed.
+    auto* sheets = m_widget ? m_widget->findChild<QGraphicsView*>() : nullptr;
+    if (!sheets)
+        return;
+    const bool fitted = m_zoomStep == 0;
+    sheets->setVerticalScrollBarPolicy(fitted ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    sheets->setHorizontalScrollBarPolicy(fitted ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void CPrintPreviewView::ClosePreview()

@@ -73,6 +73,8 @@ private:
     void OnNumPageChange();
     void OnZoomIn();
     void OnZoomOut();
+    /// Sets the sheets' scroll bars for the zoom: see the definition.
+    void SetScrollBarsForZoom();
     void RemoveToolBar();
 
     std::unique_ptr<CPrintPreviewState> m_state;

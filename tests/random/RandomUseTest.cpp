@@ -10,6 +10,7 @@
 #include "doc/fax/Group3Doc.h"
 #include "doc/pages/CoverObjects.h"
 #include "doc/pages/FillerPage.h"
+#include "ocr/frame/OcrEditView.h"
 #include "ocr/frame/OcrFrame.h"
 #include "pagefile/PageFileFactory.h"
 #include "pagefile/cover/CVPFile.h"
@@ -483,14 +484,40 @@ private:
 
     [[nodiscard]] static CViewFrame* Frame() { return dynamic_cast<CViewFrame*>(Viewer().GetFrameWnd()); }
     [[nodiscard]] static CGroup3Doc* Doc() { return dynamic_cast<CGroup3Doc*>(Viewer().GetFirstDocument()); }
-    /// Whether a page that the viewer shows comes from the file.
-    [[nodiscard]] static bool ViewerShows(const QString& path)
+    /// The files that the windows' documents come from, which their Save writes again.
+    struct Held {
+        std::set<QString> pages; ///< the viewer's pages
+        std::set<QString> texts; ///< the recognised texts
+        std::set<QString> cover; ///< the designer's cover
+        void Merge(Held&& other)
+        {
+            pages.merge(other.pages);
+            texts.merge(other.texts);
+            cover.merge(other.cover);
+        }
+    };
+
+    [[nodiscard]] static Held HeldFiles()
     {
-        const CGroup3Doc* document = Doc();
-        return document && std::ranges::any_of(document->GetPageList(), [&](const auto& page) {
-                   return !page->GetFileName().isEmpty() && IsSameFile(page->GetFileName(), path);
-               });
+        Held held;
+        const auto add = [](std::set<QString>& files, const QString& path) {
+            if (!path.isEmpty())
+                files.insert(QFileInfo(path).absoluteFilePath());
+        };
+        if (const CGroup3Doc* document = Doc()) {
+            for (const auto& page : document->GetPageList())
+                add(held.pages, page->GetFileName());
+        }
+        if (CFrameWnd* frame = Frame()) {
+            for (const COcrEditView* text : frame->findChildren<COcrEditView*>())
+                add(held.texts, text->GetFileName());
+        }
+        const CFrameWnd* designer = Designer();
+        if (const auto* cover = designer ? dynamic_cast<CBaseDoc*>(designer->GetActiveDocument()) : nullptr)
+            add(held.cover, cover->GetPathName());
+        return held;
     }
+
     [[nodiscard]] static CFrameWnd* Designer() { return GetCoverTemplatePtr()->GetFrameWnd(); }
     [[nodiscard]] static CFillerFrame* Filler()
     {
@@ -1151,19 +1178,25 @@ private:
             } else if (m_covers.contains(path) && m_replaceable.contains(path)) {
                 // The user had it replaced by a document of another kind.
                 m_covers.erase(path);
-            } else if (m_covers.contains(path) && ViewerShows(path)) {
-                // The user saved the fax that the viewer still shows over the cover that took its place: the last
-                // save holds, and it must be the whole fax.
+            } else if (m_covers.contains(path) && m_held.pages.contains(path)) {
+                // Another window put a cover where the viewer's fax came from, and the user then saved that fax in
+                // the viewer: the last save holds, and it must be the whole fax.
                 const FileKind kind = GetFileKind(path);
-                EXPECT_TRUE(kind == FileKind::Native || kind == FileKind::NativeMultiPage)
+                EXPECT_TRUE(kind != FileKind::Cover && kind != FileKind::Unknown && kind != FileKind::None)
                     << qPrintable(path) << " is neither the cover nor the fax saved over it";
                 EXPECT_FALSE(ReadStoredPages(kind, path, nullptr).empty()) << qPrintable(path) << " has no page";
+                m_covers.erase(path);
+            } else if (m_covers.contains(path) && m_held.texts.contains(path)) {
+                // So with a recognised text saved again where the cover went.
+                EXPECT_GT(info.size(), 0) << qPrintable(path) << " is neither the cover nor the text saved over it";
                 m_covers.erase(path);
             } else if (m_covers.contains(path)) {
                 ADD_FAILURE() << qPrintable(path) << " is no longer a cover";
             }
-            // A data file that the filler wrote stays whole, unless the user had it replaced.
-            if (m_dataFiles.contains(path) && m_replaceable.contains(path))
+            // A data file that the filler wrote stays whole, unless the user had it replaced, or saved in the
+            // designer the cover that had come from it before, which was checked as a cover above.
+            if (m_dataFiles.contains(path) &&
+                (m_replaceable.contains(path) || (m_held.cover.contains(path) && IsCover(path))))
                 m_dataFiles.erase(path);
             else if (m_dataFiles.contains(path))
                 ExpectWholeDataFile(path);
@@ -1199,6 +1232,7 @@ private:
 
     void Check()
     {
+        m_held.Merge(HeldFiles());
         std::vector<QString> replaced;
         for (auto& [path, least] : m_pages) {
             const QFileInfo info(path);
@@ -1212,9 +1246,10 @@ private:
             }
             const FileKind kind = GetFileKind(path);
             const bool isFax = kind == FileKind::Native || kind == FileKind::NativeMultiPage;
-            // The user may have had the file replaced by a document of another kind, such as a text, which is no
-            // longer followed here, unless it becomes a fax again.
-            if (m_replaceable.contains(path) && !isFax) {
+            // The user may have had the file replaced by a document of another kind, such as a text, or saved in
+            // the designer the cover that had come from it; it is no longer followed here, unless it becomes a fax
+            // again.
+            if ((m_replaceable.contains(path) || (m_held.cover.contains(path) && IsCover(path))) && !isFax) {
                 replaced.push_back(path);
                 continue;
             }
@@ -1228,6 +1263,7 @@ private:
             m_pages.erase(path);
         CheckCoversAndData();
         m_replaceable.clear();
+        m_held = HeldFiles();
         for (const QString& name : QDir(ScratchPath()).entryList({"*.fxs", "*.FXS"}, QDir::Files))
             Track(ScratchPath(name));
 
@@ -1268,6 +1304,8 @@ private:
     QString m_oldFolder;
     std::map<QString, int> m_pages;
     std::set<QString> m_replaceable;
+    /// The files of the windows' documents, before the step and after it.
+    Held m_held;
     bool m_closing = false;
     std::map<QString, std::pair<QDateTime, qint64>> m_stamps;
     std::vector<QPoint> m_points;

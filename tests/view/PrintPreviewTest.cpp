@@ -25,10 +25,12 @@
 #include "view/mini/MiniView.h"
 #include "view/views/Group3View.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QToolBar>
 
 namespace kvx::test {
@@ -319,6 +321,71 @@ TEST_F(ViewPreview, OnABlankViewerPrintPreviewIsDisabled)
     EXPECT_FALSE(page->QueryCommand(Cmd::FilePrintPreview).IsEnabled());
     EXPECT_FALSE(page->SendCommand(Cmd::FilePrintPreview));
     EXPECT_EQ(blank->GetActiveView(), page);
+}
+
+} // namespace
+} // namespace kvx::test
+
+namespace kvx::test {
+namespace {
+
+/// Counts the showing and hiding of an area's scroll bars and, past a bound, keeps them shown, so that a loop of them
+/// ends and the test can fail.
+class ScrollBarFlips : public QObject {
+public:
+    explicit ScrollBarFlips(QAbstractScrollArea& area) : m_area(area)
+    {
+        area.verticalScrollBar()->installEventFilter(this);
+        area.horizontalScrollBar()->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && ++count == Bound) {
+            m_area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            m_area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int Bound = 100;
+    QAbstractScrollArea& m_area;
+};
+
+TEST_F(ViewPreview, FittedSheetsSettleAtEverySizeOfTheWindow)
+{
+    // Three sheets two a row, in a narrow window: the rows' height, and so the vertical scroll bar, depends on the
+    // width that the bar leaves, which once flipped the bar for ever and hung the program.
+    auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(WriteSampleFax("three.fxs", 3), true));
+    ASSERT_NE(document, nullptr);
+    frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
+    view = document->FindView<NotedView>();
+    ASSERT_TRUE(frame && view);
+    frame->resize(900, 800);
+    Command(Cmd::FilePrintPreview);
+    ASSERT_NE(Preview(), nullptr);
+    for (const char* layout : {"Two Page", "One Page"}) {
+        SCOPED_TRACE(layout);
+        // Where the whole bar shows.
+        frame->resize(900, 800);
+        ProcessEvents();
+        ClickButton(*frame, layout);
+        auto* sheets = Preview()->GetPreviewWidget()->findChild<QAbstractScrollArea*>();
+        ASSERT_NE(sheets, nullptr);
+        ScrollBarFlips flips(*sheets);
+        for (int width = 260; width <= 340; width += 4) {
+            for (int height = 350; height <= 500; height += 25) {
+                frame->resize(width, height);
+                flips.count = 0;
+                ProcessEvents();
+                ASSERT_LE(flips.count, 2) << width << " x " << height;
+            }
+        }
+    }
 }
 
 } // namespace

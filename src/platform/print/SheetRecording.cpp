@@ -74,10 +74,11 @@ public:
             whole = false;
         }
         m_whole = whole;
-        m_bits.resize(whole ? static_cast<qsizetype>(MarkBytes() + stream.total_out) : 0);
         deflateEnd(&stream);
-        // The buffer was made for the worst case, and a document keeps hundreds of them.
-        m_bits.squeeze();
+        // The buffer was made for the worst case, and a document keeps hundreds of them. A copy of just what it holds
+        // comes from the heap; shrinking the big one in place would keep it in whole memory pages of its own.
+        m_bits = whole ? QByteArray(m_bits.constData(), static_cast<qsizetype>(MarkBytes() + stream.total_out))
+                       : QByteArray();
     }
 
     /// Whether the rows were all kept; a recording without them cannot print the page.
