@@ -262,6 +262,21 @@ TEST_F(Layer, ALineAlignsByItsEndsWhicheverWayItWasDrawn)
     }
 }
 
+TEST_F(Layer, ASecondLayoutCommandRepaintsWhereTheFirstLeftTheObjects)
+{
+    // The first command marks the box moved and keeps its place before it for Undo; the second moves it on from
+    // a place that is neither that one nor its new one.
+    const CAnnot& box = AddShape(layer, {10, 20, 50, 40});
+    AddShape(layer, {100, 100, 200, 160});
+    SelectAll();
+    for (const AlignMode mode : {AlignMode::Left, AlignMode::Right, AlignMode::SameSize, AlignMode::Top}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        selection.Align(mode, view, Page);
+        EXPECT_EQ(view.picture, view.FreshPicture());
+    }
+    EXPECT_EQ(box.GetRect(), (CRect{160, 100, 260, 160}));
+}
+
 TEST_F(Layer, APolygonsRectangleStaysWithItsPoints)
 {
     const CPolygon& polygon = AddPointShape(selection, {{10, 10}, {60, 10}, {30, 50}});

@@ -1,9 +1,11 @@
 #include "annot/shapes/Box.h"
+#include "annot/text/TextBox.h"
 #include "cover/CoverFrame.h"
 #include "cover/CoverView.h"
 #include "doc/BaseDoc.h"
 #include "doc/MutantDocTemplate.h"
 #include "platform/docview/Application.h"
+#include "platform/gdi/TextLayout.h"
 #include "platform/print/PrinterDC.h"
 #include "print/PrintPreview.h"
 #include "print/PrinterDefaults.h"
@@ -101,6 +103,12 @@ protected:
             for (const CRect& bar : {CRect{0, 0, 1728, 10}, CRect{0, height - 10, 1728, height}})
                 cover.layer.Emplace<CBox>(bar, &cover.document, LineCode::Single, Border::Square, Shade::Black);
         }
+        Open(cover, height);
+    }
+
+    /// The cover of `height` lines that `cover` holds, open in the designer.
+    void Open(const CoverBuilder& cover, int height = CoverPage.cy)
+    {
         auto* document =
             dynamic_cast<CBaseDoc*>(designer->OpenDocumentFile(cover.Save("cover.cvp", {1728, height}), true));
         ASSERT_NE(document, nullptr);
@@ -186,12 +194,13 @@ protected:
     }
 
     /// Where the queue's sheet can print, in pixels at `pixelsPerInch`, as the queue's printer gives it.
-    [[nodiscard]] static QRect PrintableArea(int pixelsPerInch)
+    [[nodiscard]] static QRect PrintableArea(int pixelsPerInch, const QString& queue = "designer",
+                                             QPageSize::PageSizeId paper = QPageSize::Letter)
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName("designer");
+        printer.setPrinterName(queue);
         printer.setFullPage(false);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageSize(QPageSize(paper));
         const QRectF points = printer.pageRect(QPrinter::Point);
         const double scale = pixelsPerInch / 72.0;
         return QRectF(points.topLeft() * scale, points.size() * scale).toRect();
@@ -320,6 +329,33 @@ TEST_F(CoverPrint, ACoverOfLessThanHalfTheAreaBetweenTheBandsKeepsItsSizeAtTheAr
         EXPECT_LT(sheet.Top("Northward") - sheet.Top("Subject:"), 0.07);
         EXPECT_NEAR(sheet.Top("Southward") - sheet.Top("Northward"), (Short - 180.0) / 2175, 0.02);
     }
+}
+
+TEST_F(CoverPrint, ATextThatFillsItsBoxStaysInItOnPaperWhoseScalesDiffer)
+{
+    // As the Text tool makes it: the box as wide as its line and its two margins.
+    const QString line = "Northward and southward again";
+    CoverBuilder cover;
+    CTextBox& box = cover.AddText({200, 300, 1700, 400}, line);
+    const CSize extent = CTextLayout::Measure(line, box.GetFormat().Layout(), 1500);
+    box.SetRect(200, 300, 200 + extent.cx + 2 * CTextBox::TextMargin, 300 + extent.cy + 2 * CTextBox::TextMargin);
+    Open(cover);
+
+    // The cover's 1728 by 2175 lines fill the printable area of an A4 sheet, which is taller for its width than
+    // they are.
+    ASSERT_TRUE(server.AddQueue("tall", "A4"));
+    const QRect area = PrintableArea(72, "tall", QPageSize::A4);
+    const double across = area.width() / 1728.0;
+    ASSERT_GT(area.height() / 2175.0, across * 1.05);
+    ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+        SelectPrinter(dialog, "tall");
+        PrintFrom(dialog);
+    });
+    EXPECT_TRUE(view->SendCommand(Cmd::FilePrint));
+    ASSERT_TRUE(server.WaitForJobs("tall", 1));
+    const Words printed(server.OutputPdf("tall"));
+    EXPECT_GE(printed.Box("Northward").left(), area.left() + box.GetRect().left * across);
+    EXPECT_LE(printed.Box("again").right(), area.left() + box.GetRect().right * across);
 }
 
 TEST_F(CoverPrint, ThePreviewShowsOneSheetWithItsPageNumberPrintsFromItsButtonAndEndsAtTheCloseBox)

@@ -87,6 +87,8 @@ void CAnnotList::Align(AlignMode mode, IAnnotView& view, CSize page)
         if (!object->IsPending())
             object->SaveOrigRect();
     }
+    // That place need not be where the object is now, which is to be repainted as well.
+    InvalObjs(view);
 
     if (mode == AlignMode::SpaceAcross || mode == AlignMode::SpaceDown) {
         Distribute(mode);

@@ -60,7 +60,8 @@ void CTextBox::Draw(CDC& dc, const QWidget* window, DrawFlags flags) const
     const CRect textRect = GetTextRect();
     if (m_text.isEmpty() || textRect.IsEmpty())
         return;
-    // On paper a slanted letter may lean into the right margin. The lines still break where they do on screen.
+    // On paper a slanted letter may lean into the right margin. The lines still break where they do on screen, and
+    // so must not come out wider than there when the printer's scales differ.
     CRect clip = textRect;
     if (output)
         clip.right += TextMargin;
@@ -69,7 +70,7 @@ void CTextBox::Draw(CDC& dc, const QWidget* window, DrawFlags flags) const
     dc.IntersectClipRect(clip);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(TextColorToRGB(m_format.color));
-    CTextLayout(m_text, m_format.Layout(), textRect.Width(), textRect.Height()).Draw(dc, textRect.TopLeft());
+    CTextLayout(m_text, m_format.Layout(), textRect.Width(), textRect.Height()).Draw(dc, textRect.TopLeft(), true);
 }
 
 void CTextBox::DrawHandles(CDC& dc, CSize handleSize) const

@@ -186,7 +186,8 @@ public:
     /// text's height.
     int DrawText(const QString& text, CRect& rect, DrawTextFormat format);
     /// Draws glyphs laid out with CFont::ToQFont(), and their underline. `origin` is the layout's logical (0, 0).
-    void DrawGlyphRun(QPointF origin, const QGlyphRun& run);
+    /// With `withinWidth`, glyphs that keep their shape never reach further across than the logical layout does.
+    void DrawGlyphRun(QPointF origin, const QGlyphRun& run, bool withinWidth = false);
     /// Through a painter text keeps its shape when the two scales differ: it is as high as the vertical scale makes
     /// it, and as wide as the same factor makes it. Extents and metrics say so in logical units.
     [[nodiscard]] CSize GetTextExtent(const QString& text) const;

@@ -178,14 +178,18 @@ int CDC::DrawText(const QString& text, CRect& rect, DrawTextFormat format)
     return height;
 }
 
-void CDC::DrawGlyphRun(QPointF origin, const QGlyphRun& run)
+void CDC::DrawGlyphRun(QPointF origin, const QGlyphRun& run, bool withinWidth)
 {
     if (!CanDraw() || run.isEmpty() || !run.rawFont().isValid())
         return;
-    // Through a painter the glyphs take the vertical scale both ways, so that they keep their shape.
+    // Through a painter the glyphs take the vertical scale both ways, so that they keep their shape; held within
+    // the width, they take the smaller scale both ways.
     const double scaleX = m_state.mapping.ScaleX();
     const double scaleY = m_state.mapping.ScaleY();
-    const QTransform toScaled(scaleX * TextAspect(), 0, 0, scaleY, origin.x() * scaleX, origin.y() * scaleY);
+    const double aspect = TextAspect();
+    const bool narrower = withinWidth && aspect > 1.0;
+    const QTransform toScaled(narrower ? scaleX : scaleX * aspect, 0, 0, narrower ? scaleY / aspect : scaleY,
+                              origin.x() * scaleX, origin.y() * scaleY);
     QGlyphRun plain = run;
     plain.setUnderline(false);
     m_surface->Glyphs(Place(), toScaled, plain, m_state.textColor);

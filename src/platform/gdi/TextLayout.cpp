@@ -101,7 +101,7 @@ void CTextLayout::AddParagraph(std::unique_ptr<QTextLayout> paragraph, TextRange
     m_paragraphs.push_back(std::move(paragraph));
 }
 
-void CTextLayout::Draw(CDC& dc, CPoint origin) const
+void CTextLayout::Draw(CDC& dc, CPoint origin, bool withinWidth) const
 {
     // Accents and swashes may reach into the neighbouring lines.
     const CRect visible = dc.GetClipBox().Inflated(0, m_lines.front().bottom);
@@ -110,7 +110,7 @@ void CTextLayout::Draw(CDC& dc, CPoint origin) const
         if (lineOrigin.y >= visible.bottom)
             break;
         for (const QGlyphRun& run : line->shaped.glyphRuns())
-            dc.DrawGlyphRun(ToQt(lineOrigin), run);
+            dc.DrawGlyphRun(ToQt(lineOrigin), run, withinWidth);
     }
 }
 

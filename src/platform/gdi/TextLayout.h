@@ -60,8 +60,9 @@ public:
     /// Where the text of each line stands, with the blanks at its end.
     [[nodiscard]] std::vector<CRect> GetLineRects() const;
 
-    /// Draws in the context's text colour, with the layout's top left corner at `origin`.
-    void Draw(CDC& dc, CPoint origin) const;
+    /// Draws in the context's text colour, with the layout's top left corner at `origin`; `withinWidth` as
+    /// CDC::DrawGlyphRun has it.
+    void Draw(CDC& dc, CPoint origin, bool withinWidth = false) const;
 
     /// The caret before `position`: as high as its line and without width.
     [[nodiscard]] CRect GetCaretRect(int position) const;
