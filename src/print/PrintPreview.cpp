@@ -4,6 +4,7 @@
 #include "platform/docview/FrameWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/print/PaperSize.h"
+#include "platform/window/Accelerators.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Messaging.h"
@@ -12,6 +13,7 @@
 #include "res/Commands.h"
 #include "res/Strings.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -74,6 +76,11 @@ CPrintPreviewView::CPrintPreviewView()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     MapPreviewCommands();
+    // The preview's own keys, in the place of the frame's, which it puts away meanwhile.
+    static constexpr Accelerator PreviewKeys[] = {{QKeyCombination(Qt::Key_PageDown), Cmd::PreviewNext},
+                                                  {QKeyCombination(Qt::Key_PageUp), Cmd::PreviewPrev},
+                                                  {QKeyCombination(Qt::Key_Escape), Cmd::PreviewClose}};
+    SetAccelerators(*this, PreviewKeys);
 }
 
 CPrintPreviewView::~CPrintPreviewView()
@@ -162,8 +169,9 @@ bool CPrintPreviewView::SetPrintView(CView& view)
 
     m_widget = new QPrintPreviewWidget(m_printer.get(), this);
     layout()->addWidget(m_widget);
-    // The keys that scroll go to the sheets.
-    setFocusProxy(m_widget);
+    // The keys that scroll go to the sheets' scrolling area inside the widget, which takes none itself.
+    auto* sheets = m_widget->findChild<QAbstractScrollArea*>();
+    setFocusProxy(sheets ? static_cast<QWidget*>(sheets) : m_widget);
     m_widget->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_widget->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(m_widget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintSheets(*printer); });
