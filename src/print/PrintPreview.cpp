@@ -4,6 +4,7 @@
 #include "platform/docview/FrameWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/print/PaperSize.h"
+#include "platform/window/Accelerators.h"
 #include "platform/window/CommandAction.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Messaging.h"
@@ -12,7 +13,7 @@
 #include "res/Commands.h"
 #include "res/Strings.h"
 
-#include <QGraphicsView>
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -75,6 +76,11 @@ CPrintPreviewView::CPrintPreviewView()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     MapPreviewCommands();
+    // The preview's own keys, in the place of the frame's, which it puts away meanwhile.
+    static constexpr Accelerator PreviewKeys[] = {{QKeyCombination(Qt::Key_PageDown), Cmd::PreviewNext},
+                                                  {QKeyCombination(Qt::Key_PageUp), Cmd::PreviewPrev},
+                                                  {QKeyCombination(Qt::Key_Escape), Cmd::PreviewClose}};
+    SetAccelerators(*this, PreviewKeys);
 }
 
 CPrintPreviewView::~CPrintPreviewView()
@@ -163,8 +169,9 @@ bool CPrintPreviewView::SetPrintView(CView& view)
 
     m_widget = new QPrintPreviewWidget(m_printer.get(), this);
     layout()->addWidget(m_widget);
-    // The keys that scroll go to the sheets.
-    setFocusProxy(m_widget);
+    // The keys that scroll go to the sheets' scrolling area inside the widget, which takes none itself.
+    QAbstractScrollArea* sheets = GetSheetsArea();
+    setFocusProxy(sheets ? static_cast<QWidget*>(sheets) : m_widget);
     m_widget->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_widget->setZoomMode(QPrintPreviewWidget::FitInView);
     SetScrollBarsForZoom();
@@ -255,12 +262,17 @@ void CPrintPreviewView::OnZoomOut()
     UpdateToolBar();
 }
 
+QAbstractScrollArea* CPrintPreviewView::GetSheetsArea() const
+{
+    return m_widget ? m_widget->findChild<QAbstractScrollArea*>() : nullptr;
+}
+
 void CPrintPreviewView::SetScrollBarsForZoom()
 {
     // Fitted, the sheets' size follows the room they have, and a scroll bar that came and went with it would give
     // them more room, then less, for ever, at some sizes of the window: the whole program hangs. So while they fit,
     // the vertical bar that goes from row to row stays, and the horizontal one is never needed.
-    auto* sheets = m_widget ? m_widget->findChild<QGraphicsView*>() : nullptr;
+    QAbstractScrollArea* sheets = GetSheetsArea();
     if (!sheets)
         return;
     const bool fitted = m_zoomStep == 0;

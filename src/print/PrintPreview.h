@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractScrollArea;
 class QPrinter;
 class QPrintPreviewWidget;
 
@@ -73,6 +74,8 @@ private:
     void OnNumPageChange();
     void OnZoomIn();
     void OnZoomOut();
+    /// The scrolling area of the sheets inside the preview widget, or null.
+    [[nodiscard]] QAbstractScrollArea* GetSheetsArea() const;
     /// Sets the sheets' scroll bars for the zoom: see the definition.
     void SetScrollBarsForZoom();
     void RemoveToolBar();

@@ -12,6 +12,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/Netpbm.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/PrintJobs.h"
 #include "tests/support/TestFiles.h"
 #include "view/preview/PreviewDialogs.h"
 #include "view/preview/PreviewDoc.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPrintDialog>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -176,6 +178,35 @@ TEST_F(PreviewBeforeSending, TheCloseBoxAsksWhetherToSend)
         frame.close();
     });
     EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 2), 0x300u);
+}
+
+TEST_F(PreviewBeforeSending, TheCloseBoxDuringAPrintPreviewOnlyEndsThePrintPreview)
+{
+    const QString path = WriteSampleFax("one.fxs", 1);
+    ExpectModalFrame([&](CFrameWnd& frame) {
+        // Without a printer the print preview first asks for one, to a file here.
+        ExpectDialog<QPrintDialog>([](QPrintDialog& dialog) {
+            SelectPrintToFile(dialog, ScratchPath("preview.pdf"));
+            PrintFrom(dialog);
+        });
+        ASSERT_TRUE(SendCommand(frame.GetActiveView(), Cmd::FilePrintPreview));
+        ProcessEvents();
+        ASSERT_TRUE(frame.IsInPreviewMode());
+        auto* bar = frame.findChild<QToolBar*>("toolbar-1300");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->isVisible());
+
+        // Nothing is asked, nothing is decided: the Fax Preview question would open unannounced.
+        EXPECT_FALSE(frame.close());
+        ProcessEvents();
+        ASSERT_FALSE(frame.IsDestroyed());
+        EXPECT_FALSE(frame.IsInPreviewMode());
+        EXPECT_TRUE(bar->isVisible());
+
+        ExpectDialog<CFaxPreviewDialog>([](CFaxPreviewDialog& dialog) { ClickButton(dialog, "No"); });
+        frame.close();
+    });
+    EXPECT_EQ(PreviewFax(qPrintable(path), nullptr, 0, 1), 0x200u);
 }
 
 TEST_F(PreviewBeforeSending, AMergedPageIsSentFromACopyThatTheNewListNames)

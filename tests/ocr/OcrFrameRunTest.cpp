@@ -11,6 +11,7 @@
 #include "tests/support/RunTool.h"
 
 #include "view/frames/ButtonScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -306,6 +307,9 @@ TEST_F(OcrFrameTest, TheCloseBoxAndTheEngineNoticesEndTheModesButNotTheFrame)
     EXPECT_FALSE(frame->IsInPreviewMode());
     EXPECT_EQ(frame->GetMode(), FrameMode::Text);
     EXPECT_EQ(MenuTitles(), textMenus);
+    // The page's scroll bars, which text mode puts away, stay away.
+    EXPECT_FALSE(frame->GetButtonScrollBar()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->GetDLLScrollBar()->isVisibleTo(frame));
     ExpectMessageBox(Str::SaveChangesToDocument.Text(), BoxAnswer::Cancel);
     frame->close();
     DeliverPosted();

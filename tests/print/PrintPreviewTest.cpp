@@ -12,6 +12,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/PreviewSheets.h"
 
+#include <QAbstractScrollArea>
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QStatusBar>
@@ -219,6 +220,32 @@ TEST_F(PrintPreview, ShowsEachSheetOnceInTheFramesPlaceOfTheViewAndGivesTheFrame
     ExpectFrameAsBefore();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(view->printCommands, 0);
+}
+
+TEST_F(PrintPreview, ItsKeysReachItAtOnceTurnTheSheetsAndEscapeClosesIt)
+{
+    Start(*view);
+    ASSERT_NE(Preview(), nullptr);
+    // The sheets' scrolling area has the focus without a click into it, so the arrows scroll.
+    QWidget* focus = frame->focusWidget();
+    ASSERT_NE(qobject_cast<QAbstractScrollArea*>(focus), nullptr);
+    ASSERT_TRUE(Preview()->GetPreviewWidget()->isAncestorOf(focus));
+
+    const std::pair<Qt::Key, int> turns[] = {
+        {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2}};
+    for (const auto& [key, sheet] : turns) {
+        PressKey(*focus, key);
+        EXPECT_EQ(Preview()->GetCurrentSheet(), sheet);
+    }
+    // Zoomed in, the keys still go a sheet at a time.
+    ClickButton(*frame, "Zoom In");
+    PressKey(*focus, Qt::Key_PageUp);
+    EXPECT_EQ(Preview()->GetCurrentSheet(), 1);
+
+    PressKey(*focus, Qt::Key_Escape);
+    ProcessEvents();
+    ExpectFrameAsBefore();
+    EXPECT_EQ(view->calls.back(), "end preview");
 }
 
 TEST_F(PrintPreview, ClosingTheFrameEndsThePreviewAndTheFrameStays)

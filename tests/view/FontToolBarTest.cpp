@@ -176,6 +176,23 @@ TEST_F(FontToolBarTest, TheProgramsSettingsShowWithoutApplyingAndTheNearestSizeI
     EXPECT_TRUE(NothingApplied());
 }
 
+TEST_F(FontToolBarTest, TheFaceListShowsEveryNameWholeBesideItsScrollBar)
+{
+    Start();
+    CFontCombo& faces = bar->FaceCombo();
+    faces.showPopup();
+    ProcessEvents();
+    QAbstractItemView* list = faces.view();
+    ASSERT_TRUE(list->isVisible());
+    int widest = 0;
+    for (int row = 0; row < faces.count(); ++row)
+        widest = std::max(widest, list->visualRect(faces.model()->index(row, 0)).left() +
+                                      list->fontMetrics().horizontalAdvance(faces.itemText(row)));
+    ASSERT_GT(widest, faces.width()) << "no face here is longer than the box";
+    EXPECT_GE(list->viewport()->width(), widest);
+    faces.hidePopup();
+}
+
 TEST_F(FontToolBarTest, TheRegionTypeBarOffersTheSevenKindsInOrder)
 {
     Open();

@@ -127,21 +127,33 @@ TEST_F(ObjectMenuTest, EmptyPaperOrF10ShowsTheViewMenu)
     PressKey(*view, Qt::Key_F10);
     EXPECT_EQ(shown, viewMenu);
 
-    // At 100% the page is shown as it is, so there is nothing to enhance.
     QStringList grey;
     QStringList checked;
-    ExpectMenu([&](QMenu& menu) {
-        for (const QAction* action : menu.actions()) {
-            if (!action->isSeparator() && !action->isEnabled())
-                grey << action->text();
-            if (action->isChecked())
-                checked << action->text();
-        }
-    });
-    RightClick(*view, At({600, 400}));
+    const auto openMenu = [&] {
+        grey.clear();
+        checked.clear();
+        ExpectMenu([&](QMenu& menu) {
+            for (const QAction* action : menu.actions()) {
+                if (!action->isSeparator() && !action->isEnabled())
+                    grey << action->text();
+                if (action->isChecked())
+                    checked << action->text();
+            }
+        });
+        RightClick(*view, At({600, 400}));
+    };
+    // At 100% the page is shown as it is, so there is nothing to enhance.
+    openMenu();
     EXPECT_TRUE(grey.contains("&Enhance View"));
     EXPECT_FALSE(grey.contains("&Zoom In") || grey.contains("In&vert Display"));
     EXPECT_EQ(checked, QStringList{"&100%"});
+
+    // An enhanced page can be neither zoomed into nor inverted.
+    ASSERT_TRUE(view->SendCommand(Cmd::View50));
+    ASSERT_TRUE(view->SendCommand(Cmd::ViewEnhance));
+    openMenu();
+    EXPECT_EQ(grey, (QStringList{"&Zoom In", "In&vert Display"}));
+    EXPECT_EQ(checked, (QStringList{"&50%", "&Enhance View"}));
 }
 
 } // namespace

@@ -267,6 +267,27 @@ TEST_F(ViewPreview, WithNoQueueAtAllThePrinterIsAskedForOnceThroughThePrintDialo
     EXPECT_FALSE(QFile::exists(ScratchPath("preview.pdf")));
 }
 
+TEST_F(ViewPreview, AFileDroppedOnTheFrameDuringThePreviewIsRefusedAndOpensOnceItIsClosed)
+{
+    OpenSevenPagesThreeToASheet();
+    auto* document = dynamic_cast<CGroup3Doc*>(view->GetDocument());
+    ASSERT_NE(document, nullptr);
+    const QString other = WriteSampleFax("other.fxs", 2);
+    Command(Cmd::FilePrintPreview);
+    ASSERT_NE(Preview(), nullptr);
+
+    // The sheets shown are those that Print prints, so the fax under them stays.
+    EXPECT_FALSE(DropFiles(*frame, {other}));
+    EXPECT_EQ(document->GetTotalPages(), PageCount);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(Preview()->GetSheetCount(), 3);
+
+    ClickButton(*frame, "Close");
+    ProcessEvents();
+    EXPECT_TRUE(DropFiles(*frame, {other}));
+    EXPECT_EQ(document->GetTotalPages(), 2);
+}
+
 TEST_F(ViewPreview, APageToASheetSitsAtTheSheetsTopWithItsObjectsWhateverThePageSetupSays)
 {
     // A short page: black bands mark its top and bottom, and its saved text box lies between them, on white.

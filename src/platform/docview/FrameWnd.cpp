@@ -416,13 +416,15 @@ bool CFrameWnd::event(QEvent* event)
 
 void CFrameWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    AcceptFiles(*event);
+    // A preview shows the document as it stands until it ends, so nothing is opened under it.
+    if (!m_previewState)
+        AcceptFiles(*event);
 }
 
 void CFrameWnd::dropEvent(QDropEvent* event)
 {
     // Posted, since the program that the files come from waits until this returns and the handler may ask questions.
-    if (AcceptFiles(*event))
+    if (!m_previewState && AcceptFiles(*event))
         PostCall(this, [this, paths = LocalFiles(*event->mimeData())] { OnDropFiles(paths); });
 }
 

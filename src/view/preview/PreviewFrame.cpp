@@ -128,6 +128,9 @@ void CPreviewFrame::OnCancelFax()
 
 void CPreviewFrame::OnClose()
 {
+    // During a print preview the close box ends that preview, as in every frame, and decides nothing.
+    if (!PreviewAllowsClose())
+        return;
     PreviewState& state = GetPreviewState();
     if (CBaseDoc* document = GetActivePageDocument()) {
         // A floating block reaches the page only when it is fixed, and it is to be sent too.

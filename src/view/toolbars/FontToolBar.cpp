@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWidgetAction>
 
 namespace kvx {
@@ -249,6 +250,10 @@ bool CFontBar::InitControls(IniSection defaults)
         faces.append(m_strFaceName);
     faces.sort(Qt::CaseInsensitive);
     m_faceCombo->addItems(faces);
+    // The box keeps its width; its list is as wide as the longest name beside the list's scroll bar.
+    QAbstractItemView* list = m_faceCombo->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
     const int face = m_faceCombo->findText(m_strFaceName, Qt::MatchFixedString);
     m_faceCombo->setCurrentIndex(std::max(face, 0));
 

@@ -193,7 +193,7 @@ void CBaseView::MapToolCommands()
     map(Cmd::ToolFillBox, DrawShape::FillBox, tool(DrawShape::FillBox));
     map(Cmd::ToolFlexiText, DrawShape::FlexiText, tool(DrawShape::FlexiText));
     map(Cmd::ToolTruetype, DrawShape::Truetype, tool(DrawShape::Truetype));
-    map(Cmd::ToolZoom, DrawShape::Zoom, [this] { OnViewZoomin(); });
+    // The zoom tool is mapped with the zoom commands, which keep it from an enhanced page.
     map(Cmd::ToolBorder, DrawShape::Border, tool(DrawShape::Border));
     map(Cmd::ToolStamp, DrawShape::Stamp, [this] { OnToolsStamp(); });
 }

@@ -9,6 +9,8 @@
 
 #include <kvxview/PrintController.h>
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -173,6 +175,9 @@ private:
     std::unique_ptr<CPrintTool> m_pPrintLayout;
     /// What the preview's sheets are mapped for, measured when it starts.
     FirstPageSize m_previewFirstPage;
+    /// The frame's scroll bars that the preview put away, to be shown again when it ends: a mode of the frame may
+    /// have hidden the others.
+    std::vector<QPointer<QWidget>> m_previewScrollBars;
 
     CBitmap m_aliasBits;
     std::vector<std::uint8_t> m_greyRow;

@@ -8,10 +8,13 @@
 #include "print/PrintTool.h"
 #include "res/Strings.h"
 #include "view/frames/BaseFrame.h"
+#include "view/frames/ButtonScrollBar.h"
+#include "view/frames/DLLScrollBar.h"
 #include "view/views/Group3View.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace kvx {
 namespace {
@@ -20,6 +23,26 @@ namespace {
 std::int64_t CellsPerSheet(const CPrintTool* tool)
 {
     return tool ? std::int64_t{std::max(tool->m_nColumns, 1)} * std::max(tool->m_nRows, 1) : 1;
+}
+
+/// The frame's page tab and button scroll bars that are shown.
+std::vector<QPointer<QWidget>> ShownScrollBars(const CBaseFrame& frame)
+{
+    std::vector<QPointer<QWidget>> shown;
+    for (QWidget* bar :
+         {static_cast<QWidget*>(frame.GetDLLScrollBar()), static_cast<QWidget*>(frame.GetButtonScrollBar())}) {
+        if (bar && !bar->isHidden())
+            shown.emplace_back(bar);
+    }
+    return shown;
+}
+
+void ShowAgain(std::vector<QPointer<QWidget>>& bars)
+{
+    for (const QPointer<QWidget>& bar : std::exchange(bars, {})) {
+        if (bar)
+            bar->show();
+    }
 }
 
 DrawTextFormat FooterFormat(int alignment)
@@ -41,12 +64,14 @@ void CGroup3View::OnFilePrintPreview()
     m_previewFirstPage = MeasureFirstPage(*document);
     document->HideMiniature();
     auto* frame = dynamic_cast<CBaseFrame*>(GetParentFrame());
-    if (frame)
+    if (frame) {
+        m_previewScrollBars = ShownScrollBars(*frame);
         frame->ShowHVScrollBars(false);
+    }
     StartPrintPreview(*this);
     // A preview that could not be made leaves the view as it was.
     if (frame && !frame->IsInPreviewMode()) {
-        frame->ShowHVScrollBars(true);
+        ShowAgain(m_previewScrollBars);
         document->MakeMiniatureVisible();
     }
 }
@@ -131,7 +156,7 @@ void CGroup3View::OnEndPrintPreview(CDC&, CPrintInfo&, CPoint, CPrintPreviewView
 {
     EndPrintPreview(*this, preview);
     if (auto* frame = dynamic_cast<CBaseFrame*>(GetParentFrame())) {
-        frame->ShowHVScrollBars(true);
+        ShowAgain(m_previewScrollBars);
         frame->RecalcLayout();
         frame->SetMessageText(Str::Ready);
         frame->repaint();
