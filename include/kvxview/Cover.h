@@ -68,8 +68,8 @@ KVX_API BOOL GetFirstFillableFieldAttribs(const char* coverPath, KvxRect* rect, 
  *  file `inputDataPath` (which may be empty, not null), then `firstFieldText` goes to the first field when it is not
  *  null; `table`, which may be null, gives the tokens' values. `*hasFieldTokens` is TRUE when the cover's own texts
  *  held tokens before the table filled them, or when the filled texts still hold tokens. A cover that cannot be
- *  read, or has no fields, gives a data file that names the cover alone. A file that cannot be written is reported
- *  to the user. Always 0. */
+ *  read, or has no fields, gives a data file that names the cover alone. A file that cannot be written, or that is
+ *  the cover itself, which is kept, is reported to the user. Always 0. */
 KVX_API int CoverFillInvisible(const char* coverPath, const char* inputDataPath, const char* outputDataPath,
                                BOOL* hasFieldTokens, const KvxTokenEntry* table, const char* firstFieldText);
 

@@ -214,7 +214,10 @@ Bytes FormatCoverData(const QString& coverPath, const CAnnotList* list)
 
 bool WriteCoverData(const QString& coverPath, const QString& dataPath, const CAnnotList* list)
 {
-    return coverPath.isEmpty() || WriteWholeFile(dataPath, FormatCoverData(coverPath, list));
+    if (coverPath.isEmpty())
+        return true;
+    // Data named as its cover would take the cover's place, and name a file that is no cover any more.
+    return !IsSameFile(coverPath, dataPath) && WriteWholeFile(dataPath, FormatCoverData(coverPath, list));
 }
 
 bool LoadCoverData(const CAnnotList& list, const std::optional<TokenExpansion>& expansion, const QString& dataPath)

@@ -88,7 +88,8 @@ private:
 
 /// Writes the data file at `dataPath` whole, or leaves it as it was: the cover's path and the fill boxes of `list`
 /// that stand directly in it, in list order. With no list only the cover's path is written. An empty cover path
-/// writes nothing and succeeds. False when the file cannot be written; the caller tells the user, with
+/// writes nothing and succeeds. False when the file cannot be written, or is the cover itself, which is kept; the
+/// caller tells the user, with
 /// Str::CannotCreateDataFile, which names no path.
 [[nodiscard]] bool WriteCoverData(const QString& coverPath, const QString& dataPath, const CAnnotList* list);
 

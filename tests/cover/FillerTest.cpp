@@ -284,6 +284,35 @@ TEST_F(Filler, StaysOpenWhenTheDataFileCannotBeWritten)
     EXPECT_EQ(Output(), DataFileBytes({{"COVERFILE", QFile::encodeName(cover)}, {"B", "kept"}, {"A", ""}}));
 }
 
+TEST_F(Filler, ADataFileNamedAsItsCoverIsRefusedAndTheCoverKept)
+{
+    // The data would take the place of the cover that it names, which would then name nothing.
+    CoverBuilder withFields;
+    const QString cover = TwoFields(withFields);
+    const Bytes coverBytes = ReadFile(cover);
+    output = cover;
+    const BOOL sent = Fill(cover, [&](Session& filler) {
+        filler.Type("typed");
+        ExpectMessageBox("Cannot create the data file.");
+        ClickButton(filler.frame, "Send Fax");
+        ASSERT_FALSE(filler.frame.IsDestroyed()) << "the filler stays, with what was typed";
+        ExpectMessageBox("Are you sure you want to cancel?", BoxAnswer::Yes);
+        ClickButton(filler.frame, "Cancel");
+    });
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(ReadFile(cover), coverBytes);
+
+    // So with a cover that is answered without a window.
+    CoverBuilder withoutFields;
+    withoutFields.AddText({100, 100, 900, 200}, "To: @R");
+    const QString plain = withoutFields.Save("plain.cvp");
+    const Bytes plainBytes = ReadFile(plain);
+    const QByteArray path = QFile::encodeName(plain);
+    ExpectMessageBox("Cannot create the data file.");
+    EXPECT_FALSE(cover_fill(&owner, path.constData(), "", path.constData(), &hasFieldTokens, nullptr, nullptr));
+    EXPECT_EQ(ReadFile(plain), plainBytes);
+}
+
 TEST_F(Filler, EditCommandsAndInsertTextFileActInTheTextControl)
 {
     CoverBuilder builder;
