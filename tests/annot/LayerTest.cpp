@@ -208,6 +208,7 @@ TEST_F(Layer, ObjectsAlignToTheLastUnlessTheyWouldLeaveThePage)
         AlignMode mode;
         CRect from;
         CRect to;
+        bool line = false;
     } cases[] = {
         {AlignMode::Left, {10, 20, 50, 40}, {100, 20, 140, 40}},
         {AlignMode::Right, {10, 20, 50, 40}, {160, 20, 200, 40}},
@@ -221,11 +222,18 @@ TEST_F(Layer, ObjectsAlignToTheLastUnlessTheyWouldLeaveThePage)
         {AlignMode::Right, {10, 20, 210, 40}, {10, 20, 210, 40}},
         {AlignMode::SameSize, {10, 240, 50, 260}, {10, 240, 50, 260}},
         {AlignMode::SpaceAcross, {10, 20, 50, 40}, {10, 20, 50, 40}},
+        // A line keeps its start and end as its rectangle, so the rectangle of one drawn up or to the left is
+        // inverted; it aligns by where it lies.
+        {AlignMode::Top, {10, 40, 50, 20}, {10, 120, 50, 100}, true},
+        {AlignMode::Bottom, {10, 40, 50, 20}, {10, 160, 50, 140}, true},
+        {AlignMode::Left, {50, 20, 10, 40}, {140, 20, 100, 40}, true},
+        {AlignMode::Right, {50, 20, 10, 40}, {200, 20, 160, 40}, true},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(static_cast<int>(each.mode));
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.mode) << (each.line ? ", a line" : ""));
         layer.RemoveAll();
-        const CAnnot& box = AddShape(layer, each.from);
+        const CAnnot& box =
+            each.line ? static_cast<const CAnnot&>(AddShape<CLine>(layer, each.from)) : AddShape(layer, each.from);
         AddShape(layer, model);
         SelectAll();
         document.modified = false;
@@ -234,31 +242,6 @@ TEST_F(Layer, ObjectsAlignToTheLastUnlessTheyWouldLeaveThePage)
         EXPECT_EQ(box.GetRect(), each.to);
         EXPECT_EQ(document.modified, each.from != each.to);
         EXPECT_EQ(view.picture, view.FreshPicture());
-    }
-}
-
-TEST_F(Layer, ALineAlignsByItsEndsWhicheverWayItWasDrawn)
-{
-    // A line keeps its start and end as its rectangle, so the rectangle of one drawn up or to the left is inverted.
-    const CRect model{100, 100, 200, 160};
-    const struct {
-        AlignMode mode;
-        CRect from;
-        CRect to;
-    } cases[] = {
-        {AlignMode::Top, {10, 40, 50, 20}, {10, 120, 50, 100}},
-        {AlignMode::Bottom, {10, 40, 50, 20}, {10, 160, 50, 140}},
-        {AlignMode::Left, {50, 20, 10, 40}, {140, 20, 100, 40}},
-        {AlignMode::Right, {50, 20, 10, 40}, {200, 20, 160, 40}},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(static_cast<int>(each.mode));
-        layer.RemoveAll();
-        const CLine& line = AddShape<CLine>(layer, each.from);
-        AddShape(layer, model);
-        SelectAll();
-        selection.Align(each.mode, view, Page);
-        EXPECT_EQ(line.GetRect(), each.to);
     }
 }
 

@@ -86,18 +86,24 @@ protected:
 
     void TearDown() override { ResetPrinterDefaults(); }
 
+    /// Opens the fax in a frame of 900 by 800.
+    void OpenFax(const QString& path)
+    {
+        auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(path, true));
+        ASSERT_NE(document, nullptr);
+        frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
+        view = document->FindView<NotedView>();
+        ASSERT_TRUE(frame && view);
+        frame->resize(900, 800);
+    }
+
     /// Seven pages, three to a sheet in one row, with the miniature shown.
     void OpenSevenPagesThreeToASheet()
     {
         std::vector<FaxPage> pages;
         for (int page = 1; page <= PageCount; ++page)
             pages.push_back({.pixels = PagePixels(1728, 2200).Fill({0, 0, 1728, 2200 * page / Eighths})});
-        auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(WriteFax("seven.fax", pages), true));
-        ASSERT_NE(document, nullptr);
-        frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
-        view = document->FindView<NotedView>();
-        ASSERT_TRUE(frame && view);
-        frame->resize(900, 800);
+        ASSERT_NO_FATAL_FAILURE(OpenFax(WriteFax("seven.fax", pages)));
         Command(Cmd::ViewMiniature);
         ASSERT_NE(Miniature(), nullptr);
 
@@ -297,12 +303,7 @@ TEST_F(ViewPreview, APageToASheetSitsAtTheSheetsTopWithItsObjectsWhateverThePage
     layer.Emplace<CTextBox>(Box, nullptr).SetText("LATE");
     const PagePixels pixels = PagePixels(Page.cx, Page.cy).Fill({0, 0, Page.cx, 100}).Fill({0, 1100, Page.cx, Page.cy});
     const QString fax = WriteFax("one.fxs", {FaxPage{.pixels = pixels, .recordCount = 1, .records = RecordsOf(layer)}});
-    auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(fax, true));
-    ASSERT_NE(document, nullptr);
-    frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
-    view = document->FindView<NotedView>();
-    ASSERT_TRUE(frame && view);
-    frame->resize(900, 800);
+    ASSERT_NO_FATAL_FAILURE(OpenFax(fax));
     // With no Page Setup yet there is one page to a sheet, and objects are off.
 
     Command(Cmd::FilePrintPreview);
@@ -381,12 +382,7 @@ TEST_F(ViewPreview, FittedSheetsSettleAtEverySizeOfTheWindow)
 {
     // Three sheets two a row, in a narrow window: the rows' height, and so the vertical scroll bar, depends on the
     // width that the bar leaves, which once flipped the bar for ever and hung the program.
-    auto* document = dynamic_cast<CGroup3Doc*>(viewer->OpenDocumentFile(WriteSampleFax("three.fxs", 3), true));
-    ASSERT_NE(document, nullptr);
-    frame = dynamic_cast<CViewFrame*>(document->GetMyDangFrame());
-    view = document->FindView<NotedView>();
-    ASSERT_TRUE(frame && view);
-    frame->resize(900, 800);
+    ASSERT_NO_FATAL_FAILURE(OpenFax(WriteSampleFax("three.fxs", 3)));
     Command(Cmd::FilePrintPreview);
     ASSERT_NE(Preview(), nullptr);
     for (const char* layout : {"Two Page", "One Page"}) {
