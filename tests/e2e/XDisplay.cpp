@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -20,6 +21,9 @@ namespace kvx::e2e {
 namespace {
 
 constexpr int StartMs = 30000;
+
+/// How long the server may take to announce its test keyboard.
+constexpr int AnnounceMs = 5000;
 
 /// The time between two looks at what is waited for.
 constexpr int PollMs = 25;
@@ -127,7 +131,44 @@ XDisplay::XDisplay(QSize screen)
         ADD_FAILURE() << "openbox does not start";
         XCloseDisplay(m_display);
         m_display = nullptr;
+        return;
     }
+    AnnounceTheTestKeyboard();
+}
+
+void XDisplay::AnnounceTheTestKeyboard() const
+{
+    // The first key that xdotool presses comes from the server's test keyboard, which then takes the place of the
+    // core keyboard: the server announces a new keyboard, and the window manager takes its own keys, such as Alt+F4,
+    // away and back. A key pressed meanwhile goes to the program, and a first Alt+F4 could be typed into the frame
+    // rather than close it. One Shift pressed here makes that change before any program runs,
+    // and the window manager, which handles its events in turn, has handled the notice before it manages a window.
+    int opcode = 0;
+    int xkbEvent = 0;
+    int xkbError = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (!XkbQueryExtension(m_display, &opcode, &xkbEvent, &xkbError, &major, &minor)) {
+        Xdotool({"key", "shift"});
+        return;
+    }
+    constexpr unsigned long Notices = XkbNewKeyboardNotifyMask;
+    XkbSelectEvents(m_display, XkbUseCoreKbd, Notices, Notices);
+    XSync(m_display, False);
+    Xdotool({"key", "shift"});
+    // A server whose test keyboard is the core one's twin may announce nothing, and then nothing changes.
+    static_cast<void>(WaitFor(
+        [&] {
+            XSync(m_display, False);
+            XEvent event;
+            while (XCheckTypedEvent(m_display, xkbEvent, &event)) {
+                if (reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbNewKeyboardNotify)
+                    return true;
+            }
+            return false;
+        },
+        AnnounceMs));
+    XkbSelectEvents(m_display, XkbUseCoreKbd, Notices, 0);
 }
 
 XDisplay::~XDisplay()

@@ -89,6 +89,9 @@ public:
     void Keep(unsigned long window, const QString& name) const;
 
 private:
+    /// Has the server switch to the keyboard that xdotool types on, before any program can miss a key to it.
+    void AnnounceTheTestKeyboard() const;
+
     /// The arguments of xdotool that move the pointer to a point and wait until it is there.
     QStringList MovePointer(QPoint point) const;
 
