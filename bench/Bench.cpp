@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <unistd.h>
 
 namespace kvx::bench {
 namespace {
@@ -26,6 +28,17 @@ std::vector<Benchmark>& Benchmarks()
 {
     static std::vector<Benchmark> benchmarks;
     return benchmarks;
+}
+
+/// Gives every thread that the process has now the cores of `cores`.
+void SetProcessCores(const cpu_set_t& cores)
+{
+    const std::filesystem::path tasks = "/proc/self/task";
+    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator(tasks)) {
+        const pid_t thread = static_cast<pid_t>(std::stol(task.path().filename().string()));
+        if (sched_setaffinity(thread, sizeof(cores), &cores) != 0 && thread == gettid())
+            throw std::runtime_error("cannot choose the cores of the benchmark");
+    }
 }
 
 double Seconds(const Work& work)
@@ -63,6 +76,25 @@ void ResetPeakMemory()
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+OneCore::OneCore()
+{
+    if (sched_getaffinity(0, sizeof(m_before), &m_before) != 0)
+        throw std::runtime_error("cannot read the cores of the benchmark");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    SetProcessCores(one);
+}
+
+OneCore::~OneCore()
+{
+    try {
+        SetProcessCores(m_before);
+    } catch (const std::exception&) {
+        // The rest of the run is then on one core too, which is slower but no less right.
+    }
 }
 
 void Require(bool holds)

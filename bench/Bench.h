@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include <sched.h>
+
 /// Speed is stated as the ratio of two things measured in the same run, never as a time.
 namespace kvx::bench {
 
@@ -28,6 +30,19 @@ constexpr Goal AtMost(double ratio)
 /// The time of `numerator` over that of `denominator`. The two run in turns and the best round of
 /// each counts, which keeps the rest of the machine's load out of the figure.
 [[nodiscard]] double TimeRatio(const Work& numerator, const Work& denominator, int rounds = 15);
+
+/// Keeps the process on the core that it runs on while this lives, the threads that it starts later included. Qt
+/// draws a large image on its own threads as well, and a figure against that would tell how many cores stood idle.
+class OneCore {
+public:
+    OneCore();
+    ~OneCore();
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+private:
+    cpu_set_t m_before;
+};
 
 /// Ends the benchmark's program with an error unless `holds`: a step that failed would make its figure meaningless.
 void Require(bool holds);

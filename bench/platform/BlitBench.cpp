@@ -28,6 +28,8 @@ KVX_BENCHMARK(PageBlit)
 {
     const CBitmap page = SpeckledPage();
     const QImage pageImage = page.ToImage();
+    // The page is drawn on one thread.
+    const bench::OneCore oneCore;
     for (const int width : {470, 1000, 1728}) {
         const CSize shown{width, MulDiv(PageSize.cy, width, PageSize.cx)};
         QImage screen(width, std::min(shown.cy, 1000), QImage::Format_RGB32);

@@ -43,6 +43,8 @@ KVX_BENCHMARK(FullRepaint)
     Viewer viewer(WriteBenchFax("repaint.fax", {test::FaxPage{.pixels = pixels}}));
     CGroup3View& view = *viewer.view;
     const QImage page = pixels.ToImage().convertToFormat(QImage::Format_Mono);
+    // The view paints on one thread.
+    const OneCore oneCore;
 
     struct Zoom {
         const char* name;
